@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the native portable core under the sanitizers,
+# the Windows program and its tests under Wine, and compiles the 32-bit
+# shipping program. Extra arguments go to both ctest runs (for example -R Json).
+set -uo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+jobs=$(nproc)
+
+"$root/scripts/ensure-packages.sh" || exit 1
+
+configure_and_build() {  # dir, cmake arguments...
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null || return 1
+  cmake --build "$dir" -j "$jobs" || return 1
+}
+
+echo "== build: native portable core (sanitizers)"
+configure_and_build build/native -DCMAKE_BUILD_TYPE=Debug || exit 1
+echo "== build: win64 (tests run under Wine)"
+configure_and_build build/win64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake -DCMAKE_BUILD_TYPE=Release || exit 1
+echo "== build: win32 shipping program (compile only)"
+configure_and_build build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw32.cmake -DCMAKE_BUILD_TYPE=Release -DBRI_TESTS=OFF || exit 1
+
+echo "== test: native"
+ctest --test-dir build/native --output-on-failure -j "$jobs" "$@"
+native=$?
+
+echo "== test: Windows, under Wine"
+"$root/scripts/with-wine.sh" ctest --test-dir build/win64 --output-on-failure -j "$jobs" "$@"
+windows=$?
+
+[ $native -eq 0 ] && [ $windows -eq 0 ]

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# with-wine.sh COMMAND...: runs COMMAND with one Xvfb display and one persistent
+# wineserver on a fresh Wine prefix, and stops both afterwards. Several runs may
+# go on at once: each finds its own display and prefix.
+set -euo pipefail
+
+session=$(mktemp -d /tmp/bri-wine.XXXXXX)
+export WINEPREFIX="$session/prefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export WINEARCH=win64
+export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
+
+display=""
+xvfb_pid=""
+cleanup() {
+  wineserver -k >/dev/null 2>&1 || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" >/dev/null 2>&1 || true
+  wait >/dev/null 2>&1 || true
+  rm -rf "$session"
+}
+trap cleanup EXIT
+
+for n in $(seq 90 190); do
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$session/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+  if kill -0 "$xvfb_pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+  xvfb_pid=""
+done
+[ -n "$display" ] || { echo "with-wine: could not start Xvfb" >&2; exit 1; }
+export DISPLAY="$display"
+
+mkdir -p "$WINEPREFIX"
+wineserver -p
+wineboot -i >/dev/null 2>&1  # waits for the prefix to be ready
+
+"$@"
