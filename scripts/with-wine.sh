@@ -45,7 +45,9 @@ BRI_TEST_WEBCODE=$(demo webcode) BRI_TEST_USER=$(demo operator_user) BRI_TEST_PA
 export BRI_TEST_SERVER BRI_TEST_WEBCODE BRI_TEST_USER BRI_TEST_PASSWORD
 
 mkdir -p "$WINEPREFIX"
-wineserver -p
+# The server outlives this line; its own messages (for example the object list
+# it prints on SIGHUP when a pseudo-terminal it holds closes) go to a log.
+wineserver -p >"$session/wineserver.log" 2>&1
 wineboot -i >/dev/null 2>&1  # waits for the prefix to be ready
 
 "$@"
