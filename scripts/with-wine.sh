@@ -33,7 +33,9 @@ done
 export DISPLAY="$display"
 
 mkdir -p "$WINEPREFIX"
-wineserver -p
+# The server outlives this line; its own messages (for example the object list
+# it prints on SIGHUP when a pseudo-terminal it holds closes) go to a log.
+wineserver -p >"$session/wineserver.log" 2>&1
 wineboot -i >/dev/null 2>&1  # waits for the prefix to be ready
 
 "$@"
