@@ -17,7 +17,7 @@ bool IsCalendarDay(int year, int month, int day) {
 DbfDate DbfDate::FromYmd(int year, int month, int day) {
     DbfDate d;
     if (!IsCalendarDay(year, month, day)) return d;
-    char buf[16];
+    char buf[32];
     std::snprintf(buf, sizeof buf, "%04d%02d%02d", year, month, day);
     d.text_ = buf;
     return d;
