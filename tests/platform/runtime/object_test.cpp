@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "platform/runtime/error.h"
+#include "platform/runtime/object.h"
+
+namespace brinsolate {
+namespace {
+
+class WINDOW : public VOBJECT {
+    DECLARE_CLASS(WINDOW, VOBJECT)
+    virtual std::string DOAFTERACTIVE() { return "window"; }
+    std::string CAPTION() const { return caption; }
+    void CAPTION(std::string text) { caption = std::move(text); }  // the assign of the pair
+    std::string caption = "Main";
+};
+DECLARE_METHODS(WINDOW, DOAFTERACTIVE)
+DECLARE_ACCESSES(WINDOW, CAPTION)
+
+class WINLOGIN : public WINDOW {
+    DECLARE_CLASS(WINLOGIN, WINDOW)
+    std::string DOAFTERACTIVE() override { return "login"; }
+    void BUTTONOK() { ++okPressed; }
+    double ADD(int32_t a, double b, const std::string& c) const { return a + b + static_cast<double>(c.size()); }
+    int32_t OWNERCOUNT(WINDOW* owner) { return owner ? 1 : 0; }
+    WINDOW* SELF() { return this; }
+    int okPressed = 0;
+};
+DECLARE_METHODS(WINLOGIN, BUTTONOK, ADD, OWNERCOUNT, SELF)
+
+class PLAIN : public VOBJECT {
+    DECLARE_CLASS(PLAIN, VOBJECT)
+};
+
+TEST(ObjectRoot, ClassNameIsData) {
+    const WINLOGIN login;
+    const VOBJECT root;
+    EXPECT_EQ(login.ClassName(), "WINLOGIN");
+    EXPECT_EQ(root.ClassName(), "VOBJECT");
+    EXPECT_EQ(login.Class().Base()->Name(), "WINDOW");
+}
+
+TEST(ObjectRoot, InstanceOfByClassAndByExactName) {
+    const WINLOGIN login;
+    EXPECT_TRUE(login.IsInstanceOf("WINLOGIN"_sym));
+    EXPECT_TRUE(login.IsInstanceOf("window"_sym));
+    EXPECT_TRUE(login.IsInstanceOf("VOBJECT"_sym));
+    EXPECT_FALSE(login.IsInstanceOf("PLAIN"_sym));
+    EXPECT_TRUE(login.IsExactly("WINLOGIN"_sym));
+    EXPECT_FALSE(login.IsExactly("WINDOW"_sym));
+}
+
+TEST(LateBinding, HasMethodAnswersFollowTheDeclarations) {
+    const WINLOGIN login;
+    const WINDOW window;
+    const PLAIN plain;
+    EXPECT_TRUE(login.IsMethod("BUTTONOK"_sym));
+    EXPECT_TRUE(login.IsMethod("DOAFTERACTIVE"_sym));  // inherited
+    EXPECT_FALSE(window.IsMethod("BUTTONOK"_sym));     // a subclass's name is not the base's
+    EXPECT_FALSE(plain.IsMethod("DOAFTERACTIVE"_sym));
+    EXPECT_FALSE(login.IsMethod("okPressed"_sym));     // only declared names are reachable
+    EXPECT_TRUE(login.IsAccess("CAPTION"_sym));
+    EXPECT_FALSE(login.IsMethod("CAPTION"_sym));
+    EXPECT_FALSE(login.IsAccess("BUTTONOK"_sym));
+}
+
+TEST(LateBinding, SendCallsTheMemberWithConvertedArguments) {
+    auto login = std::make_shared<WINLOGIN>();
+    login->Send("buttonok"_sym);
+    EXPECT_EQ(login->okPressed, 1);
+    EXPECT_EQ(login->Send("ADD"_sym, {Value(2), Value(0.5), Value("abc")}), Value(5.5));
+    EXPECT_EQ(login->Send("ADD"_sym, {Value(2)}), Value(2));  // missing arguments read as NIL
+    EXPECT_EQ(login->Send("OWNERCOUNT"_sym, {Value(login)}), Value(1));
+    EXPECT_EQ(login->Send("OWNERCOUNT"_sym, {Value(std::make_shared<PLAIN>())}), Value(0));  // not a window
+    EXPECT_EQ(login->Send("SELF"_sym).AsObject(), login);  // a shared object comes back owned
+}
+
+TEST(LateBinding, SendHonoursVirtualOverrides) {
+    WINLOGIN login;
+    WINDOW& asWindow = login;
+    EXPECT_EQ(asWindow.Send("DOAFTERACTIVE"_sym), Value("login"));
+    EXPECT_EQ(WINDOW().Send("DOAFTERACTIVE"_sym), Value("window"));
+}
+
+TEST(LateBinding, AccessReadsThePairsAccess) {
+    WINDOW window;
+    window.CAPTION("Login");
+    EXPECT_EQ(window.Access("CAPTION"_sym), Value("Login"));
+}
+
+TEST(LateBinding, UnknownNameIsARuntimeError) {
+    std::vector<ERROR> raised;
+    ErrorBlock previous = InstallErrorBlock([&](ERROR& e) { raised.push_back(e); });
+    PLAIN plain;
+    EXPECT_TRUE(plain.Send("NOSUCH"_sym).IsNil());
+    EXPECT_TRUE(plain.Access("NOSUCH"_sym).IsNil());
+    InstallErrorBlock(previous);
+
+    ASSERT_EQ(raised.size(), 2u);
+    EXPECT_EQ(raised[0].GENCODE, EG_NOMETHOD);
+    EXPECT_EQ(raised[0].CALLFUNCSYM, "NOSUCH"_sym);
+    EXPECT_EQ(raised[0].METHODSELF.get(), &plain);
+    EXPECT_EQ(raised[1].GENCODE, EG_NOACCESS);
+}
+
+TEST(ObjectRef, SharedObjectsAreKeptOthersAreOnlyReferenced) {
+    ObjectRef shared;
+    {
+        auto object = std::make_shared<PLAIN>();
+        shared = RefTo(object.get());
+    }
+    EXPECT_EQ(shared->ClassName(), "PLAIN");  // still alive through the reference
+
+    PLAIN onStack;
+    ObjectRef borrowed = RefTo(&onStack);
+    EXPECT_EQ(borrowed.get(), &onStack);
+    EXPECT_EQ(borrowed.use_count(), 0);  // no ownership
+    EXPECT_EQ(RefTo(nullptr), nullptr);
+}
+
+}  // namespace
+}  // namespace brinsolate
