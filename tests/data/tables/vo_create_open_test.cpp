@@ -105,6 +105,25 @@ TEST_F(VoOpen, IndexListSetsOrderOneAndABadIndexClosesTheTable) {
     EXPECT_EQ(errors_[0].rfind("DBFCDX 1053 ", 0), 0u) << "a damaged index is the corrupt-index error: " << errors_[0];
 }
 
+TEST_F(VoOpen, HeldTableIsRetriedWhileTheErrorBlockAsks) {
+    ASSERT_TRUE(VOCREATE(nullptr, Path("M.DBF"), Kontro()));
+    ASSERT_TRUE(VOOPEN("M.DBF", "FIRST", Array(), dir_, false));
+    std::vector<uint32_t> tries;
+    InstallErrorBlock([&](ERROR& e) {
+        tries.push_back(e.TRIES);
+        EXPECT_TRUE(e.CANRETRY);
+        if (e.TRIES == 2) TableAreas().Close(TableAreas().Find("FIRST")->Number());  // the other user lets go
+        e.CHOICE = ERROR::kRetry;
+    });
+    EXPECT_TRUE(VOOPEN("M.DBF", "SECOND", Array(), dir_, true));
+    EXPECT_EQ(tries, (std::vector<uint32_t>{1, 2}));
+    EXPECT_EQ(CurrentAlias(), "SECOND");
+
+    InstallErrorBlock([](ERROR&) {});  // a block that lets the failure stand
+    EXPECT_FALSE(VOOPEN("M.DBF", "THIRD", Array(), dir_, false)) << "held shared by SECOND";
+    EXPECT_EQ(CurrentAlias(), "SECOND");
+}
+
 TEST_F(VoOpen, SetOrderFailuresAreSystemErrors) {
     EXPECT_FALSE(VOSETORDER(Value("NAMA")));
     ASSERT_TRUE(VOCREATE(nullptr, Path("M.DBF"), Kontro()));
