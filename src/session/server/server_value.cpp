@@ -1,6 +1,8 @@
 #include "session/server/server_value.h"
 
-#include <cstdio>
+#include <algorithm>
+
+#include "platform/runtime/national_format.h"
 
 namespace brinsolate {
 
@@ -13,34 +15,21 @@ std::string TrimBlanks(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// The national fixed-decimal text, whose decimal comma the server reads as ".".
-std::string NumberText(const Value& number) {
-    if (number.IsLong())
-        return std::to_string(number.AsLong());
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", number.Decimals(), number.AsFloat());
-    return buffer;
-}
-
-std::string DateText(Date date) {
-    if (date.IsEmpty())
-        return {};
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%04d%02d%02d", date.Year(), date.Month(), date.Day());
-    return buffer;
-}
-
 }  // namespace
 
 std::string ServerValueText(const Value& value) {
     switch (value.Kind()) {
     case ValueKind::LONG:
-    case ValueKind::FLOAT:
-        return NumberText(value);
+    case ValueKind::FLOAT: {
+        // The national text, whose decimal comma the server reads as ".".
+        std::string text = NumberText(value);
+        std::replace(text.begin(), text.end(), ',', '.');
+        return text;
+    }
     case ValueKind::LOGIC:
         return value.AsLogic() ? "1" : "0";
     case ValueKind::DATE:
-        return DateText(value.AsDate());
+        return value.AsDate().IsEmpty() ? std::string() : DateToDigits(value.AsDate());
     case ValueKind::STRING:
         return TrimBlanks(value.AsString());
     case ValueKind::SYMBOL:
