@@ -1,0 +1,4 @@
+<?php
+// Makes the database (tables that are missing, demo data when empty).
+require_process_code();
+answer_text('Ok:1');
