@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/runtime/national_format.h"
+#include "platform/runtime/random.h"
 
 namespace brinsolate {
 
@@ -113,5 +114,7 @@ std::string VORETDEC(const Value& nValue) { return PlainParts(nValue).second; }
 double VODIVIDE(double nA, double nB) { return std::fabs(nB) < kFloatDelta ? 0 : nA / nB; }
 
 double VODEBET(double nValue) { return nValue < 0 ? -nValue : nValue; }
+
+double VORANDOM(const Value& nSeed) { return nSeed.IsNil() ? Random() : Random(nSeed.AsDword()); }
 
 }  // namespace brinsolate
