@@ -4,25 +4,16 @@
 
 #include <string>
 
-#include "core/registry/registry.h"
 #include "core/registry/registry_functions.h"
 #include "devices/port_display.h"
 #include "devices/registry_hex.h"
+#include "test_application_key.h"
 
 namespace brinsolate {
 namespace {
 
 class DisplaySettings : public ::testing::Test {
-protected:
-    DisplaySettings() {
-        SetRegistryApplicationNameSource([] { return std::string("BrinsolateDisplayTest"); });
-        OREGISTRYHKCU = std::make_unique<CLASS_HKCU>();
-    }
-    ~DisplaySettings() override {
-        ::SHDeleteKeyA(HKEY_CURRENT_USER, "Software\\Morvek\\BrinsolateDisplayTest");
-        OREGISTRYHKCU.reset();
-        SetRegistryApplicationNameSource(nullptr);
-    }
+    testing::TestApplicationKey key_;
 };
 
 TEST_F(DisplaySettings, AnEmptyRegistryKeepsTheStartValuesAndNoPort) {

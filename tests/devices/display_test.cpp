@@ -8,6 +8,7 @@
 #include "devices/display_forwarders.h"
 #include "devices/port_display.h"
 #include "linked_port.h"
+#include "test_application_key.h"
 
 namespace brinsolate {
 namespace {
@@ -20,9 +21,9 @@ protected:
     void Open() {
         display.PORT("COM5");
         display.PORTOPEN();
-        far.Received();
+        peer.Received();
     }
-    LinkedPort far;
+    LinkedPort peer;
     PORTDISPLAY display;
 };
 
@@ -31,7 +32,7 @@ TEST_F(DisplayOnLinkedPort, OpeningSendsTheStartUpCodesAndStartsTheRotation) {
     PORTDISPLAY::RotationStep = 7;
     display.PORT("COM5");
     display.PORTOPEN();
-    EXPECT_EQ(far.Received(), "\x1B\x5F\x30\x1B\x0B\x0C");
+    EXPECT_EQ(peer.Received(), "\x1B\x5F\x30\x1B\x0B\x0C");
     EXPECT_TRUE(PORTDISPLAY::RotationOn);
     EXPECT_EQ(PORTDISPLAY::RotationStep, 0);
 }
@@ -42,7 +43,7 @@ TEST_F(DisplayOnLinkedPort, TextIsFramedByTheTextCodes) {
     Open();
     const std::string thirty(30, 'A');
     display.WRITETEXT(thirty);  // no cutting at this level
-    EXPECT_EQ(far.Received(), "\x1B\x51\x41" + thirty + "\x0D");
+    EXPECT_EQ(peer.Received(), "\x1B\x51\x41" + thirty + "\x0D");
 }
 
 TEST_F(DisplayOnLinkedPort, CalculatorDisplayTakesOnlyDigitsThatFit) {
@@ -57,7 +58,7 @@ TEST_F(DisplayOnLinkedPort, CalculatorDisplayTakesOnlyDigitsThatFit) {
     };
     for (const auto& c : cases) {
         display.WRITETEXT(c.text);
-        EXPECT_EQ(far.Received(), c.sent) << '"' << c.text << '"';
+        EXPECT_EQ(peer.Received(), c.sent) << '"' << c.text << '"';
     }
 }
 
@@ -93,7 +94,7 @@ TEST_F(DisplayOnLinkedPort, CursorPositionForms) {
         display.WSETPOSTIPE = c.form;
         display.CCOMSETPOSINIT = c.init;
         display.SETPOS(c.row, c.column);
-        EXPECT_EQ(far.Received(), c.sent) << "form " << c.form << " row " << c.row;
+        EXPECT_EQ(peer.Received(), c.sent) << "form " << c.form << " row " << c.row;
     }
 }
 
@@ -106,7 +107,7 @@ TEST_F(DisplayOnLinkedPort, ShowCodesAreSentOnlyWhenSet) {
     display.DISPLAYPAYMENT();
     display.DISPLAYCHANGE();
     display.DISPLAYTOTAL();
-    EXPECT_EQ(far.Received(), "\x1B\x73\x32");
+    EXPECT_EQ(peer.Received(), "\x1B\x73\x32");
 }
 
 TEST_F(DisplayOnLinkedPort, WelcomeMessageForms) {
@@ -122,15 +123,15 @@ TEST_F(DisplayOnLinkedPort, WelcomeMessageForms) {
 
     display.WDISPMESSTIPE = 1;
     display.MESSDEFAULT();
-    EXPECT_EQ(far.Received(), "\x0C<{...POWERED BY: BRINSOLATE...}>");
+    EXPECT_EQ(peer.Received(), "\x0C<{...POWERED BY: BRINSOLATE...}>");
 
     display.WDISPMESSTIPE = 2;
     display.MESSDEFAULT();
-    EXPECT_EQ(far.Received(), "\x0C@11<WELCOME TO...>@21<TOKO MAJU>{\x0C}");
+    EXPECT_EQ(peer.Received(), "\x0C@11<WELCOME TO...>@21<TOKO MAJU>{\x0C}");
 }
 
 TEST(DisplayWithoutPort, SendsNothing) {
-    LinkedPort far;
+    LinkedPort peer;
     PORTDISPLAY display;
     display.PORT("");
     EXPECT_FALSE(display.ISPORTOK());
@@ -139,7 +140,7 @@ TEST(DisplayWithoutPort, SendsNothing) {
     display.WRITETEXT("x");
     display.CLEAR();
     display.SETPOS(1, 1);
-    EXPECT_EQ(far.Received(), "");
+    EXPECT_EQ(peer.Received(), "");
 }
 
 TEST(DisplayPort, AnLptNameInLowerCaseIsTriedAsASerialPort) {
@@ -161,10 +162,11 @@ protected:
         GlobalPortDisplay()->CCOMDISPTEXTPRE = "<";
         GlobalPortDisplay()->CCOMDISPTEXTPOST = ">";
         GlobalPortDisplay()->PORTOPEN();
-        far.Received();
+        peer.Received();
     }
     ~GlobalDisplay() override { SYSTEMCLOSEPORTS(); }
-    LinkedPort far;
+    testing::TestApplicationKey key_;
+    LinkedPort peer;
 };
 
 TEST_F(GlobalDisplay, ForwardersDoNothingWithoutADisplay) {
@@ -175,7 +177,7 @@ TEST_F(GlobalDisplay, ForwardersDoNothingWithoutADisplay) {
     EXPECT_FALSE(ISPOSTDISPLAYSHOWTOTAL());
     PORTDISPLAYWRITELINE("TOP UP...");
     PORTDISPLAYCLEAR();
-    EXPECT_EQ(far.Received(), "");
+    EXPECT_EQ(peer.Received(), "");
 }
 
 TEST_F(GlobalDisplay, WriteLineFitsTheWidth) {
@@ -189,17 +191,17 @@ TEST_F(GlobalDisplay, WriteLineFitsTheWidth) {
     };
     for (const auto& c : cases) {
         PORTDISPLAYWRITELINE(c.text, c.right);
-        EXPECT_EQ(far.Received(), c.sent) << c.text << (c.right ? " right" : " left");
+        EXPECT_EQ(peer.Received(), c.sent) << c.text << (c.right ? " right" : " left");
     }
     PORTDISPLAYWRITELINE("TOP UP...");
-    EXPECT_EQ(far.Received(), "<TOP UP...           >") << "left-aligned by default";
+    EXPECT_EQ(peer.Received(), "<TOP UP...           >") << "left-aligned by default";
 }
 
 TEST_F(GlobalDisplay, PreparingAgainReplacesTheDisplayAndFreesItsPort) {
     Prepare();
     Prepare();  // the first display's port must be closed, or COM5 would not open again
     PORTDISPLAYCLEAR();
-    EXPECT_EQ(far.Received(), "\x0C");
+    EXPECT_EQ(peer.Received(), "\x0C");
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ TEST(SerialLineSettings, AcceptOnlyTheOfferedValues) {
 }
 
 TEST(SerialPort, WritesEveryByteUnchanged) {
-    LinkedPort far;
-    ASSERT_TRUE(far.IsOpen());
+    LinkedPort peer;
+    ASSERT_TRUE(peer.IsOpen());
     SERIAL port;
     ASSERT_TRUE(port.OPEN("COM5")) << port.ERRORDESC();
     EXPECT_TRUE(port.ISOPEN());
@@ -46,15 +46,15 @@ TEST(SerialPort, WritesEveryByteUnchanged) {
     std::string all(256, '\0');
     for (int i = 0; i < 256; ++i) all[i] = static_cast<char>(i);
     EXPECT_EQ(port.WRITE(all), 256u);
-    EXPECT_EQ(far.Received(), all);
+    EXPECT_EQ(peer.Received(), all);
 
     EXPECT_EQ(port.WRITE(""), 0u);
     EXPECT_EQ(port.ERRORDESC(), "");
-    EXPECT_EQ(far.Received(), "");
+    EXPECT_EQ(peer.Received(), "");
 }
 
 TEST(SerialPort, OpensWithTheDefaultLineSettings) {
-    LinkedPort far;
+    LinkedPort peer;
     SERIAL port;
     ASSERT_TRUE(port.OPEN("COM5"));
     ASSERT_TRUE(port.GETPROTOCOL());
@@ -73,13 +73,13 @@ TEST(SerialPort, OpensPortsAboveCom9) {
 }
 
 TEST(SerialPort, ReadsWhatArrives) {
-    LinkedPort far;
+    LinkedPort peer;
     RecordingServices seam;
     SERIAL port;
     ASSERT_TRUE(port.OPEN("COM5"));
     EXPECT_EQ(port.READ(0), "");
 
-    far.Send("abc");
+    peer.Send("abc");
     ::Sleep(50);
     EXPECT_EQ(port.RECEIVERPENDING(), 3u);
     EXPECT_EQ(port.READ(2), "ab");
@@ -115,22 +115,24 @@ TEST(SerialPort, ClosesOnce) {
     EXPECT_TRUE(port.OPEN("COM5")) << "a closed port opens again";
 }
 
+// The driver's own write time-out (1000 ms, set by OPEN) and the wait end
+// together; either way the write answers short, with its text.
 TEST(SerialPort, AWriteTheDeviceDoesNotTakeEndsAfterItsWait) {
-    LinkedPort far;  // open, but nobody reads: the line fills up
+    LinkedPort peer;  // open, but nobody reads: the line fills up
     SERIAL port;
     ASSERT_TRUE(port.OPEN("COM5"));
     const std::string flood(8 * 1024 * 1024, 'x');
     const auto start = std::chrono::steady_clock::now();
     const uint32_t written = port.WRITE(flood);
     const auto took = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(written, 0u);
+    EXPECT_LT(written, flood.size());
     EXPECT_EQ(port.ERRORDESC(), "Error writing to device.");
     EXPECT_LT(took, std::chrono::seconds(5));
     EXPECT_TRUE(port.CLOSE()) << "the cancelled transfer left the port usable";
 }
 
 TEST(SerialPort, WatcherReportsArrivalsToItsWindow) {
-    LinkedPort far;
+    LinkedPort peer;
     HWND window = ::CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     ASSERT_NE(window, nullptr);
     for (int round = 0; round < 3; ++round) {
@@ -139,7 +141,7 @@ TEST(SerialPort, WatcherReportsArrivalsToItsWindow) {
         ASSERT_TRUE(port.ENABLEEVENTS(EV_RXCHAR));
         EXPECT_FALSE(port.ENABLEEVENTS(EV_RXCHAR)) << "one watcher only";
 
-        far.Send("z");
+        peer.Send("z");
         MSG msg{};
         bool notified = false;
         for (int i = 0; i < 200 && !notified; ++i) {
