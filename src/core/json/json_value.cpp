@@ -37,11 +37,11 @@ void JSONVALUE::SETJSONTYPEASNULL() {
 
 Value JSONVALUE::VALASUSUAL() const {
     switch (UVALUE.index()) {
-        case 0: return Value(std::get<std::string>(UVALUE));
-        case 1: return Value(std::get<std::int32_t>(UVALUE));
-        case 2: return Value::Float(std::get<JsonFloat>(UVALUE).value, std::get<JsonFloat>(UVALUE).decimals);
-        case 3: return Value(std::get<bool>(UVALUE));
-        case 4: return Value(ObjectRef(std::get<std::shared_ptr<JSONOBJECT>>(UVALUE)));
+        case kHeldText: return Value(std::get<std::string>(UVALUE));
+        case kHeldLong: return Value(std::get<std::int32_t>(UVALUE));
+        case kHeldFloat: return Value::Float(std::get<JsonFloat>(UVALUE).value, std::get<JsonFloat>(UVALUE).decimals);
+        case kHeldLogic: return Value(std::get<bool>(UVALUE));
+        case kHeldObject: return Value(ObjectRef(std::get<std::shared_ptr<JSONOBJECT>>(UVALUE)));
         default: return Value(ObjectRef(std::get<std::shared_ptr<JSONARRAY>>(UVALUE)));
     }
 }
@@ -68,11 +68,11 @@ const Value& JSONVALUE::VALASUSUAL(const Value& value) {
 
 bool JSONVALUE::IsEmptyValue() const {
     switch (UVALUE.index()) {
-        case 0: return IsBlankText(std::get<std::string>(UVALUE));
-        case 1: return std::get<std::int32_t>(UVALUE) == 0;
-        case 2: return std::get<JsonFloat>(UVALUE).value == 0;
-        case 3: return !std::get<bool>(UVALUE);
-        case 4: return !std::get<std::shared_ptr<JSONOBJECT>>(UVALUE);
+        case kHeldText: return IsBlankText(std::get<std::string>(UVALUE));
+        case kHeldLong: return std::get<std::int32_t>(UVALUE) == 0;
+        case kHeldFloat: return std::get<JsonFloat>(UVALUE).value == 0;
+        case kHeldLogic: return !std::get<bool>(UVALUE);
+        case kHeldObject: return !std::get<std::shared_ptr<JSONOBJECT>>(UVALUE);
         default: return !std::get<std::shared_ptr<JSONARRAY>>(UVALUE);
     }
 }
@@ -80,11 +80,11 @@ bool JSONVALUE::IsEmptyValue() const {
 std::string JSONVALUE::VALASSTRING() const {
     if (DWJSONTYPE == kJsonNull || IsEmptyValue()) return {};
     switch (UVALUE.index()) {
-        case 0: return std::get<std::string>(UVALUE);
-        case 1: return std::to_string(std::get<std::int32_t>(UVALUE));
-        case 2: return JsonFloatText(std::get<JsonFloat>(UVALUE));
-        case 3: return "true";
-        case 4: return "<JSONObject; Size = " + std::to_string(std::get<std::shared_ptr<JSONOBJECT>>(UVALUE)->SIZE()) + ">";
+        case kHeldText: return std::get<std::string>(UVALUE);
+        case kHeldLong: return std::to_string(std::get<std::int32_t>(UVALUE));
+        case kHeldFloat: return JsonFloatText(std::get<JsonFloat>(UVALUE));
+        case kHeldLogic: return "true";
+        case kHeldObject: return "<JSONObject; Size = " + std::to_string(std::get<std::shared_ptr<JSONOBJECT>>(UVALUE)->SIZE()) + ">";
         default: return "<JSONArray; Size = " + std::to_string(std::get<std::shared_ptr<JSONARRAY>>(UVALUE)->SIZE()) + ">";
     }
 }
@@ -155,10 +155,10 @@ const std::string& JSONVALUE::StoredString() const {
 bool JSONVALUE::VALASLOGIC() const {
     if (DWJSONTYPE == kJsonNull || IsEmptyValue()) return false;
     switch (UVALUE.index()) {
-        case 0: return std::get<std::string>(UVALUE) == "1";
-        case 1: return std::get<std::int32_t>(UVALUE) == 1;
-        case 2: return std::get<JsonFloat>(UVALUE).value == 1;
-        case 3: return std::get<bool>(UVALUE);
+        case kHeldText: return std::get<std::string>(UVALUE) == "1";
+        case kHeldLong: return std::get<std::int32_t>(UVALUE) == 1;
+        case kHeldFloat: return std::get<JsonFloat>(UVALUE).value == 1;
+        case kHeldLogic: return std::get<bool>(UVALUE);
         default: return false;
     }
 }
