@@ -71,6 +71,15 @@ private:
     bool PARSE();
     std::size_t PARSEOBJECT(std::size_t nStart, JSONOBJECT& object, int nLevel);
     std::size_t PARSEARRAY(std::size_t nStart, JSONARRAY& array, int nLevel);
+    struct ListSyntax {
+        const char* method;           // the routine named in messages
+        int close;                    // the closing byte
+        const char* closeNotAllowed;  // the message for a close after a comma
+    };
+    template <class ReadItem, class SeparatorError>
+    std::size_t ParseItems(std::size_t nStart, int nLevel, const ListSyntax& syntax, ReadItem readItem,
+                           SeparatorError separatorError);
+    std::size_t ParseMember(std::size_t p, int nLevel);
     std::size_t ParseValue(std::size_t p, int nLevel, const char* method, const std::string* key);
     std::size_t PARSESTRING(std::size_t nStart, std::string& text);
     JsonValueRef PARSEOTHERSIMPLEVALUE(std::string_view text);

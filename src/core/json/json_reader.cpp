@@ -84,104 +84,91 @@ bool JSONPARSER::PARSE() {
     return LOK;
 }
 
-// Called with nStart at the opening brace.
-std::size_t JSONPARSER::PARSEOBJECT(std::size_t nStart, JSONOBJECT& object, int nLevel) {
-    static const char* const kMethod = "ParseObject()";
+// The plan objects and arrays share, called with nStart at the opening byte:
+// items separated by commas up to the closing byte. An empty list may close
+// at once; after a comma an item must follow. `readItem` reads one item and
+// answers the offset after it; `separatorError` words a missing separator.
+template <class ReadItem, class SeparatorError>
+std::size_t JSONPARSER::ParseItems(std::size_t nStart, int nLevel, const ListSyntax& syntax, ReadItem readItem,
+                                   SeparatorError separatorError) {
     if (nLevel > kMaxNesting) {
-        Fail(kMethod, kTooDeep, nStart);
+        Fail(syntax.method, kTooDeep, nStart);
         return nStart;
     }
     bool lCloseAllowed = true;
     std::size_t p = nStart + 1;
-    std::string key;
-    const std::size_t keyBase = keyStack_.size();
-    const std::size_t valueBase = valueStack_.size();
     while (LOK) {
         const std::size_t nMark = p;
         p = SKIPEMPTY(p);
         if (p == DWLENGTH) {
-            Fail(kMethod, "Nothing there", nMark);
+            Fail(syntax.method, "Nothing there", nMark);
             break;
         }
-        const int c = BYTEATOFFSET(p);
-        if (c == '}') {
+        if (BYTEATOFFSET(p) == syntax.close) {
             ++p;
-            if (!lCloseAllowed) Fail(kMethod, "End of object '}' not allowed", p - 1);
+            if (!lCloseAllowed) Fail(syntax.method, syntax.closeNotAllowed, p - 1);
             break;
         }
-        if (c != '"') {
-            Fail(kMethod, "Expected a key - string enclosed by double quotes", p);
-            break;
-        }
-        p = PARSESTRING(p, key);
-        // An unclosed key is reported as empty too: this message replaces the string reader's.
-        if (!LOK || key.empty()) {
-            Fail(kMethod, "Empty key", p);
-            break;
-        }
-        p = SKIPEMPTY(p);
-        if (BYTEATOFFSET(p) != ':') {
-            Fail(kMethod, "No colon ':' found for key '" + key + "'", p);
-            break;
-        }
-        p = SKIPEMPTY(p + 1);
-        const std::size_t valuesBefore = valueStack_.size();
-        p = ParseValue(p, nLevel, kMethod, &key);
-        if (valueStack_.size() > valuesBefore) keyStack_.push_back(std::move(key));
+        p = readItem(p);
         if (!LOK) break;
         p = SKIPEMPTY(p);
         const int separator = BYTEATOFFSET(p);
         if (separator == ',') {
             ++p;
             lCloseAllowed = false;
-        } else if (separator == '}') {
+        } else if (separator == syntax.close) {
             ++p;
             break;
         } else {
-            Fail(kMethod, "Expected ',' or '}' after key = '" + keyStack_.back() + "'", p);
+            Fail(syntax.method, separatorError(), p);
         }
     }
+    return p;
+}
+
+std::size_t JSONPARSER::PARSEOBJECT(std::size_t nStart, JSONOBJECT& object, int nLevel) {
+    static const ListSyntax kObject{"ParseObject()", '}', "End of object '}' not allowed"};
+    const std::size_t keyBase = keyStack_.size();
+    const std::size_t valueBase = valueStack_.size();
+    const std::size_t p = ParseItems(
+        nStart, nLevel, kObject, [&](std::size_t at) { return ParseMember(at, nLevel); },
+        [&] { return "Expected ',' or '}' after key = '" + keyStack_.back() + "'"; });
     MovePending(keyStack_, keyBase, object.AKEYS_);
     MovePending(valueStack_, valueBase, object.AVALUES_);
     return p;
 }
 
-// Called with nStart at the opening bracket.
+// One key, its colon and its value, called at the key's opening quote.
+std::size_t JSONPARSER::ParseMember(std::size_t p, int nLevel) {
+    static const char* const kMethod = "ParseObject()";
+    if (BYTEATOFFSET(p) != '"') {
+        Fail(kMethod, "Expected a key - string enclosed by double quotes", p);
+        return p;
+    }
+    std::string key;
+    p = PARSESTRING(p, key);
+    // An unclosed key is reported as empty too: this message replaces the string reader's.
+    if (!LOK || key.empty()) {
+        Fail(kMethod, "Empty key", p);
+        return p;
+    }
+    p = SKIPEMPTY(p);
+    if (BYTEATOFFSET(p) != ':') {
+        Fail(kMethod, "No colon ':' found for key '" + key + "'", p);
+        return p;
+    }
+    const std::size_t valuesBefore = valueStack_.size();
+    p = ParseValue(SKIPEMPTY(p + 1), nLevel, kMethod, &key);
+    if (valueStack_.size() > valuesBefore) keyStack_.push_back(std::move(key));
+    return p;
+}
+
 std::size_t JSONPARSER::PARSEARRAY(std::size_t nStart, JSONARRAY& array, int nLevel) {
-    static const char* const kMethod = "ParseArray()";
-    if (nLevel > kMaxNesting) {
-        Fail(kMethod, kTooDeep, nStart);
-        return nStart;
-    }
-    bool lCloseAllowed = true;
-    std::size_t p = nStart + 1;
+    static const ListSyntax kArray{"ParseArray()", ']', "End of array ']' not allowed"};
     const std::size_t valueBase = valueStack_.size();
-    while (LOK) {
-        const std::size_t nMark = p;
-        p = SKIPEMPTY(p);
-        if (p == DWLENGTH) {
-            Fail(kMethod, "Nothing there", nMark);
-            break;
-        }
-        if (BYTEATOFFSET(p) == ']') {
-            ++p;
-            if (!lCloseAllowed) Fail(kMethod, "End of array ']' not allowed", p - 1);
-            break;
-        }
-        p = ParseValue(p, nLevel, kMethod, nullptr);
-        if (!LOK) break;
-        p = SKIPEMPTY(p);
-        const int separator = BYTEATOFFSET(p);
-        if (separator == ',') {
-            ++p;
-            lCloseAllowed = false;
-        } else if (separator == ']') {
-            ++p;
-            break;
-        } else {
-            Fail(kMethod, "Expected ',' or ']'", p);
-        }
-    }
+    const std::size_t p = ParseItems(
+        nStart, nLevel, kArray, [&](std::size_t at) { return ParseValue(at, nLevel, kArray.method, nullptr); },
+        [] { return std::string("Expected ',' or ']'"); });
     MovePending(valueStack_, valueBase, array.AVALUES_);
     return p;
 }
