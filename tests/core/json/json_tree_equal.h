@@ -19,6 +19,15 @@ inline bool SameNumber(double written, double read) {
     return written == read || std::fabs(written - read) <= kSmallestShown;
 }
 
+inline bool SameJson(const JSONVALUE& written, const JSONVALUE& read);
+
+inline bool SameValues(const std::vector<JsonValueRef>& written, const std::vector<JsonValueRef>& read) {
+    if (written.size() != read.size()) return false;
+    for (std::size_t i = 0; i < written.size(); ++i)
+        if (!SameJson(*written[i], *read[i])) return false;
+    return true;
+}
+
 inline bool SameJson(const JSONVALUE& written, const JSONVALUE& read) {
     const auto wrote = written.JSONTYPE();
     const auto got = read.JSONTYPE();
@@ -32,22 +41,10 @@ inline bool SameJson(const JSONVALUE& written, const JSONVALUE& read) {
     switch (wrote) {
         case kJsonString: return written.StoredString() == read.StoredString();
         case kJsonLogic: return written.VALASLOGIC() == read.VALASLOGIC();
-        case kJsonObject: {
-            const auto& a = *written.VALASOBJECT();
-            const auto& b = *read.VALASOBJECT();
-            if (a.ALLKEYS() != b.ALLKEYS()) return false;
-            for (std::size_t i = 0; i < a.AVALUES().size(); ++i)
-                if (!SameJson(*a.AVALUES()[i], *b.AVALUES()[i])) return false;
-            return true;
-        }
-        case kJsonArray: {
-            const auto& a = *written.VALASARRAY();
-            const auto& b = *read.VALASARRAY();
-            if (a.SIZE() != b.SIZE()) return false;
-            for (std::size_t i = 0; i < a.AVALUES().size(); ++i)
-                if (!SameJson(*a.AVALUES()[i], *b.AVALUES()[i])) return false;
-            return true;
-        }
+        case kJsonObject:
+            return written.VALASOBJECT()->ALLKEYS() == read.VALASOBJECT()->ALLKEYS() &&
+                   SameValues(written.VALASOBJECT()->AVALUES(), read.VALASOBJECT()->AVALUES());
+        case kJsonArray: return SameValues(written.VALASARRAY()->AVALUES(), read.VALASARRAY()->AVALUES());
         default: return true;  // null
     }
 }
