@@ -99,10 +99,6 @@ bool DriverCall(const char* operation, const std::function<void()>& call) {
     });
 }
 
-}  // namespace brinsolate
-
-namespace brinsolate {
-
 bool InArea(const std::string& alias, const std::function<void(tables::WorkArea&)>& call) {
     tables::WorkAreas& areas = TableAreas();
     const int previous = areas.Current();
