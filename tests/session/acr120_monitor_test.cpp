@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "acr120_fixture.h"
+#include "platform/runtime/program_end.h"
+#include "session/acr120_library.h"
 
 namespace brinsolate::testing_support {
 namespace {
@@ -98,6 +100,24 @@ TEST_F(Acr120Test, DestroyingOrClosingTheReaderStopsItsMonitor) {
     EXPECT_EQ(CallsOf("ACR120_Select"), selectsAfterClose);
     EXPECT_GE(selectsAfterClose, selects);
     EXPECT_EQ(window_.CardMessages(), 0);
+    EXPECT_TRUE(seam_.messageBoxes.empty());
+}
+
+TEST_F(Acr120Test, ProgramEndFreesTheLibraryWithoutPullingItFromARunningMonitor) {
+    ASSERT_EQ(folder_.RemoveCard(), "");
+    {
+        ACR120 reader(window_.Handle());
+        ASSERT_TRUE(reader.OPEN(0));
+        ASSERT_TRUE(reader.STARTMONITOR());
+        EXPECT_THROW(EndProgram(0), ProgramEnded);
+        EXPECT_FALSE(Acr120LibraryLoaded());
+        window_.Pump(kSeveralPolls);  // the monitor goes on polling through its own reference
+    }
+    EXPECT_EQ(::GetModuleHandleA("ACR120U.DLL"), nullptr) << "the last reference went with the monitor";
+
+    ACR120 next(window_.Handle());
+    EXPECT_TRUE(Acr120LibraryLoaded()) << "the next reader binds the library again";
+    EXPECT_TRUE(next.OPEN(0));
     EXPECT_TRUE(seam_.messageBoxes.empty());
 }
 
