@@ -9,6 +9,7 @@
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   set(BRI_WINDOWS ON)
+  enable_language(RC)  # windres: dialog templates, accelerators, pictures
 else()
   set(BRI_WINDOWS OFF)
 endif()

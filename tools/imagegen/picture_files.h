@@ -1,0 +1,29 @@
+// Encodes generated pictures as Windows bitmap (.bmp) and icon (.ico) files
+// in the sizes and colour depths the program's resources need.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace brinsolate::imagegen {
+
+// One image: size in pixels and bits per pixel (4, 8, 24 or 32).
+struct ImageSpec {
+    int width = 0;
+    int height = 0;
+    int bitsPerPixel = 0;
+    bool operator==(const ImageSpec&) const = default;
+};
+
+// True for the depths the encoders write; bitmaps take 4, 8 and 24,
+// icons 4, 8 and 32 (with alpha).
+bool IsBitmapDepth(int bitsPerPixel);
+bool IsIconDepth(int bitsPerPixel);
+
+// The picture for a resource name, drawn from the name itself so every
+// resource looks different and the build needs no picture from outside.
+std::vector<uint8_t> DrawBitmapFile(std::string_view name, const ImageSpec& spec);
+std::vector<uint8_t> DrawIconFile(std::string_view name, const std::vector<ImageSpec>& images);
+
+}  // namespace brinsolate::imagegen
