@@ -101,16 +101,15 @@ std::string CHTTP::Request(const char* verb, std::string_view address, std::stri
 }
 
 // The connection is kept while host and port stay the same.
-bool CHTTP::Connect(const std::string& host, uint16_t port) {
+void CHTTP::Connect(const std::string& host, uint16_t port) {
     if (connection_ && host == host_ && port == port_)
-        return true;
+        return;
     if (connection_)
         ::InternetCloseHandle(connection_);
     host_ = host;
     port_ = port;
     connection_ = ::InternetConnectA(InternetHandle(), host.c_str(), port, nullptr, nullptr,
                                      INTERNET_SERVICE_HTTP, 0, 0);
-    return connection_ != nullptr;
 }
 
 void CHTTP::SetRequestTimeouts() {

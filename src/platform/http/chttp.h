@@ -53,7 +53,7 @@ protected:
 private:
     std::string Request(const char* verb, std::string_view address, std::string_view path, std::string_view body,
                         const std::string_view* headers);
-    bool Connect(const std::string& host, uint16_t port);
+    void Connect(const std::string& host, uint16_t port);
     void SetRequestTimeouts();
     bool HasStatus();
 
