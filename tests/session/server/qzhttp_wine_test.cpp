@@ -211,6 +211,11 @@ TEST_F(LiveServer, SecondRequestWhileOneRunsIsRefused) {
     EXPECT_TRUE(Matches(Post(session, "/jsphp/mutasilist.php", {{"id", Value(1)}}), "^\\{\"records\":1,"));
 }
 
+TEST_F(LiveServer, GetVariantSendsNoForm) {
+    EXPECT_EQ(session.GETDOCUMENTBYURL2(session.CSERVER, "/jsphp/getserverdatetime.php"), "Invalid process code !");
+    EXPECT_TRUE(Matches(session.GETDOCUMENTBYURL2(session.CSERVER, "/jsphp/none.php"), "404 Not Found"));
+}
+
 TEST_F(LiveServer, ConnectsAnewWhenThePortChanges) {
     const std::string server = Environment("BRI_TEST_SERVER");
     const std::string host = server.substr(0, server.find(':'));
