@@ -68,6 +68,14 @@ void CONTROL::FONT(std::shared_ptr<class FONT> font) {
     ::SendMessageA(HANDLE(), WM_SETFONT, reinterpret_cast<WPARAM>(font_ ? font_->HANDLE() : nullptr), TRUE);
 }
 
+LRESULT CONTROL::DISPATCH(EVENT& e) {
+    if (e.MESSAGE() == WM_CONTEXTMENU && contextMenu_ && owner_) {
+        owner_->TrackContextMenu(contextMenu_, this, e.LPARAM());
+        return 0;
+    }
+    return MessageTarget::DISPATCH(e);
+}
+
 std::optional<LRESULT> CONTROL::Reflected(const EVENT& notification) {
     const UINT message = notification.MESSAGE();
     if (background_ && message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {

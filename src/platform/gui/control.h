@@ -66,6 +66,9 @@ class CONTROL : public MessageTarget {
     // the BACKGROUND brush on WM_CTLCOLOR*.
     virtual std::optional<LRESULT> Reflected(const EVENT& notification);
 
+    // Opens the CONTEXTMENU on a right click; the owner gets the command.
+    LRESULT DISPATCH(EVENT& e) override;
+
 private:
     WINDOW* owner_;
     int id_;

@@ -82,6 +82,11 @@ class WINDOW : public MessageTarget {
     // The mouse pointer shown over the window and its controls.
     void POINTER(const class POINTER& pointer);
 
+    // Shows `menu`'s first popup (or the menu itself) at a screen point
+    // given as in WM_CONTEXTMENU and raises MENUCOMMAND with the chosen item,
+    // the menu and `control` (the control it was opened on, or nullptr).
+    void TrackContextMenu(const std::shared_ptr<class MENU>& menu, CONTROL* control, LPARAM screenPoint);
+
     // Takes ownership of a control made on this window; answers it.
     template <class T>
     T* OwnControl(std::unique_ptr<T> control) {
@@ -142,7 +147,6 @@ private:
     LRESULT DispatchCommand(EVENT& e);
     LRESULT DispatchNotify(EVENT& e);
     LRESULT DispatchScroll(EVENT& e);
-    bool ShowContextMenu(EVENT& e);
     void ReleaseOwner();
 
     WindowOwner owner_;
