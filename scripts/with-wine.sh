@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# with-wine.sh COMMAND...: runs COMMAND with one Xvfb display and one persistent
-# wineserver on a fresh Wine prefix, and stops both afterwards. Several runs may
-# go on at once: each finds its own display and prefix.
+# with-wine.sh COMMAND...: runs COMMAND with one Xvfb display, one persistent
+# wineserver on a fresh Wine prefix and the test web server (tests/server) on a
+# free loopback port, and stops them afterwards. Several runs may go on at once:
+# each finds its own display, prefix, port and databases.
+#
+# The Windows tests find the web server through the environment:
+#   BRI_TEST_SERVER    its address, 127.0.0.1:PORT
+#   BRI_TEST_WEBCODE, BRI_TEST_USER, BRI_TEST_PASSWORD  the demo web code and operator
 set -euo pipefail
 
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 session=$(mktemp -d /tmp/bri-wine.XXXXXX)
 export WINEPREFIX="$session/prefix"
 export WINEDEBUG=-all
@@ -14,6 +20,7 @@ export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
 display=""
 xvfb_pid=""
 cleanup() {
+  "$root/tests/server/stop.sh" "$session/server"
   wineserver -k >/dev/null 2>&1 || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" >/dev/null 2>&1 || true
   wait >/dev/null 2>&1 || true
@@ -31,6 +38,11 @@ for n in $(seq 90 190); do
 done
 [ -n "$display" ] || { echo "with-wine: could not start Xvfb" >&2; exit 1; }
 export DISPLAY="$display"
+
+BRI_TEST_SERVER=$(BRI_SERVER_FAULTS=1 "$root/tests/server/start.sh" "$session/server")
+demo() { php -r 'echo parse_ini_file($argv[1])[$argv[2]];' "$root/tests/server/demo.ini" "$1"; }
+BRI_TEST_WEBCODE=$(demo webcode) BRI_TEST_USER=$(demo operator_user) BRI_TEST_PASSWORD=$(demo operator_password)
+export BRI_TEST_SERVER BRI_TEST_WEBCODE BRI_TEST_USER BRI_TEST_PASSWORD
 
 mkdir -p "$WINEPREFIX"
 # The server outlives this line; its own messages (for example the object list

@@ -19,6 +19,7 @@
 #include <mmsystem.h>
 #include <winspool.h>
 #include <iphlpapi.h>
+#include <gdiplus.h>
 
 // Names the system uses for its own things (error objects, colours, methods).
 #undef ERROR

@@ -1,0 +1,48 @@
+<?php
+// Router of `php -S`: maps a request path to its page, within an optional
+// test scope, and plays the fault a test switched on for that page.
+//
+//   /[scope/]_getcode.php, /[scope/]jsphp/NAME.php, /[scope/]database/NAME.php
+//
+// A scope (the server address's path prefix) gives a test its own database and
+// its own fault switches, so tests running at once do not meet.
+
+require_once __DIR__ . '/lib/frame.php';
+
+$path = parse_url($_SERVER['REQUEST_URI'], PHP_URL_PATH) ?? '';
+$pattern = '#^(?:/([A-Za-z0-9_-]{1,64}))?(/_getcode\.php|/_fault\.php|/jsphp/[a-z0-9]+\.php|/database/[a-z]+\.php)$#';
+$page = preg_match($pattern, $path, $m) ? $m[2] : '';
+$file = __DIR__ . '/pages' . $page;
+if ($page === '' || !is_file($file) || ($page === '/_fault.php' && getenv('BRI_SERVER_FAULTS') !== '1')) {
+    http_response_code(404);
+    echo "<html><head><title>404 Not Found</title></head><body><h1>Not Found</h1>"
+        . "<p>The requested URL was not found on this server.</p></body></html>";
+    return true;
+}
+$GLOBALS['bri_scope'] = $m[1] !== '' ? $m[1] : 'main';
+
+if ($page !== '/_fault.php') {
+    play_fault($page);
+}
+require $file;
+return true;
+
+function play_fault(string $page): void
+{
+    $fault = db_row('SELECT kind, arg FROM faults WHERE page = ?', [$page]);
+    if (!$fault) {
+        return;
+    }
+    switch ($fault['kind']) {
+        case 'slow':    // answers normally, but late
+            sleep((int)$fault['arg']);
+            return;
+        case 'text':    // a plain text instead of the page's answer
+            answer_text($fault['arg']);
+        case 'phperror': // the page dies with PHP's own error text
+            ini_set('display_errors', '1');
+            bri_undefined_function();
+        case 'drop':    // the connection closes without any answer
+            posix_kill(getmypid(), SIGKILL);
+    }
+}

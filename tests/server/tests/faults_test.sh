@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The fault switch: each fault plays for its page and scope only.
+source "$(dirname "$0")/client.sh"
+start_server
+base=$SERVER
+export SERVER=$base/faults
+
+fault() { post_raw /_fault.php --form-string "page=$1" --form-string "kind=$2" --form-string "arg=${3:-}"; }
+
+fault /jsphp/getserverdatetime.php text "Maintenance" >/dev/null
+check "a text fault answers the text" "$(post /jsphp/getserverdatetime.php)" "Maintenance"
+check_match "another scope is untouched" "$(SERVER=$base post /jsphp/getserverdatetime.php)" '^[0-9]{14}$'
+fault /jsphp/getserverdatetime.php "" >/dev/null
+check_match "switched off" "$(post /jsphp/getserverdatetime.php)" '^[0-9]{14}$'
+
+fault /jsphp/getserverdatetime.php phperror >/dev/null
+check_match "a PHP error page" "$(post /jsphp/getserverdatetime.php)" 'Fatal error'
+fault /jsphp/getserverdatetime.php slow 2 >/dev/null
+start=$(date +%s%N)
+check_match "a slow answer still answers" "$(post /jsphp/getserverdatetime.php)" '^[0-9]{14}$'
+check "a slow answer takes its time" "$(( ($(date +%s%N) - start) / 1000000000 >= 2 ))" "1"
+fault /jsphp/getserverdatetime.php drop >/dev/null
+post /jsphp/getserverdatetime.php 2>/dev/null
+check "a dropped connection answers nothing (curl 52)" "$?" "52"
+fault /_getcode.php text "Kode:" >/dev/null
+check "a fault on the code exchange" "$(post_raw /_getcode.php -X POST --data-binary '')" "Kode:"
+fault /_getcode.php "" >/dev/null
+fault /jsphp/getserverdatetime.php "" >/dev/null
+check_match "the server lives on after a drop" "$(post /jsphp/getserverdatetime.php)" '^[0-9]{14}$'
+finish
