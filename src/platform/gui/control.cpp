@@ -44,19 +44,7 @@ void CONTROL::HyperLabel(HYPERLABEL label) {
     if (!hyperLabel_.CAPTION.empty()) CAPTION(hyperLabel_.CAPTION);
 }
 
-std::string CONTROL::CAPTION() const {
-    std::string text(size_t(::GetWindowTextLengthA(HANDLE())) + 1, '\0');
-    text.resize(size_t(::GetWindowTextA(HANDLE(), text.data(), int(text.size()))));
-    return text;
-}
-
 void CONTROL::CAPTION(const std::string& text) { ::SetWindowTextA(HANDLE(), text.c_str()); }
-
-DIMENSION CONTROL::SIZE() const {
-    RECT rect{};
-    ::GetWindowRect(HANDLE(), &rect);
-    return {rect.right - rect.left, rect.bottom - rect.top};
-}
 
 void CONTROL::BACKGROUND(std::shared_ptr<class BRUSH> brush) {
     background_ = std::move(brush);

@@ -10,6 +10,8 @@ class SHELLWINDOW : public WINDOW {
     DECLARE_CLASS(SHELLWINDOW, WINDOW)
     // Creates the frame and its client area; FALSE when Windows refuses.
     bool INIT(const WindowOwner& owner);
+    // Closes the frame while this class still handles its going.
+    ~SHELLWINDOW() override { DestroyHandle(); }
 
     HWND MdiClientHandle() const { return client_; }
     LRESULT DEFAULT(const EVENT& e) override;

@@ -12,6 +12,7 @@
 #include "platform/gui/canvas_coordinates.h"
 #include "platform/gui/hyperlabel.h"
 #include "platform/gui/message_target.h"
+#include "platform/gui/window_text.h"
 
 namespace brinsolate {
 
@@ -50,11 +51,11 @@ class WINDOW : public MessageTarget {
     // window's form surface.
     virtual HWND SurfaceHandle() const { return HANDLE(); }
 
-    std::string CAPTION() const;
+    std::string CAPTION() const { return WindowText(HANDLE()); }
     void CAPTION(const std::string& text);
     POINT ORIGIN() const { return WindowOrigin(HANDLE()); }
     void ORIGIN(POINT origin) { MoveWindowToOrigin(HANDLE(), origin); }
-    DIMENSION SIZE() const;
+    DIMENSION SIZE() const { return WindowSize(HANDLE()); }
     void SIZE(DIMENSION size);
     virtual void SHOW(int showState = SW_SHOWNORMAL);
     void HIDE();

@@ -77,6 +77,10 @@ TEST(ShellWindow, ItsClientAreaIsTheLoopsMdiClientWhileItLives) {
         EXPECT_TRUE(shell.ENDWINDOW());
         EXPECT_EQ(App().MdiClientWindow(), nullptr);
     }
+    {
+        SHELLWINDOW shell;  // goes while still open
+        ASSERT_TRUE(shell.INIT(nullptr));
+    }
     EXPECT_EQ(App().MdiClientWindow(), nullptr);
 }
 

@@ -53,40 +53,37 @@ TEST(DataWindow, ButtonOnTheSurfaceCallsTheDataWindowMethod) {
     EXPECT_EQ(window.addCalls, 1);
 }
 
-TEST(DataWindow, KeyInTheFormReachesTheDataWindow) {
+// A data window under the key-routing application, and a key to the edit
+// on its form passed through one queue-only pass of the loop.
+class DataWindowKeys : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetAppObject_(&app);
+        ASSERT_TRUE(window.Create(nullptr));
+    }
+    void TearDown() override { SetAppObject_(nullptr); }
+    void Press(WPARAM key) {
+        PostKey(::GetDlgItem(window.SurfaceHandle(), ID_FORM_NAME), key);
+        ApplicationExec(1);
+    }
     KeyRoutingApp app;
-    SetAppObject_(&app);
     TESTDATAWINDOW window;
-    ASSERT_TRUE(window.Create(nullptr));
-    HWND edit = ::GetDlgItem(window.SurfaceHandle(), ID_FORM_NAME);
+};
 
-    PostKey(edit, VK_INSERT);
-    ApplicationExec(1);
+TEST_F(DataWindowKeys, KeyInTheFormReachesTheDataWindow) {
+    Press(VK_INSERT);
     EXPECT_EQ(window.insertCalls, 1) << "Insert calls BUTTONTAMBAH";
-
-    PostKey(edit, VK_F5);
-    ApplicationExec(1);
+    Press(VK_F5);
     EXPECT_EQ(window.insertCalls, 1) << "other keys are not used";
-    SetAppObject_(nullptr);
 }
 
-TEST(DataWindow, EscClosesTheDataWindowThroughItsCloseButton) {
-    KeyRoutingApp app;
-    SetAppObject_(&app);
-    TESTDATAWINDOW window;
-    ASSERT_TRUE(window.Create(nullptr));
-    HWND edit = ::GetDlgItem(window.SurfaceHandle(), ID_FORM_NAME);
-
+TEST_F(DataWindowKeys, EscClosesTheDataWindowThroughItsCloseButton) {
     window.allowEscExit = false;
-    PostKey(edit, VK_ESCAPE);
-    ApplicationExec(1);
+    Press(VK_ESCAPE);
     EXPECT_TRUE(window.ACTIVE()) << "Esc does nothing while the window does not allow it";
-
     window.allowEscExit = true;
-    PostKey(edit, VK_ESCAPE);
-    ApplicationExec(1);
+    Press(VK_ESCAPE);
     EXPECT_FALSE(window.ACTIVE());
-    SetAppObject_(nullptr);
 }
 
 TEST(DataWindow, EmbeddedDataWindowWithoutSystemMenuClosesItsOwnerOnEsc) {
