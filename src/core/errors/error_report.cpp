@@ -1,0 +1,98 @@
+#include "core/errors/error_report.h"
+
+#include <cinttypes>
+#include <cstdio>
+
+#include "core/errors/error_code_texts.h"
+#include "platform/runtime/error.h"
+
+namespace brinsolate {
+
+namespace {
+
+constexpr const char* kCrlf = "\r\n";
+
+// A detail line: the name padded to 17 characters, ": " and the value.
+std::string Detail(std::string name, const std::string& value) {
+    name.resize(17, ' ');
+    return name + ": " + value + kCrlf;
+}
+
+std::string Number(std::uint64_t value) { return std::to_string(value); }
+
+std::string YesNo(bool value) { return value ? "Yes" : "No"; }
+
+std::string PointerText(const void* pointer) {
+    char text[40];
+    std::snprintf(text, sizeof text, "0x%0*" PRIXPTR "  %" PRIuPTR, static_cast<int>(sizeof(void*) * 2),
+                  reinterpret_cast<std::uintptr_t>(pointer), reinterpret_cast<std::uintptr_t>(pointer));
+    return text;
+}
+
+std::string ErrorObjectLines(const ERROR& error, const std::string& osErrorText) {
+    const std::size_t argStart = error.ARG.find_first_not_of(' ');
+    return Detail("Argument", argStart == std::string::npos ? std::string() : error.ARG.substr(argStart)) +
+           Detail("Argument Number", Number(error.ARGNUM)) +
+           Detail("Argument Type", ValueTypeName(error.ARGTYPE)) +
+           Detail("Arg Type Required", ValueTypeName(error.ARGTYPEREQ)) +
+           Detail("Call Func Sym", error.CALLFUNCSYM.Name()) +
+           Detail("Description", error.DESCRIPTION) +
+           Detail("DOS Error", osErrorText) +
+           Detail("Sub Code", Number(error.SUBCODE)) +
+           Detail("Sub Code Text", error.SUBCODETEXT) +
+           Detail("Sub System", error.SUBSYSTEM) +
+           Detail("Generated Code", GenCodeText(error.GENCODE)) +
+           Detail("Operation", error.OPERATION) +
+           Detail("File Handle", Number(error.FILEHANDLE)) +
+           Detail("File Name", error.FILENAME) +
+           Detail("Func PTR", PointerText(error.FUNCPTR)) +
+           Detail("Func Symbol", error.FUNCSYM.Name()) +
+           Detail("Maximum Size", Number(error.MAXSIZE)) +
+           Detail("Method Self", error.METHODSELF ? error.METHODSELF->ClassName() : std::string());
+}
+
+std::string CallStackLines(const std::vector<Activation>& callStack) {
+    std::string lines;
+    for (const Activation& activation : callStack) {
+        std::string module = activation.module;
+        if (module.size() < 30)
+            module.resize(30, ' ');
+        lines += "   - " + module + ": " + activation.routine + " (Line: " + Number(activation.line) + ")" + kCrlf;
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::string ErrorReportText(const FatalErrorFacts& facts) {
+    const std::string stars(25, '*');
+    std::string report = stars + " ERROR " + stars + kCrlf;
+    report += facts.build + kCrlf;
+    report += facts.runtimeVersion + kCrlf;
+    report += std::string("Brinsolate payment client, made by Morvek") + kCrlf;
+    report += kCrlf;
+    report += "Computer : " + facts.computerName + kCrlf;
+    report += facts.windowsVersion + kCrlf;
+    report += facts.dateTime + kCrlf;
+    report += kCrlf;
+    report += std::string("Error message:") + kCrlf;
+    report += std::string(14, '-') + kCrlf;
+    if (facts.error)
+        report += ErrorObjectLines(*facts.error, facts.osErrorText);
+    if (!facts.message.empty())
+        report += Detail("Error", facts.message);
+    report += Detail("Alias", facts.workArea.alias + "   Recno: " + Number(facts.workArea.recno) +
+                                  "   LastRec: " + Number(facts.workArea.lastrec));
+    report += std::string("Call Stack:") + kCrlf;
+    report += CallStackLines(facts.callStack);
+    if (facts.error) {
+        report += Detail("Can Default", YesNo(facts.error->CANDEFAULT));
+        report += Detail("Can Retry", YesNo(facts.error->CANRETRY));
+        report += Detail("Tries", Number(facts.error->TRIES));
+    }
+    report += Detail("Opening File", facts.lastOpenedTable);
+    report += Detail("Remarks", facts.remark);
+    return report;
+}
+
+}  // namespace brinsolate
