@@ -10,7 +10,7 @@
 require_once __DIR__ . '/lib/frame.php';
 
 $path = parse_url($_SERVER['REQUEST_URI'], PHP_URL_PATH) ?? '';
-$pattern = '#^(?:/([A-Za-z0-9_-]{1,40}))?(/_getcode\.php|/_fault\.php|/jsphp/[a-z0-9]+\.php|/database/[a-z]+\.php)$#';
+$pattern = '#^(?:/([A-Za-z0-9_-]{1,64}))?(/_getcode\.php|/_fault\.php|/jsphp/[a-z0-9]+\.php|/database/[a-z]+\.php)$#';
 $page = preg_match($pattern, $path, $m) ? $m[2] : '';
 $file = __DIR__ . '/pages' . $page;
 if ($page === '' || !is_file($file) || ($page === '/_fault.php' && getenv('BRI_SERVER_FAULTS') !== '1')) {

@@ -13,7 +13,7 @@ for _ in $(seq 20); do
   # A port that answers is taken; try the next.
   (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && continue
   BRI_SERVER_DATA="$state/data" PHP_CLI_SERVER_WORKERS=16 \
-    setsid php -d display_errors=1 -d log_errors=0 -S "127.0.0.1:$port" "$here/router.php" \
+    setsid php -d display_errors=1 -d log_errors=0 -d zend.exception_ignore_args=1 -S "127.0.0.1:$port" "$here/router.php" \
     >"$state/server.log" 2>&1 </dev/null &
   echo $! >"$state/pid"
   for _ in $(seq 50); do

@@ -20,4 +20,15 @@ std::string VOCHANGEEXTFILE(const std::string& cFile, const std::string& cExt) {
     return base + (cExt.find('.') == std::string::npos ? "." : "") + cExt;
 }
 
+std::string WithoutTrailingBlanks(const std::string& cPath) {
+    const size_t end = cPath.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : cPath.substr(0, end + 1);
+}
+
+std::string FolderWithoutClosingSlash(const std::string& cDir) {
+    std::string folder = WithoutTrailingBlanks(cDir);
+    if (!folder.empty() && folder.back() == '\\') folder.pop_back();
+    return folder;
+}
+
 }  // namespace brinsolate

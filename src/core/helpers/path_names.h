@@ -15,4 +15,9 @@ std::string VORETFULLPATH(const std::string& cDir);
 // result always names a file in the same folder.
 std::string VOCHANGEEXTFILE(const std::string& cFile, const std::string& cExt);
 
+// The path without its trailing blanks, as the file helpers read paths.
+std::string WithoutTrailingBlanks(const std::string& cPath);
+// A folder path without trailing blanks and without one closing "".
+std::string FolderWithoutClosingSlash(const std::string& cDir);
+
 }  // namespace brinsolate

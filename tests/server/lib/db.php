@@ -15,10 +15,24 @@ function db(): PDO
         PDO::ATTR_DEFAULT_FETCH_MODE => PDO::FETCH_ASSOC,
     ]);
     $pdo->exec('PRAGMA busy_timeout = 10000');
-    $pdo->exec('PRAGMA journal_mode = WAL');
     $pdo->exec('PRAGMA foreign_keys = ON');
-    db_prepare_schema($pdo);
+    if (!db_is_seeded($pdo)) {
+        $pdo->exec('PRAGMA journal_mode = WAL');
+        db_prepare_schema($pdo);
+    }
     return $pdo;
+}
+
+function db_is_seeded(PDO $pdo): bool
+{
+    try {
+        $count = $pdo->query('SELECT COUNT(*) FROM settings');
+        $seeded = (int)$count->fetchColumn() > 0;
+        $count->closeCursor();
+        return $seeded;
+    } catch (PDOException $e) {
+        return false;  // no tables yet
+    }
 }
 
 // Creates the tables that are missing and, in an empty database, the demo

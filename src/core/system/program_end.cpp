@@ -1,0 +1,17 @@
+#include "core/system/program_end.h"
+
+#include "platform/runtime/program_end.h"
+
+namespace brinsolate {
+
+void VONETCANCELCONNECTION() {
+    // Releasing a network drive applies only to a drive the program connected
+    // itself, and this program connects none, so only the tables are closed.
+}
+
+void VOQUIT() {
+    VONETCANCELCONNECTION();
+    EndProgram(0);
+}
+
+}  // namespace brinsolate

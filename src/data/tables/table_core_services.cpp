@@ -1,0 +1,56 @@
+#include "data/tables/table_core_services.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include "platform/runtime/frame_stack.h"
+#include "platform/runtime/program_end.h"
+#include "platform/runtime/services.h"
+
+namespace brinsolate::table_services {
+namespace {
+
+constexpr uint32_t kErrorBoxStyle = 0x10 | 0x40000;  // MB_ICONHAND | MB_TOPMOST, OK button
+
+}  // namespace
+
+void ErrorBox(VOBJECT*, const std::string& text) {
+    // The owner's window handle comes with BOXERROR; until then the box has no parent.
+    Services().ShowMessageBox({0, text, "Error", kErrorBoxStyle});
+}
+
+std::string CallStack(uint16_t skip) {
+    std::string text = "\r\n";
+    // Level 0 is the routine that asks: CallStack(1) lists it first.
+    for (std::size_t level = skip ? skip - 1u : 0u;; ++level) {
+        const Activation a = ActivationAt(level);
+        if (a.line == 0) break;
+        text += a.module + ": " + a.routine + " (Line: " + std::to_string(a.line) + ")\r\n";
+    }
+    return text;
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+int64_t FileSize(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    return ec ? 0 : int64_t(size);
+}
+
+bool EraseFile(VOBJECT* owner, const std::string& path) {
+    if (!FileExists(path)) return true;
+    std::error_code ec;
+    if (std::filesystem::remove(path, ec)) return true;
+    ErrorBox(owner, "Failed deleting file : " + path + " !\r\nDOS Error: " + ec.message());
+    return false;
+}
+
+std::string OsErrorText(int osError) { return osError ? std::strerror(osError) : std::string(); }
+
+void Quit() { EndProgram(0); }
+
+}  // namespace brinsolate::table_services

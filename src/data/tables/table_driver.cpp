@@ -1,0 +1,138 @@
+#include "data/tables/table_driver.h"
+
+#include <cstdio>
+
+#include "platform/runtime/error.h"
+#include "platform/runtime/national_format.h"
+
+namespace brinsolate {
+namespace {
+
+using tables::TableErrorCode;
+
+uint32_t GenCodeOf(TableErrorCode code) {
+    switch (code) {
+        case TableErrorCode::OpenFailed:
+        case TableErrorCode::ShareConflict: return EG_OPEN;
+        case TableErrorCode::CreateFailed: return EG_CREATE;
+        case TableErrorCode::WriteFailed:
+        case TableErrorCode::ReadOnly: return EG_WRITE;
+        case TableErrorCode::CorruptTable:
+        case TableErrorCode::CorruptIndex: return EG_CORRUPTION;
+        case TableErrorCode::UnlockedRecord: return EG_LOCK;
+        case TableErrorCode::DataWidth: return EG_NUMERR;
+        default: return EG_ARG;
+    }
+}
+
+uint32_t SubCodeOf(TableErrorCode code) {
+    switch (code) {
+        case TableErrorCode::OpenFailed:
+        case TableErrorCode::ShareConflict: return error_subcode::kOpenFailed;
+        case TableErrorCode::CorruptIndex: return error_subcode::kIndexDamaged;
+        case TableErrorCode::ReadOnly: return error_subcode::kWriteProtected;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+tables::WorkAreas& TableAreas() {
+    static tables::WorkAreas areas;
+    return areas;
+}
+
+tables::WorkArea* CurrentTable() { return TableAreas().CurrentArea(); }
+
+std::string CurrentAlias() {
+    const tables::WorkArea* area = CurrentTable();
+    return area ? area->Alias() : std::string();
+}
+
+Value FieldValueOf(const tables::WorkArea& area, int pos) {
+    const tables::FieldValue v = area.Get(pos);
+    if (const auto* text = std::get_if<std::string>(&v)) return Value(*text);
+    if (const auto* number = std::get_if<double>(&v)) {
+        const int decimals = area.Field(pos).decimals;
+        return decimals ? Value::Float(*number, decimals) : Value(static_cast<int64_t>(*number));
+    }
+    if (const auto* date = std::get_if<tables::DbfDate>(&v)) {
+        const std::string t = date->Text();
+        return date->DayNumber() ? Value(Date::FromYMD(std::stoi(t.substr(0, 4)), std::stoi(t.substr(4, 2)), std::stoi(t.substr(6, 2))))
+                                 : Value(Date());
+    }
+    return Value(std::get<bool>(v));
+}
+
+tables::FieldValue ToFieldValue(const Value& value) {
+    switch (value.Kind()) {
+        case ValueKind::STRING: return value.AsString();
+        case ValueKind::LONG:
+        case ValueKind::FLOAT: return value.AsFloat();
+        case ValueKind::LOGIC: return value.AsLogic();
+        case ValueKind::DATE: {
+            const Date d = value.AsDate();
+            return d.IsEmpty() ? tables::DbfDate() : tables::DbfDate::FromYmd(d.Year(), d.Month(), d.Day());
+        }
+        default:
+            throw tables::TableError(TableErrorCode::DataType, "Data type error: a field cannot hold this value");
+    }
+}
+
+bool DriverCall(const char* operation, const std::function<void()>& call) {
+    ERROR error;
+    error.SUBSYSTEM = "DBFCDX";
+    error.OPERATION = operation;
+    return RetryUntilDone(error, [&](ERROR& e) {
+        try {
+            call();
+            return true;
+        } catch (const tables::TableError& failure) {
+            e.GENCODE = GenCodeOf(failure.Code());
+            e.SUBCODE = SubCodeOf(failure.Code());
+            e.CANRETRY = failure.CanRetry();
+            e.DESCRIPTION = failure.what();
+            e.FILENAME = failure.Path();
+            e.OSCODE = uint32_t(failure.OsError());
+            return false;
+        }
+    });
+}
+
+}  // namespace brinsolate
+
+namespace brinsolate {
+
+bool InArea(const std::string& alias, const std::function<void(tables::WorkArea&)>& call) {
+    tables::WorkAreas& areas = TableAreas();
+    const int previous = areas.Current();
+    bool ran = false;
+    DriverCall("Select", [&] {
+        tables::WorkArea* area = areas.Find(alias);
+        if (!area) throw tables::TableError(tables::TableErrorCode::BadAlias, "Alias does not exist: " + alias);
+        areas.Select(area->Number());
+        call(*area);
+        ran = true;
+    });
+    areas.Select(previous);
+    return ran;
+}
+
+std::string ValueText(const Value& value) {
+    switch (value.Kind()) {
+        case ValueKind::STRING: return value.AsString();
+        case ValueKind::LONG:
+        case ValueKind::FLOAT: return NumberText(value);
+        case ValueKind::LOGIC: return value.AsLogic() ? ".T." : ".F.";
+        case ValueKind::DATE: {
+            const Date d = value.AsDate();
+            if (d.IsEmpty()) return "  /  /    ";
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d.Day() % 100, d.Month() % 100, d.Year() % 10000);
+            return buf;
+        }
+        default: return std::string();
+    }
+}
+
+}  // namespace brinsolate

@@ -1,0 +1,80 @@
+#include "platform/gui/app.h"
+
+#include "platform/gui/accelerator.h"
+#include "platform/gui/window.h"
+
+namespace brinsolate {
+namespace {
+
+APP*& Registered() {
+    static APP* app = nullptr;
+    return app;
+}
+
+}  // namespace
+
+APP::~APP() {
+    if (Registered() == this) Registered() = nullptr;
+}
+
+int APP::EXEC(int nMode, WINDOW* oWindow) {
+    MSG msg{};
+    bool quit = false;
+    for (;;) {
+        if (oWindow && !oWindow->ACTIVE()) break;
+        if (nMode == 0) {
+            if (::GetMessageA(&msg, nullptr, 0, 0) <= 0) {
+                quit = true;
+                break;
+            }
+        } else {
+            if (!::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) break;
+            if (msg.message == WM_QUIT) {
+                // A queue-only pass never swallows the end of the program.
+                ::PostQuitMessage(int(msg.wParam));
+                quit = true;
+                break;
+            }
+        }
+        if (!BEFOREDISPATCH(msg.hwnd, msg.message, msg.wParam, msg.lParam)) continue;
+        Process(msg, oWindow != nullptr);
+    }
+    if (quit && nMode == 0 && oWindow) ::PostQuitMessage(int(msg.wParam));
+    return !quit && nMode == 0 ? 1 : 0;
+}
+
+void APP::Process(MSG& msg, bool bound) {
+    if (mdiClient_ && !bound && ::TranslateMDISysAccel(mdiClient_, &msg)) return;
+    for (const AccelSlot& slot : accel_)
+        if (slot.table && slot.window && ::TranslateAcceleratorA(slot.window, slot.table, &msg)) return;
+    if (TranslateFormKey(msg)) return;
+    if (dialogWindow_ && ::IsDialogMessageA(dialogWindow_, &msg)) return;
+    ::TranslateMessage(&msg);
+    ::DispatchMessageA(&msg);
+}
+
+void APP::WindowActivated(const WINDOW& window) {
+    accel_[0] = {window.ACCELERATOR() ? window.ACCELERATOR()->HANDLE() : nullptr, window.HANDLE()};
+    // A dialog, or a data window's form surface, takes the dialog keys.
+    HWND surface = window.SurfaceHandle();
+    char className[16] = {};
+    ::GetClassNameA(surface, className, sizeof className);
+    dialogWindow_ = lstrcmpA(className, "#32770") == 0 ? surface : nullptr;
+}
+
+void APP::WindowGone(HWND window) {
+    for (AccelSlot& slot : accel_)
+        if (slot.window == window) slot = {};
+    if (dialogWindow_ == window || (dialogWindow_ && ::IsChild(window, dialogWindow_))) dialogWindow_ = nullptr;
+}
+
+void SetAppObject_(APP* app) { Registered() = app; }
+
+APP& App() {
+    static APP plain;
+    return Registered() ? *Registered() : plain;
+}
+
+int ApplicationExec(int nMode) { return App().EXEC(nMode); }
+
+}  // namespace brinsolate

@@ -1,0 +1,73 @@
+// APP: the application object and its message loop. Every message of the GUI
+// thread passes through EXEC: blocking (mode 0, optionally bound to a window
+// and ending when that window is gone) or queue-only (any other mode: what
+// is queued now, then back). The application's own loop overrides EXEC and
+// BEFOREDISPATCH; modal dialogs run a nested bound loop through it.
+#pragma once
+
+#include "platform/runtime/object.h"
+#include "platform/win32/windows_api.h"
+
+namespace brinsolate {
+
+class WINDOW;
+
+class APP : public VOBJECT {
+    DECLARE_CLASS(APP, VOBJECT)
+    APP() = default;
+    APP(const APP&) = delete;
+    APP& operator=(const APP&) = delete;
+    ~APP() override;
+
+    // Runs the loop; answers 1 when a blocking loop ended because its bound
+    // window went (any message but WM_QUIT), else 0. A bound loop that meets
+    // WM_QUIT posts it again, so the enclosing loop ends too.
+    virtual int EXEC(int nMode = 0, WINDOW* oWindow = nullptr);
+    // TRUE: the loop goes on with the message; FALSE: it is dropped.
+    virtual bool BEFOREDISPATCH(HWND, UINT, WPARAM, LPARAM) { return true; }
+
+    // --- State the loop reads ------------------------------------------------
+    // The dialog whose keyboard handling (IsDialogMessage) the loop applies;
+    // an active dialog registers itself.
+    void SETDIALOGWINDOW(HWND dialog) { dialogWindow_ = dialog; }
+    HWND DialogWindow() const { return dialogWindow_; }
+    void SETMDICLIENTWINDOW(HWND client) { mdiClient_ = client; }
+    HWND MdiClientWindow() const { return mdiClient_; }
+    // Two accelerator tables, each with the window it translates for. The
+    // first follows the active window; the second is free for the program.
+    void SETACCEL(HACCEL table, HWND window) { accel_[0] = {table, window}; }
+    void SETACCEL2(HACCEL table, HWND window) { accel_[1] = {table, window}; }
+
+    // Called by the windows themselves.
+    void WindowActivated(const WINDOW& window);
+    void WindowGone(HWND window);
+
+protected:
+    // One pass of the loop body for a message already taken from the queue
+    // (the steps after BEFOREDISPATCH): MDI, accelerators, TranslateFormKey,
+    // the registered dialog, then translate and dispatch.
+    void Process(MSG& msg, bool bound);
+    // The application's own keyboard translation for forms, tried after the
+    // accelerators; TRUE when the message ended there.
+    virtual bool TranslateFormKey(MSG&) { return false; }
+
+private:
+    struct AccelSlot {
+        HACCEL table = nullptr;
+        HWND window = nullptr;
+    };
+    HWND dialogWindow_ = nullptr;
+    HWND mdiClient_ = nullptr;
+    AccelSlot accel_[2];
+};
+
+// Registers the application object the GUI layer and ApplicationExec use;
+// nullptr goes back to a plain APP of the layer's own.
+void SetAppObject_(APP* app);
+// The registered application object, or the layer's plain one.
+APP& App();
+// Keeps the windows alive during long work: ApplicationExec(1) runs what is
+// queued and returns. Passed on to the application object's EXEC.
+int ApplicationExec(int nMode);
+
+}  // namespace brinsolate

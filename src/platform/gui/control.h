@@ -1,0 +1,83 @@
+// CONTROL: the base of the control classes. A control object is bound to an
+// item of its owner's dialog template, or creates its own window in code;
+// either way its window is subclassed, so the object sees its messages
+// first, and the notifications its owner receives for it (WM_COMMAND,
+// WM_NOTIFY, WM_DRAWITEM, WM_MEASUREITEM, WM_CTLCOLOR*, spinner scrolls) are
+// offered to it through Reflected before the owner's hooks run.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/gui/canvas_coordinates.h"
+#include "platform/gui/hyperlabel.h"
+#include "platform/gui/message_target.h"
+#include "platform/gui/window.h"
+
+namespace brinsolate {
+
+class BRUSH;
+class FONT;
+class MENU;
+class WINDOW;
+
+class CONTROL : public MessageTarget {
+    DECLARE_CLASS(CONTROL, VOBJECT)
+    // Bound to the item `id` of the owner's surface; HANDLE is null when the
+    // template has no such item.
+    CONTROL(WINDOW* owner, int id);
+    // Created in code with a Win32 window class, at `origin` (bottom left on
+    // the owner's canvas) with `size`; HANDLE is null when creation failed.
+    CONTROL(WINDOW* owner, int id, POINT origin, DIMENSION size, const char* win32Class, DWORD style,
+            DWORD exStyle = 0);
+    ~CONTROL() override;
+
+    WINDOW* OWNER() const { return owner_; }
+    int CONTROLID() const { return id_; }
+    // The control's name in its form; buttons call the owner's method of this name.
+    Symbol NAMESYM() const { return hyperLabel_.NAMESYM; }
+    void NAMESYM(Symbol name) { hyperLabel_.NAMESYM = name; }
+    const HYPERLABEL& HyperLabel() const { return hyperLabel_; }
+    void HyperLabel(HYPERLABEL label);
+
+    std::string CAPTION() const;
+    void CAPTION(const std::string& text);
+    POINT ORIGIN() const { return WindowOrigin(HANDLE()); }
+    void ORIGIN(POINT origin) { MoveWindowToOrigin(HANDLE(), origin); }
+    DIMENSION SIZE() const;
+    void ENABLE() { ::EnableWindow(HANDLE(), TRUE); }
+    void DISABLE() { ::EnableWindow(HANDLE(), FALSE); }
+    void SHOW() { ::ShowWindow(HANDLE(), SW_SHOW); }
+    void HIDE() { ::ShowWindow(HANDLE(), SW_HIDE); }
+    bool ISVISIBLE() const { return HANDLE() && ::IsWindowVisible(HANDLE()); }
+    void SETFOCUS() const { ::SetFocus(HANDLE()); }
+
+    // Background brush and font; the control keeps them alive while it uses them.
+    void BACKGROUND(std::shared_ptr<class BRUSH> brush);
+    const std::shared_ptr<class BRUSH>& BACKGROUND() const { return background_; }
+    void FONT(std::shared_ptr<class FONT> font);
+    void CONTEXTMENU(std::shared_ptr<class MENU> menu) { contextMenu_ = std::move(menu); }
+    const std::shared_ptr<class MENU>& CONTEXTMENU() const { return contextMenu_; }
+
+    // A notification for this control that arrived at its owner (the
+    // original message number, wParam and lParam). Answer a result to end
+    // the message there; nothing lets the owner's hooks run. The base paints
+    // the BACKGROUND brush on WM_CTLCOLOR*.
+    virtual std::optional<LRESULT> Reflected(const EVENT& notification);
+
+private:
+    WINDOW* owner_;
+    int id_;
+    bool createdInCode_ = false;
+    HYPERLABEL hyperLabel_;
+    std::shared_ptr<class BRUSH> background_;
+    std::shared_ptr<class FONT> font_;
+    std::shared_ptr<class MENU> contextMenu_;
+
+    void Detached() override;
+};
+
+DECLARE_ACCESSES(CONTROL, OWNER, CONTROLID, NAMESYM, CAPTION, ISVISIBLE)
+
+}  // namespace brinsolate

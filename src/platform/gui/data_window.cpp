@@ -1,0 +1,64 @@
+#include "platform/gui/data_window.h"
+
+#include "platform/gui/form_surface.h"
+
+namespace brinsolate {
+
+DATAWINDOW::DATAWINDOW() = default;
+
+// The surface and frame go before the data window's own handle: they are
+// its children and are destroyed with it, but their objects are freed here.
+DATAWINDOW::~DATAWINDOW() {
+    DestroyHandle();
+    surface_.reset();
+    frame_.reset();
+}
+
+bool DATAWINDOW::INIT(const WindowOwner& owner, const RESOURCEID& resource, int nCtlID) {
+    WINDOW* ownerWindow = owner.Window();
+    const bool embedded = nCtlID != 0 && ownerWindow;
+    const DWORD style = embedded ? WS_CHILD | WS_CLIPCHILDREN : WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+    HWND parent = ownerWindow ? (embedded ? ownerWindow->SurfaceHandle() : ownerWindow->HANDLE()) : nullptr;
+    if (!CreateFramed(owner, style, embedded ? WS_EX_CONTROLPARENT : 0, parent, nCtlID)) return false;
+
+    frame_ = std::make_unique<FORMFRAME_>();
+    surface_ = std::make_unique<FORMDIALOGWINDOW_>();
+    if (!frame_->INIT(*this) || !surface_->INIT(*frame_, *this, resource)) {
+        DestroyHandle();
+        return false;
+    }
+    // The window takes the form's caption and fits its client area to the form.
+    CAPTION(surface_->CAPTION());
+    RECT form{};
+    ::GetWindowRect(surface_->HANDLE(), &form);
+    RECT outer{0, 0, form.right - form.left, form.bottom - form.top};
+    ::AdjustWindowRectEx(&outer, DWORD(::GetWindowLongPtrA(HANDLE(), GWL_STYLE)), FALSE,
+                         DWORD(::GetWindowLongPtrA(HANDLE(), GWL_EXSTYLE)));
+    ::SetWindowPos(HANDLE(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return true;
+}
+
+HWND DATAWINDOW::SurfaceHandle() const { return surface_ ? surface_->HANDLE() : nullptr; }
+
+Value DATAWINDOW::CHECKKEYEVENT(int nMessage, int64_t nWParam, int64_t) {
+    const bool held = (::GetKeyState(VK_CONTROL) & 0x8000) || (::GetKeyState(VK_SHIFT) & 0x8000);
+    if (nMessage != WM_KEYDOWN || nWParam != VK_INSERT || held) return Value(false);
+    for (const Symbol hook : {"BUTTONTAMBAH"_sym, "BROWSERTAMBAH"_sym}) {
+        if (IsMethod(hook)) {
+            Send(hook);
+            return Value(true);
+        }
+    }
+    return Value(false);
+}
+
+LRESULT DATAWINDOW::DISPATCH(EVENT& e) {
+    if (e.MESSAGE() == WM_SIZE && frame_ && frame_->HANDLE()) {
+        // The frame fills the client area; the surface keeps the form's size.
+        ::MoveWindow(frame_->HANDLE(), 0, 0, LOWORD(e.LPARAM()), HIWORD(e.LPARAM()), TRUE);
+    }
+    return WINDOW::DISPATCH(e);
+}
+
+}  // namespace brinsolate

@@ -1,0 +1,44 @@
+// DATAWINDOW: a modeless window whose controls sit on a form surface built
+// from a dialog template. The data window holds a form frame
+// (__FORMFRAME), the frame holds the surface (__FORMDIALOGWINDOW); the
+// surface's controls report to the data window, and key questions asked of
+// the surface travel surface -> frame -> data window.
+#pragma once
+
+#include <memory>
+
+#include "platform/gui/dialog_window.h"
+
+namespace brinsolate {
+
+class FORMFRAME_;
+class FORMDIALOGWINDOW_;
+
+class DATAWINDOW : public WINDOW {
+    DECLARE_CLASS(DATAWINDOW, WINDOW)
+    DATAWINDOW();
+    ~DATAWINDOW() override;
+
+    // Creates the window around the form `resource`: top-level, owned by the
+    // owner window, or, with a control id, a child inside the owner's
+    // surface. FALSE when the template is missing or Windows refuses.
+    bool INIT(const WindowOwner& owner, const RESOURCEID& resource, int nCtlID = 0);
+
+    HWND SurfaceHandle() const override;
+    HWND GETSURFACEHANDLE() const { return SurfaceHandle(); }
+    FORMDIALOGWINDOW_* Surface() const { return surface_.get(); }
+
+    // The key hook the loop calls through the surface: plain Insert calls
+    // the window's BUTTONTAMBAH, else its BROWSERTAMBAH, and counts as used.
+    virtual Value CHECKKEYEVENT(int nMessage, int64_t nWParam, int64_t nLParam);
+
+    LRESULT DISPATCH(EVENT& e) override;
+
+private:
+    std::unique_ptr<FORMFRAME_> frame_;
+    std::unique_ptr<FORMDIALOGWINDOW_> surface_;
+};
+
+DECLARE_METHODS(DATAWINDOW, CHECKKEYEVENT)
+
+}  // namespace brinsolate

@@ -1,0 +1,55 @@
+// DIALOGWINDOW: a dialog made from a named dialog template of the program's
+// resources. Modal use: SHOW disables the owner and runs a nested loop bound
+// to the dialog, returning once the dialog has gone; the caller then reads
+// RESULT. Modeless use: SHOW returns at once.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/gui/resource_id.h"
+#include "platform/gui/window.h"
+
+namespace brinsolate {
+
+class DIALOGWINDOW : public WINDOW {
+    DECLARE_CLASS(DIALOGWINDOW, WINDOW)
+    // The construction protocol of a dialog class: PREINIT, INIT (creates the
+    // window), the controls, POSTINIT. The hooks are empty here.
+    virtual void PREINIT() {}
+    // Creates the dialog, hidden, from the template; FALSE when the template
+    // is missing or Windows refuses it.
+    bool INIT(const WindowOwner& owner, const RESOURCEID& resource, bool modal);
+    virtual void POSTINIT() {}
+
+    void SHOW(int showState = SW_SHOWNORMAL) override;
+    // Ends the dialog with a result: RESULT is set and the dialog closes
+    // (QUERYCLOSE and CLOSE run as for any close).
+    virtual void ENDDIALOG(int nResult = 0);
+
+    // The key hook the application's loop calls before its own key
+    // handling; TRUE when the dialog used the key. None used here.
+    virtual Value CHECKKEYEVENT(int nMessage, int64_t nWParam, int64_t nLParam) { return Value(false); }
+    // The window that holds the controls: the dialog itself.
+    HWND GETSURFACEHANDLE() const { return SurfaceHandle(); }
+
+    bool ISMODAL() const { return modal_; }
+    void MODAL(bool modal) { modal_ = modal; }
+    // The dialog's result, kept as a 16-bit signed number.
+    int RESULT() const { return result_; }
+    int RESULT(int value) { return result_ = static_cast<int16_t>(value); }
+
+protected:
+    // Creates the dialog from the template with `add` and `remove` applied
+    // to its style, as a child of `parent` or owned by the owner window.
+    bool CreateFromTemplate(const WindowOwner& owner, const RESOURCEID& resource, DWORD add, DWORD remove,
+                            HWND parent);
+
+private:
+    bool modal_ = false;
+    int16_t result_ = 0;
+};
+
+DECLARE_METHODS(DIALOGWINDOW, CHECKKEYEVENT, ENDDIALOG)
+DECLARE_ACCESSES(DIALOGWINDOW, ISMODAL, RESULT)
+
+}  // namespace brinsolate

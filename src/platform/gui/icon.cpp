@@ -1,0 +1,20 @@
+#include "platform/gui/icon.h"
+
+namespace brinsolate {
+
+ICON::ICON(const RESOURCEID& resource, DIMENSION size)
+    : icon_(static_cast<HICON>(::LoadImageA(resource.Module(), resource.Win32Name(), IMAGE_ICON, size.WIDTH,
+                                            size.HEIGHT, size.WIDTH ? 0 : LR_DEFAULTSIZE))) {}
+
+DIMENSION ICON::SIZE() const {
+    ICONINFO info{};
+    if (!::GetIconInfo(HANDLE(), &info)) return {};
+    // GetIconInfo hands out copies of the icon's bitmaps; they are ours to free.
+    ::BITMAP mask{};
+    ::GetObjectA(info.hbmMask, sizeof mask, &mask);
+    if (info.hbmColor) ::DeleteObject(info.hbmColor);
+    ::DeleteObject(info.hbmMask);
+    return {mask.bmWidth, info.hbmColor ? mask.bmHeight : mask.bmHeight / 2};
+}
+
+}  // namespace brinsolate

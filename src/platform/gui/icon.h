@@ -1,0 +1,26 @@
+// ICON: an icon loaded from an icon group of the program's resources; freed
+// with the object.
+#pragma once
+
+#include "platform/runtime/object.h"
+
+#include "platform/gui/canvas_coordinates.h"
+#include "platform/gui/gdi_handle.h"
+#include "platform/gui/resource_id.h"
+
+namespace brinsolate {
+
+class ICON : public VOBJECT {
+    DECLARE_CLASS(ICON, VOBJECT)
+    // The image of the group nearest `size`; the system's default icon size
+    // when no size is given. HANDLE is null when the resource is missing.
+    explicit ICON(const RESOURCEID& resource, DIMENSION size = {});
+
+    HICON HANDLE() const { return icon_.Get(); }
+    DIMENSION SIZE() const;
+
+private:
+    IconHandle icon_;
+};
+
+}  // namespace brinsolate

@@ -1,0 +1,16 @@
+#include "platform/gui/imagelist.h"
+
+#include "platform/gui/icon.h"
+
+namespace brinsolate {
+
+IMAGELIST::IMAGELIST(int initialCount, DIMENSION imageSize)
+    : list_(::ImageList_Create(imageSize.WIDTH, imageSize.HEIGHT, ILC_COLOR32 | ILC_MASK, initialCount, 4)) {}
+
+IMAGELIST::~IMAGELIST() {
+    if (list_) ::ImageList_Destroy(list_);
+}
+
+int IMAGELIST::ADD(const ICON& icon) { return ::ImageList_AddIcon(list_, icon.HANDLE()) + 1; }
+
+}  // namespace brinsolate

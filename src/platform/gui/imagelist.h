@@ -1,0 +1,30 @@
+// IMAGELIST: a common-controls image list of one image size; freed with the
+// object. Positions are 1-based, as the system counts them.
+#pragma once
+
+#include "platform/runtime/object.h"
+
+#include "platform/gui/canvas_coordinates.h"
+#include "platform/win32/windows_api.h"
+
+namespace brinsolate {
+
+class ICON;
+
+class IMAGELIST : public VOBJECT {
+    DECLARE_CLASS(IMAGELIST, VOBJECT)
+    IMAGELIST(int initialCount, DIMENSION imageSize);
+    IMAGELIST(const IMAGELIST&) = delete;
+    IMAGELIST& operator=(const IMAGELIST&) = delete;
+    ~IMAGELIST();
+
+    HIMAGELIST HANDLE() const { return list_; }
+    // Adds a copy of the icon's image; answers its position, 0 on failure.
+    int ADD(const ICON& icon);
+    int IMAGECOUNT() const { return ::ImageList_GetImageCount(list_); }
+
+private:
+    HIMAGELIST list_;
+};
+
+}  // namespace brinsolate

@@ -1,0 +1,55 @@
+#include "platform/gui/menu.h"
+
+#include <algorithm>
+
+#include "platform/gui/handle_registry.h"
+
+namespace brinsolate {
+
+MENU::MENU() : menu_(::CreateMenu()) { WCRegisterMenu_(this, menu_); }
+
+MENU::MENU(const RESOURCEID& resource) : menu_(::LoadMenuA(resource.Module(), resource.Win32Name())) {
+    WCRegisterMenu_(this, menu_);
+}
+
+MENU::~MENU() {
+    gui_detail::MenuMap().UnbindObject(this);
+    if (menu_ && !ownedByParent_) ::DestroyMenu(menu_);  // destroys the popups in it too
+}
+
+bool MENU::APPENDITEM(int itemId, const std::string& caption) {
+    if (itemId == -1) return ::AppendMenuA(menu_, MF_SEPARATOR, 0, nullptr);
+    return ::AppendMenuA(menu_, MF_STRING, UINT_PTR(itemId), caption.c_str());
+}
+
+bool MENU::APPENDITEM(int itemId, const struct HYPERLABEL& label) {
+    if (!APPENDITEM(itemId, label.CAPTION)) return false;
+    REGISTERITEM(itemId, label);
+    return true;
+}
+
+bool MENU::APPENDITEM(std::shared_ptr<MENU> popup, const std::string& caption) {
+    if (!popup || !::AppendMenuA(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(popup->HANDLE()), caption.c_str()))
+        return false;
+    popup->ownedByParent_ = true;
+    popups_.push_back(std::move(popup));
+    return true;
+}
+
+void MENU::REGISTERITEM(int itemId, const struct HYPERLABEL& label) {
+    const auto it = std::find_if(registry_.begin(), registry_.end(), [&](const auto& r) { return r.itemId == itemId; });
+    if (it != registry_.end()) it->label = label;
+    else registry_.push_back({itemId, label, nullptr});
+}
+
+void MENU::UNREGISTERITEM(int itemId) {
+    const auto it = std::find_if(registry_.begin(), registry_.end(), [&](const auto& r) { return r.itemId == itemId; });
+    if (it != registry_.end()) registry_.erase(it);
+}
+
+const HYPERLABEL* MENU::HYPERLABEL(int itemId) const {
+    const auto it = std::find_if(registry_.begin(), registry_.end(), [&](const auto& r) { return r.itemId == itemId; });
+    return it == registry_.end() ? nullptr : &it->label;
+}
+
+}  // namespace brinsolate

@@ -1,0 +1,77 @@
+#include "platform/gui/testing/modal_script.h"
+
+#include <gtest/gtest.h>
+
+#include <unordered_map>
+
+namespace brinsolate::testing {
+namespace {
+
+std::unordered_map<UINT_PTR, ModalScript*>& Scripts() {
+    static std::unordered_map<UINT_PTR, ModalScript*> scripts;
+    return scripts;
+}
+
+void SendKey(WORD virtualKey, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.wScan = WORD(::MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    ::SendInput(1, &input, sizeof input);
+}
+
+}  // namespace
+
+ModalScript::ModalScript(std::vector<Step> steps, UINT tickMilliseconds, UINT graceTicks)
+    : steps_(std::move(steps)), graceTicks_(graceTicks) {
+    timer_ = ::SetTimer(nullptr, 0, tickMilliseconds, &ModalScript::Tick);
+    Scripts()[timer_] = this;
+}
+
+ModalScript::~ModalScript() {
+    ::KillTimer(nullptr, timer_);
+    Scripts().erase(timer_);
+}
+
+void CALLBACK ModalScript::Tick(HWND, UINT, UINT_PTR timer, DWORD) {
+    const auto it = Scripts().find(timer);
+    if (it != Scripts().end()) it->second->RunNext();
+}
+
+void ModalScript::RunNext() {
+    if (running_) return;  // a step that runs a loop of its own sees further ticks
+    running_ = true;
+    if (!Finished()) {
+        if (steps_[next_]()) ++next_;
+    } else if (++ticksAfterEnd_ == graceTicks_) {
+        ADD_FAILURE() << "the modal loop still runs after the last scripted step";
+        if (HWND active = ::GetActiveWindow()) ::DestroyWindow(active);
+    }
+    running_ = false;
+}
+
+bool PressKey(WORD virtualKey, bool control, bool shift) {
+    if (control) SendKey(VK_CONTROL, false);
+    if (shift) SendKey(VK_SHIFT, false);
+    SendKey(virtualKey, false);
+    SendKey(virtualKey, true);
+    if (shift) SendKey(VK_SHIFT, true);
+    if (control) SendKey(VK_CONTROL, true);
+    return true;
+}
+
+bool ClickControl(HWND dialog, int controlId) {
+    HWND control = ::GetDlgItem(dialog, controlId);
+    if (!control) return false;
+    ::SendMessageA(control, BM_CLICK, 0, 0);
+    return true;
+}
+
+std::string TextOf(HWND dialog, int controlId) {
+    char buffer[1024] = {};
+    ::GetDlgItemTextA(dialog, controlId, buffer, sizeof buffer);
+    return buffer;
+}
+
+}  // namespace brinsolate::testing

@@ -1,0 +1,60 @@
+// Drives a modal loop from a test: the steps run one after the other from a
+// thread timer, so they run inside whatever loop the GUI thread is in (a
+// modal dialog's SHOW, a message box), as a person acting on the open
+// window would. A step answers TRUE when it is done, FALSE to be tried
+// again on the next tick (waiting for a window to appear).
+//
+//   ModalScript script({
+//       [&] { return PressKey(VK_TAB); },
+//       [&] { EXPECT_EQ(TextOf(dialog.HANDLE(), 101), "x"); return true; },
+//       [&] { return ClickControl(dialog.HANDLE(), IDOK); },
+//   });
+//   dialog.SHOW();                 // returns once a step ended the dialog
+//   EXPECT_TRUE(script.Finished());
+//
+// When the steps are done and the loop still runs after the grace time, the
+// script reports a failure and closes the active window, so that a test
+// never hangs.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/win32/windows_api.h"
+
+namespace brinsolate::testing {
+
+class ModalScript {
+public:
+    using Step = std::function<bool()>;
+
+    explicit ModalScript(std::vector<Step> steps, UINT tickMilliseconds = 10, UINT graceTicks = 300);
+    ModalScript(const ModalScript&) = delete;
+    ModalScript& operator=(const ModalScript&) = delete;
+    ~ModalScript();
+
+    bool Finished() const { return next_ >= steps_.size(); }
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR timer, DWORD);
+    void RunNext();
+
+    std::vector<Step> steps_;
+    size_t next_ = 0;
+    UINT graceTicks_;
+    UINT ticksAfterEnd_ = 0;
+    UINT_PTR timer_ = 0;
+    bool running_ = false;
+};
+
+// Key press and release through the input queue, to the window with the
+// focus; modifiers are held around it. Answers TRUE (usable as a step).
+bool PressKey(WORD virtualKey, bool control = false, bool shift = false);
+// Clicks a button of `dialog` by control id, as the mouse would. FALSE when
+// there is no such control.
+bool ClickControl(HWND dialog, int controlId);
+// The text of a control of `dialog`.
+std::string TextOf(HWND dialog, int controlId);
+
+}  // namespace brinsolate::testing

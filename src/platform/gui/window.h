@@ -1,0 +1,160 @@
+// WINDOW: the base of every window object (dialogs, data windows, shell
+// windows). It binds one window handle, owns the controls made on it and
+// the drawing objects given to it, turns messages into the event hooks the
+// subclasses override, and closes through QUERYCLOSE and CLOSE.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/gui/canvas_coordinates.h"
+#include "platform/gui/hyperlabel.h"
+#include "platform/gui/message_target.h"
+
+namespace brinsolate {
+
+class APP;
+class ACCELERATOR;
+class CONTROL;
+class ICON;
+class MENU;
+class POINTER;
+
+// The owner a window is made with: another window, the application object
+// (the main windows), or none.
+class WindowOwner {
+public:
+    WindowOwner(std::nullptr_t = nullptr) {}
+    WindowOwner(class WINDOW* window) : window_(window) {}
+    WindowOwner(APP* app) : app_(app) {}
+    class WINDOW* Window() const { return window_; }
+    bool IsApp() const { return app_ != nullptr; }
+    bool IsNone() const { return !window_ && !app_; }
+
+private:
+    class WINDOW* window_ = nullptr;
+    APP* app_ = nullptr;
+};
+
+class WINDOW : public MessageTarget {
+    DECLARE_CLASS(WINDOW, VOBJECT)
+    WINDOW();
+    ~WINDOW() override;
+
+    // --- Owner, placement, look ------------------------------------------
+    WINDOW* OWNER() const { return owner_.Window(); }
+    const WindowOwner& Owner() const { return owner_; }
+    // The window that holds the controls: the window itself, or a data
+    // window's form surface.
+    virtual HWND SurfaceHandle() const { return HANDLE(); }
+
+    std::string CAPTION() const;
+    void CAPTION(const std::string& text);
+    POINT ORIGIN() const { return WindowOrigin(HANDLE()); }
+    void ORIGIN(POINT origin) { MoveWindowToOrigin(HANDLE(), origin); }
+    DIMENSION SIZE() const;
+    void SIZE(DIMENSION size);
+    virtual void SHOW(int showState = SW_SHOWNORMAL);
+    void HIDE();
+    bool ISVISIBLE() const { return HANDLE() && ::IsWindowVisible(HANDLE()); }
+    // TRUE while the window exists (a loop bound to the window ends when not).
+    bool ACTIVE() const { return HANDLE() && ::IsWindow(HANDLE()); }
+    void SETFOCUS() const { ::SetFocus(HANDLE()); }
+
+    const HYPERLABEL& HyperLabel() const { return hyperLabel_; }
+    void HyperLabel(HYPERLABEL label) { hyperLabel_ = std::move(label); }
+
+    // --- Objects the window holds; each is released with the window -------
+    // The keyboard table translated while the window is active.
+    void ACCELERATOR(std::shared_ptr<class ACCELERATOR> table);
+    const std::shared_ptr<class ACCELERATOR>& ACCELERATOR() const { return accelerator_; }
+    // Big and small window icons.
+    void ICON(std::shared_ptr<class ICON> icon);
+    void ICONSM(std::shared_ptr<class ICON> icon);
+    // The menu bar.
+    void MENU(std::shared_ptr<class MENU> menu);
+    const std::shared_ptr<class MENU>& MENU() const { return menu_; }
+    // The context menu opened on a right click on the window itself.
+    void CONTEXTMENU(std::shared_ptr<class MENU> menu) { contextMenu_ = std::move(menu); }
+    const std::shared_ptr<class MENU>& CONTEXTMENU() const { return contextMenu_; }
+    // The mouse pointer shown over the window and its controls.
+    void POINTER(const class POINTER& pointer);
+
+    // Takes ownership of a control made on this window; answers it.
+    template <class T>
+    T* OwnControl(std::unique_ptr<T> control) {
+        T* raw = control.get();
+        controls_.push_back(std::move(control));
+        return raw;
+    }
+    // The control objects on the surface, in window (tab) order.
+    std::vector<CONTROL*> GETALLCHILDREN() const;
+
+    // --- Closing -----------------------------------------------------------
+    // Asks the window to close: QUERYCLOSE decides, CLOSE runs, the window
+    // goes. Answers TRUE when it closed.
+    bool ENDWINDOW();
+
+    // --- Event hooks ---------------------------------------------------------
+    LRESULT DISPATCH(EVENT& e) override;
+    // The result a hook leaves for the message (for example 1 from
+    // LISTVIEWITEMCHANGING to refuse a change).
+    LRESULT EVENTRETURNVALUE = 0;
+
+    virtual void BUTTONCLICK(CONTROLEVENT& e);
+    virtual void EDITCHANGE(CONTROLEVENT&) {}
+    virtual void EDITFOCUSCHANGE(FOCUSCHANGEEVENT&) {}
+    virtual void LISTBOXSELECT(CONTROLEVENT&) {}
+    virtual void MONTHCALSELECTIONCHANGED(CONTROLEVENT&) {}
+    virtual void LISTVIEWMOUSEBUTTONDOWN(LISTVIEWMOUSEEVENT&) {}
+    virtual void LISTVIEWCOLUMNCLICK(LISTVIEWCOLUMNCLICKEVENT&) {}
+    virtual void LISTVIEWITEMCHANGED(LISTVIEWITEMEVENT&) {}
+    virtual void LISTVIEWITEMCHANGING(LISTVIEWITEMEVENT&) {}
+    virtual void VERTICALSPIN(SPINNEREVENT&) {}
+    virtual void HORIZONTALSPIN(SPINNEREVENT&) {}
+    virtual void TABSELECT(CONTROLEVENT&) {}
+    virtual void TABSELECTIONCHANGING(CONTROLEVENT&) {}
+    virtual void TREEVIEWITEMEXPANDED(TREEVIEWEVENT&) {}
+    virtual void MENUCOMMAND(MENUCOMMANDEVENT&) {}
+    virtual void ACTIVATE(EVENT&) {}
+    virtual void DEACTIVATE(EVENT&) {}
+    virtual void RESIZE(EVENT&) {}
+    virtual bool QUERYCLOSE(EVENT&) { return true; }
+    virtual void CLOSE(EVENT&) {}
+
+protected:
+    // Creates a window of the layer's own window class and binds it.
+    bool CreateFramed(const WindowOwner& owner, DWORD style, DWORD exStyle, HWND parent, int childId);
+    // Binds a window made elsewhere (a dialog) to this object.
+    void Bind(const WindowOwner& owner, HWND handle);
+    // The window whose hooks receive the notifications of the controls on
+    // this window; a form surface answers its data window.
+    virtual WINDOW* ControlEventTarget() { return this; }
+    // Disables the owner's top-level window until this window goes (modal use).
+    void DisableOwnerWhileOpen();
+    // Destroys the window handle now, giving a disabled owner back its input first.
+    void DestroyHandle();
+    void Detached() override;
+
+private:
+    LRESULT DispatchCommand(EVENT& e);
+    LRESULT DispatchNotify(EVENT& e);
+    LRESULT DispatchScroll(EVENT& e);
+    bool ShowContextMenu(EVENT& e);
+    void ReleaseOwner();
+
+    WindowOwner owner_;
+    HYPERLABEL hyperLabel_;
+    HWND disabledOwner_ = nullptr;
+    HCURSOR cursor_ = nullptr;
+    std::shared_ptr<class ACCELERATOR> accelerator_;
+    std::shared_ptr<class ICON> icon_, iconSmall_;
+    std::shared_ptr<class MENU> menu_, contextMenu_;
+    std::vector<std::unique_ptr<CONTROL>> controls_;
+};
+
+DECLARE_ACCESSES(WINDOW, OWNER, CAPTION, ACTIVE, ISVISIBLE)
+
+}  // namespace brinsolate

@@ -1,0 +1,218 @@
+// WINDOW::DISPATCH: messages to event hooks, notifications to their controls.
+#include <string>
+
+#include "platform/gui/app.h"
+#include "platform/gui/control.h"
+#include "platform/gui/handle_registry.h"
+#include "platform/gui/menu.h"
+#include "platform/gui/window.h"
+
+namespace brinsolate {
+namespace {
+
+// The Win32 class of a control window, to tell apart notification codes
+// that different controls share (1 is LBN_SELCHANGE and CBN_SELCHANGE, but
+// BN_HILITE for a button).
+std::string Win32Class(HWND window) {
+    char buffer[64] = {};
+    ::GetClassNameA(window, buffer, sizeof buffer);
+    return buffer;
+}
+
+bool IsClass(HWND window, const char* name) { return ::lstrcmpiA(Win32Class(window).c_str(), name) == 0; }
+
+bool IsEdit(HWND window) {
+    const std::string name = Win32Class(window);
+    return ::lstrcmpiA(name.c_str(), "Edit") == 0 || ::StrCmpNIA(name.c_str(), "RichEdit", 8) == 0;
+}
+
+// The typed event for a notification of the kind the hook takes.
+template <class Event>
+Event As(const CONTROLEVENT& e) {
+    return Event(e, e.CONTROL(), e.ControlHandle(), e.NotifyCode());
+}
+
+// Offers a notification to the control it concerns; its answer ends the message.
+std::optional<LRESULT> Reflect(HWND controlHandle, const EVENT& e) {
+    CONTROL* control = GetControlByHandle(controlHandle);
+    return control ? control->Reflected(e) : std::nullopt;
+}
+
+}  // namespace
+
+LRESULT WINDOW::DISPATCH(EVENT& e) {
+    EVENTRETURNVALUE = 0;
+    switch (e.MESSAGE()) {
+    case WM_COMMAND:
+        return DispatchCommand(e);
+    case WM_NOTIFY:
+        return DispatchNotify(e);
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+        if (e.LPARAM()) return DispatchScroll(e);
+        break;
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+        // A menu's item (id 0) is not a control.
+        if (e.WPARAM())
+            if (auto r = Reflect(::GetDlgItem(SurfaceHandle(), int(e.WPARAM())), e)) return *r;
+        break;
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        if (auto r = Reflect(reinterpret_cast<HWND>(e.LPARAM()), e)) return *r;
+        break;
+    case WM_CONTEXTMENU:
+        if (ShowContextMenu(e)) return 0;
+        break;
+    case WM_SETCURSOR:
+        if (cursor_ && LOWORD(e.LPARAM()) == HTCLIENT) {
+            ::SetCursor(cursor_);
+            return TRUE;
+        }
+        break;
+    case WM_ACTIVATE:
+        if (LOWORD(e.WPARAM()) != WA_INACTIVE) {
+            App().WindowActivated(*this);
+            ACTIVATE(e);
+        } else {
+            DEACTIVATE(e);
+        }
+        break;
+    case WM_SIZE:
+        RESIZE(e);
+        break;
+    case WM_CLOSE:
+        if (QUERYCLOSE(e)) {
+            CLOSE(e);
+            DestroyHandle();
+        }
+        return 0;
+    case WM_DESTROY:
+        if (menu_) ::SetMenu(HANDLE(), nullptr);  // the menu object frees its own handle
+        break;
+    }
+    return DEFAULT(e);
+}
+
+LRESULT WINDOW::DispatchCommand(EVENT& e) {
+    HWND controlHandle = reinterpret_cast<HWND>(e.LPARAM());
+    if (!controlHandle) {
+        MENUCOMMANDEVENT command(e, HIWORD(e.WPARAM()) == 1 ? nullptr : menu_.get(), nullptr);
+        ControlEventTarget()->MENUCOMMAND(command);
+        return DEFAULT(e);
+    }
+    if (auto r = Reflect(controlHandle, e)) return *r;
+    WINDOW& target = *ControlEventTarget();
+    const UINT code = HIWORD(e.WPARAM());
+    CONTROLEVENT event(e, GetControlByHandle(controlHandle), controlHandle, code);
+    if (IsClass(controlHandle, "Button")) {
+        if (code == BN_CLICKED) target.BUTTONCLICK(event);
+    } else if (IsEdit(controlHandle)) {
+        if (code == EN_CHANGE) target.EDITCHANGE(event);
+        if (code == EN_SETFOCUS || code == EN_KILLFOCUS) {
+            auto focus = As<FOCUSCHANGEEVENT>(event);
+            target.EDITFOCUSCHANGE(focus);
+        }
+    } else if (IsClass(controlHandle, "ComboBox")) {
+        if (code == CBN_SELCHANGE) target.LISTBOXSELECT(event);
+        if (code == CBN_EDITCHANGE) target.EDITCHANGE(event);
+    } else if (IsClass(controlHandle, "ListBox")) {
+        if (code == LBN_SELCHANGE) target.LISTBOXSELECT(event);
+    }
+    return DEFAULT(e);
+}
+
+LRESULT WINDOW::DispatchNotify(EVENT& e) {
+    const NMHDR& header = *reinterpret_cast<const NMHDR*>(e.LPARAM());
+    if (auto r = Reflect(header.hwndFrom, e)) return *r;
+    WINDOW& target = *ControlEventTarget();
+    target.EVENTRETURNVALUE = 0;
+    CONTROLEVENT event(e, GetControlByHandle(header.hwndFrom), header.hwndFrom, header.code);
+    bool raised = true;
+    switch (header.code) {
+    case NM_CLICK:
+    case NM_RCLICK:
+        if (IsClass(header.hwndFrom, WC_LISTVIEWA)) {
+            auto mouse = As<LISTVIEWMOUSEEVENT>(event);
+            target.LISTVIEWMOUSEBUTTONDOWN(mouse);
+        } else {
+            raised = false;
+        }
+        break;
+    case LVN_COLUMNCLICK: {
+        auto column = As<LISTVIEWCOLUMNCLICKEVENT>(event);
+        target.LISTVIEWCOLUMNCLICK(column);
+        break;
+    }
+    case LVN_ITEMCHANGED: {
+        auto item = As<LISTVIEWITEMEVENT>(event);
+        target.LISTVIEWITEMCHANGED(item);
+        break;
+    }
+    case LVN_ITEMCHANGING: {
+        auto item = As<LISTVIEWITEMEVENT>(event);
+        target.LISTVIEWITEMCHANGING(item);
+        break;
+    }
+    case TCN_SELCHANGE:
+        target.TABSELECT(event);
+        break;
+    case TCN_SELCHANGING:
+        target.TABSELECTIONCHANGING(event);
+        break;
+    case TVN_ITEMEXPANDEDA:
+    case TVN_ITEMEXPANDEDW: {
+        auto tree = As<TREEVIEWEVENT>(event);
+        target.TREEVIEWITEMEXPANDED(tree);
+        break;
+    }
+    case MCN_SELCHANGE:
+        target.MONTHCALSELECTIONCHANGED(event);
+        break;
+    default:
+        raised = false;
+    }
+    // A hook that set a result (1 refuses an item change) answers the
+    // message; otherwise the window's own handling does.
+    if (raised && target.EVENTRETURNVALUE) return target.EVENTRETURNVALUE;
+    return DEFAULT(e);
+}
+
+LRESULT WINDOW::DispatchScroll(EVENT& e) {
+    HWND controlHandle = reinterpret_cast<HWND>(e.LPARAM());
+    if (auto r = Reflect(controlHandle, e)) return *r;
+    if (IsClass(controlHandle, UPDOWN_CLASSA) && LOWORD(e.WPARAM()) == SB_THUMBPOSITION) {
+        SPINNEREVENT spin(e, GetControlByHandle(controlHandle), controlHandle, LOWORD(e.WPARAM()));
+        if (e.MESSAGE() == WM_VSCROLL) ControlEventTarget()->VERTICALSPIN(spin);
+        else ControlEventTarget()->HORIZONTALSPIN(spin);
+    }
+    return DEFAULT(e);
+}
+
+bool WINDOW::ShowContextMenu(EVENT& e) {
+    HWND clicked = reinterpret_cast<HWND>(e.WPARAM());
+    CONTROL* control = GetControlByHandle(clicked);
+    std::shared_ptr<class MENU> menu = control ? control->CONTEXTMENU() : nullptr;
+    if (!menu && clicked == HANDLE()) menu = contextMenu_;
+    if (!menu) return false;
+    HMENU popup = ::GetSubMenu(menu->HANDLE(), 0);
+    if (!popup) popup = menu->HANDLE();
+    ::POINT at{short(LOWORD(e.LPARAM())), short(HIWORD(e.LPARAM()))};
+    if (at.x == -1 && at.y == -1) {  // from the keyboard: at the window's top left
+        RECT rect{};
+        ::GetWindowRect(clicked, &rect);
+        at = {rect.left, rect.top};
+    }
+    const int item = int(::TrackPopupMenu(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, HANDLE(), nullptr));
+    if (item) {
+        EVENT commandMessage(HANDLE(), WM_COMMAND, MAKEWPARAM(item, 0), 0);
+        MENUCOMMANDEVENT command(commandMessage, menu.get(), control);
+        ControlEventTarget()->MENUCOMMAND(command);
+    }
+    return true;
+}
+
+}  // namespace brinsolate

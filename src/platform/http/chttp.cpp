@@ -1,0 +1,164 @@
+#include "platform/http/chttp.h"
+
+#include "platform/http/server_address.h"
+
+namespace brinsolate {
+
+namespace {
+
+// INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_KEEP_CONNECTION
+constexpr DWORD kRequestFlags = 0x84400000;
+
+void DispatchPendingMessages() {
+    MSG message;
+    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            ::PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        ::TranslateMessage(&message);
+        ::DispatchMessageA(&message);
+    }
+}
+
+std::string StepError(std::string_view step, std::string_view path) {
+    return "HTTP: " + std::string(step) + "\r\n" + std::string(path) + "\r\n" + HTTPLASTERRORTEXT();
+}
+
+// Marks the session busy for the length of one request.
+class RunningRequest {
+public:
+    explicit RunningRequest(bool& running) : running_(running) { running_ = true; }
+    ~RunningRequest() { running_ = false; }
+    RunningRequest(const RunningRequest&) = delete;
+    RunningRequest& operator=(const RunningRequest&) = delete;
+
+private:
+    bool& running_;
+};
+
+}  // namespace
+
+CHTTP::CHTTP(std::string sessionName) : CSESSION(std::move(sessionName)), pump_(DispatchPendingMessages) {}
+
+CHTTP::~CHTTP() {
+    CLOSEREQUEST();
+    if (connection_)
+        ::InternetCloseHandle(connection_);
+}
+
+std::string CHTTP::GETDOCUMENTBYFORM(std::string_view address, std::string_view path, std::string_view body,
+                                     std::string_view headers) {
+    return Request("POST", address, path, body, &headers);
+}
+
+std::string CHTTP::GETDOCUMENTBYURL2(std::string_view address, std::string_view path) {
+    return Request("GET", address, path, {}, nullptr);
+}
+
+std::string CHTTP::Request(const char* verb, std::string_view address, std::string_view fullPath,
+                           std::string_view body, const std::string_view* headers) {
+    if (running_)
+        return std::string(kBusyText);
+    const ServerAddress server = SplitServerAddress(address, fullPath);
+    if (server.host.empty())
+        return std::string(kNoAddressText);
+    RunningRequest running(running_);
+
+    if (!InternetHandle() && !OPEN())
+        return "HTTP: Session error";
+    Connect(server.host, server.port);
+    pump_();
+    if (!connection_)
+        return "HTTP: Connect error";
+
+    const std::string& path = server.path;
+    request_ = ::HttpOpenRequestA(connection_, verb, path.c_str(), "HTTP/1.0", nullptr, nullptr, kRequestFlags, 0);
+    if (!request_)
+        return StepError("OpenRequest error", path);
+
+    if (headers && !headers->empty()) {
+        const BOOL added = ::HttpAddRequestHeadersA(request_, headers->data(), static_cast<DWORD>(headers->size()),
+                                                    HTTP_ADDREQ_FLAG_ADD);
+        const std::string failure = added ? std::string() : StepError("AddRequestHeaders error", path);
+        pump_();
+        if (!added) {
+            CLOSEREQUEST();
+            return failure;
+        }
+    }
+
+    SetRequestTimeouts();
+    std::string answer;
+    const BOOL sent = ::HttpSendRequestA(request_, nullptr, 0, const_cast<char*>(body.data()),
+                                         static_cast<DWORD>(body.size()));
+    // A connection closed without a status line, or a body that cannot be
+    // read to its end, is no answer either.
+    if (!sent || !HasStatus() || !GETRESPONSE(answer))
+        answer = StepError("Request error (Possible script php error or missing php document)", path);
+    CLOSEREQUEST();
+    return answer;
+}
+
+// The connection is kept while host and port stay the same.
+bool CHTTP::Connect(const std::string& host, uint16_t port) {
+    if (connection_ && host == host_ && port == port_)
+        return true;
+    if (connection_)
+        ::InternetCloseHandle(connection_);
+    host_ = host;
+    port_ = port;
+    connection_ = ::InternetConnectA(InternetHandle(), host.c_str(), port, nullptr, nullptr,
+                                     INTERNET_SERVICE_HTTP, 0, 0);
+    return connection_ != nullptr;
+}
+
+void CHTTP::SetRequestTimeouts() {
+    DWORD timeout = Timeout();
+    for (const DWORD option : {INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT})
+        ::InternetSetOptionA(request_, option, &timeout, sizeof timeout);
+}
+
+// Any status will do: a server's error page is an answer like any other.
+bool CHTTP::HasStatus() {
+    DWORD status = 0;
+    DWORD size = sizeof status;
+    if (!::HttpQueryInfoA(request_, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr))
+        return false;
+    if (status == 0)
+        ::SetLastError(ERROR_INTERNET_CONNECTION_RESET);
+    return status != 0;
+}
+
+bool CHTTP::GETRESPONSE(std::string& answer) {
+    answer.clear();
+    char buffer[8192];
+    for (;;) {
+        DWORD read = 0;
+        if (!::InternetReadFile(request_, buffer, sizeof buffer, &read))
+            return false;
+        if (read == 0)
+            return true;
+        answer.append(buffer, read);
+    }
+}
+
+void CHTTP::CLOSEREQUEST() {
+    if (request_) {
+        ::InternetCloseHandle(request_);
+        request_ = nullptr;
+    }
+}
+
+std::string HTTPLASTERRORTEXT() {
+    const DWORD code = ::GetLastError();
+    char* text = nullptr;
+    const DWORD length = ::FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM, nullptr, code, 0,
+                                          reinterpret_cast<char*>(&text), 0, nullptr);
+    std::string result = length && text ? std::string(text, length) : std::string();
+    if (text)
+        ::LocalFree(text);
+    return result;
+}
+
+}  // namespace brinsolate

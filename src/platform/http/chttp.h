@@ -1,0 +1,72 @@
+// The platform's HTTP session with the system's own request methods.
+//
+// Every server request goes through GETDOCUMENTBYFORM: the server address is
+// taken apart (server_address.h), the connection to that host and port is
+// made once and kept, and the request is sent as HTTP/1.0 without cache. Any
+// failing step answers a text that begins with "HTTP: " in place of the
+// answer; the HTTP status is not examined, so a server's error page arrives
+// as its text.
+//
+// The request runs on the GUI thread and lets pending window messages run
+// while it connects and sends. A request started from such a message while
+// another is running is refused: a second click on Save must not post a
+// second booking.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/http/csession.h"
+
+namespace brinsolate {
+
+class CHTTP : public CSESSION {
+    DECLARE_CLASS(CHTTP, CSESSION)
+
+    explicit CHTTP(std::string sessionName);
+    ~CHTTP() override;
+
+    // POST of `body` with the extra request `headers` to `path` on the server
+    // `address`; answers the response body or an "HTTP: " text.
+    std::string GETDOCUMENTBYFORM(std::string_view address, std::string_view path, std::string_view body,
+                                  std::string_view headers = "Content-Type: application/x-www-form-urlencoded\r\n");
+    // The same transport with GET, no extra headers and no body.
+    std::string GETDOCUMENTBYURL2(std::string_view address, std::string_view path);
+
+    // TRUE from the start of a request until its answer is in.
+    bool IsRequestRunning() const { return running_; }
+
+    // How a request lets pending window messages run; by default every queued
+    // message is dispatched (a WM_QUIT is put back for the main loop).
+    void SetMessagePump(std::function<void()> pump) { pump_ = std::move(pump); }
+
+    static constexpr std::string_view kBusyText = "HTTP: Request refused, another request is still running";
+    static constexpr std::string_view kNoAddressText = "HTTP: No server address";
+
+protected:
+    // The body of the current request, read to its end; FALSE when reading failed.
+    bool GETRESPONSE(std::string& answer);
+    void CLOSEREQUEST();
+
+private:
+    std::string Request(const char* verb, std::string_view address, std::string_view path, std::string_view body,
+                        const std::string_view* headers);
+    bool Connect(const std::string& host, uint16_t port);
+    void SetRequestTimeouts();
+    bool HasStatus();
+
+    HINTERNET connection_ = nullptr;
+    HINTERNET request_ = nullptr;
+    std::string host_;
+    uint16_t port_ = 0;
+    bool running_ = false;
+    std::function<void()> pump_;
+};
+
+// The system's text for the calling thread's last error code (empty for
+// WinINet's own error numbers, whose texts are not in the system table).
+std::string HTTPLASTERRORTEXT();
+
+}  // namespace brinsolate

@@ -1,0 +1,32 @@
+#include "platform/http/csession.h"
+
+namespace brinsolate {
+
+CSESSION::CSESSION(std::string sessionName) : sessionName_(std::move(sessionName)) {}
+
+CSESSION::~CSESSION() {
+    if (internet_)
+        ::InternetCloseHandle(internet_);
+}
+
+bool CSESSION::OPEN(DWORD flags) {
+    if (internet_)
+        ::InternetCloseHandle(internet_);
+    const DWORD access = CPROXY.empty() ? INTERNET_OPEN_TYPE_DIRECT : INTERNET_OPEN_TYPE_PROXY;
+    internet_ = ::InternetOpenA(sessionName_.c_str(), access, CPROXY.empty() ? nullptr : CPROXY.c_str(),
+                                CPROXYBYPASS.empty() ? nullptr : CPROXYBYPASS.c_str(), flags);
+    if (internet_)
+        SetTimeout(timeout_);
+    return internet_ != nullptr;
+}
+
+void CSESSION::SetTimeout(DWORD milliseconds) {
+    timeout_ = milliseconds;
+    if (!internet_)
+        return;
+    for (const DWORD option :
+         {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT})
+        ::InternetSetOptionA(internet_, option, &timeout_, sizeof timeout_);
+}
+
+}  // namespace brinsolate

@@ -1,0 +1,43 @@
+// The platform's internet session: one WinINet internet handle, opened on
+// first use and closed with the session.
+#pragma once
+
+#include <string>
+
+#include "platform/runtime/object.h"
+#include "platform/win32/windows_api.h"
+
+namespace brinsolate {
+
+class CSESSION : public VOBJECT {
+    DECLARE_CLASS(CSESSION, VOBJECT)
+
+    // `sessionName` is the agent name WinINet sends.
+    explicit CSESSION(std::string sessionName);
+    ~CSESSION() override;
+    CSESSION(const CSESSION&) = delete;
+    CSESSION& operator=(const CSESSION&) = delete;
+
+    // Opens the internet handle with the proxy settings below (none: a
+    // direct connection) and applies the time-outs; TRUE when it is open.
+    bool OPEN(DWORD flags = 0);
+
+    // Connect, send and receive time-out in milliseconds, so that a server
+    // that does not answer ends in an error instead of a frozen window.
+    void SetTimeout(DWORD milliseconds);
+
+    // The two text settings handed to OPEN unchanged.
+    std::string CPROXY;
+    std::string CPROXYBYPASS;
+
+protected:
+    HINTERNET InternetHandle() const { return internet_; }
+    DWORD Timeout() const { return timeout_; }
+
+private:
+    std::string sessionName_;
+    HINTERNET internet_ = nullptr;
+    DWORD timeout_ = 30000;
+};
+
+}  // namespace brinsolate

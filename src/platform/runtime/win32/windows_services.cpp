@@ -1,0 +1,172 @@
+#include "platform/runtime/win32/windows_services.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/win32/windows_api.h"
+
+namespace brinsolate {
+namespace {
+
+HWND Window(uintptr_t handle) { return reinterpret_cast<HWND>(handle); }
+
+// "name\0pattern\0...\0\0", the filter form of OPENFILENAMEA.
+std::string FilterText(const FileDialogRequest& request) {
+    std::string text;
+    for (const auto& [name, pattern] : request.filters) {
+        text += name;
+        text += '\0';
+        text += pattern;
+        text += '\0';
+    }
+    text += '\0';
+    return text;
+}
+
+// The chosen files: one full path, or (multi-select, explorer style) the
+// folder followed by the names, each ended by a zero.
+std::vector<std::string> ChosenFiles(const std::vector<char>& buffer) {
+    std::vector<std::string> parts;
+    for (const char* p = buffer.data(); *p; p += std::strlen(p) + 1) parts.emplace_back(p);
+    if (parts.size() <= 1) return parts;
+    std::string folder = parts.front();
+    if (folder.back() != '\\') folder += '\\';
+    std::vector<std::string> files;
+    for (std::size_t i = 1; i < parts.size(); ++i) files.push_back(folder + parts[i]);
+    return files;
+}
+
+bool ShowFileDialog(FileDialogRequest& request, BOOL(WINAPI* show)(LPOPENFILENAMEA)) {
+    std::vector<char> buffer(32768, '\0');  // room for a multi-selection
+    request.fileName.copy(buffer.data(), buffer.size() - 1);
+    const std::string filter = FilterText(request);
+    OPENFILENAMEA ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = Window(request.owner);
+    ofn.lpstrFilter = request.filters.empty() ? nullptr : filter.c_str();
+    ofn.nFilterIndex = request.filterIndex;
+    ofn.lpstrFile = buffer.data();
+    ofn.nMaxFile = static_cast<DWORD>(buffer.size());
+    ofn.lpstrInitialDir = request.initialFolder.empty() ? nullptr : request.initialFolder.c_str();
+    ofn.lpstrTitle = request.caption.empty() ? nullptr : request.caption.c_str();
+    ofn.lpstrDefExt = request.defaultExtension.empty() ? nullptr : request.defaultExtension.c_str();
+    ofn.Flags = request.flags | OFN_EXPLORER;
+    if (!show(&ofn)) return false;
+    request.filterIndex = ofn.nFilterIndex;
+    request.chosen = ChosenFiles(buffer);
+    return true;
+}
+
+}  // namespace
+
+int WindowsServices::ShowMessageBox(const MessageBoxRequest& request) {
+    return ::MessageBoxA(Window(request.owner), request.text.c_str(), request.caption.c_str(), request.style);
+}
+
+void WindowsServices::SoundBeep(uint32_t type) { ::MessageBeep(type); }
+
+bool WindowsServices::ShowOpenDialog(FileDialogRequest& request) { return ShowFileDialog(request, ::GetOpenFileNameA); }
+bool WindowsServices::ShowSaveDialog(FileDialogRequest& request) { return ShowFileDialog(request, ::GetSaveFileNameA); }
+
+bool WindowsServices::ShowColorDialog(ColorDialogRequest& request) {
+    COLORREF custom[16];
+    std::copy(request.customColors.begin(), request.customColors.end(), custom);
+    CHOOSECOLORA cc{};
+    cc.lStructSize = sizeof cc;
+    cc.hwndOwner = Window(request.owner);
+    cc.rgbResult = request.color;
+    cc.lpCustColors = custom;
+    cc.Flags = request.flags | CC_RGBINIT;
+    const bool accepted = ::ChooseColorA(&cc);
+    std::copy(custom, custom + 16, request.customColors.begin());  // kept also when cancelled, as Windows does
+    if (accepted) request.color = cc.rgbResult;
+    return accepted;
+}
+
+bool WindowsServices::ShowFontDialog(FontDialogRequest& request) {
+    LOGFONTA font{};
+    request.faceName.copy(font.lfFaceName, LF_FACESIZE - 1);
+    font.lfHeight = request.height;
+    font.lfWeight = request.weight;
+    font.lfItalic = request.italic;
+    font.lfUnderline = request.underline;
+    font.lfStrikeOut = request.strikeOut;
+    font.lfCharSet = request.charSet;
+    CHOOSEFONTA cf{};
+    cf.lStructSize = sizeof cf;
+    cf.hwndOwner = Window(request.owner);
+    cf.lpLogFont = &font;
+    cf.rgbColors = request.color;
+    cf.Flags = request.flags | CF_INITTOLOGFONTSTRUCT;
+    if (!::ChooseFontA(&cf)) return false;
+    request.faceName = font.lfFaceName;
+    request.height = font.lfHeight;
+    request.weight = font.lfWeight;
+    request.italic = font.lfItalic;
+    request.underline = font.lfUnderline;
+    request.strikeOut = font.lfStrikeOut;
+    request.charSet = font.lfCharSet;
+    request.color = cf.rgbColors;
+    request.pointSize = cf.iPointSize;
+    return true;
+}
+
+bool WindowsServices::ShowPrintDialog(PrintDialogRequest& request) {
+    PRINTDLGA pd{};
+    pd.lStructSize = sizeof pd;
+    pd.hwndOwner = Window(request.owner);
+    pd.Flags = request.flags;
+    pd.nFromPage = request.fromPage;
+    pd.nToPage = request.toPage;
+    pd.nMinPage = request.minPage;
+    pd.nMaxPage = request.maxPage;
+    pd.nCopies = request.copies;
+    const bool accepted = ::PrintDlgA(&pd);
+    if (accepted) {
+        request.fromPage = pd.nFromPage;
+        request.toPage = pd.nToPage;
+        request.copies = pd.nCopies;
+        request.flags = pd.Flags;
+        request.deviceContext = reinterpret_cast<uintptr_t>(pd.hDC);
+        if (pd.hDevNames) {
+            const auto* names = static_cast<const DEVNAMES*>(::GlobalLock(pd.hDevNames));
+            request.printerName = reinterpret_cast<const char*>(names) + names->wDeviceOffset;
+            ::GlobalUnlock(pd.hDevNames);
+        }
+    }
+    if (pd.hDevMode) ::GlobalFree(pd.hDevMode);
+    if (pd.hDevNames) ::GlobalFree(pd.hDevNames);
+    return accepted;
+}
+
+intptr_t WindowsServices::ShellOpen(const ShellOpenRequest& request) {
+    auto optional = [](const std::string& text) { return text.empty() ? nullptr : text.c_str(); };
+    const HINSTANCE result = ::ShellExecuteA(Window(request.owner), optional(request.verb), request.file.c_str(),
+                                             optional(request.parameters), optional(request.folder),
+                                             request.showCommand);
+    return reinterpret_cast<intptr_t>(result);
+}
+
+void WindowsServices::EndProcess(int exitCode) { ::ExitProcess(static_cast<UINT>(exitCode)); }
+
+LocalTime WindowsServices::Now() {
+    SYSTEMTIME t;
+    ::GetLocalTime(&t);
+    return {Date::FromYMD(t.wYear, t.wMonth, t.wDay), t.wHour, t.wMinute, t.wSecond, t.wMilliseconds};
+}
+
+uint32_t WindowsServices::TickCount() { return ::GetTickCount(); }
+
+uint32_t WindowsServices::RandomSeed() {
+    LARGE_INTEGER counter;
+    ::QueryPerformanceCounter(&counter);
+    return static_cast<uint32_t>(counter.QuadPart) ^ ::GetTickCount();
+}
+
+void UseWindowsServices() {
+    static WindowsServices services;
+    InstallServices(&services);
+}
+
+}  // namespace brinsolate

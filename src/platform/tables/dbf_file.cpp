@@ -1,0 +1,127 @@
+#include "platform/tables/dbf_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include "platform/tables/table_error.h"
+
+namespace brinsolate::tables {
+namespace {
+
+constexpr size_t kPendingLimit = 1 << 20;  // write appended records in blocks of about 1 MiB
+
+void StampToday(DbfHeader& header) {
+    const std::time_t now = std::time(nullptr);
+    const std::tm* local = std::localtime(&now);
+    header.year = local->tm_year + 1900;
+    header.month = local->tm_mon + 1;
+    header.day = local->tm_mday;
+}
+
+}  // namespace
+
+void DbfFile::Create(const std::string& path, const std::vector<FieldDef>& fields) {
+    CheckFieldDefs(fields);
+    DbfHeader header;
+    header.fields = fields;
+    header.headerLength = HeaderLengthFor(fields.size());
+    header.recordLength = RecordLengthFor(fields);
+    StampToday(header);
+    std::string bytes = EncodeHeader(header);
+    bytes += kEndMark;
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) throw TableError(TableErrorCode::CreateFailed, "Cannot create " + path, path, errno);
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    const int closed = std::fclose(f);
+    if (!written || closed != 0) {
+        const int err = errno;
+        std::remove(path.c_str());
+        throw TableError(TableErrorCode::CreateFailed, "Cannot write " + path, path, err);
+    }
+}
+
+DbfFile::DbfFile(const std::string& path, bool readOnly) : path_(path), readOnly_(readOnly) {
+    file_ = std::fopen(path.c_str(), readOnly ? "rb" : "r+b");
+    if (!file_) throw TableError(TableErrorCode::OpenFailed, "Cannot open " + path, path, errno);
+    try {
+        std::string head(32, '\0');
+        if (std::fread(head.data(), 1, 32, file_) != 32)
+            throw TableError(TableErrorCode::CorruptTable, "Corrupt table (short header): " + path, path);
+        head.resize(std::max<size_t>(32, HeaderLengthOf(head)));
+        if (std::fread(head.data() + 32, 1, head.size() - 32, file_) != head.size() - 32)
+            throw TableError(TableErrorCode::CorruptTable, "Corrupt table (short header): " + path, path);
+        header_ = DecodeHeader(head, path);
+        if (std::fseek(file_, 0, SEEK_END) != 0) Fail("seek");
+        const long size = std::ftell(file_);
+        // A count beyond the file's end means a damaged table, which only the repair may touch.
+        if (size < Offset(header_.recordCount + 1))
+            throw TableError(TableErrorCode::CorruptTable, "Corrupt table (record count): " + path, path);
+    } catch (...) {
+        std::fclose(file_);
+        throw;
+    }
+    onDisk_ = header_.recordCount;
+}
+
+DbfFile::~DbfFile() {
+    try {
+        Flush();
+    } catch (const TableError&) {
+        // Callers that care flush first and see the error; a destructor cannot report it.
+    }
+    std::fclose(file_);
+}
+
+void DbfFile::Fail(const char* what) const {
+    throw TableError(TableErrorCode::WriteFailed, std::string("Cannot ") + what + " " + path_, path_, errno);
+}
+
+void DbfFile::Read(uint32_t recno, char* record) {
+    const size_t length = header_.recordLength;
+    if (recno > onDisk_) {
+        std::memcpy(record, pending_.data() + size_t(recno - onDisk_ - 1) * length, length);
+        return;
+    }
+    if (std::fseek(file_, Offset(recno), SEEK_SET) != 0 || std::fread(record, 1, length, file_) != length) Fail("read");
+}
+
+void DbfFile::Write(uint32_t recno, const char* record) {
+    const size_t length = header_.recordLength;
+    if (recno > onDisk_) {
+        std::memcpy(pending_.data() + size_t(recno - onDisk_ - 1) * length, record, length);
+        return;
+    }
+    if (std::fseek(file_, Offset(recno), SEEK_SET) != 0 || std::fwrite(record, 1, length, file_) != length) Fail("write");
+    changed_ = true;
+}
+
+uint32_t DbfFile::Append(const char* record) {
+    pending_.append(record, header_.recordLength);
+    ++header_.recordCount;
+    changed_ = true;
+    if (pending_.size() >= kPendingLimit) WritePending();
+    return header_.recordCount;
+}
+
+void DbfFile::WritePending() {
+    if (pending_.empty()) return;
+    if (std::fseek(file_, Offset(onDisk_ + 1), SEEK_SET) != 0 ||
+        std::fwrite(pending_.data(), 1, pending_.size(), file_) != pending_.size())
+        Fail("write");
+    onDisk_ = header_.recordCount;
+    pending_.clear();
+}
+
+void DbfFile::Flush() {
+    if (!changed_ || readOnly_) return;
+    WritePending();
+    StampToday(header_);
+    const std::string head = EncodeHeader(header_);
+    if (std::fseek(file_, 0, SEEK_SET) != 0 || std::fwrite(head.data(), 1, 12, file_) != 12) Fail("write");
+    if (std::fseek(file_, Offset(onDisk_ + 1), SEEK_SET) != 0 || std::fputc(kEndMark, file_) == EOF) Fail("write");
+    if (std::fflush(file_) != 0) Fail("flush");
+    changed_ = false;
+}
+
+}  // namespace brinsolate::tables

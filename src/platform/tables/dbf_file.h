@@ -1,0 +1,54 @@
+// One DBF file on disk: its header and its records. Appended records collect
+// in memory and reach the file in large writes; the header's count, its date
+// and the end mark are written on Flush.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/tables/dbf_layout.h"
+
+namespace brinsolate::tables {
+
+class DbfFile {
+public:
+    // Creates (replacing) an empty table. Throws TableError(CreateFailed).
+    static void Create(const std::string& path, const std::vector<FieldDef>& fields);
+
+    // Throws TableError(OpenFailed) or (CorruptTable).
+    DbfFile(const std::string& path, bool readOnly);
+    ~DbfFile();
+    DbfFile(const DbfFile&) = delete;
+    DbfFile& operator=(const DbfFile&) = delete;
+
+    const std::string& Path() const { return path_; }
+    const DbfHeader& Header() const { return header_; }
+    const std::vector<FieldDef>& Fields() const { return header_.fields; }
+    bool ReadOnly() const { return readOnly_; }
+    uint32_t RecordCount() const { return header_.recordCount; }
+
+    // Record bytes (deletion byte first), record numbers from 1.
+    void Read(uint32_t recno, char* record);
+    void Write(uint32_t recno, const char* record);
+    uint32_t Append(const char* record);
+    // Writes pending records and, when anything changed, the header and the end mark.
+    // Throws TableError(WriteFailed).
+    void Flush();
+
+private:
+    long Offset(uint32_t recno) const { return long(header_.headerLength) + long(recno - 1) * header_.recordLength; }
+    void WritePending();
+    [[noreturn]] void Fail(const char* what) const;
+
+    std::string path_;
+    bool readOnly_;
+    std::FILE* file_ = nullptr;
+    DbfHeader header_;
+    uint32_t onDisk_ = 0;    // records already in the file
+    std::string pending_;    // records onDisk_+1 .. recordCount
+    bool changed_ = false;   // header or end mark to be written
+};
+
+}  // namespace brinsolate::tables

@@ -1,0 +1,54 @@
+// The dBASE III table layout: a 32-byte header, one 32-byte descriptor per
+// field, the terminator 0x0D, fixed-length records led by the deletion byte,
+// and the end mark 0x1A after the last record.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/tables/field_value.h"
+
+namespace brinsolate::tables {
+
+inline constexpr uint8_t kSignatureNoMemo = 0x03;
+inline constexpr uint8_t kLanguageAnsi = 0x03;  // Windows ANSI, code page 1252
+inline constexpr char kHeaderTerminator = 0x0D;
+inline constexpr char kEndMark = 0x1A;
+inline constexpr int kMaxCharLength = 2000;
+inline constexpr int kMaxNumericLength = 19;
+inline constexpr int kMaxNumericDecimals = 15;
+
+struct DbfHeader {
+    uint8_t signature = kSignatureNoMemo;
+    int year = 0, month = 0, day = 0;  // last update
+    uint32_t recordCount = 0;
+    uint16_t headerLength = 0;
+    uint16_t recordLength = 0;
+    uint8_t language = kLanguageAnsi;
+    std::vector<FieldDef> fields;
+};
+
+// Throws TableError(Unsupported) for memo fields and (DataType) for any other
+// definition this engine cannot write.
+void CheckFieldDefs(const std::vector<FieldDef>& fields);
+
+// Header and descriptors with their terminator, ready to write at offset 0.
+std::string EncodeHeader(const DbfHeader& header);
+// Reads what EncodeHeader writes; throws TableError(CorruptTable) on anything else.
+DbfHeader DecodeHeader(std::string_view bytes, const std::string& path);
+// Bytes the fixed header part and the descriptors take, from the first 32 bytes.
+uint16_t HeaderLengthOf(std::string_view first32);
+
+// Lengths derived from the fields.
+uint16_t HeaderLengthFor(size_t fieldCount);
+uint16_t RecordLengthFor(const std::vector<FieldDef>& fields);
+
+// Field contents <-> values. Encode throws TableError(DataType) for a value of
+// the wrong kind and (DataWidth) for a number that does not fit.
+void EncodeField(const FieldDef& field, const FieldValue& value, char* out);
+FieldValue DecodeField(const FieldDef& field, std::string_view bytes);
+FieldValue BlankValue(const FieldDef& field);
+
+}  // namespace brinsolate::tables

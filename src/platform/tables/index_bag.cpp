@@ -1,0 +1,179 @@
+#include "platform/tables/index_bag.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "platform/tables/table_error.h"
+
+namespace brinsolate::tables {
+namespace {
+
+constexpr char kMagic[8] = {'B', 'R', 'I', 'B', 'A', 'G', 0x1A, 1};
+
+uint32_t Crc32(std::string_view bytes) {
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    uint32_t crc = 0xFFFFFFFFu;
+    for (char b : bytes) crc = table[(crc ^ uint8_t(b)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+void PutU32(std::string& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out += char((v >> (8 * i)) & 0xFF);
+}
+void PutText(std::string& out, const std::string& text) {
+    PutU32(out, uint32_t(text.size()));
+    out += text;
+}
+
+// Reads the little-endian pieces of a bag; any read past the end means damage.
+class Reader {
+public:
+    Reader(std::string_view bytes, const std::string& path) : bytes_(bytes), path_(path) {}
+    [[noreturn]] void Corrupt(const std::string& why) const {
+        throw TableError(TableErrorCode::CorruptIndex, "Index file corrupt (" + why + "): " + path_, path_);
+    }
+    std::string_view Take(size_t n) {
+        if (bytes_.size() - at_ < n) Corrupt("truncated");
+        const std::string_view piece = bytes_.substr(at_, n);
+        at_ += n;
+        return piece;
+    }
+    uint32_t U32() {
+        const std::string_view b = Take(4);
+        uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = v << 8 | uint8_t(b[size_t(i)]);
+        return v;
+    }
+    std::string Text() { return std::string(Take(U32())); }
+    // The next section: its length, its bytes and the checksum after them.
+    std::string_view Section(const char* name) {
+        const uint32_t length = U32();
+        const std::string_view body = Take(length);
+        if (U32() != Crc32(body)) Corrupt(std::string(name) + " checksum");
+        return body;
+    }
+    bool AtEnd() const { return at_ == bytes_.size(); }
+
+private:
+    std::string_view bytes_;
+    const std::string& path_;
+    size_t at_ = 0;
+};
+
+std::string ReadWholeFile(const std::string& path) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!f) throw TableError(TableErrorCode::OpenFailed, "Cannot open " + path, path, errno);
+    std::string bytes;
+    char buf[1 << 16];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) bytes.append(buf, n);
+    if (std::ferror(f.get())) throw TableError(TableErrorCode::OpenFailed, "Cannot read " + path, path, errno);
+    return bytes;
+}
+
+}  // namespace
+
+IndexTag* IndexBag::Find(const std::string& tagName) const {
+    for (const auto& tag : tags_)
+        if (tag->Definition().name == tagName) return tag.get();
+    return nullptr;
+}
+
+IndexTag& IndexBag::Put(std::unique_ptr<IndexTag> tag) {
+    changed_ = true;
+    // A tag of the same name is replaced in place: work areas keep pointing at it.
+    for (auto& existing : tags_)
+        if (existing->Definition().name == tag->Definition().name) return *existing = std::move(*tag);
+    tags_.push_back(std::move(tag));
+    return *tags_.back();
+}
+
+std::unique_ptr<IndexBag> IndexBag::Load(const std::string& path, const std::vector<FieldDef>& fields,
+                                         const RecordView& blank, uint32_t recordCount) {
+    const std::string bytes = ReadWholeFile(path);
+    Reader in(bytes, path);
+    if (in.Take(sizeof kMagic) != std::string_view(kMagic, sizeof kMagic)) in.Corrupt("not an index bag");
+
+    auto bag = std::make_unique<IndexBag>(path);
+    Reader defs(in.Section("definitions"), path);
+    const uint32_t tagCount = defs.U32();
+    for (uint32_t t = 0; t < tagCount; ++t) {
+        TagDefinition d;
+        d.name = defs.Text();
+        d.key = defs.Text();
+        d.condition = defs.Text();
+        d.descending = defs.Take(1)[0] != 0;
+        try {
+            bag->tags_.push_back(std::make_unique<IndexTag>(std::move(d), fields, blank));
+        } catch (const TableError& e) {
+            in.Corrupt(std::string("definition does not fit the table: ") + e.what());
+        }
+    }
+    if (!defs.AtEnd()) in.Corrupt("definitions");
+
+    Reader keys(in.Section("keys"), path);
+    if (keys.U32() != recordCount) in.Corrupt("written for another record count");
+    for (const auto& tag : bag->tags_) {
+        const size_t length = tag->Format().length;
+        const uint32_t count = keys.U32();
+        std::string_view last;
+        for (uint32_t i = 0; i < count; ++i) {
+            const std::string_view key = keys.Take(length);
+            const uint32_t recno = keys.U32();
+            if (recno == 0 || recno > recordCount) in.Corrupt("record number out of range");
+            KeyList& list = tag->Keys();
+            // Entries are stored in order, so each one goes to the end of the list.
+            if (i > 0 && list.ComparePrefix(key, last) < 0) in.Corrupt("keys out of order");
+            list.Insert(key, recno);
+            last = key;
+        }
+    }
+    if (!keys.AtEnd() || !in.AtEnd()) in.Corrupt("trailing bytes");
+    return bag;
+}
+
+void IndexBag::Save(uint32_t recordCount) {
+    std::string defs;
+    PutU32(defs, uint32_t(tags_.size()));
+    for (const auto& tag : tags_) {
+        const TagDefinition& d = tag->Definition();
+        PutText(defs, d.name);
+        PutText(defs, d.key);
+        PutText(defs, d.condition);
+        defs += char(d.descending ? 1 : 0);
+    }
+    std::string keys;
+    PutU32(keys, recordCount);
+    for (const auto& tag : tags_) {
+        const KeyList& list = tag->Keys();
+        PutU32(keys, uint32_t(list.Size()));
+        for (auto p = list.Begin(); p != list.End(); p = list.Next(p)) {
+            keys += list.Key(p);
+            PutU32(keys, list.Recno(p));
+        }
+    }
+    std::string out(kMagic, sizeof kMagic);
+    for (const std::string* section : {&defs, &keys}) {
+        PutU32(out, uint32_t(section->size()));
+        out += *section;
+        PutU32(out, Crc32(*section));
+    }
+    std::FILE* f = std::fopen(path_.c_str(), "wb");
+    if (!f) throw TableError(TableErrorCode::WriteFailed, "Cannot write " + path_, path_, errno);
+    const bool written = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+    if (std::fclose(f) != 0 || !written) throw TableError(TableErrorCode::WriteFailed, "Cannot write " + path_, path_, errno);
+    changed_ = false;
+}
+
+}  // namespace brinsolate::tables

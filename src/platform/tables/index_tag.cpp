@@ -1,0 +1,50 @@
+#include "platform/tables/index_tag.h"
+
+#include <algorithm>
+
+#include "platform/tables/table_error.h"
+
+namespace brinsolate::tables {
+namespace {
+
+KeyFormat FormatOf(const Expression& key, const RecordView& blank) {
+    const KeyFormat format = KeyFormat::Of(key.Evaluate(blank));
+    if (format.length == 0) throw TableError(TableErrorCode::BadExpression, "Key expression gives an empty key: " + key.Text());
+    return format;
+}
+
+std::optional<Expression> CompileCondition(const std::string& text, const std::vector<FieldDef>& fields) {
+    if (text.find_first_not_of(' ') == std::string::npos) return std::nullopt;
+    return Expression(text, fields);
+}
+
+}  // namespace
+
+IndexTag::IndexTag(TagDefinition definition, const std::vector<FieldDef>& fields, const RecordView& blank)
+    : definition_(std::move(definition)),
+      key_(definition_.key, fields),
+      condition_(CompileCondition(definition_.condition, fields)),
+      format_(FormatOf(key_, blank)),
+      keys_(format_.length, definition_.descending) {}
+
+std::optional<std::string> IndexTag::KeyOf(const RecordView& record) const {
+    if (condition_) {
+        const FieldValue included = condition_->Evaluate(record);
+        const bool* logic = std::get_if<bool>(&included);
+        if (!logic) throw TableError(TableErrorCode::DataType, "FOR condition is not a logical value: " + condition_->Text());
+        if (!*logic) return std::nullopt;
+    }
+    return SortKeyOf(record);
+}
+
+std::string IndexTag::SortKeyOf(const RecordView& record) const { return EncodeKey(format_, key_.Evaluate(record)); }
+
+bool IndexTag::Reads(int field) const {
+    const auto reads = [field](const Expression& e) {
+        const auto& f = e.FieldsRead();
+        return std::find(f.begin(), f.end(), field) != f.end();
+    };
+    return reads(key_) || (condition_ && reads(*condition_));
+}
+
+}  // namespace brinsolate::tables

@@ -1,0 +1,331 @@
+#include "platform/tables/work_area.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/tables/table_error.h"
+
+namespace brinsolate::tables {
+namespace {
+
+std::string Upper(std::string s) {
+    for (char& c : s) c = char(std::toupper(uint8_t(c)));
+    return s;
+}
+
+}  // namespace
+
+WorkArea::WorkArea(int number, std::string alias, std::shared_ptr<OpenTable> table, bool shared, bool readOnly)
+    : number_(number), alias_(std::move(alias)), table_(std::move(table)), shared_(shared), readOnly_(readOnly),
+      changed_(table_->Fields().size()) {
+    // The table's own bag opens with it and is kept up to date, but sets no order.
+    const std::string own = StructuralBagPath(Path());
+    if (std::error_code ec; std::filesystem::exists(own, ec)) AddBag(table_->Bag(own));
+    GoTop();
+}
+
+std::string WorkArea::StructuralBagPath(const std::string& tablePath) {
+    const size_t slash = tablePath.find_last_of("\\/");
+    const size_t dot = tablePath.rfind('.');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return (hasExtension ? tablePath.substr(0, dot) : tablePath) + ".CDX";
+}
+
+int WorkArea::FieldPos(const std::string& name) const {
+    const std::string wanted = Upper(name);
+    const auto& fields = table_->Fields();
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].name == wanted) return int(i + 1);
+    return 0;
+}
+
+DbfDate WorkArea::LastUpdate() const {
+    const DbfHeader& h = table_->File().Header();
+    return DbfDate::FromYmd(h.year, h.month, h.day);
+}
+
+// ---- position ----
+
+void WorkArea::Load(uint32_t recno) {
+    if (recno < 1 || recno > LastRec()) return Phantom();
+    recno_ = recno;
+    buffer_.resize(RecordSize());
+    table_->File().Read(recno, buffer_.data());
+    eof_ = false;
+}
+
+void WorkArea::Phantom() {
+    recno_ = LastRec() + 1;
+    buffer_ = table_->BlankRecord();
+    eof_ = true;
+}
+
+void WorkArea::FlushRecord() {
+    if (!dirty_) return;
+    std::string before;
+    if (!fresh_) {
+        before.resize(RecordSize());
+        table_->File().Read(recno_, before.data());
+    }
+    table_->File().Write(recno_, buffer_.data());
+    table_->UpdateKeys(recno_, fresh_ ? nullptr : before.data(), buffer_.data(), changed_);
+    dirty_ = fresh_ = false;
+    std::fill(changed_.begin(), changed_.end(), false);
+}
+
+void WorkArea::GoTo(uint32_t recno) {
+    FlushRecord();
+    bof_ = found_ = false;
+    Load(recno);
+}
+
+void WorkArea::GoTop() {
+    FlushRecord();
+    found_ = false;
+    if (IndexTag* tag = Controlling()) {
+        const KeyList& keys = tag->Keys();
+        keys.Size() ? Load(keys.Recno(keys.Begin())) : Phantom();
+    } else {
+        Load(1);
+    }
+    bof_ = eof_;
+}
+
+void WorkArea::GoBottom() {
+    FlushRecord();
+    found_ = false;
+    if (IndexTag* tag = Controlling()) {
+        const KeyList& keys = tag->Keys();
+        keys.Size() ? Load(keys.Recno(keys.Prev(keys.End()))) : Phantom();
+    } else {
+        Load(LastRec());
+    }
+    bof_ = eof_;
+}
+
+void WorkArea::Skip(int64_t count) {
+    FlushRecord();
+    found_ = false;
+    if (count == 0) {
+        Load(recno_);
+        return;
+    }
+    bof_ = false;
+    IndexTag* tag = Controlling();
+    if (!tag) {
+        const int64_t target = int64_t(recno_) + count;
+        if (target < 1) {
+            GoTop();
+            bof_ = true;
+        } else {
+            Load(uint32_t(std::min<int64_t>(target, int64_t(LastRec()) + 1)));
+        }
+        return;
+    }
+    const KeyList& keys = tag->Keys();
+    KeyList::Pos p = keys.End();
+    bool onEntry = false;  // p is the current record's own entry
+    if (!eof_) {
+        const std::string key = tag->SortKeyOf(View());
+        p = keys.Find(key, recno_);
+        onEntry = p != keys.End() && keys.Recno(p) == recno_ && keys.Key(p) == key;
+    }
+    for (int64_t i = 0; i < count; ++i) {
+        if (p == keys.End()) return Phantom();
+        if (i > 0 || onEntry) p = keys.Next(p);
+    }
+    for (int64_t i = 0; i > count; --i) {
+        if (p == keys.Begin()) {
+            GoTop();
+            bof_ = true;
+            return;
+        }
+        p = keys.Prev(p);
+    }
+    p == keys.End() ? Phantom() : Load(keys.Recno(p));
+}
+
+// ---- values ----
+
+FieldValue WorkArea::Get(int pos) const {
+    const FieldDef& f = Field(pos);
+    return DecodeField(f, std::string_view(buffer_).substr(table_->FieldOffset(pos - 1), size_t(f.length)));
+}
+
+void WorkArea::Put(int pos, const FieldValue& value) {
+    if (readOnly_) throw TableError(TableErrorCode::ReadOnly, "Table is read-only: " + alias_, Path());
+    if (eof_) throw TableError(TableErrorCode::WriteFailed, "No current record to write in " + alias_, Path());
+    if (shared_ && !HoldsRecord(recno_) && !HoldsFile())
+        throw TableError(TableErrorCode::UnlockedRecord, "Record " + std::to_string(recno_) + " of " + alias_ + " is not locked", Path());
+    EncodeField(Field(pos), value, buffer_.data() + table_->FieldOffset(pos - 1));
+    dirty_ = true;
+    changed_[size_t(pos - 1)] = true;
+}
+
+bool WorkArea::Append(bool releaseLocks) {
+    FlushRecord();
+    if (readOnly_) throw TableError(TableErrorCode::ReadOnly, "Table is read-only: " + alias_, Path());
+    if (table_->FileLockedByOther(number_)) return false;
+    if (releaseLocks) UnlockAll();
+    const uint32_t recno = table_->File().Append(table_->BlankRecord().data());
+    if (shared_) LockRecord(recno);
+    recno_ = recno;
+    buffer_ = table_->BlankRecord();
+    bof_ = eof_ = found_ = false;
+    dirty_ = fresh_ = true;
+    return true;
+}
+
+void WorkArea::Commit() {
+    FlushRecord();
+    table_->Flush();
+}
+
+void WorkArea::Close() {
+    try {
+        Commit();
+    } catch (...) {
+        UnlockAll();
+        table_.reset();
+        throw;
+    }
+    UnlockAll();
+    table_.reset();
+}
+
+// ---- orders ----
+
+void WorkArea::AddBag(IndexBag& bag) {
+    if (std::find(bags_.begin(), bags_.end(), &bag) != bags_.end()) return;
+    bags_.push_back(&bag);
+    for (const auto& tag : bag.Tags()) orders_.push_back({&bag, tag.get()});
+}
+
+void WorkArea::OrdListAdd(const std::string& bagPath) {
+    FlushRecord();
+    const bool hadOrder = order_ != 0;
+    AddBag(table_->Bag(bagPath));
+    if (!hadOrder && !orders_.empty()) order_ = 1;
+}
+
+void WorkArea::OrdListClear() {
+    FlushRecord();
+    const std::string own = StructuralBagPath(Path());
+    std::erase_if(bags_, [&](IndexBag* bag) { return bag->Path() != own; });
+    std::erase_if(orders_, [&](const OrderRef& o) { return o.bag->Path() != own; });
+    order_ = 0;
+}
+
+bool WorkArea::SetOrder(int order) {
+    if (order < 0 || order > OrderCount()) return false;
+    FlushRecord();
+    order_ = order;
+    return true;
+}
+
+bool WorkArea::SetOrder(const std::string& name) {
+    const std::string wanted = Upper(name);
+    for (size_t i = 0; i < orders_.size(); ++i)
+        if (orders_[i].tag->Definition().name == wanted) return SetOrder(int(i + 1));
+    return false;
+}
+
+std::string WorkArea::OrderName(int order) const {
+    return order >= 1 && order <= OrderCount() ? orders_[size_t(order - 1)].tag->Definition().name : std::string();
+}
+
+std::string WorkArea::OrderBag(int order) const {
+    return order >= 1 && order <= OrderCount() ? orders_[size_t(order - 1)].bag->Path() : std::string();
+}
+
+bool WorkArea::CreateOrder(const std::string& bagPath, const TagDefinition& definition, const IndexProgress& progress) {
+    FlushRecord();
+    TagDefinition d = definition;
+    d.name = Upper(d.name);
+    if (d.name.empty()) throw TableError(TableErrorCode::BadExpression, "An order needs a name", bagPath);
+    auto tag = std::make_unique<IndexTag>(d, table_->Fields(), table_->View(table_->BlankRecord().data(), 0));
+    if (!table_->Build(*tag, progress.every, progress.step)) return false;
+    IndexBag& bag = table_->BagForNewTag(bagPath);
+    IndexTag& placed = bag.Put(std::move(tag));
+    bag.Save(LastRec());
+    AddBag(bag);
+    if (std::none_of(orders_.begin(), orders_.end(), [&](const OrderRef& o) { return o.tag == &placed; }))
+        orders_.push_back({&bag, &placed});
+    for (size_t i = 0; i < orders_.size(); ++i)
+        if (orders_[i].tag == &placed) order_ = int(i + 1);
+    GoTop();
+    return true;
+}
+
+void WorkArea::Reindex() {
+    FlushRecord();
+    for (IndexBag* bag : bags_) {
+        for (const auto& tag : bag->Tags()) table_->Build(*tag, 0, {});
+        bag->Save(LastRec());
+    }
+    GoTop();
+}
+
+bool WorkArea::Seek(const FieldValue& key, bool soft, bool last) {
+    FlushRecord();
+    IndexTag* tag = Controlling();
+    if (!tag) throw TableError(TableErrorCode::NoOrder, "Seek without a controlling order in " + alias_, Path());
+    const KeyList& keys = tag->Keys();
+    std::string probe = EncodeSeekKey(tag->Format(), key);
+    // A text longer than the key can only match when the rest is blank.
+    bool overlong = false;
+    if (probe.size() > keys.KeyLength()) {
+        overlong = probe.find_first_not_of(' ', keys.KeyLength()) != std::string::npos;
+        probe.resize(keys.KeyLength());
+    }
+    KeyList::Pos p;
+    bool found = false;
+    if (overlong) {
+        p = keys.UpperBound(probe);
+    } else if (last) {
+        p = keys.UpperBound(probe);
+        if (p != keys.Begin() && keys.ComparePrefix(keys.Key(keys.Prev(p)), probe) == 0) {
+            p = keys.Prev(p);
+            found = true;
+        }
+    } else {
+        p = keys.LowerBound(probe);
+        found = p != keys.End() && keys.ComparePrefix(keys.Key(p), probe) == 0;
+    }
+    bof_ = false;
+    (found || soft) && p != keys.End() ? Load(keys.Recno(p)) : Phantom();
+    found_ = found;
+    return found;
+}
+
+std::optional<FieldValue> WorkArea::KeyValue() {
+    FlushRecord();
+    IndexTag* tag = Controlling();
+    if (!tag || eof_) return std::nullopt;
+    const auto key = tag->KeyOf(View());
+    if (!key) return std::nullopt;
+    return DecodeKey(tag->Format(), *key);
+}
+
+uint32_t WorkArea::KeyNo() {
+    FlushRecord();
+    IndexTag* tag = Controlling();
+    if (eof_) return 0;
+    if (!tag) return recno_;
+    const auto key = tag->KeyOf(View());
+    if (!key) return 0;
+    const KeyList& keys = tag->Keys();
+    const KeyList::Pos p = keys.Find(*key, recno_);
+    if (p == keys.End() || keys.Recno(p) != recno_) return 0;
+    return uint32_t(keys.Rank(p) + 1);
+}
+
+uint32_t WorkArea::KeyCount() {
+    FlushRecord();
+    IndexTag* tag = Controlling();
+    return tag ? uint32_t(tag->Keys().Size()) : LastRec();
+}
+
+}  // namespace brinsolate::tables

@@ -1,0 +1,129 @@
+// A work area: one open table seen through its own record buffer, position
+// and list of orders. Field numbers and order numbers count from 1.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/tables/open_table.h"
+
+namespace brinsolate::tables {
+
+// Called every `every` records while an order is built; answer false to stop.
+struct IndexProgress {
+    uint32_t every = 0;
+    std::function<bool(uint32_t recno, uint32_t count)> step;
+};
+
+class WorkArea {
+public:
+    WorkArea(int number, std::string alias, std::shared_ptr<OpenTable> table, bool shared, bool readOnly);
+
+    int Number() const { return number_; }
+    const std::string& Alias() const { return alias_; }
+    const std::string& Path() const { return table_->File().Path(); }
+    bool Shared() const { return shared_; }
+    bool ReadOnly() const { return readOnly_; }
+
+    // Structure and header.
+    int FieldCount() const { return int(table_->Fields().size()); }
+    const FieldDef& Field(int pos) const { return table_->Fields()[size_t(pos - 1)]; }
+    int FieldPos(const std::string& name) const;  // 0 when there is no such field; any case
+    uint16_t HeaderSize() const { return table_->File().Header().headerLength; }
+    uint16_t RecordSize() const { return table_->File().Header().recordLength; }
+    uint32_t LastRec() const { return table_->File().RecordCount(); }
+    DbfDate LastUpdate() const;
+
+    // Position. Past the last record is the phantom record: number LastRec()+1, blank, EOF.
+    uint32_t RecNo() const { return recno_; }
+    bool Bof() const { return bof_; }
+    bool Eof() const { return eof_; }
+    bool Found() const { return found_; }
+    void SetFound(bool found) { found_ = found; }
+    bool Deleted() const { return buffer_[0] == '*'; }
+    void GoTo(uint32_t recno);  // a number outside the table goes to the phantom record
+    void GoTop();
+    void GoBottom();
+    void Skip(int64_t count);  // 0 writes a changed record and rereads the current one
+
+    // Values of the current record. Put throws TableError(ReadOnly), (UnlockedRecord),
+    // (DataType), (DataWidth) or (WriteFailed) on the phantom record.
+    FieldValue Get(int pos) const;
+    void Put(int pos, const FieldValue& value);
+    // Appends a blank record and makes it current; in a shared table locks it.
+    // Answers false when another work area holds the file lock.
+    bool Append(bool releaseLocks);
+    void Commit();  // writes the record, the table and its bags
+
+    // Locks.
+    bool LockRecord(uint32_t recno) { return table_->LockRecord(number_, recno); }
+    bool LockFile() { return table_->LockFile(number_); }
+    void Unlock(uint32_t recno) { table_->Unlock(number_, recno); }
+    void UnlockAll() { table_->UnlockAll(number_); }
+    bool HoldsRecord(uint32_t recno) const { return table_->HoldsRecord(number_, recno); }
+    bool HoldsFile() const { return table_->HoldsFile(number_); }
+    std::vector<uint32_t> LockList() const { return table_->LockList(number_); }
+
+    // Orders. The controlling order 0 is the natural (record number) order.
+    void OrdListAdd(const std::string& bagPath);  // throws TableError(OpenFailed) or (CorruptIndex)
+    void OrdListClear();                          // keeps the table's own bag
+    int OrderCount() const { return int(orders_.size()); }
+    int Order() const { return order_; }
+    bool SetOrder(int order);
+    bool SetOrder(const std::string& name);
+    std::string OrderName(int order) const;  // "" for 0 or a number out of range
+    std::string OrderBag(int order) const;   // the bag's path
+    // Builds an order into a bag (created when missing) and makes it the
+    // controlling one. Answers false when the progress step stopped it.
+    bool CreateOrder(const std::string& bagPath, const TagDefinition& definition, const IndexProgress& progress = {});
+    void Reindex();  // rebuilds every order of the list from its definition
+
+    // Seeks in the controlling order (TableError(NoOrder) without one). A text
+    // shorter than the key matches the keys it begins. Not found: a soft seek
+    // stays on the next key, else the phantom record.
+    bool Seek(const FieldValue& key, bool soft, bool last);
+    std::optional<FieldValue> KeyValue();  // of the current record in the controlling order
+    uint32_t KeyNo();                      // logical position in the controlling order, 0 when outside
+    uint32_t KeyCount();
+
+    // The table's own bag: "<table>.CDX" beside it.
+    static std::string StructuralBagPath(const std::string& tablePath);
+
+private:
+    friend class WorkAreas;
+    void Close();  // commits, releases the locks and the table
+
+    struct OrderRef {
+        IndexBag* bag;
+        IndexTag* tag;
+    };
+
+    void Load(uint32_t recno);
+    void Phantom();
+    void FlushRecord();
+    IndexTag* Controlling() const { return order_ ? orders_[size_t(order_ - 1)].tag : nullptr; }
+    RecordView View() const { return table_->View(buffer_.data(), recno_); }
+    void AddBag(IndexBag& bag);
+
+    int number_;
+    std::string alias_;
+    std::shared_ptr<OpenTable> table_;
+    bool shared_, readOnly_;
+
+    uint32_t recno_ = 0;
+    bool bof_ = false, eof_ = false, found_ = false;
+    std::string buffer_;
+    bool dirty_ = false;  // buffer differs from the file
+    bool fresh_ = false;  // appended, not yet in the orders
+    std::vector<bool> changed_;
+
+    std::vector<OrderRef> orders_;
+    std::vector<IndexBag*> bags_;
+    int order_ = 0;
+};
+
+}  // namespace brinsolate::tables

@@ -1,0 +1,78 @@
+#include "session/acr120_library.h"
+
+#include <string>
+
+#include "platform/runtime/program_end.h"
+
+namespace brinsolate {
+namespace {
+
+using namespace acr120;
+
+constexpr int16_t kNoLibrary = kReaderNoResponse;
+
+int16_t ACR120_CALL OpenPlaceholder(int16_t) { return kNoLibrary; }
+int16_t ACR120_CALL HandlePlaceholder(int16_t) { return kNoLibrary; }
+int16_t ACR120_CALL StatusPlaceholder(int16_t, uint8_t*, uint8_t*) { return kNoLibrary; }
+int16_t ACR120_CALL SelectPlaceholder(int16_t, uint8_t*, uint8_t*, uint8_t*) { return kNoLibrary; }
+int16_t ACR120_CALL LoginPlaceholder(int16_t, uint8_t, uint8_t, uint8_t, uint8_t*) { return kNoLibrary; }
+int16_t ACR120_CALL BlockPlaceholder(int16_t, uint8_t, uint8_t*) { return kNoLibrary; }
+
+constexpr Acr120EntryPoints kPlaceholders = {OpenPlaceholder,   HandlePlaceholder, HandlePlaceholder,
+                                             StatusPlaceholder, SelectPlaceholder, LoginPlaceholder,
+                                             BlockPlaceholder,  BlockPlaceholder};
+
+HMODULE library = nullptr;
+Acr120EntryPoints entryPoints = kPlaceholders;
+
+template <class Proc>
+void Bind(Proc& entry, const char* name) {
+    if (FARPROC found = ::GetProcAddress(library, name))
+        entry = reinterpret_cast<Proc>(reinterpret_cast<void*>(found));
+}
+
+std::string ProgramFolder() {
+    char path[MAX_PATH];
+    const DWORD length = ::GetModuleFileNameA(nullptr, path, sizeof path);
+    std::string folder(path, length < sizeof path ? length : 0);
+    return folder.substr(0, folder.find_last_of('\\') + 1);
+}
+
+}  // namespace
+
+bool ACR120DLLLOAD() {
+    if (library)
+        return true;
+    // A full path, so no other folder on the search path can supply the library.
+    library = ::LoadLibraryExA((ProgramFolder() + "ACR120U.DLL").c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    if (!library)
+        return false;
+    AddExitProcedure(ACR120DLLFREE);
+    Bind(entryPoints.open, "ACR120_Open");
+    Bind(entryPoints.close, "ACR120_Close");
+    Bind(entryPoints.reset, "ACR120_Reset");
+    Bind(entryPoints.status, "ACR120_Status");
+    Bind(entryPoints.select, "ACR120_Select");
+    Bind(entryPoints.login, "ACR120_Login");
+    Bind(entryPoints.read, "ACR120_Read");
+    Bind(entryPoints.write, "ACR120_Write");
+    return true;
+}
+
+void ACR120DLLFREE() {
+    if (!library)
+        return;
+    entryPoints = kPlaceholders;
+    ::FreeLibrary(library);
+    library = nullptr;
+}
+
+bool Acr120LibraryLoaded() {
+    return library != nullptr;
+}
+
+const Acr120EntryPoints& Acr120Library() {
+    return entryPoints;
+}
+
+}  // namespace brinsolate

@@ -1,0 +1,51 @@
+#include "session/server/qzhttp.h"
+
+#include "session/server/process_code.h"
+#include "session/server/server_value.h"
+
+namespace brinsolate {
+
+QZHTTP::QZHTTP() : CHTTP("Brinsolate") {
+    // With the server address still empty, this first frame sends nothing.
+    DATARESET();
+}
+
+void QZHTTP::DATARESET() {
+    if (IsRequestRunning())
+        return;
+    form_.Reset();
+    GETCODE();
+    DATAADD("userid", Value(LIUSERID));
+    DATAADD("cabang", Value(IKODECABANG));
+    DATAADD("computer", Value(CCOMPUTER));
+}
+
+std::string QZHTTP::GETCODE() {
+    const std::string answer = GETDOCUMENT("/_getcode.php");
+    if (answer.starts_with("HTTP: ")) {
+        form_.Refuse(answer);
+        return {};
+    }
+    const std::string code = GETCODEDECODE(CodedTextOfAnswer(answer), CCRYPTCODE);
+    DATAADD("processcode", Value(code));
+    return code;
+}
+
+void QZHTTP::DATAADD(std::string_view name, const Value& value) {
+    if (!IsRequestRunning())
+        form_.Add(name, CONVERTVALUE(value));
+}
+
+std::string QZHTTP::CONVERTVALUE(const Value& value) const {
+    return ServerValueText(value);
+}
+
+std::string QZHTTP::GETDOCUMENT(std::string_view path) {
+    if (IsRequestRunning())
+        return std::string(kBusyText);
+    if (!form_.Refusal().empty())
+        return form_.Refusal();
+    return GETDOCUMENTBYFORM(CSERVER, path, form_.ClosedBody(), FormHeaders());
+}
+
+}  // namespace brinsolate

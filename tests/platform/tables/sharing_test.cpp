@@ -1,0 +1,91 @@
+// Work areas, aliases, open modes, record locks and the network-error flag.
+#include "platform/tables/table_error.h"
+#include "table_fixture.h"
+
+namespace brinsolate::tables::testing {
+namespace {
+
+class Sharing : public TableTest {
+protected:
+    void SetUp() override {
+        TableTest::SetUp();
+        areas_.Create(PathOf("KAS.DBF"), {{"ID", 'N', 5, 0}});
+    }
+    static TableErrorCode ErrorOf(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const TableError& e) {
+            return e.Code();
+        }
+        ADD_FAILURE() << "no error";
+        return TableErrorCode::OpenFailed;
+    }
+};
+
+TEST_F(Sharing, AreasAliasesAndTheCurrentArea) {
+    WorkArea& a = areas_.Use(PathOf("KAS.DBF"), "", true, false);
+    WorkArea& b = areas_.Use(PathOf("KAS.DBF"), "kas2", true, false);
+    EXPECT_EQ(a.Number(), 1);
+    EXPECT_EQ(b.Number(), 2);
+    EXPECT_EQ(b.Alias(), "KAS2");
+    EXPECT_EQ(areas_.Current(), 2) << "a new table is current";
+    EXPECT_EQ(areas_.Select("kas"), 1);
+    EXPECT_EQ(areas_.CurrentArea(), &a);
+    EXPECT_EQ(areas_.Select("NONE"), 0);
+    EXPECT_EQ(areas_.Current(), 1) << "an unknown alias leaves the selection";
+    EXPECT_EQ(ErrorOf([&] { areas_.Use(PathOf("KAS.DBF"), "KAS", true, false); }), TableErrorCode::AliasInUse);
+    EXPECT_EQ(ErrorOf([&] { areas_.Use(PathOf("KAS.DBF"), "1ST", true, false); }), TableErrorCode::BadAlias);
+    EXPECT_EQ(ErrorOf([&] { areas_.Use(PathOf("NONE.DBF"), "", true, false); }), TableErrorCode::OpenFailed);
+    areas_.Close(1);
+    EXPECT_EQ(areas_.Area(1), nullptr);
+    EXPECT_EQ(areas_.Use(PathOf("KAS.DBF"), "", true, false).Number(), 1) << "the lowest free area";
+}
+
+TEST_F(Sharing, ExclusiveOpensConflictAndSetTheNetworkError) {
+    areas_.Use(PathOf("KAS.DBF"), "A", false, false);
+    EXPECT_EQ(ErrorOf([&] { areas_.Use(PathOf("KAS.DBF"), "B", true, false); }), TableErrorCode::ShareConflict);
+    EXPECT_TRUE(areas_.NetErr());
+    EXPECT_EQ(ErrorOf([&] { areas_.Create(PathOf("KAS.DBF"), {{"X", 'C', 1, 0}}); }), TableErrorCode::ShareConflict);
+    areas_.CloseAll();
+    areas_.SetNetErr(false);
+    areas_.Use(PathOf("KAS.DBF"), "A", true, false);
+    EXPECT_EQ(ErrorOf([&] { areas_.Use(PathOf("KAS.DBF"), "B", false, false); }), TableErrorCode::ShareConflict);
+    EXPECT_TRUE(TableError(TableErrorCode::ShareConflict, "").CanRetry());
+}
+
+TEST_F(Sharing, SharedWritesNeedTheRecordLock) {
+    WorkArea& a = areas_.Use(PathOf("KAS.DBF"), "A", true, false);
+    WorkArea& b = areas_.Use(PathOf("KAS.DBF"), "B", true, false);
+    ASSERT_TRUE(a.Append(false));
+    EXPECT_TRUE(a.HoldsRecord(1)) << "an appended record is locked";
+    a.Put(1, 7.0);
+    a.Commit();
+    EXPECT_FALSE(b.LockRecord(1));
+    EXPECT_FALSE(b.LockFile());
+    b.GoTo(1);
+    EXPECT_EQ(std::get<double>(b.Get(1)), 7.0) << "the other area reads the committed record";
+    EXPECT_EQ(ErrorOf([&] { b.Put(1, 8.0); }), TableErrorCode::UnlockedRecord);
+
+    ASSERT_TRUE(a.Append(true));  // releases the lock on record 1
+    EXPECT_EQ(a.LockList(), (std::vector<uint32_t>{2}));
+    EXPECT_TRUE(b.LockRecord(1));
+    b.Put(1, 8.0);
+    b.UnlockAll();
+    EXPECT_FALSE(b.LockFile()) << "record 2 is still locked by A";
+    a.UnlockAll();
+    ASSERT_TRUE(b.LockFile());
+    EXPECT_FALSE(a.Append(false)) << "the file lock of another area stops appends";
+    EXPECT_EQ(a.LastRec(), 2u);
+}
+
+TEST_F(Sharing, ExclusiveTableGrantsEveryLockWithoutListingIt) {
+    WorkArea& t = areas_.Use(PathOf("KAS.DBF"), "", false, false);
+    t.Append(false);
+    EXPECT_TRUE(t.LockRecord(1));
+    EXPECT_TRUE(t.HoldsRecord(1));
+    EXPECT_TRUE(t.HoldsFile());
+    EXPECT_TRUE(t.LockList().empty());
+}
+
+}  // namespace
+}  // namespace brinsolate::tables::testing

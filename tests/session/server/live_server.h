@@ -1,0 +1,42 @@
+// The test web server that scripts/with-wine.sh starts, as the live tests
+// see it: its address, the demo web code and operator, a database of each
+// test's own (the address's path prefix is the test's scope) and the fault
+// switch of that scope.
+#pragma once
+
+#include <cstdlib>
+#include <string>
+
+#include "session/server/qzhttp.h"
+
+namespace brinsolate::testing {
+
+inline std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// "127.0.0.1:PORT/scope": the server with the test's own database.
+inline std::string ScopedServer(const std::string& scope) {
+    return Environment("BRI_TEST_SERVER") + "/" + scope;
+}
+
+// A session on the scope, logged in as the demo operator at branch 1.
+inline void LogIn(QZHTTP& session, const std::string& scope) {
+    session.CSERVER = ScopedServer(scope);
+    session.CCRYPTCODE = Environment("BRI_TEST_WEBCODE");
+    session.CCOMPUTER = "WINETEST";
+    session.LIUSERID = 1;
+    session.IKODECABANG = 1;
+}
+
+// Switches the fault `kind` (slow, text, phperror, drop; "" for none) on for
+// `page` within the scope.
+inline std::string SwitchFault(const std::string& scope, const std::string& page, const std::string& kind,
+                               const std::string& arg = "") {
+    CHTTP control("BrinsolateTest");
+    return control.GETDOCUMENTBYFORM(ScopedServer(scope), "/_fault.php",
+                                     "page=" + page + "&kind=" + kind + "&arg=" + arg);
+}
+
+}  // namespace brinsolate::testing
