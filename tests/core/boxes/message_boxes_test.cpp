@@ -17,7 +17,6 @@ public:
     BoundWindow() {
         Bind(nullptr, ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
     }
-    ~BoundWindow() override { DestroyHandle(); }
 };
 
 constexpr std::uint32_t kTopmost = 0x40000;
