@@ -1,7 +1,7 @@
 # Build rules shared by every component.
 #
 #   bri_library(<name> [PORTABLE] SOURCES ... [LIBS ...])
-#   bri_test(<name> [PORTABLE] SOURCES ... [LIBS ...])
+#   bri_test(<name> [PORTABLE] SOURCES ... [LIBS ...] [WRAPPER script])
 #   bri_program(<name> SOURCES ... [LIBS ...])
 #
 # PORTABLE code includes no Windows header; it is built in all three
@@ -39,11 +39,12 @@ function(bri_add_component_folders root)
 endfunction()
 
 function(_bri_parse prefix)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "PORTABLE;WIN32_GUI" "" "SOURCES;LIBS")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "PORTABLE;WIN32_GUI" "WRAPPER" "SOURCES;LIBS")
   set(${prefix}_PORTABLE ${ARG_PORTABLE} PARENT_SCOPE)
   set(${prefix}_WIN32_GUI ${ARG_WIN32_GUI} PARENT_SCOPE)
   set(${prefix}_SOURCES ${ARG_SOURCES} PARENT_SCOPE)
   set(${prefix}_LIBS ${ARG_LIBS} PARENT_SCOPE)
+  set(${prefix}_WRAPPER ${ARG_WRAPPER} PARENT_SCOPE)
 endfunction()
 
 function(bri_library name)
@@ -62,7 +63,13 @@ function(bri_test name)
   endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE bri_options ${T_LIBS} GTest::gtest_main GTest::gmock)
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  if(T_WRAPPER)
+    # A wrapper script sets up what the test needs outside the program (for
+    # example linked pseudo-terminals) and runs the program with the emulator.
+    add_test(NAME ${name} COMMAND bash ${T_WRAPPER} ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}> --gtest_brief=1)
+  else()
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT 300)
 endfunction()
 

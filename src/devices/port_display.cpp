@@ -1,0 +1,86 @@
+#include "devices/port_display.h"
+
+#include <algorithm>
+
+#include "core/helpers/string_helpers.h"
+#include "core/settings/global_settings.h"
+
+namespace brinsolate {
+
+bool PORTDISPLAY::RotationOn = false;
+uint16_t PORTDISPLAY::RotationStep = 0;
+
+PORTDISPLAY::PORTDISPLAY() { PORT("COM3"); }
+
+void PORTDISPLAY::PORTOPENEX() {
+    HIDECURSOR();
+    OVERWRITEMODE();
+    CLEAR();
+    MESSON();
+}
+
+void PORTDISPLAY::WRITEEX(const Value& value) {
+    if (PortObject() && value.IsString()) PortObject()->WRITE(value.AsString());
+}
+
+void PORTDISPLAY::WRITETEXT(const std::string& text) {
+    std::string shown = text;
+    if (ISCALCULATOR()) {
+        if (shown.size() > WTOTALKOLOM || !ISALLDIGIT(shown)) return;
+        shown.insert(0, WTOTALKOLOM - shown.size(), ' ');
+    }
+    WRITEEX(Value(CCOMDISPTEXTPRE + shown + CCOMDISPTEXTPOST));
+}
+
+void PORTDISPLAY::SETPOS(uint32_t row, uint32_t column) {
+    // Rows, columns and sums above 255 are outside any display; they keep
+    // their low byte.
+    auto byte = [](uint32_t n) { return std::string(1, static_cast<char>(n & 0xFF)); };
+    std::string middle;
+    switch (WSETPOSTIPE) {
+        case 1: middle = byte(row) + byte(column); break;
+        case 2:
+            if (!CCOMSETPOSINIT.empty())
+                middle = byte(static_cast<unsigned char>(CCOMSETPOSINIT[0]) + column + (row - 1) * WTOTALKOLOM);
+            break;
+        case 3: middle = byte(column) + byte(row); break;
+        case 4: middle = std::to_string(row) + std::to_string(column); break;
+        case 5: middle = std::to_string(column) + std::to_string(row); break;
+        default: return;
+    }
+    WRITECOMMAND(CCOMSETPOSPRE + middle + CCOMSETPOSPOST);
+}
+
+void PORTDISPLAY::MESSON() {
+    RotationStep = 0;
+    RotationOn = true;
+}
+
+void PORTDISPLAY::MESSOFF() { RotationOn = false; }
+
+void PORTDISPLAY::MESSDEFAULT() {
+    auto upper = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+        return text;
+    };
+    CLEAR();
+    if (WDISPMESSTIPE == 1) {
+        WRITETEXT(CCOMDISPMESSPRE + "...POWERED BY: " + upper(APPLICATIONNAMEGET()) + "..." + CCOMDISPMESSPOST);
+        return;
+    }
+    // Form 2: the two lines go to the display's stored-message layer, which
+    // the post-message code shows after the screen is cleared.
+    SETPOS1();
+    WRITETEXT("WELCOME TO...");
+    SETPOS2();
+    WRITETEXT(upper(LICENSETOGET()));
+    WRITECOMMAND(CCOMDISPMESSPRE);
+    CLEAR();
+    WRITECOMMAND(CCOMDISPMESSPOST);
+}
+
+}  // namespace brinsolate
+
+namespace brinsolate {
+DECLARE_METHODS(PORTDISPLAY, PORTOPENEX)
+}  // namespace brinsolate

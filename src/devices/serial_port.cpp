@@ -1,0 +1,244 @@
+#include "devices/serial_port.h"
+
+#include <system_error>
+#include <vector>
+
+#include "devices/device_name.h"
+#include "devices/overlapped_write.h"
+#include "platform/runtime/services.h"
+
+namespace brinsolate {
+namespace {
+
+constexpr uint32_t kAcceptedBaudRates[] = {110, 300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 38400, 56000, 128000, 256000};
+constexpr DWORD kPurgeAll = PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR;
+
+void ShowPlainBox(const char* text, const char* caption) {
+    Services().ShowMessageBox({0, text, caption, MB_OK});
+}
+
+}  // namespace
+
+SERIAL::SERIAL(HWND owner) : owner_(owner) { dcb_.DCBlength = sizeof dcb_; }
+
+SERIAL::~SERIAL() {
+    if (watcher_.joinable()) StopWatcher();
+    // The owner normally closes the port; a device left open must not leak.
+    if (HasDevice()) ::CloseHandle(device_);
+}
+
+bool SERIAL::OPEN(const std::string& deviceName) {
+    if (HasDevice()) CLOSE();  // reopening must not leak the old handle
+    device_ = ::CreateFileA(DevicePath(deviceName).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                            FILE_FLAG_OVERLAPPED | FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (!HasDevice()) {
+        Fail("CreateFile failed in Open.");
+        return open_ = false;
+    }
+    if (!::SetupComm(device_, receiveQueue_, transmitQueue_)) {
+        Fail("SetupComm failed in Open.");
+        return open_ = false;
+    }
+    open_ = true;
+
+    // A failure from here on leaves its text but the port stays open.
+    if (!FLUSH()) return true;
+    READINTERVALTIMEOUT(MAXDWORD);
+    READTIMEOUTMULTIPLIER(500);
+    READTIMEOUTCONSTANT(1000);
+    WRITETIMEOUTMULTIPLIER(0);
+    WRITETIMEOUTCONSTANT(kWriteWaitMs);
+    if (!SETTIMEOUT()) return true;
+    // Start from the driver's state so handshake and flow control stay as they are.
+    if (!GETPROTOCOL()) return true;
+    BAUD(9600);
+    PARITY(NOPARITY);
+    BYTESIZE(8);
+    STOPBITS(ONESTOPBIT);
+    SETPROTOCOL();
+    return true;
+}
+
+bool SERIAL::CLOSE() {
+    if (!HasDevice()) return false;
+    if (eventsEnabled_) DISABLEEVENTS();
+    FLUSH();
+    if (!::CloseHandle(device_)) {
+        Fail("CloseHandle failed.");
+        return false;
+    }
+    device_ = INVALID_HANDLE_VALUE;
+    open_ = false;
+    return true;
+}
+
+uint32_t SERIAL::WRITE(const std::string& bytes) {
+    return WriteOverlapped(*this, device_, bytes, {"CreateEvent failed in Serial:Write.", "WriteFile failed in Serial:Write."});
+}
+
+std::string SERIAL::READ(uint32_t count) {
+    OVERLAPPED overlapped{};
+    overlapped.hEvent = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    if (!overlapped.hEvent) {
+        Fail("CreateEvent failed in Read.");
+        return {};
+    }
+    std::vector<char> buffer(count);
+    DWORD read = 0;
+    bool failed = false;
+    if (count > 0 && !::ReadFile(device_, buffer.data(), count, &read, &overlapped)) {
+        COMSTAT status{};
+        DWORD errors = 0;
+        if (::GetLastError() == ERROR_IO_PENDING) {
+            while (!::GetOverlappedResult(device_, &overlapped, &read, TRUE)) {
+                if (::GetLastError() == ERROR_IO_INCOMPLETE) continue;
+                Fail("ReadFile failed in Serial:ReadCommBlock(1).");
+                ::ClearCommError(device_, &errors, &status);
+                failed = true;
+                break;
+            }
+        } else {
+            read = 0;
+            Fail("ReadFile failed in Serial:ReadCommBlock(2).");
+            ::ClearCommError(device_, &errors, &status);
+        }
+    }
+    ::CloseHandle(overlapped.hEvent);
+    if (failed || read == 0) return {};
+    if (read < count) ShowPlainBox("Not all bytes requested returned.", "ReadTest");
+    return std::string(buffer.data(), read);
+}
+
+bool SERIAL::FLUSH() {
+    if (::PurgeComm(device_, kPurgeAll)) return true;
+    Fail("PurgeComm failed.");
+    return false;
+}
+
+bool SERIAL::GETPROTOCOL() {
+    if (!HasDevice()) return false;
+    if (::GetCommState(device_, &dcb_)) return true;
+    Fail("GetCommState failed in GetProtocol.");
+    return false;
+}
+
+bool SERIAL::SETPROTOCOL() {
+    if (!HasDevice()) return false;
+    if (::SetCommState(device_, &dcb_)) return true;
+    Fail("SetCommState failed in SetProtocol.");
+    return false;
+}
+
+bool SERIAL::GETTIMEOUT() {
+    if (!HasDevice()) return false;
+    if (::GetCommTimeouts(device_, &timeouts_)) return true;
+    Fail("GetCommTimeouts failed in GetTimeOut.");
+    return false;
+}
+
+bool SERIAL::SETTIMEOUT() {
+    if (!HasDevice()) return false;
+    if (::SetCommTimeouts(device_, &timeouts_)) return true;
+    Fail("SetCommTimeouts failed in SetTimeOut.");
+    return false;
+}
+
+uint32_t SERIAL::BAUD(uint32_t rate) {
+    for (uint32_t accepted : kAcceptedBaudRates)
+        if (rate == accepted) dcb_.BaudRate = rate;
+    return dcb_.BaudRate;
+}
+
+uint32_t SERIAL::BYTESIZE(uint32_t bits) {
+    if (bits == 7 || bits == 8) dcb_.ByteSize = static_cast<BYTE>(bits);
+    return dcb_.ByteSize;
+}
+
+uint32_t SERIAL::PARITY(uint32_t parity) {
+    if (parity <= SPACEPARITY) dcb_.Parity = static_cast<BYTE>(parity);
+    return dcb_.Parity;
+}
+
+uint32_t SERIAL::STOPBITS(uint32_t stopBits) {
+    if (stopBits <= TWOSTOPBITS) dcb_.StopBits = static_cast<BYTE>(stopBits);
+    return dcb_.StopBits;
+}
+
+uint32_t SERIAL::RECEIVERPENDING() {
+    if (!HasDevice()) return 0;
+    COMSTAT status{};
+    DWORD errors = 0;
+    ::ClearCommError(device_, &errors, &status);
+    return status.cbInQue;
+}
+
+bool SERIAL::ENABLEEVENTS(uint32_t eventMask) {
+    if (eventsEnabled_) return false;
+    stopWatching_ = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    if (stopWatching_) {
+        try {
+            watcher_ = std::thread(&SERIAL::Watch, this, eventMask);
+        } catch (const std::system_error&) {
+        }
+    }
+    if (!watcher_.joinable()) {
+        Fail("CreateThread failed in EnableEvent.");
+        if (stopWatching_) ::CloseHandle(stopWatching_);
+        stopWatching_ = nullptr;
+        return false;
+    }
+    return eventsEnabled_ = true;
+}
+
+bool SERIAL::DISABLEEVENTS() {
+    if (!eventsEnabled_) return true;
+    // Clearing the mask ends a pending wait of the watcher.
+    if (!::SetCommMask(device_, 0)) {
+        Fail("SetCommMask failed in DisableEvents.");
+        return false;
+    }
+    StopWatcher();
+    eventsEnabled_ = false;
+    return true;
+}
+
+void SERIAL::StopWatcher() {
+    ::SetEvent(stopWatching_);
+    watcher_.join();
+    ::CloseHandle(stopWatching_);
+    stopWatching_ = nullptr;
+}
+
+// The watcher waits with an OVERLAPPED event (the device is opened for
+// overlapped I/O) and together with the stop event, so it always ends when
+// told to, whatever the device does.
+void SERIAL::Watch(uint32_t eventMask) {
+    if (!::SetCommMask(device_, eventMask)) {
+        ShowPlainBox("SetCommMask failed!", "CommWatchProc Error");
+        return;
+    }
+    OVERLAPPED overlapped{};
+    overlapped.hEvent = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    if (!overlapped.hEvent) return;
+    for (;;) {
+        DWORD events = 0;
+        ::ResetEvent(overlapped.hEvent);
+        if (!::WaitCommEvent(device_, &events, &overlapped)) {
+            if (::GetLastError() != ERROR_IO_PENDING) break;
+            const HANDLE waits[] = {overlapped.hEvent, stopWatching_};
+            if (::WaitForMultipleObjects(2, waits, FALSE, INFINITE) != WAIT_OBJECT_0) {
+                DWORD ignored = 0;
+                ::CancelIoEx(device_, &overlapped);
+                ::GetOverlappedResult(device_, &overlapped, &ignored, TRUE);
+                break;
+            }
+            DWORD ignored = 0;
+            if (!::GetOverlappedResult(device_, &overlapped, &ignored, FALSE)) break;
+        }
+        if (::WaitForSingleObject(stopWatching_, 0) == WAIT_OBJECT_0) break;
+        if (events & EV_RXCHAR) ::PostMessageA(owner_, WM_COMMNOTIFY, 1, 0);
+    }
+    ::CloseHandle(overlapped.hEvent);
+}
+
+}  // namespace brinsolate

@@ -1,0 +1,52 @@
+// The far end of the linked pseudo-terminal pair (COM6): reads back exactly
+// the bytes that a port under test wrote to COM5.
+#pragma once
+
+#include <string>
+
+#include "platform/win32/windows_api.h"
+
+namespace brinsolate::testing {
+
+class LinkedPort {
+public:
+    LinkedPort() {
+        handle_ = ::CreateFileA("\\\\.\\COM6", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        COMMTIMEOUTS immediate{MAXDWORD, 0, 0, 0, 0};  // a read answers what is there
+        ::SetCommTimeouts(handle_, &immediate);
+        Received();  // forget anything left from before
+    }
+    ~LinkedPort() { ::CloseHandle(handle_); }
+    LinkedPort(const LinkedPort&) = delete;
+    LinkedPort& operator=(const LinkedPort&) = delete;
+
+    bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+    // Everything that arrived so far; waits briefly for bytes still on the way.
+    std::string Received() {
+        std::string all;
+        for (int quietRounds = 0; quietRounds < 3;) {
+            char buffer[4096];
+            DWORD read = 0;
+            if (::ReadFile(handle_, buffer, sizeof buffer, &read, nullptr) && read > 0) {
+                all.append(buffer, read);
+                quietRounds = 0;
+            } else {
+                ++quietRounds;
+                ::Sleep(10);
+            }
+        }
+        return all;
+    }
+
+    // Sends bytes towards COM5.
+    void Send(const std::string& bytes) {
+        DWORD written = 0;
+        ::WriteFile(handle_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    }
+
+private:
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
+};
+
+}  // namespace brinsolate::testing
