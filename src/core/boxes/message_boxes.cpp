@@ -3,34 +3,22 @@
 #include <string>
 
 #include "core/settings/global_settings.h"
-#include "platform/runtime/object.h"
+#include "platform/gui/window.h"
 #include "platform/runtime/services.h"
 
 namespace brinsolate {
 
 namespace {
 
-// The MB_* styles and ID* answers of the system message box, spelled here so
-// this file stays portable.
-constexpr std::uint32_t kYesNoCancel = 0x3;
-constexpr std::uint32_t kYesNo = 0x4;
-constexpr std::uint32_t kIconHand = 0x10;
-constexpr std::uint32_t kIconQuestion = 0x20;
-constexpr std::uint32_t kIconAsterisk = 0x40;
-constexpr std::uint32_t kDefaultButton2 = 0x100;
-constexpr std::uint32_t kDefaultButton3 = 0x200;
-constexpr std::uint32_t kTaskModal = 0x2000;
-constexpr std::uint32_t kTopmost = 0x40000;
-
 std::uint16_t ReplyOf(int answer) {
     switch (answer) {
-    case 1: return box_reply::kOkay;    // IDOK
-    case 2: return box_reply::kCancel;  // IDCANCEL
-    case 3: return box_reply::kAbort;   // IDABORT
-    case 4: return box_reply::kRetry;   // IDRETRY
-    case 5: return box_reply::kIgnore;  // IDIGNORE
-    case 6: return box_reply::kYes;     // IDYES
-    case 7: return box_reply::kNo;      // IDNO
+    case IDOK: return box_reply::kOkay;
+    case IDCANCEL: return box_reply::kCancel;
+    case IDABORT: return box_reply::kAbort;
+    case IDRETRY: return box_reply::kRetry;
+    case IDIGNORE: return box_reply::kIgnore;
+    case IDYES: return box_reply::kYes;
+    case IDNO: return box_reply::kNo;
     default: return box_reply::kAbort;
     }
 }
@@ -42,17 +30,16 @@ std::uint16_t ShowBox(std::uintptr_t parent, std::string_view caption, std::stri
 }  // namespace
 
 std::uintptr_t WindowHandleOf(VOBJECT* owner) {
-    if (!owner || !owner->IsInstanceOf("WINDOW"_sym) || !owner->IsMethod("HANDLE"_sym))
-        return 0;
-    return owner->Send("HANDLE"_sym).AsDword();
+    const auto* window = dynamic_cast<const WINDOW*>(owner);
+    return window ? reinterpret_cast<std::uintptr_t>(window->HANDLE()) : 0;
 }
 
 std::uint16_t BOXERROR(VOBJECT* owner, std::string_view text) {
-    return ShowBox(WindowHandleOf(owner), "Error", text, kIconHand | kTopmost);
+    return ShowBox(WindowHandleOf(owner), "Error", text, MB_ICONHAND | MB_TOPMOST);
 }
 
 std::uint16_t BOXINFO(VOBJECT* owner, std::string_view caption, std::string_view text) {
-    return ShowBox(WindowHandleOf(owner), caption, text, kIconAsterisk | kTopmost);
+    return ShowBox(WindowHandleOf(owner), caption, text, MB_ICONASTERISK | MB_TOPMOST);
 }
 
 bool BOXASK(VOBJECT* owner, std::string_view text, std::uint16_t defaultButton) {
@@ -61,19 +48,19 @@ bool BOXASK(VOBJECT* owner, std::string_view text, std::uint16_t defaultButton) 
 
 std::uint16_t BOXASKEX(VOBJECT* owner, std::string_view caption, std::string_view text, int buttons,
                        std::uint16_t defaultButton) {
-    std::uint32_t style = kIconQuestion;
+    std::uint32_t style = MB_ICONQUESTION;
     if (buttons == kBoxYesNoCancel) {
-        style |= kYesNoCancel;
+        style |= MB_YESNOCANCEL;
         if (defaultButton == 3)
-            style |= kDefaultButton3;
+            style |= MB_DEFBUTTON3;
     } else {
-        style |= kYesNo;
+        style |= MB_YESNO;
     }
     if (defaultButton == 2)
-        style |= kDefaultButton2;
+        style |= MB_DEFBUTTON2;
     const std::uintptr_t parent = WindowHandleOf(owner);
     if (!parent)
-        style |= kTaskModal;
+        style |= MB_TASKMODAL;
     Services().SoundBeep(0);
     return ShowBox(parent, caption, text, style);
 }

@@ -2,8 +2,7 @@
 // failure, a result or a question. All are modal and stay above every window.
 //
 // Owner rule: an owner that is no window (no instance of WINDOW) is dropped
-// and the box is shown without owner. A window answers its handle to the
-// late-bound HANDLE.
+// and the box is shown without owner.
 #pragma once
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "core/errors/error_code_texts.h"
+#include "platform/runtime/error_texts.h"
 #include "platform/runtime/error.h"
 
 namespace brinsolate {
@@ -33,8 +33,8 @@ std::string ErrorObjectLines(const ERROR& error, const std::string& osErrorText)
     const std::size_t argStart = error.ARG.find_first_not_of(' ');
     return Detail("Argument", argStart == std::string::npos ? std::string() : error.ARG.substr(argStart)) +
            Detail("Argument Number", Number(error.ARGNUM)) +
-           Detail("Argument Type", ValueTypeName(error.ARGTYPE)) +
-           Detail("Arg Type Required", ValueTypeName(error.ARGTYPEREQ)) +
+           Detail("Argument Type", TypeName(error.ARGTYPE)) +
+           Detail("Arg Type Required", TypeName(error.ARGTYPEREQ)) +
            Detail("Call Func Sym", error.CALLFUNCSYM.Name()) +
            Detail("Description", error.DESCRIPTION) +
            Detail("DOS Error", osErrorText) +

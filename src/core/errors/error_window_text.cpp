@@ -1,6 +1,6 @@
 #include "core/errors/error_window_text.h"
 
-#include "core/errors/error_code_texts.h"
+#include "platform/runtime/error_texts.h"
 #include "platform/runtime/error.h"
 
 namespace brinsolate {
@@ -33,7 +33,7 @@ std::string ErrorObjectLines(const FatalErrorFacts& facts, const Labels& labels)
     std::string lines = LabelLine(labels.description, description + GenCodeText(error.GENCODE) + " (" + error.ARG + ") ");
     lines += LabelLine("DOS Error : ", facts.osErrorText);
     if (error.ARGTYPE != error.ARGTYPEREQ)
-        lines += LabelLine(labels.argumentDiff, ValueTypeName(error.ARGTYPE) + " dan " + ValueTypeName(error.ARGTYPEREQ));
+        lines += LabelLine(labels.argumentDiff, TypeName(error.ARGTYPE) + " dan " + TypeName(error.ARGTYPEREQ));
     lines += LabelLine(labels.remarks1, facts.remark);
     lines += LabelLine(labels.remarks2, facts.message);
     lines += LabelLine("Open File : ", facts.lastOpenedTable) + kCrlf;

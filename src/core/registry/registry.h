@@ -9,16 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/runtime/object.h"
 #include "platform/win32/windows_api.h"
 
 namespace brinsolate {
 
-class _REGISTRY {
-public:
-    _REGISTRY() = default;
-    virtual ~_REGISTRY() = default;
-
-    virtual const char* ClassName() const { return "_REGISTRY"; }
+class _REGISTRY : public VOBJECT {
+    DECLARE_CLASS(_REGISTRY, VOBJECT)
 
     virtual std::string WORKING_SUBKEY() const;
     // Stores the path cleaned of surrounding blanks and backslashes; answers it.
@@ -77,21 +74,21 @@ protected:
 };
 
 class CLASS_HKCR : public FixedRootRegistry {
-public:
+    DECLARE_CLASS(CLASS_HKCR, _REGISTRY)
+
     CLASS_HKCR() : FixedRootRegistry(HKEY_CLASSES_ROOT) {}
-    const char* ClassName() const override { return "CLASS_HKCR"; }
 };
 
 class CLASS_HKCU : public FixedRootRegistry {
-public:
+    DECLARE_CLASS(CLASS_HKCU, _REGISTRY)
+
     CLASS_HKCU() : FixedRootRegistry(HKEY_CURRENT_USER) {}
-    const char* ClassName() const override { return "CLASS_HKCU"; }
 };
 
 class CLASS_HKLM : public FixedRootRegistry {
-public:
+    DECLARE_CLASS(CLASS_HKLM, _REGISTRY)
+
     CLASS_HKLM() : FixedRootRegistry(HKEY_LOCAL_MACHINE) {}
-    const char* ClassName() const override { return "CLASS_HKLM"; }
 };
 
 }  // namespace brinsolate

@@ -1,6 +1,7 @@
 #include "core/registry/registry_functions.h"
 
 #include "core/registry/registry.h"
+#include "core/settings/global_settings.h"
 
 namespace brinsolate {
 
@@ -9,16 +10,11 @@ std::unique_ptr<CLASS_HKLM> OREGISTRYHKLM;
 
 namespace {
 
-ApplicationNameSource applicationName = nullptr;
-
 std::string SectionPath(std::string_view section) {
-    const std::string name = applicationName ? applicationName() : std::string();
-    return "Software\\Morvek\\" + name + "\\" + std::string(section);
+    return "Software\\Morvek\\" + APPLICATIONNAMEGET() + "\\" + std::string(section);
 }
 
 }  // namespace
-
-void SetRegistryApplicationNameSource(ApplicationNameSource source) { applicationName = source; }
 
 std::string QZREGGETSTRING(std::string_view section, std::string_view valueName) {
     return OREGISTRYHKCU ? OREGISTRYHKCU->GETSTRING(SectionPath(section), valueName) : std::string();

@@ -1,5 +1,5 @@
 // The framework's road to the application's key:
-// HKEY_CURRENT_USER\Software\Morvek\<application name>\<section>.
+// HKEY_CURRENT_USER\Software\Morvek\<APPLICATIONNAMEGET()>\<section>.
 // Every function works through the one global registry object, so
 // QZREGLASTERROR and QZREGSUCCESS report the last registry operation of anyone.
 // Without a registry object nothing touches the registry: readers answer 0 or
@@ -19,11 +19,6 @@ class CLASS_HKLM;
 // Created by the application object; the start-up replaces the HKCU one.
 extern std::unique_ptr<CLASS_HKCU> OREGISTRYHKCU;
 extern std::unique_ptr<CLASS_HKLM> OREGISTRYHKLM;
-
-// Where the application name comes from (the global settings). The start-up
-// installs it; without one the name is empty.
-using ApplicationNameSource = std::string (*)();
-void SetRegistryApplicationNameSource(ApplicationNameSource source);
 
 std::string QZREGGETSTRING(std::string_view section, std::string_view valueName);
 std::string QZREGGETSTRINGEX(std::string_view section, std::string_view valueName, std::string_view defaultValue);

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "core/helpers/path_names.h"
+
 namespace brinsolate {
 
 namespace {
@@ -23,12 +25,7 @@ bool EndsWithJpgExtension(std::string_view name) {
 std::string JpegFileName(std::string_view chosen) {
     if (EndsWithJpgExtension(chosen))
         return std::string(chosen);
-    const std::size_t fileStart = chosen.find_last_of("\\/:") + 1;  // npos + 1 == 0: no folder
-    const std::size_t dot = chosen.find('.', fileStart) == std::string_view::npos ? std::string_view::npos
-                                                                                  : chosen.rfind('.');
-    if (dot == std::string_view::npos)
-        return std::string(chosen) + ".JPG";
-    return std::string(chosen.substr(0, dot + 1)) + "JPG";
+    return VOCHANGEEXTFILE(std::string(chosen), "JPG");
 }
 
 }  // namespace brinsolate

@@ -5,18 +5,19 @@
 
 #include "core/boxes/message_boxes.h"
 #include "core/settings/global_settings.h"
-#include "platform/runtime/object.h"
+#include "platform/gui/window.h"
 #include "platform/runtime/testing/recording_services.h"
 
 namespace brinsolate {
 namespace {
 
-// Stands in for a window: the boxes need only its class and its handle.
-class WINDOW : public VOBJECT {
-    DECLARE_CLASS(WINDOW, VOBJECT)
-    std::int32_t HANDLE() { return 0x1234; }
+// A window object bound to a plain system window.
+class BoundWindow : public WINDOW {
+public:
+    BoundWindow() {
+        Bind(nullptr, ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
+    }
 };
-DECLARE_METHODS(WINDOW, HANDLE)
 
 constexpr std::uint32_t kTopmost = 0x40000;
 constexpr std::uint32_t kTaskModal = 0x2000;
@@ -72,7 +73,9 @@ TEST(MessageBoxes, AskIsTrueOnlyForYesUnderTheApplicationName) {
 
 TEST(MessageBoxes, OnlyAWindowOwnsTheBox) {
     RecordingServices seam;
-    WINDOW window;
+    BoundWindow window;
+    ASSERT_NE(window.HANDLE(), nullptr);
+    const auto handle = reinterpret_cast<std::uintptr_t>(window.HANDLE());
     VOBJECT notAWindow;
 
     BOXASKEX(&window, "", "?", 4, 1);
@@ -82,11 +85,11 @@ TEST(MessageBoxes, OnlyAWindowOwnsTheBox) {
     BOXINFO(nullptr, "Done", "Saved");
 
     ASSERT_EQ(seam.messageBoxes.size(), 5u);
-    EXPECT_EQ(seam.messageBoxes[0].owner, 0x1234u);
+    EXPECT_EQ(seam.messageBoxes[0].owner, handle);
     EXPECT_EQ(seam.messageBoxes[0].style & kTaskModal, 0u);  // the owner is disabled instead
     EXPECT_EQ(seam.messageBoxes[1].owner, 0u);
     EXPECT_NE(seam.messageBoxes[1].style & kTaskModal, 0u);
-    EXPECT_EQ(seam.messageBoxes[2].owner, 0x1234u);
+    EXPECT_EQ(seam.messageBoxes[2].owner, handle);
     EXPECT_EQ(seam.messageBoxes[3].owner, 0u);
     EXPECT_EQ(seam.messageBoxes[3].text, "Owner-less");
     for (std::size_t i = 2; i < 5; ++i)

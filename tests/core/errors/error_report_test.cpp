@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/errors/error_code_texts.h"
+#include "platform/runtime/error_texts.h"
 #include "core/errors/error_report.h"
 #include "platform/runtime/error.h"
 
@@ -64,8 +64,8 @@ TEST(ErrorReport, RuntimeErrorListsEveryFieldOfTheErrorObject) {
     error.ARGNUM = 2;
     error.SUBCODETEXT = "write failed";
     error.ARG = "   12,50";
-    error.ARGTYPE = value_type::kString;
-    error.ARGTYPEREQ = value_type::kFloat;
+    error.ARGTYPE = TYPE_STRING;
+    error.ARGTYPEREQ = TYPE_FLOAT;
     error.MAXSIZE = 10;
     error.CALLFUNCSYM = "VOAPPEND"_sym;
     error.METHODSELF = std::make_shared<DBMEMBER>();

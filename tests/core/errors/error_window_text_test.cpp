@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/errors/error_code_texts.h"
+#include "platform/runtime/error_texts.h"
 #include "core/errors/error_window_text.h"
 #include "platform/runtime/error.h"
 
@@ -26,8 +26,8 @@ ERROR OpenError() {
     error.DESCRIPTION = "Cannot open";
     error.GENCODE = EG_OPEN;
     error.ARG = "MEMBER";
-    error.ARGTYPE = value_type::kString;
-    error.ARGTYPEREQ = value_type::kLong;
+    error.ARGTYPE = TYPE_STRING;
+    error.ARGTYPEREQ = TYPE_LONGINT;
     return error;
 }
 
@@ -38,7 +38,7 @@ TEST(ErrorWindowText, RuntimeErrorInBothLanguages) {
     EXPECT_EQ(ErrorWindowBody(FactsOf(&error, "extra"), 2), std::string("APPLICATION ERROR!!!\r\n\r\n"
                                                                        "Description : \tCannot open - Open error (MEMBER) \r\n"
                                                                        "DOS Error : \tAccess denied.\r\n"
-                                                                       "Argument Diff : \tSTRING dan LONG\r\n"
+                                                                       "Argument Diff : \tSTRING dan LONGINT\r\n"
                                                                        "Remarks 1 : \tACTIVE\r\n"
                                                                        "Remarks 2 : \textra\r\n"
                                                                        "Open File : \tC:\\Data\\MEMBER.DBF\r\n\r\n"
@@ -47,7 +47,7 @@ TEST(ErrorWindowText, RuntimeErrorInBothLanguages) {
     EXPECT_EQ(ErrorWindowBody(FactsOf(&error, "extra"), 1), std::string("APLIKASI ERROR!!!\r\n\r\n"
                                                                        "Keterangan : \tCannot open - Open error (MEMBER) \r\n"
                                                                        "DOS Error : \tAccess denied.\r\n"
-                                                                       "Argument Beda : \tSTRING dan LONG\r\n"
+                                                                       "Argument Beda : \tSTRING dan LONGINT\r\n"
                                                                        "Catatan 1 : \tACTIVE\r\n"
                                                                        "Catatan 2 : \textra\r\n"
                                                                        "Open File : \tC:\\Data\\MEMBER.DBF\r\n\r\n"

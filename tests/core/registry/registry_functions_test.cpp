@@ -6,6 +6,7 @@
 
 #include "core/registry/registry.h"
 #include "core/registry/registry_functions.h"
+#include "core/settings/global_settings.h"
 
 namespace brinsolate {
 namespace {
@@ -15,13 +16,12 @@ const char* const kAppKey = "Software\\Morvek\\BrinsolateRegistryFunctionsTest";
 class ApplicationKey : public ::testing::Test {
 protected:
     ApplicationKey() {
-        SetRegistryApplicationNameSource([] { return std::string("BrinsolateRegistryFunctionsTest"); });
+        APPLICATIONNAMESET("BrinsolateRegistryFunctionsTest");
         OREGISTRYHKCU = std::make_unique<CLASS_HKCU>();
     }
     ~ApplicationKey() override {
         ::SHDeleteKeyA(HKEY_CURRENT_USER, kAppKey);
         OREGISTRYHKCU.reset();
-        SetRegistryApplicationNameSource(nullptr);
     }
 };
 

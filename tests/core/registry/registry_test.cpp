@@ -50,7 +50,8 @@ TEST(RegistryRoot, PresetsCannotChangeTheirRoot) {
     EXPECT_EQ(hkcu.KEY(), HKEY_CURRENT_USER);
     EXPECT_EQ(hklm.KEY(HKEY_CURRENT_USER), HKEY_LOCAL_MACHINE);
     EXPECT_EQ(hkcr.KEY(), HKEY_CLASSES_ROOT);
-    EXPECT_STREQ(asBase.ClassName(), "CLASS_HKCU");
+    EXPECT_EQ(asBase.ClassName(), "CLASS_HKCU");
+    EXPECT_TRUE(asBase.IsInstanceOf("_REGISTRY"_sym));
 }
 
 TEST(RegistryRoot, WorkingSubkeyIsStoredCleaned) {

@@ -1,0 +1,34 @@
+#include "core/registry/window_registry.h"
+
+#include "core/registry/registry_functions.h"
+#include "platform/gui/window.h"
+
+namespace brinsolate {
+
+namespace {
+
+std::string KeyAskedOf(WINDOW& window) {
+    if (window.IsAccess("REGISTRYKEY"_sym))
+        return window.Access("REGISTRYKEY"_sym).AsString();
+    return WindowRegistryKey(window);
+}
+
+}  // namespace
+
+std::string WindowRegistryKey(const WINDOW& window) {
+    std::string key = window.ClassName();
+    for (const WINDOW* owner = window.OWNER(); owner && owner->IsInstanceOf("_DIALOGWINDOW"_sym);
+         owner = owner->OWNER())
+        key = owner->ClassName() + "\\" + key;
+    return key;
+}
+
+void REGISTRYWRITEWORD(WINDOW& window, std::string_view valueName, std::uint16_t value) {
+    QZREGWRITEWORD(KeyAskedOf(window), valueName, value);
+}
+
+void REGISTRYWRITESTRING(WINDOW& window, std::string_view valueName, std::string_view value) {
+    QZREGWRITESTRING(KeyAskedOf(window), valueName, value);
+}
+
+}  // namespace brinsolate
