@@ -1,5 +1,6 @@
 #include "core/system/program_end.h"
 
+#include "data/tables/table_driver.h"
 #include "platform/runtime/program_end.h"
 
 namespace brinsolate {
@@ -7,6 +8,7 @@ namespace brinsolate {
 void VONETCANCELCONNECTION() {
     // Releasing a network drive applies only to a drive the program connected
     // itself, and this program connects none, so only the tables are closed.
+    DriverCall("Close", [] { TableAreas().CloseAll(); });
 }
 
 void VOQUIT() {

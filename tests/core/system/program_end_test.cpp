@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/system/delay.h"
+#include "data/tables/table_driver.h"
 #include "platform/runtime/program_end.h"
 #include "platform/runtime/testing/recording_services.h"
 #include "platform/win32/windows_api.h"
@@ -13,11 +14,20 @@ namespace {
 int exitProcedureRuns = 0;
 void CountExitProcedure() { ++exitProcedureRuns; }
 
-TEST(ProgramEnd, QuitRunsTheExitProceduresAndEnds) {
+TEST(ProgramEnd, QuitClosesTheTablesRunsTheExitProceduresAndEnds) {
     RecordingServices seam;
+    char temp[MAX_PATH];
+    ::GetTempPathA(sizeof temp, temp);
+    const std::string table = std::string(temp) + "QUITTEST.DBF";
+    TableAreas().Create(table, {{"NAMA", 'C', 10, 0}});
+    TableAreas().Use(table, "", false, false);
+    ASSERT_NE(CurrentTable(), nullptr);
+
     AddExitProcedure(CountExitProcedure);
     EXPECT_THROW(VOQUIT(), ProgramEnded);
+    EXPECT_EQ(CurrentTable(), nullptr);
     EXPECT_EQ(exitProcedureRuns, 1);
+    ::DeleteFileA(table.c_str());
     EXPECT_EQ(seam.exitCodes, std::vector<int>{0});
 }
 
