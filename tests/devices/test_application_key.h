@@ -7,19 +7,19 @@
 
 #include "core/registry/registry.h"
 #include "core/registry/registry_functions.h"
+#include "core/settings/global_settings.h"
 
 namespace brinsolate::testing {
 
 class TestApplicationKey {
 public:
     TestApplicationKey() {
-        SetRegistryApplicationNameSource([] { return std::string("BrinsolateDisplayTest"); });
+        APPLICATIONNAMESET("BrinsolateDisplayTest");
         OREGISTRYHKCU = std::make_unique<CLASS_HKCU>();
     }
     ~TestApplicationKey() {
         ::SHDeleteKeyA(HKEY_CURRENT_USER, "Software\\Morvek\\BrinsolateDisplayTest");
         OREGISTRYHKCU.reset();
-        SetRegistryApplicationNameSource(nullptr);
     }
     TestApplicationKey(const TestApplicationKey&) = delete;
     TestApplicationKey& operator=(const TestApplicationKey&) = delete;
