@@ -18,11 +18,11 @@ measure() {
   source "$root/tests/server/tests/client.sh"
   SERVER=$BRI_TEST_SERVER
   curl_times=$(for ((i = -5; i < count; i++)); do
-    start=$(date +%s%N)
+    start=${EPOCHREALTIME/./}  # microseconds, read without starting a process
     answer=$(post /jsphp/getserverdatetime.php)
-    end=$(date +%s%N)
+    end=${EPOCHREALTIME/./}
     [ ${#answer} -eq 14 ] || { echo "curl: unexpected answer: $answer" >&2; exit 1; }
-    ((i >= 0)) && echo $(( (end - start) / 1000 ))
+    ((i >= 0)) && echo $(( end - start ))
   done | sort -n)
   local curl_median
   curl_median=$(sed -n "$(( (count + 1) / 2 ))p" <<<"$curl_times")

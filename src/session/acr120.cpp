@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/runtime/services.h"
+#include "core/boxes/message_boxes.h"
 #include "session/acr120_library.h"
 #include "session/session_card_key.h"
 
@@ -53,7 +53,7 @@ uint8_t BlockNumber(uint8_t sector, uint8_t block) {
 
 }  // namespace
 
-ACR120::ACR120(HWND owner) : owner_(owner) {
+ACR120::ACR120(WINDOW* owner) : owner_(owner) {
     ACR120DLLLOAD();
 }
 
@@ -64,7 +64,7 @@ ACR120::~ACR120() {
 }
 
 void ACR120::ShowError(const std::string& text) const {
-    Services().ShowMessageBox({reinterpret_cast<uintptr_t>(owner_), text, "Error", MB_OK | MB_ICONHAND});
+    BOXERROR(owner_, text);
 }
 
 bool ACR120::OPEN(int16_t port) {
@@ -216,7 +216,8 @@ bool ACR120::STARTMONITOR() {
         ShowError(kLibraryMissing);
         return false;
     }
-    switch (monitor_.Start(ownerMonitor_ ? ownerMonitor_ : owner_, handle_, Acr120Library().select)) {
+    WINDOW* receiver = ownerMonitor_ ? ownerMonitor_ : owner_;
+    switch (monitor_.Start(receiver ? receiver->HANDLE() : nullptr, handle_, Acr120Library().select)) {
         case Acr120Monitor::StartResult::Started:
             return true;
         case Acr120Monitor::StartResult::AlreadyRunning:
@@ -236,12 +237,12 @@ void ACR120::AXIT() {
     STOPMONITOR();
 }
 
-void ACR120::OWNER(HWND owner) {
+void ACR120::OWNER(WINDOW* owner) {
     STOPMONITOR();
     owner_ = owner;
 }
 
-void ACR120::OWNERMONITOR(HWND ownerMonitor) {
+void ACR120::OWNERMONITOR(WINDOW* ownerMonitor) {
     STOPMONITOR();
     ownerMonitor_ = ownerMonitor;
 }

@@ -1,6 +1,6 @@
 // The card-reader driver: one ACR120 object per window that waits for cards.
 //
-//   ACR120 reader(window);            // the window owns the error boxes and gets the card message
+//   ACR120 reader(&window);           // the window owns the error boxes and gets the card message
 //   if (reader.OPEN(0) && reader.GETSTATUS()) reader.STARTMONITOR();
 //   // on msg::kCardPresent: reader.READ(10, 1) / WRITE / WRITEKEY, then STARTMONITOR() again
 //   reader.CLOSE();
@@ -15,8 +15,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/gui/window.h"
 #include "platform/runtime/object.h"
-#include "platform/win32/windows_api.h"
 #include "session/acr120_monitor.h"
 #include "session/acr120_records.h"
 
@@ -27,7 +27,7 @@ class ACR120 : public VOBJECT {
 
     // Binds the reader library when this is the first reader of the process;
     // a missing library shows nothing here (OPEN answers FALSE, STARTMONITOR tells).
-    explicit ACR120(HWND owner);
+    explicit ACR120(WINDOW* owner);
     // Stops the monitor and gives a reader left open back to the library.
     ~ACR120() override;
     ACR120(const ACR120&) = delete;
@@ -62,8 +62,8 @@ class ACR120 : public VOBJECT {
     const std::string& SERIALNUMBER() const { return serial_; }
     std::string SERIALNUMBERTRIM() const { return SerialWithoutBlanks(serial_); }
     // Each stops the monitor first.
-    void OWNER(HWND owner);
-    void OWNERMONITOR(HWND ownerMonitor);
+    void OWNER(WINDOW* owner);
+    void OWNERMONITOR(WINDOW* ownerMonitor);
 
 private:
     enum class SectorAccess { CardRefused, LoginFailed, LoggedIn };
@@ -73,8 +73,8 @@ private:
     void ShowError(const std::string& text) const;
     bool IsOpen() const { return handle_ >= 0; }
 
-    HWND owner_;
-    HWND ownerMonitor_ = nullptr;
+    WINDOW* owner_;
+    WINDOW* ownerMonitor_ = nullptr;
     int16_t handle_ = -1;
     std::string serial_;
     Acr120Monitor monitor_;

@@ -28,12 +28,17 @@ Acr120Monitor::StartResult Acr120Monitor::Start(HWND target, int16_t readerHandl
     readerHandle_ = readerHandle;
     select_ = select;
     ::ResetEvent(stopEvent_);
+    // The thread's own reference to the library, taken before the thread
+    // exists: an exit procedure that frees the library cannot unload the code
+    // the thread calls. Given back when the thread has been joined.
+    ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCSTR>(select), &pinnedLibrary_);
     // Running from here on, before the thread exists, so a stop or a start
     // that comes first sees it.
     polling_.store(true);
     thread_ = ::CreateThread(nullptr, 0, &Acr120Monitor::Run, this, 0, nullptr);
     if (!thread_) {
         polling_.store(false);
+        ReleaseLibrary();
         return StartResult::ThreadFailed;
     }
     return StartResult::Started;
@@ -52,15 +57,17 @@ void Acr120Monitor::Join() {
     ::CloseHandle(thread_);
     thread_ = nullptr;
     polling_.store(false);
+    ReleaseLibrary();
+}
+
+void Acr120Monitor::ReleaseLibrary() {
+    if (pinnedLibrary_)
+        ::FreeLibrary(pinnedLibrary_);
+    pinnedLibrary_ = nullptr;
 }
 
 DWORD WINAPI Acr120Monitor::Run(void* self) {
     auto& monitor = *static_cast<Acr120Monitor*>(self);
-    // The thread keeps its own reference to the library, so an exit procedure
-    // that frees the library cannot unload the code it is running.
-    HMODULE pinned = nullptr;
-    ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCSTR>(monitor.select_), &pinned);
-
     uint8_t tagType = 0, serialLength = 0;
     uint8_t serial[acr120::kSerialBufferSize];
     bool cardFound = false;
@@ -76,9 +83,6 @@ DWORD WINAPI Acr120Monitor::Run(void* self) {
     // A stop that came while the card answered wins: the window no longer waits.
     if (cardFound && ::WaitForSingleObject(monitor.stopEvent_, 0) != WAIT_OBJECT_0)
         ::PostMessageA(monitor.target_, msg::kCardPresent, 0, 0);
-
-    if (pinned)
-        ::FreeLibrary(pinned);
     return 0;
 }
 

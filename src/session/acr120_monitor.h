@@ -33,9 +33,11 @@ public:
 private:
     static DWORD WINAPI Run(void* self);
     void Join();
+    void ReleaseLibrary();
 
     HANDLE stopEvent_;
     HANDLE thread_ = nullptr;
+    HMODULE pinnedLibrary_ = nullptr;
     // TRUE from the start request until the thread leaves its loop.
     std::atomic<bool> polling_{false};
     HWND target_ = nullptr;

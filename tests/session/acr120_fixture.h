@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "card_message_window.h"
+#include "card_test_window.h"
 #include "platform/runtime/testing/recording_services.h"
 #include "reader/card_folder.h"
 #include "reader/card_folder_setting.h"
@@ -58,7 +58,7 @@ protected:
     const reader_sim::CardFolder folder_{folderPath_};
     std::string sessionCardKey_;
     RecordingServices seam_;
-    CardMessageWindow window_;
+    CARDTESTWINDOW window_;
 };
 
 }  // namespace brinsolate::testing_support

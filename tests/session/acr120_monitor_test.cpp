@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "acr120_fixture.h"
+#include "platform/runtime/program_end.h"
+#include "session/acr120_library.h"
 
 namespace brinsolate::testing_support {
 namespace {
@@ -13,7 +15,7 @@ constexpr DWORD kCardMessageTimeout = 5000;
 
 TEST_F(Acr120Test, MonitorPostsOneCardMessageForACardAndEnds) {
     ASSERT_EQ(folder_.RemoveCard(), "");
-    ACR120 reader(window_.Handle());
+    ACR120 reader(&window_);
     ASSERT_TRUE(reader.OPEN(0));
     ASSERT_TRUE(reader.STARTMONITOR());
     EXPECT_FALSE(reader.STARTMONITOR()) << "a second monitor while one runs";
@@ -34,10 +36,10 @@ TEST_F(Acr120Test, MonitorPostsOneCardMessageForACardAndEnds) {
 }
 
 TEST_F(Acr120Test, MonitorOwnerGetsTheCardMessageInsteadOfTheOwner) {
-    CardMessageWindow monitorOwner;
-    ACR120 reader(window_.Handle());
+    CARDTESTWINDOW monitorOwner;
+    ACR120 reader(&window_);
     ASSERT_TRUE(reader.OPEN(0));
-    reader.OWNERMONITOR(monitorOwner.Handle());
+    reader.OWNERMONITOR(&monitorOwner);
     ASSERT_TRUE(reader.STARTMONITOR());
     ASSERT_TRUE(monitorOwner.WaitForCardMessages(1, kCardMessageTimeout));
     window_.Pump(100);
@@ -45,7 +47,7 @@ TEST_F(Acr120Test, MonitorOwnerGetsTheCardMessageInsteadOfTheOwner) {
 }
 
 TEST_F(Acr120Test, RestartRightAfterTheCardMessageIsNeverRefused) {
-    ACR120 reader(window_.Handle());
+    ACR120 reader(&window_);
     ASSERT_TRUE(reader.OPEN(0));
     constexpr int kCards = 40;
     for (int card = 1; card <= kCards; ++card) {
@@ -61,7 +63,7 @@ TEST_F(Acr120Test, RestartRightAfterTheCardMessageIsNeverRefused) {
 
 TEST_F(Acr120Test, StopEndsTheMonitorBeforeItReturns) {
     ASSERT_EQ(folder_.RemoveCard(), "");
-    ACR120 reader(window_.Handle());
+    ACR120 reader(&window_);
     ASSERT_TRUE(reader.OPEN(0));
     for (int run = 0; run < 50; ++run) {
         ASSERT_TRUE(reader.STARTMONITOR()) << "run " << run;
@@ -81,14 +83,14 @@ TEST_F(Acr120Test, StopEndsTheMonitorBeforeItReturns) {
 
 TEST_F(Acr120Test, DestroyingOrClosingTheReaderStopsItsMonitor) {
     ASSERT_EQ(folder_.RemoveCard(), "");
-    auto reader = std::make_unique<ACR120>(window_.Handle());
+    auto reader = std::make_unique<ACR120>(&window_);
     ASSERT_TRUE(reader->OPEN(0));
     ASSERT_TRUE(reader->STARTMONITOR());
     reader.reset();
     const int selects = CallsOf("ACR120_Select");
     EXPECT_EQ(folder_.Calls().back(), "ACR120_Close handle=1 -> 0") << "a reader left open is given back";
 
-    ACR120 next(window_.Handle());
+    ACR120 next(&window_);
     ASSERT_TRUE(next.OPEN(0)) << "the port is free for the next window";
     ASSERT_TRUE(next.STARTMONITOR());
     next.CLOSE();
@@ -98,6 +100,24 @@ TEST_F(Acr120Test, DestroyingOrClosingTheReaderStopsItsMonitor) {
     EXPECT_EQ(CallsOf("ACR120_Select"), selectsAfterClose);
     EXPECT_GE(selectsAfterClose, selects);
     EXPECT_EQ(window_.CardMessages(), 0);
+    EXPECT_TRUE(seam_.messageBoxes.empty());
+}
+
+TEST_F(Acr120Test, ProgramEndFreesTheLibraryWithoutPullingItFromARunningMonitor) {
+    ASSERT_EQ(folder_.RemoveCard(), "");
+    {
+        ACR120 reader(&window_);
+        ASSERT_TRUE(reader.OPEN(0));
+        ASSERT_TRUE(reader.STARTMONITOR());
+        EXPECT_THROW(EndProgram(0), ProgramEnded);
+        EXPECT_FALSE(Acr120LibraryLoaded());
+        window_.Pump(kSeveralPolls);  // the monitor goes on polling through its own reference
+    }
+    EXPECT_EQ(::GetModuleHandleA("ACR120U.DLL"), nullptr) << "the last reference went with the monitor";
+
+    ACR120 next(&window_);
+    EXPECT_TRUE(Acr120LibraryLoaded()) << "the next reader binds the library again";
+    EXPECT_TRUE(next.OPEN(0));
     EXPECT_TRUE(seam_.messageBoxes.empty());
 }
 

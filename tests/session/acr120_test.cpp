@@ -19,7 +19,7 @@ std::string Bytes(const reader_sim::Block& block) {
 const std::string kMemberRecord = std::string("\x07\x00\x00\x00", 4) + "QWERTYUIOPAS";
 
 TEST_F(Acr120Test, OpenResetsTheReaderAndReportsItsStatus) {
-    ACR120 reader(window_.Handle());
+    ACR120 reader(&window_);
     ASSERT_TRUE(reader.OPEN(0));
     EXPECT_EQ(folder_.Calls(), (std::vector<std::string>{"ACR120_Open port=0 -> 1", "ACR120_Reset handle=1 -> 0"}));
 
@@ -37,7 +37,7 @@ TEST_F(Acr120Test, OpenResetsTheReaderAndReportsItsStatus) {
     EXPECT_TRUE(reader.OPEN(0)) << "an open reader is closed first";
     EXPECT_EQ(CallsOf("ACR120_Close"), 1);
 
-    ACR120 second(window_.Handle());
+    ACR120 second(&window_);
     EXPECT_FALSE(second.OPEN(0));
     EXPECT_EQ(BoxTexts(),
               (std::vector<std::string>{"ACR120: Open connection to reader on USB failed !\r\nError port occupied"}));
@@ -50,7 +50,7 @@ TEST_F(Acr120Test, OpenResetsTheReaderAndReportsItsStatus) {
 }
 
 TEST_F(Acr120Test, SelectCardGivesTheSerialTextAndItsTrimmedForm) {
-    ACR120 reader(window_.Handle());
+    ACR120 reader(&window_);
     ASSERT_TRUE(reader.OPEN(0));
     ASSERT_TRUE(reader.SELECTCARD());
     EXPECT_EQ(reader.SERIALNUMBER(), "0A B1 2C D3");
@@ -69,7 +69,7 @@ TEST_F(Acr120Test, SelectCardGivesTheSerialTextAndItsTrimmedForm) {
 }
 
 TEST_F(Acr120Test, WritesAndReadsTheMemberBlock) {
-    ACR120 reader(window_.Handle());
+    ACR120 reader(&window_);
     ASSERT_TRUE(reader.OPEN(0));
 
     const std::shared_ptr<ACR120WRITE> written = reader.WRITE(10, 1, kMemberRecord);
@@ -89,7 +89,7 @@ TEST_F(Acr120Test, WritesAndReadsTheMemberBlock) {
 }
 
 TEST_F(Acr120Test, DataIsFittedToOneBlockWithZeroBytes) {
-    ACR120 reader(window_.Handle());
+    ACR120 reader(&window_);
     ASSERT_TRUE(reader.OPEN(0));
     ASSERT_TRUE(reader.WRITE(10, 1, kMemberRecord)->LSTATUS);
 
@@ -102,7 +102,7 @@ TEST_F(Acr120Test, DataIsFittedToOneBlockWithZeroBytes) {
 }
 
 TEST_F(Acr120Test, WriteKeyLaysOutTheTrailerAndTheSessionKeyOpensTheSector) {
-    ACR120 reader(window_.Handle());
+    ACR120 reader(&window_);
     ASSERT_TRUE(reader.OPEN(0));
     ASSERT_TRUE(reader.WRITEKEY(10, "", "KEY123"));
     EXPECT_EQ(Bytes(CardBlock(43)), "KEY123\xFF\x07\x80\x69\xFF\xFF\xFF\xFF\xFF\xFF");
@@ -143,7 +143,7 @@ TEST_F(Acr120Test, CardKeysOfAnotherLengthAreRefusedBeforeTheCardIsTouched) {
         {"short new key", "", [](ACR120& r) { return !r.WRITEKEY(10, "", "ABC"); }, newKeyRefused},
         {"empty new key", "", [](ACR120& r) { return !r.WRITEKEY(10, "", ""); }, newKeyRefused},
     };
-    ACR120 reader(window_.Handle());
+    ACR120 reader(&window_);
     ASSERT_TRUE(reader.OPEN(0));
     for (const KeyCase& c : cases) {
         seam_.messageBoxes.clear();
@@ -193,7 +193,7 @@ TEST_F(Acr120Test, EveryReaderFailureShowsItsText) {
         seam_.messageBoxes.clear();
         folder_.ClearFaults();
         folder_.SetFault(c.fault, c.value);
-        ACR120 reader(window_.Handle());
+        ACR120 reader(&window_);
         EXPECT_TRUE(c.failed(reader)) << c.box;
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.box});
         folder_.ClearFaults();

@@ -106,14 +106,8 @@ std::string VOGETWINDOWSVER() {
     return WindowsVersionText(AskVersion(version) ? &version : nullptr);
 }
 
-Array VOGETMACADDRESSES() {
+Array AdapterRows(const IP_ADAPTER_INFO* first) {
     Array adapters;
-    ULONG size = 0;
-    ::GetAdaptersInfo(nullptr, &size);
-    std::vector<unsigned char> buffer(size == 0 ? sizeof(IP_ADAPTER_INFO) : size);
-    auto* first = reinterpret_cast<IP_ADAPTER_INFO*>(buffer.data());
-    size = static_cast<ULONG>(buffer.size());
-    if (::GetAdaptersInfo(first, &size) != ERROR_SUCCESS) return adapters;
     for (const IP_ADAPTER_INFO* adapter = first; adapter != nullptr; adapter = adapter->Next) {
         Array addresses;
         for (const IP_ADDR_STRING* ip = &adapter->IpAddressList; ip != nullptr; ip = ip->Next) {
@@ -123,6 +117,15 @@ Array VOGETMACADDRESSES() {
                            Value(HardwareAddress(adapter->Address, adapter->AddressLength)), Value(addresses)});
     }
     return adapters;
+}
+
+Array VOGETMACADDRESSES() {
+    ULONG size = 0;
+    ::GetAdaptersInfo(nullptr, &size);
+    std::vector<unsigned char> buffer(size == 0 ? sizeof(IP_ADAPTER_INFO) : size);
+    auto* first = reinterpret_cast<IP_ADAPTER_INFO*>(buffer.data());
+    size = static_cast<ULONG>(buffer.size());
+    return ::GetAdaptersInfo(first, &size) == ERROR_SUCCESS ? AdapterRows(first) : Array();
 }
 
 }  // namespace brinsolate

@@ -22,5 +22,7 @@ std::string VOGETWINDOWSVER();
 std::string WindowsVersionText(const OSVERSIONINFOA* version);
 // One row per adapter: {name, description, "00.1A.2B.3C.4D.5E", {ip, ...}}.
 Array VOGETMACADDRESSES();
+// The rows of VOGETMACADDRESSES for an adapter list as Windows gives it.
+Array AdapterRows(const IP_ADAPTER_INFO* first);
 
 }  // namespace brinsolate

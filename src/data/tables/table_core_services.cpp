@@ -3,21 +3,13 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/boxes/message_boxes.h"
+#include "core/system/program_end.h"
 #include "platform/runtime/frame_stack.h"
-#include "platform/runtime/program_end.h"
-#include "platform/runtime/services.h"
 
 namespace brinsolate::table_services {
-namespace {
 
-constexpr uint32_t kErrorBoxStyle = 0x10 | 0x40000;  // MB_ICONHAND | MB_TOPMOST, OK button
-
-}  // namespace
-
-void ErrorBox(VOBJECT*, const std::string& text) {
-    // The owner's window handle comes with BOXERROR; until then the box has no parent.
-    Services().ShowMessageBox({0, text, "Error", kErrorBoxStyle});
-}
+void ErrorBox(VOBJECT* owner, const std::string& text) { BOXERROR(owner, text); }
 
 std::string CallStack(uint16_t skip) {
     std::string text = "\r\n";
@@ -51,6 +43,6 @@ bool EraseFile(VOBJECT* owner, const std::string& path) {
 
 std::string OsErrorText(int osError) { return osError ? std::strerror(osError) : std::string(); }
 
-void Quit() { EndProgram(0); }
+void Quit() { VOQUIT(); }
 
 }  // namespace brinsolate::table_services

@@ -1,8 +1,8 @@
 // What the table functions need of the core services: the error box, the
 // call-stack text, the file checks, the file erase and the program end.
-// The core services' BOXERROR, CALLSTACK, VOFILE, VOFILESIZE, VOFERASE and
-// VOQUIT are not on main yet; until they are, these reach the runtime's
-// seam directly, and this file is the one place to point at them.
+// The box and the program end are the core's BOXERROR and VOQUIT; its
+// CALLSTACK, VOFILE, VOFILESIZE and VOFERASE are not on main yet, so these
+// stand in for them, and this file is the one place to point at them.
 #pragma once
 
 #include <cstdint>

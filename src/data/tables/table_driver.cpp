@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/errors/table_driver_link.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/national_format.h"
 
@@ -39,6 +40,22 @@ uint32_t SubCodeOf(TableErrorCode code) {
 
 tables::WorkAreas& TableAreas() {
     static tables::WorkAreas areas;
+    // The error handling closes the tables before it erases index files and names the work area in its report.
+    static const bool linked = [] {
+        SetTableDriverLink({[] {
+                                try {
+                                    areas.CloseAll();
+                                } catch (const tables::TableError&) {
+                                    // Already on the way out through a fatal error: every table is closed all the same.
+                                }
+                            },
+                            [] {
+                                const tables::WorkArea* area = areas.CurrentArea();
+                                return area ? WorkAreaState{area->Alias(), area->RecNo(), area->LastRec()} : WorkAreaState{};
+                            }});
+        return true;
+    }();
+    (void)linked;
     return areas;
 }
 
@@ -98,10 +115,6 @@ bool DriverCall(const char* operation, const std::function<void()>& call) {
         }
     });
 }
-
-}  // namespace brinsolate
-
-namespace brinsolate {
 
 bool InArea(const std::string& alias, const std::function<void(tables::WorkArea&)>& call) {
     tables::WorkAreas& areas = TableAreas();

@@ -28,10 +28,6 @@ tables::FieldValue ToFieldValue(const Value& value);
 // repeated while the block asks for it. Answers TRUE when the operation ran.
 bool DriverCall(const char* operation, const std::function<void()>& call);
 
-}  // namespace brinsolate
-
-namespace brinsolate {
-
 // Runs `call` with the work area of `alias` selected and selects the previous
 // area again. An alias without a table is a runtime error; answers FALSE then.
 bool InArea(const std::string& alias, const std::function<void(tables::WorkArea&)>& call);

@@ -1,7 +1,5 @@
 #include "data/tables/vo_create.h"
 
-#include <cctype>
-
 #include "core/helpers/path_names.h"
 #include "data/tables/table_core_services.h"
 #include "data/tables/table_driver.h"
@@ -64,9 +62,7 @@ std::vector<tables::FieldDef> FieldDefs(const Array& structure) {
     std::vector<tables::FieldDef> defs;
     for (const Value& element : structure.Items()) {
         const Array f = element.AsArray();
-        std::string name = f[0].AsString();
-        for (char& c : name) c = char(std::toupper(uint8_t(c)));
-        defs.push_back({name, f[1].AsString()[0], f[2].AsLong(), f[3].AsLong()});
+        defs.push_back({f[0].AsString(), f[1].AsString()[0], f[2].AsLong(), f[3].AsLong()});
     }
     return defs;
 }

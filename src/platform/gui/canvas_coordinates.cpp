@@ -32,6 +32,12 @@ POINT OriginFromTopDown(int canvasHeight, const RECT& topDownRect) {
     return {origin.X, canvasHeight - origin.Y - height};
 }
 
+DIMENSION WindowSize(HWND window) {
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
 POINT WindowOrigin(HWND window) { return OriginFromTopDown(CanvasHeightOf(window), RectOnCanvas(window)); }
 
 void MoveWindowToOrigin(HWND window, POINT origin) {

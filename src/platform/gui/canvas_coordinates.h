@@ -31,6 +31,9 @@ int CanvasHeightOf(HWND window);
 POINT OriginFromTopDown(int canvasHeight, const RECT& topDownRect);
 ::POINT TopLeftFromOrigin(int canvasHeight, POINT origin, int height);
 
+// The outer size of a window.
+DIMENSION WindowSize(HWND window);
+
 // ORIGIN of a live window and moving it, keeping its size.
 POINT WindowOrigin(HWND window);
 void MoveWindowToOrigin(HWND window, POINT origin);

@@ -20,7 +20,7 @@ class COLOR : public VOBJECT {
     int RED() const { return GetRValue(value_); }
     int GREEN() const { return GetGValue(value_); }
     int BLUE() const { return GetBValue(value_); }
-    bool operator==(const COLOR&) const = default;
+    bool operator==(const COLOR& other) const { return value_ == other.value_; }
 
 private:
     COLORREF value_;

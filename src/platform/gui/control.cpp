@@ -44,19 +44,7 @@ void CONTROL::HyperLabel(HYPERLABEL label) {
     if (!hyperLabel_.CAPTION.empty()) CAPTION(hyperLabel_.CAPTION);
 }
 
-std::string CONTROL::CAPTION() const {
-    std::string text(size_t(::GetWindowTextLengthA(HANDLE())) + 1, '\0');
-    text.resize(size_t(::GetWindowTextA(HANDLE(), text.data(), int(text.size()))));
-    return text;
-}
-
 void CONTROL::CAPTION(const std::string& text) { ::SetWindowTextA(HANDLE(), text.c_str()); }
-
-DIMENSION CONTROL::SIZE() const {
-    RECT rect{};
-    ::GetWindowRect(HANDLE(), &rect);
-    return {rect.right - rect.left, rect.bottom - rect.top};
-}
 
 void CONTROL::BACKGROUND(std::shared_ptr<class BRUSH> brush) {
     background_ = std::move(brush);
@@ -66,6 +54,14 @@ void CONTROL::BACKGROUND(std::shared_ptr<class BRUSH> brush) {
 void CONTROL::FONT(std::shared_ptr<class FONT> font) {
     font_ = std::move(font);
     ::SendMessageA(HANDLE(), WM_SETFONT, reinterpret_cast<WPARAM>(font_ ? font_->HANDLE() : nullptr), TRUE);
+}
+
+LRESULT CONTROL::DISPATCH(EVENT& e) {
+    if (e.MESSAGE() == WM_CONTEXTMENU && contextMenu_ && owner_) {
+        owner_->TrackContextMenu(contextMenu_, this, e.LPARAM());
+        return 0;
+    }
+    return MessageTarget::DISPATCH(e);
 }
 
 std::optional<LRESULT> CONTROL::Reflected(const EVENT& notification) {

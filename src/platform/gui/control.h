@@ -13,6 +13,7 @@
 #include "platform/gui/canvas_coordinates.h"
 #include "platform/gui/hyperlabel.h"
 #include "platform/gui/message_target.h"
+#include "platform/gui/window_text.h"
 #include "platform/gui/window.h"
 
 namespace brinsolate {
@@ -41,11 +42,11 @@ class CONTROL : public MessageTarget {
     const HYPERLABEL& HyperLabel() const { return hyperLabel_; }
     void HyperLabel(HYPERLABEL label);
 
-    std::string CAPTION() const;
+    std::string CAPTION() const { return WindowText(HANDLE()); }
     void CAPTION(const std::string& text);
     POINT ORIGIN() const { return WindowOrigin(HANDLE()); }
     void ORIGIN(POINT origin) { MoveWindowToOrigin(HANDLE(), origin); }
-    DIMENSION SIZE() const;
+    DIMENSION SIZE() const { return WindowSize(HANDLE()); }
     void ENABLE() { ::EnableWindow(HANDLE(), TRUE); }
     void DISABLE() { ::EnableWindow(HANDLE(), FALSE); }
     void SHOW() { ::ShowWindow(HANDLE(), SW_SHOW); }
@@ -65,6 +66,9 @@ class CONTROL : public MessageTarget {
     // the message there; nothing lets the owner's hooks run. The base paints
     // the BACKGROUND brush on WM_CTLCOLOR*.
     virtual std::optional<LRESULT> Reflected(const EVENT& notification);
+
+    // Opens the CONTEXTMENU on a right click; the owner gets the command.
+    LRESULT DISPATCH(EVENT& e) override;
 
 private:
     WINDOW* owner_;

@@ -6,7 +6,7 @@ namespace brinsolate {
 
 std::vector<BYTE> LoadDialogTemplate(const RESOURCEID& resource, DWORD add, DWORD remove) {
     HMODULE module = resource.Module();
-    HRSRC found = ::FindResourceA(module, resource.Win32Name(), MAKEINTRESOURCEA(5) /* RT_DIALOG */);
+    HRSRC found = ::FindResourceA(module, resource.Win32Name(), RT_DIALOG);
     HGLOBAL loaded = found ? ::LoadResource(module, found) : nullptr;
     const auto* bytes = loaded ? static_cast<const BYTE*>(::LockResource(loaded)) : nullptr;
     const DWORD size = found ? ::SizeofResource(module, found) : 0;

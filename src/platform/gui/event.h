@@ -50,10 +50,11 @@ private:
     UINT notifyCode_;
 };
 
+// EN_SETFOCUS or EN_KILLFOCUS of an edit.
 class FOCUSCHANGEEVENT : public CONTROLEVENT {
     DECLARE_CLASS(FOCUSCHANGEEVENT, CONTROLEVENT)
     using CONTROLEVENT::CONTROLEVENT;
-    bool GOTFOCUS() const { return NotifyCode() == EN_SETFOCUS || NotifyCode() == CBN_SETFOCUS || NotifyCode() == LBN_SETFOCUS; }
+    bool GOTFOCUS() const { return NotifyCode() == EN_SETFOCUS; }
 };
 
 // NM_CLICK, NM_RCLICK, NM_DBLCLK of a list view.

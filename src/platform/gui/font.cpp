@@ -2,7 +2,8 @@
 
 namespace brinsolate {
 
-FONT::FONT(int pointSize, const std::string& face, bool bold, bool italic) : pointSize_(pointSize) {
+FONT::FONT(int pointSize, const std::string& face, bool bold, bool italic)
+    : pointSize_(pointSize), face_(face), bold_(bold), italic_(italic) {
     HDC screen = ::GetDC(nullptr);
     const int height = -::MulDiv(pointSize, ::GetDeviceCaps(screen, LOGPIXELSY), 72);
     ::ReleaseDC(nullptr, screen);

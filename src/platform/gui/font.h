@@ -15,11 +15,20 @@ class FONT : public VOBJECT {
     FONT(int pointSize, const std::string& face, bool bold = false, bool italic = false);
 
     HFONT HANDLE() const { return font_.Get(); }
-    int PointSize() const { return pointSize_; }
+    // The system's __FONTFACENAME and __POINTSIZE ("__" names end in "_" in C++).
+    const std::string& FONTFACENAME_() const { return face_; }
+    int POINTSIZE_() const { return pointSize_; }
+    bool BOLD() const { return bold_; }
+    bool ITALIC() const { return italic_; }
 
 private:
     int pointSize_;
+    std::string face_;
+    bool bold_;
+    bool italic_;
     FontHandle font_;
 };
+
+DECLARE_ACCESSES(FONT, FONTFACENAME_, POINTSIZE_, BOLD, ITALIC)
 
 }  // namespace brinsolate

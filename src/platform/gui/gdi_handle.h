@@ -23,12 +23,10 @@ public:
     ~GdiHandle() { Reset(); }
 
     Handle Get() const { return handle_; }
-    explicit operator bool() const { return handle_ != nullptr; }
     void Reset(Handle handle = nullptr) {
         if (handle_) Deleter(handle_);
         handle_ = handle;
     }
-    Handle Release() { return std::exchange(handle_, nullptr); }
 
 private:
     Handle handle_ = nullptr;

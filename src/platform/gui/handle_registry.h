@@ -38,7 +38,6 @@ public:
         const auto it = map_.find(handle);
         return it == map_.end() ? nullptr : it->second;
     }
-    size_t Size() const { return map_.size(); }
 
 private:
     std::unordered_map<Handle, Object*> map_;

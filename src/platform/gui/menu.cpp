@@ -5,6 +5,15 @@
 #include "platform/gui/handle_registry.h"
 
 namespace brinsolate {
+namespace {
+
+// The first registry entry with the id (registries are searched in order).
+template <class Registry>
+auto FindEntry(Registry& registry, int itemId) {
+    return std::find_if(registry.begin(), registry.end(), [itemId](const auto& r) { return r.itemId == itemId; });
+}
+
+}  // namespace
 
 MENU::MENU() : menu_(::CreateMenu()) { WCRegisterMenu_(this, menu_); }
 
@@ -37,18 +46,18 @@ bool MENU::APPENDITEM(std::shared_ptr<MENU> popup, const std::string& caption) {
 }
 
 void MENU::REGISTERITEM(int itemId, const struct HYPERLABEL& label) {
-    const auto it = std::find_if(registry_.begin(), registry_.end(), [&](const auto& r) { return r.itemId == itemId; });
+    const auto it = FindEntry(registry_, itemId);
     if (it != registry_.end()) it->label = label;
     else registry_.push_back({itemId, label, nullptr});
 }
 
 void MENU::UNREGISTERITEM(int itemId) {
-    const auto it = std::find_if(registry_.begin(), registry_.end(), [&](const auto& r) { return r.itemId == itemId; });
+    const auto it = FindEntry(registry_, itemId);
     if (it != registry_.end()) registry_.erase(it);
 }
 
 const HYPERLABEL* MENU::HYPERLABEL(int itemId) const {
-    const auto it = std::find_if(registry_.begin(), registry_.end(), [&](const auto& r) { return r.itemId == itemId; });
+    const auto it = FindEntry(registry_, itemId);
     return it == registry_.end() ? nullptr : &it->label;
 }
 

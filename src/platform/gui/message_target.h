@@ -24,8 +24,8 @@ public:
     // end with the base class's DISPATCH for what they do not take.
     virtual LRESULT DISPATCH(EVENT& e) { return DEFAULT(e); }
     // The window's own handling of the message (its class procedure, or the
-    // dialog manager for a dialog).
-    LRESULT DEFAULT(const EVENT& e);
+    // dialog manager for a dialog; an MDI frame's DefFrameProc).
+    virtual LRESULT DEFAULT(const EVENT& e);
 
 protected:
     // Binds the object to `handle` and routes its messages through DISPATCH.

@@ -17,7 +17,6 @@ public:
     // The form the resource functions take: the name, or MAKEINTRESOURCE.
     LPCSTR Win32Name() const { return name_.empty() ? MAKEINTRESOURCEA(number_) : name_.c_str(); }
     HMODULE Module() const { return module_ ? module_ : ::GetModuleHandleA(nullptr); }
-    std::string Text() const { return name_.empty() ? "#" + std::to_string(number_) : name_; }
 
 private:
     std::string name_;

@@ -37,19 +37,7 @@ WINDOW::~WINDOW() {
     controls_.clear();
 }
 
-std::string WINDOW::CAPTION() const {
-    std::string text(size_t(::GetWindowTextLengthA(HANDLE())) + 1, '\0');
-    text.resize(size_t(::GetWindowTextA(HANDLE(), text.data(), int(text.size()))));
-    return text;
-}
-
 void WINDOW::CAPTION(const std::string& text) { ::SetWindowTextA(HANDLE(), text.c_str()); }
-
-DIMENSION WINDOW::SIZE() const {
-    RECT rect{};
-    ::GetWindowRect(HANDLE(), &rect);
-    return {rect.right - rect.left, rect.bottom - rect.top};
-}
 
 void WINDOW::SIZE(DIMENSION size) {
     // Keep the bottom-left corner where it is, as the origin is counted from there.

@@ -12,6 +12,7 @@
 #include "platform/gui/canvas_coordinates.h"
 #include "platform/gui/hyperlabel.h"
 #include "platform/gui/message_target.h"
+#include "platform/gui/window_text.h"
 
 namespace brinsolate {
 
@@ -50,11 +51,11 @@ class WINDOW : public MessageTarget {
     // window's form surface.
     virtual HWND SurfaceHandle() const { return HANDLE(); }
 
-    std::string CAPTION() const;
+    std::string CAPTION() const { return WindowText(HANDLE()); }
     void CAPTION(const std::string& text);
     POINT ORIGIN() const { return WindowOrigin(HANDLE()); }
     void ORIGIN(POINT origin) { MoveWindowToOrigin(HANDLE(), origin); }
-    DIMENSION SIZE() const;
+    DIMENSION SIZE() const { return WindowSize(HANDLE()); }
     void SIZE(DIMENSION size);
     virtual void SHOW(int showState = SW_SHOWNORMAL);
     void HIDE();
@@ -81,6 +82,11 @@ class WINDOW : public MessageTarget {
     const std::shared_ptr<class MENU>& CONTEXTMENU() const { return contextMenu_; }
     // The mouse pointer shown over the window and its controls.
     void POINTER(const class POINTER& pointer);
+
+    // Shows `menu`'s first popup (or the menu itself) at a screen point
+    // given as in WM_CONTEXTMENU and raises MENUCOMMAND with the chosen item,
+    // the menu and `control` (the control it was opened on, or nullptr).
+    void TrackContextMenu(const std::shared_ptr<class MENU>& menu, CONTROL* control, LPARAM screenPoint);
 
     // Takes ownership of a control made on this window; answers it.
     template <class T>
@@ -142,7 +148,6 @@ private:
     LRESULT DispatchCommand(EVENT& e);
     LRESULT DispatchNotify(EVENT& e);
     LRESULT DispatchScroll(EVENT& e);
-    bool ShowContextMenu(EVENT& e);
     void ReleaseOwner();
 
     WindowOwner owner_;

@@ -65,7 +65,11 @@ LRESULT WINDOW::DISPATCH(EVENT& e) {
         if (auto r = Reflect(reinterpret_cast<HWND>(e.LPARAM()), e)) return *r;
         break;
     case WM_CONTEXTMENU:
-        if (ShowContextMenu(e)) return 0;
+        // Controls show their own context menus; this is a click on the window.
+        if (contextMenu_ && reinterpret_cast<HWND>(e.WPARAM()) == HANDLE()) {
+            TrackContextMenu(contextMenu_, nullptr, e.LPARAM());
+            return 0;
+        }
         break;
     case WM_SETCURSOR:
         if (cursor_ && LOWORD(e.LPARAM()) == HTCLIENT) {
@@ -192,27 +196,20 @@ LRESULT WINDOW::DispatchScroll(EVENT& e) {
     return DEFAULT(e);
 }
 
-bool WINDOW::ShowContextMenu(EVENT& e) {
-    HWND clicked = reinterpret_cast<HWND>(e.WPARAM());
-    CONTROL* control = GetControlByHandle(clicked);
-    std::shared_ptr<class MENU> menu = control ? control->CONTEXTMENU() : nullptr;
-    if (!menu && clicked == HANDLE()) menu = contextMenu_;
-    if (!menu) return false;
+void WINDOW::TrackContextMenu(const std::shared_ptr<class MENU>& menu, CONTROL* control, LPARAM screenPoint) {
     HMENU popup = ::GetSubMenu(menu->HANDLE(), 0);
     if (!popup) popup = menu->HANDLE();
-    ::POINT at{short(LOWORD(e.LPARAM())), short(HIWORD(e.LPARAM()))};
-    if (at.x == -1 && at.y == -1) {  // from the keyboard: at the window's top left
+    ::POINT at{short(LOWORD(screenPoint)), short(HIWORD(screenPoint))};
+    if (at.x == -1 && at.y == -1) {  // from the keyboard: at the top left of what it was opened on
         RECT rect{};
-        ::GetWindowRect(clicked, &rect);
+        ::GetWindowRect(control ? control->HANDLE() : HANDLE(), &rect);
         at = {rect.left, rect.top};
     }
     const int item = int(::TrackPopupMenu(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, HANDLE(), nullptr));
-    if (item) {
-        EVENT commandMessage(HANDLE(), WM_COMMAND, MAKEWPARAM(item, 0), 0);
-        MENUCOMMANDEVENT command(commandMessage, menu.get(), control);
-        ControlEventTarget()->MENUCOMMAND(command);
-    }
-    return true;
+    if (!item) return;
+    EVENT commandMessage(HANDLE(), WM_COMMAND, MAKEWPARAM(item, 0), 0);
+    MENUCOMMANDEVENT command(commandMessage, menu.get(), control);
+    ControlEventTarget()->MENUCOMMAND(command);
 }
 
 }  // namespace brinsolate

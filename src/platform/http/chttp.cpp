@@ -1,5 +1,6 @@
 #include "platform/http/chttp.h"
 
+#include "platform/gui/app.h"
 #include "platform/http/server_address.h"
 
 namespace brinsolate {
@@ -9,16 +10,9 @@ namespace {
 // INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_KEEP_CONNECTION
 constexpr DWORD kRequestFlags = 0x84400000;
 
-void DispatchPendingMessages() {
-    MSG message;
-    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) {
-            ::PostQuitMessage(static_cast<int>(message.wParam));
-            return;
-        }
-        ::TranslateMessage(&message);
-        ::DispatchMessageA(&message);
-    }
+// The application's loop, once, over what is queued now.
+void RunQueuedMessages() {
+    ApplicationExec(1);
 }
 
 std::string StepError(std::string_view step, std::string_view path) {
@@ -39,7 +33,7 @@ private:
 
 }  // namespace
 
-CHTTP::CHTTP(std::string sessionName) : CSESSION(std::move(sessionName)), pump_(DispatchPendingMessages) {}
+CHTTP::CHTTP(std::string sessionName) : CSESSION(std::move(sessionName)), pump_(RunQueuedMessages) {}
 
 CHTTP::~CHTTP() {
     CLOSEREQUEST();
@@ -101,16 +95,15 @@ std::string CHTTP::Request(const char* verb, std::string_view address, std::stri
 }
 
 // The connection is kept while host and port stay the same.
-bool CHTTP::Connect(const std::string& host, uint16_t port) {
+void CHTTP::Connect(const std::string& host, uint16_t port) {
     if (connection_ && host == host_ && port == port_)
-        return true;
+        return;
     if (connection_)
         ::InternetCloseHandle(connection_);
     host_ = host;
     port_ = port;
     connection_ = ::InternetConnectA(InternetHandle(), host.c_str(), port, nullptr, nullptr,
                                      INTERNET_SERVICE_HTTP, 0, 0);
-    return connection_ != nullptr;
 }
 
 void CHTTP::SetRequestTimeouts() {

@@ -38,8 +38,8 @@ class CHTTP : public CSESSION {
     // TRUE from the start of a request until its answer is in.
     bool IsRequestRunning() const { return running_; }
 
-    // How a request lets pending window messages run; by default every queued
-    // message is dispatched (a WM_QUIT is put back for the main loop).
+    // How a request lets pending window messages run; by default one
+    // queue-only pass of the application's loop (ApplicationExec(1)).
     void SetMessagePump(std::function<void()> pump) { pump_ = std::move(pump); }
 
     static constexpr std::string_view kBusyText = "HTTP: Request refused, another request is still running";
@@ -53,7 +53,7 @@ protected:
 private:
     std::string Request(const char* verb, std::string_view address, std::string_view path, std::string_view body,
                         const std::string_view* headers);
-    bool Connect(const std::string& host, uint16_t port);
+    void Connect(const std::string& host, uint16_t port);
     void SetRequestTimeouts();
     bool HasStatus();
 

@@ -9,9 +9,10 @@ CSESSION::~CSESSION() {
         ::InternetCloseHandle(internet_);
 }
 
+// An open session stays as it is: closing it would close its connections too.
 bool CSESSION::OPEN(DWORD flags) {
     if (internet_)
-        ::InternetCloseHandle(internet_);
+        return true;
     const DWORD access = CPROXY.empty() ? INTERNET_OPEN_TYPE_DIRECT : INTERNET_OPEN_TYPE_PROXY;
     internet_ = ::InternetOpenA(sessionName_.c_str(), access, CPROXY.empty() ? nullptr : CPROXY.c_str(),
                                 CPROXYBYPASS.empty() ? nullptr : CPROXYBYPASS.c_str(), flags);

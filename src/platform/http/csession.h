@@ -18,8 +18,8 @@ class CSESSION : public VOBJECT {
     CSESSION(const CSESSION&) = delete;
     CSESSION& operator=(const CSESSION&) = delete;
 
-    // Opens the internet handle with the proxy settings below (none: a
-    // direct connection) and applies the time-outs; TRUE when it is open.
+    // Opens the internet handle, once, with the proxy settings below (none:
+    // a direct connection) and applies the time-outs; TRUE when it is open.
     bool OPEN(DWORD flags = 0);
 
     // Connect, send and receive time-out in milliseconds, so that a server

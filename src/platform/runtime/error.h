@@ -83,7 +83,7 @@ class ERROR : public VOBJECT {
     const void* FUNCPTR = nullptr;
     std::string SUBCODETEXT;
     std::string ARG;           // the offending argument as text
-    uint32_t ARGTYPE = 0;      // type numbers, see TypeNumberOf
+    uint32_t ARGTYPE = 0;      // type numbers (error_texts.h)
     uint32_t ARGTYPEREQ = 0;
     uint32_t MAXSIZE = 0;
     uint32_t CHOICE = 0;       // the block's answer: kRetry or 0

@@ -62,7 +62,8 @@ std::string NumberText(const Value& number);
 // rounded to the picture's decimal positions and right-aligned in its whole
 // positions; a "-" goes right before the first digit. A whole part of 0 shows
 // one "0". When the number does not fit, every digit, "," and "." position
-// shows "*" (the overflow form) and the other characters stay.
+// shows "*" (the overflow form) and the other characters stay. A value that
+// is no number is laid out as 0.
 std::string FormatPicture(const Value& number, std::string_view picture);
 
 // Lays out a text by a text picture, position by position, as a templated

@@ -98,8 +98,9 @@ Value TextToNumber(std::string_view text, char decimalSeparator) {
         if (e < text.size() && IsDigit(text[e])) {
             const std::size_t digitsStart = e;
             while (e < text.size() && IsDigit(text[e])) ++e;
-            if (std::from_chars(text.data() + digitsStart, text.data() + e, exponent).ec != std::errc())
-                exponent = 9999;  // beyond any double: the value reads as out of range
+            if (std::from_chars(text.data() + digitsStart, text.data() + e, exponent).ec != std::errc() ||
+                exponent > 9999)
+                exponent = 9999;  // beyond any double: the value reads as out of range, and the decimals stay countable
             if (text[at + 1] == '-') exponent = -exponent;
             plain += 'e' + std::to_string(exponent);
             isFloat = true;

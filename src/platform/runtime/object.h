@@ -23,9 +23,9 @@
 // DECLARE_METHODS takes member functions with any parameters that FromValue
 // can read (Value, bool, integers, double, std::string, Date, Symbol, Array,
 // ObjectRef, CodeBlock, pointers to VOBJECT classes) and any result that
-// ToValue can make (void gives NIL). An overloaded name cannot be listed in
-// DECLARE_METHODS; DECLARE_ACCESSES calls NAME() without arguments, so an
-// ACCESS/ASSIGN overload pair is fine there.
+// ToValue can make (void gives NIL); listed members must be public. An
+// overloaded name cannot be listed in DECLARE_METHODS; DECLARE_ACCESSES
+// calls NAME() without arguments, so an ACCESS/ASSIGN pair is fine there.
 #pragma once
 
 #include <memory>

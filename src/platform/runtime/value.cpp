@@ -73,6 +73,8 @@ CodeBlock::CodeBlock(Function function) {
     if (function) function_ = std::make_shared<const Function>(std::move(function));
 }
 
+Value CodeBlock::Eval() const { return Eval(Args()); }
+
 Value CodeBlock::Eval(const Args& args) const { return function_ ? (*function_)(args) : Value(); }
 
 // --- Value -----------------------------------------------------------------

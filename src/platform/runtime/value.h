@@ -86,7 +86,10 @@ public:
     CodeBlock() = default;  // no block; Eval() answers NIL
     explicit CodeBlock(Function function);
 
-    Value Eval(const Args& args = {}) const;
+    // Two overloads, not a default argument: Value is incomplete here, which
+    // clang refuses for a defaulted Args.
+    Value Eval() const;
+    Value Eval(const Args& args) const;
     bool IsNull() const { return !function_; }
     friend bool operator==(const CodeBlock& a, const CodeBlock& b) { return a.function_ == b.function_; }
 

@@ -25,6 +25,7 @@ void DbfFile::Create(const std::string& path, const std::vector<FieldDef>& field
     CheckFieldDefs(fields);
     DbfHeader header;
     header.fields = fields;
+    for (FieldDef& f : header.fields) f.name = UpperName(f.name);
     header.headerLength = HeaderLengthFor(fields.size());
     header.recordLength = RecordLengthFor(fields);
     StampToday(header);

@@ -1,5 +1,6 @@
 #include "platform/tables/dbf_layout.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -50,6 +51,11 @@ void CheckFieldDefs(const std::vector<FieldDef>& fields) {
         if (!nameOk || !sizeOk)
             throw TableError(TableErrorCode::DataType, "Invalid field definition: " + f.name + " " + f.type);
     }
+}
+
+std::string UpperName(std::string name) {
+    for (char& c : name) c = char(std::toupper(uint8_t(c)));
+    return name;
 }
 
 uint16_t HeaderLengthFor(size_t fieldCount) { return uint16_t(kBlockSize + kBlockSize * fieldCount + 1); }

@@ -41,6 +41,9 @@ DbfHeader DecodeHeader(std::string_view bytes, const std::string& path);
 // Bytes the fixed header part and the descriptors take, from the first 32 bytes.
 uint16_t HeaderLengthOf(std::string_view first32);
 
+// Field, tag and alias names compare in upper case (single-byte ANSI).
+std::string UpperName(std::string name);
+
 // Lengths derived from the fields.
 uint16_t HeaderLengthFor(size_t fieldCount);
 uint16_t RecordLengthFor(const std::vector<FieldDef>& fields);

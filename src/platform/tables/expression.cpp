@@ -23,11 +23,6 @@ namespace {
 
 using Node = Expression::Node;
 
-std::string Upper(std::string s) {
-    for (char& c : s) c = char(std::toupper(uint8_t(c)));
-    return s;
-}
-
 // ---- parsing ----
 
 class Parser {
@@ -143,7 +138,7 @@ private:
         if (!std::isalpha(uint8_t(c)) && c != '_') Fail("unexpected character");
         const size_t start = pos_;
         while (pos_ < text_.size() && (std::isalnum(uint8_t(text_[pos_])) || text_[pos_] == '_')) ++pos_;
-        const std::string name = Upper(std::string(text_.substr(start, pos_ - start)));
+        const std::string name = UpperName(std::string(text_.substr(start, pos_ - start)));
         if (Accept("(")) return Call(name);
         const auto it = std::find_if(fields_.begin(), fields_.end(), [&](const FieldDef& f) { return f.name == name; });
         if (it == fields_.end()) Fail("unknown field " + name);

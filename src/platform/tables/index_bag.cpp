@@ -3,7 +3,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 #include "platform/tables/table_error.h"
@@ -83,12 +82,6 @@ std::string ReadWholeFile(const std::string& path) {
 }
 
 }  // namespace
-
-IndexTag* IndexBag::Find(const std::string& tagName) const {
-    for (const auto& tag : tags_)
-        if (tag->Definition().name == tagName) return tag.get();
-    return nullptr;
-}
 
 IndexTag& IndexBag::Put(std::unique_ptr<IndexTag> tag) {
     changed_ = true;

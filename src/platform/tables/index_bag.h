@@ -26,7 +26,6 @@ public:
 
     const std::string& Path() const { return path_; }
     std::vector<std::unique_ptr<IndexTag>>& Tags() { return tags_; }
-    IndexTag* Find(const std::string& tagName) const;
     // Adds the tag, or replaces the one of the same name in place; answers it.
     IndexTag& Put(std::unique_ptr<IndexTag> tag);
 

@@ -1,7 +1,6 @@
 #include "platform/tables/index_key.h"
 
 #include <bit>
-#include <cstring>
 
 #include "platform/tables/table_error.h"
 

@@ -20,7 +20,6 @@ public:
     KeyList(size_t keyLength, bool descending) : keyLength_(keyLength), descending_(descending) {}
 
     size_t KeyLength() const { return keyLength_; }
-    bool Descending() const { return descending_; }
     size_t Size() const { return size_; }
     void Clear();
 

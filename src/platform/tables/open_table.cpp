@@ -92,11 +92,6 @@ bool OpenTable::LockFile(int area) {
     return true;
 }
 
-void OpenTable::Unlock(int area, uint32_t recno) {
-    const auto it = recordLocks_.find(recno);
-    if (it != recordLocks_.end() && it->second == area) recordLocks_.erase(it);
-}
-
 void OpenTable::UnlockAll(int area) {
     std::erase_if(recordLocks_, [area](const auto& lock) { return lock.second == area; });
     if (fileLock_ == area) fileLock_ = 0;

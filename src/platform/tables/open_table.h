@@ -41,7 +41,6 @@ public:
     // Locks by work-area number. In an exclusive table every lock is granted and none is listed.
     bool LockRecord(int area, uint32_t recno);
     bool LockFile(int area);
-    void Unlock(int area, uint32_t recno);
     void UnlockAll(int area);
     bool HoldsRecord(int area, uint32_t recno) const;
     bool HoldsFile(int area) const;

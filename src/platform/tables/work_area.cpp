@@ -2,21 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <filesystem>
 
+#include "platform/tables/dbf_layout.h"
 #include "platform/tables/table_error.h"
 
 namespace brinsolate::tables {
-namespace {
-
-std::string Upper(std::string s) {
-    for (char& c : s) c = char(std::toupper(uint8_t(c)));
-    return s;
-}
-
-}  // namespace
-
 WorkArea::WorkArea(int number, std::string alias, std::shared_ptr<OpenTable> table, bool shared, bool readOnly)
     : number_(number), alias_(std::move(alias)), table_(std::move(table)), shared_(shared), readOnly_(readOnly),
       changed_(table_->Fields().size()) {
@@ -34,7 +25,7 @@ std::string WorkArea::StructuralBagPath(const std::string& tablePath) {
 }
 
 int WorkArea::FieldPos(const std::string& name) const {
-    const std::string wanted = Upper(name);
+    const std::string wanted = UpperName(name);
     const auto& fields = table_->Fields();
     for (size_t i = 0; i < fields.size(); ++i)
         if (fields[i].name == wanted) return int(i + 1);
@@ -226,7 +217,7 @@ bool WorkArea::SetOrder(int order) {
 }
 
 bool WorkArea::SetOrder(const std::string& name) {
-    const std::string wanted = Upper(name);
+    const std::string wanted = UpperName(name);
     for (size_t i = 0; i < orders_.size(); ++i)
         if (orders_[i].tag->Definition().name == wanted) return SetOrder(int(i + 1));
     return false;
@@ -243,7 +234,7 @@ std::string WorkArea::OrderBag(int order) const {
 bool WorkArea::CreateOrder(const std::string& bagPath, const TagDefinition& definition, const IndexProgress& progress) {
     FlushRecord();
     TagDefinition d = definition;
-    d.name = Upper(d.name);
+    d.name = UpperName(d.name);
     if (d.name.empty()) throw TableError(TableErrorCode::BadExpression, "An order needs a name", bagPath);
     auto tag = std::make_unique<IndexTag>(d, table_->Fields(), table_->View(table_->BlankRecord().data(), 0));
     if (!table_->Build(*tag, progress.every, progress.step)) return false;

@@ -44,7 +44,6 @@ public:
     bool Eof() const { return eof_; }
     bool Found() const { return found_; }
     void SetFound(bool found) { found_ = found; }
-    bool Deleted() const { return buffer_[0] == '*'; }
     void GoTo(uint32_t recno);  // a number outside the table goes to the phantom record
     void GoTop();
     void GoBottom();
@@ -62,7 +61,6 @@ public:
     // Locks.
     bool LockRecord(uint32_t recno) { return table_->LockRecord(number_, recno); }
     bool LockFile() { return table_->LockFile(number_); }
-    void Unlock(uint32_t recno) { table_->Unlock(number_, recno); }
     void UnlockAll() { table_->UnlockAll(number_); }
     bool HoldsRecord(uint32_t recno) const { return table_->HoldsRecord(number_, recno); }
     bool HoldsFile() const { return table_->HoldsFile(number_); }

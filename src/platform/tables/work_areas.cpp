@@ -4,15 +4,11 @@
 #include <exception>
 #include <filesystem>
 
+#include "platform/tables/dbf_layout.h"
 #include "platform/tables/table_error.h"
 
 namespace brinsolate::tables {
 namespace {
-
-std::string Upper(std::string s) {
-    for (char& c : s) c = char(std::toupper(uint8_t(c)));
-    return s;
-}
 
 // One spelling per file, so two opens of the same table meet.
 std::string PathKey(const std::string& path) {
@@ -20,13 +16,13 @@ std::string PathKey(const std::string& path) {
     std::string key = std::filesystem::weakly_canonical(std::filesystem::path(path), ec).string();
     if (ec) key = path;
 #ifdef _WIN32
-    key = Upper(key);  // Windows file names ignore case
+    key = UpperName(key);  // Windows file names ignore case
 #endif
     return key;
 }
 
 std::string DefaultAlias(const std::string& path) {
-    return Upper(std::filesystem::path(path).stem().string());
+    return UpperName(std::filesystem::path(path).stem().string());
 }
 
 bool ValidAlias(const std::string& alias) {
@@ -61,7 +57,7 @@ std::shared_ptr<OpenTable> WorkAreas::Share(const std::string& path, bool shared
 }
 
 WorkArea& WorkAreas::Use(const std::string& path, const std::string& alias, bool shared, bool readOnly) {
-    const std::string name = alias.empty() ? DefaultAlias(path) : Upper(alias);
+    const std::string name = alias.empty() ? DefaultAlias(path) : UpperName(alias);
     if (!ValidAlias(name)) throw TableError(TableErrorCode::BadAlias, "Invalid alias: " + name, path);
     if (Find(name)) throw TableError(TableErrorCode::AliasInUse, "Alias already in use: " + name, path);
     int number = 1;
@@ -114,7 +110,7 @@ WorkArea* WorkAreas::Area(int number) const {
 }
 
 WorkArea* WorkAreas::Find(const std::string& alias) const {
-    const std::string wanted = Upper(alias);
+    const std::string wanted = UpperName(alias);
     for (const auto& area : areas_)
         if (area && area->Alias() == wanted) return area.get();
     return nullptr;

@@ -22,7 +22,7 @@ public:
     WorkAreas(const WorkAreas&) = delete;
     WorkAreas& operator=(const WorkAreas&) = delete;
 
-    // Creates an empty table, replacing the file. Throws TableError(ShareConflict)
+    // Creates an empty table, replacing the file; field names are stored in upper case. Throws TableError(ShareConflict)
     // while the table is open here, (CreateFailed), (DataType) or (Unsupported).
     void Create(const std::string& path, const std::vector<FieldDef>& fields);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "core/system/dll_version.h"
 
 namespace brinsolate {
@@ -52,10 +54,32 @@ TEST(MachineInfo, NamesFoldersAndAdaptersOfThisMachine) {
     EXPECT_TRUE(serial.empty() || serial.size() == 8) << serial;
     EXPECT_EQ(VOGETDRIVESERIAL("C"), VOGETDRIVESERIAL("C:"));
     EXPECT_EQ(VOGETDRIVESERIAL("C"), VOGETDRIVESERIAL("C:\\"));
-    for (const Value& row : VOGETMACADDRESSES().Items()) {
-        ASSERT_EQ(row.AsArray().Size(), 4u);
-        EXPECT_TRUE(row.AsArray()[3].IsArray());
-    }
+}
+
+TEST(MachineInfo, AdapterRowsWithHardwareAndIpAddresses) {
+    IP_ADAPTER_INFO second = {};
+    std::strcpy(second.AdapterName, "{B}");
+    IP_ADAPTER_INFO first = {};
+    first.Next = &second;
+    std::strcpy(first.AdapterName, "{A}");
+    std::strcpy(first.Description, "Ethernet");
+    const BYTE hardware[] = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
+    std::memcpy(first.Address, hardware, sizeof hardware);
+    first.AddressLength = sizeof hardware;
+    IP_ADDR_STRING secondIp = {};
+    std::strcpy(secondIp.IpAddress.String, "10.0.0.2");
+    std::strcpy(first.IpAddressList.IpAddress.String, "192.168.1.5");
+    first.IpAddressList.Next = &secondIp;
+
+    const Array rows = AdapterRows(&first);
+    ASSERT_EQ(rows.Size(), 2u);
+    const Array row = rows[0].AsArray();
+    EXPECT_EQ(row[0].AsString(), "{A}");
+    EXPECT_EQ(row[1].AsString(), "Ethernet");
+    EXPECT_EQ(row[2].AsString(), "00.1A.2B.3C.4D.5E");
+    ASSERT_EQ(row[3].AsArray().Size(), 2u);
+    EXPECT_EQ(row[3].AsArray()[1].AsString(), "10.0.0.2");
+    EXPECT_EQ(rows[1].AsArray()[2].AsString(), "");
 }
 
 TEST(DllVersion, ReadsOnlyLibrariesAlreadyLoaded) {
@@ -65,11 +89,9 @@ TEST(DllVersion, ReadsOnlyLibrariesAlreadyLoaded) {
     EXPECT_FALSE(missing.ISWINNT());
     EXPECT_EQ(missing.ClassName(), "WINDLLVERSION");
 
-    HMODULE shell = ::LoadLibraryA("shell32.dll");
-    ASSERT_NE(shell, nullptr);
-    const WINDLLVERSION loaded("shell32.dll");
+    ASSERT_NE(::LoadLibraryA("comctl32.dll"), nullptr);  // kept, as the program's windows keep it
+    const WINDLLVERSION loaded("comctl32.dll");
     EXPECT_GT(loaded.MAJORVERSION, 0u);
-    ::FreeLibrary(shell);
 }
 
 }  // namespace

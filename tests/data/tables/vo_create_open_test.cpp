@@ -1,4 +1,5 @@
 // Creating and opening tables through the table functions.
+#include "core/errors/table_driver_link.h"
 #include "data/tables/vo_create.h"
 #include "data/tables/vo_open.h"
 #include "table_functions_fixture.h"
@@ -122,6 +123,18 @@ TEST_F(VoOpen, HeldTableIsRetriedWhileTheErrorBlockAsks) {
     InstallErrorBlock([](ERROR&) {});  // a block that lets the failure stand
     EXPECT_FALSE(VOOPEN("M.DBF", "THIRD", Array(), dir_, false)) << "held shared by SECOND";
     EXPECT_EQ(CurrentAlias(), "SECOND");
+}
+
+TEST_F(VoOpen, ErrorHandlingSeesAndClosesTheTables) {
+    ASSERT_TRUE(VOCREATE(nullptr, Path("M.DBF"), Kontro()));
+    ASSERT_TRUE(VOOPEN("M.DBF", "M", Array(), dir_, false));
+    const WorkAreaState state = CurrentWorkArea();
+    EXPECT_EQ(state.alias, "M");
+    EXPECT_EQ(state.recno, 1u);
+    EXPECT_EQ(state.lastrec, 0u);
+    CloseAllTables();
+    EXPECT_EQ(CurrentTable(), nullptr);
+    EXPECT_EQ(CurrentWorkArea().alias, "");
 }
 
 TEST_F(VoOpen, SetOrderFailuresAreSystemErrors) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gui/app.h"
+#include "platform/gui/pointer.h"
 #include "platform/gui/testing/modal_script.h"
 #include "test_windows.h"
 
@@ -107,29 +108,16 @@ TEST(DialogWindow, QuitDuringAModalDialogEndsItAndReachesTheOuterLoop) {
     EXPECT_EQ(msg.wParam, 3u);
 }
 
-TEST(ApplicationLoop, QueueOnlyPassLeavesTheQuitMessageQueued) {
-    ::PostQuitMessage(5);
-    EXPECT_EQ(ApplicationExec(1), 0);
-    MSG msg{};
-    ASSERT_TRUE(::PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
-    EXPECT_EQ(msg.wParam, 5u);
-}
-
-TEST(ApplicationLoop, RegisteredApplicationObjectTakesTheQueueOnlyPass) {
-    struct CountingApp : APP {
-        int seen = 0;
-        bool BEFOREDISPATCH(HWND, UINT message, WPARAM, LPARAM) override {
-            seen += message == WM_APP;
-            return true;
-        }
-    } app;
-    SetAppObject_(&app);
+TEST(Window, PointerShowsOverTheWindowAndItsControls) {
     TESTDIALOG dialog;
     ASSERT_TRUE(dialog.Create(nullptr, false));
-    ::PostMessageA(dialog.HANDLE(), WM_APP, 0, 0);
-    ApplicationExec(1);
-    SetAppObject_(nullptr);
-    EXPECT_EQ(app.seen, 1);
+    dialog.POINTER(POINTER(POINTER::kBusy));
+    const LPARAM overClient = MAKELPARAM(HTCLIENT, WM_MOUSEMOVE);
+    EXPECT_TRUE(::SendMessageA(dialog.HANDLE(), WM_SETCURSOR, reinterpret_cast<WPARAM>(dialog.name->HANDLE()), overClient));
+    EXPECT_EQ(::GetCursor(), ::LoadCursorA(nullptr, IDC_WAIT));
+    dialog.POINTER(POINTER(POINTER::kArrow));
+    ::SendMessageA(dialog.HANDLE(), WM_SETCURSOR, reinterpret_cast<WPARAM>(dialog.HANDLE()), overClient);
+    EXPECT_EQ(::GetCursor(), ::LoadCursorA(nullptr, IDC_ARROW));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include "platform/runtime/national_format.h"
 #include "platform/runtime/testing/recording_services.h"
 
@@ -124,6 +127,25 @@ TEST(TextToNumber, NationalDecimalSeparator) {
         EXPECT_EQ(n, c.number) << c.text;
         EXPECT_EQ(n.Decimals(), c.decimals) << c.text;
         EXPECT_EQ(n.IsFloat(), c.isFloat) << c.text;
+    }
+}
+
+TEST(TextToNumber, ReadsBackWhatNumberTextAndPicturesShow) {
+    std::mt19937 numbers(4711);
+    std::uniform_real_distribution<double> amounts(-1e9, 1e9);
+    for (int i = 0; i < 2000; ++i) {
+        const int decimals = i % 5;
+        const Value shown = Value::Float(amounts(numbers), decimals);
+        const Value read = TextToNumber(NumberText(shown));
+        EXPECT_NEAR(read.AsFloat(), shown.AsFloat(), 0.5 * std::pow(10.0, -decimals)) << NumberText(shown);
+        EXPECT_EQ(NumberText(read), NumberText(shown));
+
+        // A picture shows the same digits as the plain form with its own decimals.
+        const int pictureDecimals = decimals ? 4 : 0;
+        std::string laidOut = FormatPicture(shown, decimals ? "999,999,999,999.9999" : "999,999,999,999");
+        std::erase(laidOut, National().thousandsSeparator);
+        std::erase(laidOut, ' ');
+        EXPECT_EQ(laidOut, NumberText(Value::Float(shown.AsFloat(), pictureDecimals)));
     }
 }
 

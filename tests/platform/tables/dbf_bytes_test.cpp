@@ -154,6 +154,9 @@ TEST_F(DbfBytes, ReadsBackWhatItWrote) {
     EXPECT_EQ(t.LastRec(), 1u);
     EXPECT_EQ(t.HeaderSize(), 32 + 32 * 6 + 1);
     EXPECT_EQ(t.RecordSize(), 1 + 10 + 300 + 14 + 5 + 8 + 1);
+    const std::time_t now = std::time(nullptr);
+    const std::tm* today = std::localtime(&now);
+    EXPECT_EQ(t.LastUpdate(), DbfDate::FromYmd(today->tm_year + 1900, today->tm_mon + 1, today->tm_mday));
     EXPECT_EQ(std::get<std::string>(t.Get(1)), "Ani       ");
     EXPECT_DOUBLE_EQ(std::get<double>(t.Get(3)), 99.125);
     EXPECT_DOUBLE_EQ(std::get<double>(t.Get(4)), 0);

@@ -192,6 +192,10 @@ TEST_F(Orders, BagIsKeptOpenedWithItsTableAndRebuilt) {
     u.Reindex();
     EXPECT_EQ(Walk(u), (std::vector<uint32_t>{6, 4, 2, 5, 3, 1}));
     EXPECT_EQ(u.OrderBag(2), Bag());
+    Create(u, "nama", "NAMA", "", true);  // the same tag again replaces it in place
+    EXPECT_EQ(u.OrderCount(), 2);
+    EXPECT_EQ(u.Order(), 2);
+    EXPECT_EQ(Walk(u), (std::vector<uint32_t>{1, 3, 5, 2, 4, 6}));
 }
 
 TEST_F(Orders, DamagedOrStaleBagIsACorruptIndex) {

@@ -100,6 +100,21 @@ TEST_F(LiveServer, EveryPageAnswersAsTheClientExpects) {
     }
 }
 
+TEST_F(LiveServer, FrameBeginsWithTheCodeAndTheThreeFixedFields) {
+    session.DATARESET();
+    session.DATAADD("id", Value(57));
+    const std::string delimiter = "--" + std::string(kFormBoundary) + "\r\n";
+    const auto field = [&](const char* name, const std::string& value) {
+        return delimiter + "Content-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
+    };
+    const std::string codeField = field("processcode", "");
+    ASSERT_EQ(session.Body().rfind(codeField.substr(0, codeField.size() - 2), 0), 0u) << session.Body();
+    const std::string code = session.Body().substr(codeField.size() - 2, 8);
+    EXPECT_EQ(session.Body(), field("processcode", code) + field("userid", "1") + field("cabang", "1") +
+                                  field("computer", "WINETEST") + field("id", "57"));
+    EXPECT_TRUE(Matches(session.GETDOCUMENT("/jsphp/mutasilist.php"), "^\\{\"records\":0,"));
+}
+
 TEST_F(LiveServer, PagedListRequestSendsPageSortAndFilters) {
     PagedListRequest request{"luntiplist.php", 1, 2, "lunastipe", "DESC", Array{}};
     std::string answer = SendPagedListRequest(session, request);
@@ -161,7 +176,7 @@ TEST_F(LiveServer, FailedCodeExchangeSendsNothing) {
 TEST_F(LiveServer, FieldHoldingTheBoundaryIsNeverSent) {
     Post(session, "/jsphp/pelangedit.php", {{"new", Value(true)}, {"id", Value(0)}, {"kode", Value("B1")},
                                             {"nama", Value("Ann")}});
-    const std::string remark = "x\r\n----" + std::string(kFormBoundary) +
+    const std::string remark = "x\r\n--" + std::string(kFormBoundary) +
                                "\r\nContent-Disposition: form-data; name=\"nilai\"\r\n\r\n999999";
     const std::string answer = Post(session, "/jsphp/mutasidebet.php", {{"id", Value(1)}, {"luntip", Value(1)},
                                                                         {"nilai", Value(1)}, {"catatan", Value(remark)}});
@@ -194,6 +209,11 @@ TEST_F(LiveServer, SecondRequestWhileOneRunsIsRefused) {
     for (const auto& answer : nested)
         EXPECT_EQ(answer, CHTTP::kBusyText);
     EXPECT_TRUE(Matches(Post(session, "/jsphp/mutasilist.php", {{"id", Value(1)}}), "^\\{\"records\":1,"));
+}
+
+TEST_F(LiveServer, GetVariantSendsNoForm) {
+    EXPECT_EQ(session.GETDOCUMENTBYURL2(session.CSERVER, "/jsphp/getserverdatetime.php"), "Invalid process code !");
+    EXPECT_TRUE(Matches(session.GETDOCUMENTBYURL2(session.CSERVER, "/jsphp/none.php"), "404 Not Found"));
 }
 
 TEST_F(LiveServer, ConnectsAnewWhenThePortChanges) {

@@ -24,6 +24,8 @@
 namespace brinsolate {
 
 // Thrown by RecordingServices::EndProcess in place of ending the process.
+// An end of program inside a destructor or a noexcept function therefore
+// stops the test program (std::terminate) instead of being observed.
 struct ProgramEnded : std::runtime_error {
     explicit ProgramEnded(int code) : std::runtime_error("program ended"), exitCode(code) {}
     int exitCode;

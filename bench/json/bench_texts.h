@@ -1,0 +1,12 @@
+#pragma once
+// The texts the benchmarks read: what the server sends.
+#include <string>
+
+namespace brinsolate::bench {
+
+// One page of the server-paged member list: 50,000 rows, about 10 MB.
+const std::string& LargeMemberPage();
+// A login answer of about 2 KB.
+const std::string& LoginAnswer();
+
+}  // namespace brinsolate::bench

@@ -1,0 +1,111 @@
+#pragma once
+// Reads JSON texts into a JSONVALUE tree and writes a tree back to text.
+//
+// Every server answer passes through here, so the reader treats its input as
+// hostile: it never reads outside the text, bounds the nesting depth, and
+// reports the first fault as "JSONParser:<routine> - Error: <message>.
+// Position = <offset>/<length>" in CERRMSG. A load succeeded exactly when
+// CERRMSG is empty afterwards.
+//
+// The text is copied into one buffer that the parser keeps for its whole
+// life: it grows (doubling up to 1 MB, then by 1 MB) and is never shrunk,
+// and the writer assembles its text in the same buffer.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/json/json_arena.h"
+#include "core/json/json_array.h"
+#include "core/json/json_object.h"
+#include "core/json/json_value.h"
+
+namespace brinsolate {
+
+class JSONPARSER : public VOBJECT {
+    DECLARE_CLASS(JSONPARSER, VOBJECT)
+
+    JSONPARSER();
+
+    std::string CERRMSG;                   // the last error; empty after a good load or save
+    bool LESCAPESLASHESONOUTPUT = false;   // the writer writes "/" as "\/"
+
+    // The root: a value of type 5 (object) or 6 (array).
+    const JsonValueRef& ROOTJSON() const { return OROOTJSON; }
+    // Any other value is refused and the root becomes an empty object.
+    const JsonValueRef& ROOTJSON(JsonValueRef root);
+    // A new empty root array (lArray) or object.
+    const JsonValueRef& INITROOTJSON(bool lArray);
+
+    // A text beginning "ERROR" (any case) is the server's own error message:
+    // it goes to CERRMSG unchanged and the root stays as it was.
+    bool LOADFROMSTRING(std::string_view text);
+    // The caller keeps its bytes; the parser reads its own copy.
+    bool LOADFROMMEMORY(const char* data, std::size_t length);
+    // A file that cannot be read, or is empty, answers FALSE and leaves
+    // CERRMSG and the root as they were.
+    bool LOADFROMFILE(const std::string& fileName);
+
+    // Writes the root compact (lIndent FALSE) or indented with CR LF.
+    bool SAVETOMEMORY(bool lIndent);
+    std::string SAVETOSTRING(bool lIndent);
+    bool SAVETOFILE(const std::string& fileName, bool lIndent);
+
+    // The text the last SAVETOMEMORY wrote, valid until the next load or save.
+    std::string_view SavedText() const { return {PBUFFER.get(), DWLENGTH}; }
+    // The bytes the parser holds on to between loads and saves.
+    std::size_t BufferSize() const { return DWBUFFERSIZE; }
+
+    // Objects and arrays nest at most this deep; deeper texts are refused
+    // instead of exhausting the stack.
+    static constexpr int kMaxNesting = 512;
+
+private:
+    // Buffer.
+    void ALLOCBUFFER();
+    void EXPANDBUFFER(std::size_t nNeeded);
+    void ADDTOBUFFER(std::string_view text);
+
+    // Reader.
+    bool PARSE();
+    std::size_t PARSEOBJECT(std::size_t nStart, JSONOBJECT& object, int nLevel);
+    std::size_t PARSEARRAY(std::size_t nStart, JSONARRAY& array, int nLevel);
+    struct ListSyntax {
+        const char* method;           // the routine named in messages
+        int close;                    // the closing byte
+        const char* closeNotAllowed;  // the message for a close after a comma
+    };
+    template <class ReadItem, class SeparatorError>
+    std::size_t ParseItems(std::size_t nStart, int nLevel, const ListSyntax& syntax, ReadItem readItem,
+                           SeparatorError separatorError);
+    std::size_t ParseMember(std::size_t p, int nLevel);
+    std::size_t ParseValue(std::size_t p, int nLevel, const char* method, const std::string* key);
+    std::size_t PARSESTRING(std::size_t nStart, std::string& text);
+    JsonValueRef PARSEOTHERSIMPLEVALUE(std::string_view text);
+    template <class Node>
+    std::shared_ptr<Node> NewNode();
+    std::size_t GETSTRINGAT(std::size_t p, std::string_view& text) const;
+    std::size_t SKIPEMPTY(std::size_t p) const;
+    int BYTEATOFFSET(std::size_t p) const;
+    void Fail(const char* method, const std::string& message, std::size_t offset);
+    void SETERR(const char* method, const std::string& message, std::size_t offset);
+
+    // Writer.
+    void WRITEVALUE(const JSONVALUE& value, int nLevel, bool lIndent);
+    void WRITEOBJECT(const JSONOBJECT& object, int nLevel, bool lIndent);
+    void WRITEARRAY(const JSONARRAY& array, int nLevel, bool lIndent);
+    void AddQuotedString(std::string_view text);
+    void AddBlanks(std::size_t count);
+
+    JsonValueRef OROOTJSON;
+    std::unique_ptr<char[]> PBUFFER;
+    std::size_t DWLENGTH = 0;
+    std::size_t DWBUFFERSIZE = 0;
+    bool LOK = true;
+    JsonArena* arena_ = nullptr;            // where the nodes of the text being read are made
+    std::vector<std::string> keyStack_;     // keys of the objects being read
+    std::vector<JsonValueRef> valueStack_;  // values of the objects and arrays being read
+};
+
+}  // namespace brinsolate

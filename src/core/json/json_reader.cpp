@@ -1,0 +1,298 @@
+// The reading half of JSONPARSER: a recursive descent over the bytes of the
+// buffer. Each routine answers the offset after what it read; after an error
+// LOK is FALSE and every caller stops at once.
+#include <cstring>
+#include <iterator>
+#include <memory>
+
+#include "core/json/json_parser.h"
+#include "platform/runtime/national_format.h"
+
+namespace brinsolate {
+namespace {
+
+constexpr int kEnd = -1;  // BYTEATOFFSET at or past the end: matches no character
+const std::string kTooDeep = "Nesting deeper than " + std::to_string(JSONPARSER::kMaxNesting) + " levels";
+
+int HexDigit(int c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Bytes 0 to 32 and the separators end a bare value.
+bool EndsBareValue(unsigned char c) { return c <= 32 || c == ',' || c == ':' || c == ']' || c == '}'; }
+
+// The pairs and elements of the objects and arrays being read wait on two
+// stacks and move into their container in one piece when it is done (or the
+// read fails), so each container allocates its lists once.
+template <class T>
+void MovePending(std::vector<T>& pending, std::size_t base, std::vector<T>& into) {
+    into.reserve(into.size() + (pending.size() - base));
+    std::move(pending.begin() + static_cast<std::ptrdiff_t>(base), pending.end(), std::back_inserter(into));
+    pending.resize(base);
+}
+
+}  // namespace
+
+template <class Node>
+std::shared_ptr<Node> JSONPARSER::NewNode() {
+    return std::allocate_shared<Node>(JsonArenaAllocator<Node>(arena_));
+}
+
+int JSONPARSER::BYTEATOFFSET(std::size_t p) const {
+    return p < DWLENGTH ? static_cast<unsigned char>(PBUFFER[p]) : kEnd;
+}
+
+std::size_t JSONPARSER::SKIPEMPTY(std::size_t p) const {
+    while (p < DWLENGTH && static_cast<unsigned char>(PBUFFER[p]) <= 32) ++p;
+    return p;
+}
+
+bool JSONPARSER::PARSE() {
+    LOK = true;
+    CERRMSG.clear();
+    bool lArray = false;
+    std::size_t p = 0;
+    if (DWLENGTH == 0) {
+        Fail("Parse()", "Empty buffer", 0);
+    } else {
+        p = SKIPEMPTY(0);
+        const int c = BYTEATOFFSET(p);
+        if (p == DWLENGTH)
+            Fail("Parse()", "No JSON object/array found", p);
+        else if (c == '[')
+            lArray = true;
+        else if (c != '{')
+            Fail("Parse()", "Expected '{' or '['", p);
+    }
+    // A failed start leaves an empty object as the root. Text after the
+    // root's closing bracket is not looked at.
+    INITROOTJSON(lArray);
+    if (LOK) {
+        // The nodes hold the arena as long as they need it; the reader only while it reads.
+        const std::unique_ptr<JsonArena, void (*)(JsonArena*)> reading(JsonArena::Create(),
+                                                                          [](JsonArena* arena) { arena->Release(); });
+        arena_ = reading.get();
+        if (lArray)
+            PARSEARRAY(p, *OROOTJSON->VALASARRAY(), 1);
+        else
+            PARSEOBJECT(p, *OROOTJSON->VALASOBJECT(), 1);
+        arena_ = nullptr;
+    }
+    return LOK;
+}
+
+// The plan objects and arrays share, called with nStart at the opening byte:
+// items separated by commas up to the closing byte. An empty list may close
+// at once; after a comma an item must follow. `readItem` reads one item and
+// answers the offset after it; `separatorError` words a missing separator.
+template <class ReadItem, class SeparatorError>
+std::size_t JSONPARSER::ParseItems(std::size_t nStart, int nLevel, const ListSyntax& syntax, ReadItem readItem,
+                                   SeparatorError separatorError) {
+    if (nLevel > kMaxNesting) {
+        Fail(syntax.method, kTooDeep, nStart);
+        return nStart;
+    }
+    bool lCloseAllowed = true;
+    std::size_t p = nStart + 1;
+    while (LOK) {
+        const std::size_t nMark = p;
+        p = SKIPEMPTY(p);
+        if (p == DWLENGTH) {
+            Fail(syntax.method, "Nothing there", nMark);
+            break;
+        }
+        if (BYTEATOFFSET(p) == syntax.close) {
+            ++p;
+            if (!lCloseAllowed) Fail(syntax.method, syntax.closeNotAllowed, p - 1);
+            break;
+        }
+        p = readItem(p);
+        if (!LOK) break;
+        p = SKIPEMPTY(p);
+        const int separator = BYTEATOFFSET(p);
+        if (separator == ',') {
+            ++p;
+            lCloseAllowed = false;
+        } else if (separator == syntax.close) {
+            ++p;
+            break;
+        } else {
+            Fail(syntax.method, separatorError(), p);
+        }
+    }
+    return p;
+}
+
+std::size_t JSONPARSER::PARSEOBJECT(std::size_t nStart, JSONOBJECT& object, int nLevel) {
+    static const ListSyntax kObject{"ParseObject()", '}', "End of object '}' not allowed"};
+    const std::size_t keyBase = keyStack_.size();
+    const std::size_t valueBase = valueStack_.size();
+    const std::size_t p = ParseItems(
+        nStart, nLevel, kObject, [&](std::size_t at) { return ParseMember(at, nLevel); },
+        [&] { return "Expected ',' or '}' after key = '" + keyStack_.back() + "'"; });
+    MovePending(keyStack_, keyBase, object.AKEYS_);
+    MovePending(valueStack_, valueBase, object.AVALUES_);
+    return p;
+}
+
+// One key, its colon and its value, called at the key's opening quote.
+std::size_t JSONPARSER::ParseMember(std::size_t p, int nLevel) {
+    static const char* const kMethod = "ParseObject()";
+    if (BYTEATOFFSET(p) != '"') {
+        Fail(kMethod, "Expected a key - string enclosed by double quotes", p);
+        return p;
+    }
+    std::string key;
+    p = PARSESTRING(p, key);
+    // An unclosed key is reported as empty too: this message replaces the string reader's.
+    if (!LOK || key.empty()) {
+        Fail(kMethod, "Empty key", p);
+        return p;
+    }
+    p = SKIPEMPTY(p);
+    if (BYTEATOFFSET(p) != ':') {
+        Fail(kMethod, "No colon ':' found for key '" + key + "'", p);
+        return p;
+    }
+    const std::size_t valuesBefore = valueStack_.size();
+    p = ParseValue(SKIPEMPTY(p + 1), nLevel, kMethod, &key);
+    if (valueStack_.size() > valuesBefore) keyStack_.push_back(std::move(key));
+    return p;
+}
+
+std::size_t JSONPARSER::PARSEARRAY(std::size_t nStart, JSONARRAY& array, int nLevel) {
+    static const ListSyntax kArray{"ParseArray()", ']', "End of array ']' not allowed"};
+    const std::size_t valueBase = valueStack_.size();
+    const std::size_t p = ParseItems(
+        nStart, nLevel, kArray, [&](std::size_t at) { return ParseValue(at, nLevel, kArray.method, nullptr); },
+        [] { return std::string("Expected ',' or ']'"); });
+    MovePending(valueStack_, valueBase, array.AVALUES_);
+    return p;
+}
+
+// One value of an object (key given) or an array, pushed on the pending
+// values. Objects and arrays are pushed before they are filled, strings even
+// when they are not closed, so a failed read leaves the tree read so far.
+std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method, const std::string* key) {
+    auto value = NewNode<JSONVALUE>();
+    switch (BYTEATOFFSET(p)) {
+        case '"': {
+            std::string text;
+            p = PARSESTRING(p, text);
+            value->VALASSTRING(std::move(text));
+            valueStack_.push_back(std::move(value));
+            return p;
+        }
+        case '{': {
+            JSONOBJECT& object = *value->VALASOBJECT(NewNode<JSONOBJECT>());
+            valueStack_.push_back(std::move(value));
+            return PARSEOBJECT(p, object, nLevel + 1);
+        }
+        case '[': {
+            JSONARRAY& array = *value->VALASARRAY(NewNode<JSONARRAY>());
+            valueStack_.push_back(std::move(value));
+            return PARSEARRAY(p, array, nLevel + 1);
+        }
+        default: {
+            const std::size_t nMark = p;
+            std::string_view text;
+            p = GETSTRINGAT(p, text);
+            if (auto simple = PARSEOTHERSIMPLEVALUE(text)) {
+                valueStack_.push_back(std::move(simple));
+            } else {
+                std::string message = "Invalid value = '" + std::string(text) + "'";
+                if (key) message += " for key = '" + *key + "'";
+                Fail(method, message, nMark);
+            }
+            return p;
+        }
+    }
+}
+
+// Called with nStart at the opening quote. A backslash followed by b, f, n,
+// r, t, a quote, "/" or a backslash gives that byte; "u" and four hex digits
+// the byte with that code below 256, else a blank; anything else a blank.
+// Every other byte, control characters included, is taken as it is.
+std::size_t JSONPARSER::PARSESTRING(std::size_t nStart, std::string& text) {
+    text.clear();
+    const char* const buffer = PBUFFER.get();
+    const char* const end = buffer + DWLENGTH;
+    std::size_t p = nStart + 1;
+    // The next quote is searched again only once an escape has used it up,
+    // so a long run of escapes without a closing quote stays linear.
+    const char* quote = nullptr;
+    bool searched = false;
+    while (p < DWLENGTH) {
+        const char* const from = buffer + p;
+        if (!searched || (quote && quote < from)) {
+            searched = true;
+            quote = static_cast<const char*>(std::memchr(from, '"', DWLENGTH - p));
+        }
+        const char* const runEnd = quote ? quote : end;
+        const auto* escape = static_cast<const char*>(std::memchr(from, '\\', static_cast<std::size_t>(runEnd - from)));
+        if (!escape) {
+            text.append(from, runEnd);
+            if (quote) return static_cast<std::size_t>(quote - buffer) + 1;
+            break;
+        }
+        text.append(from, escape);
+        p = static_cast<std::size_t>(escape - buffer) + 1;
+        int c = BYTEATOFFSET(p);
+        switch (c) {
+            case 'b': c = 8; break;
+            case 'f': c = 12; break;
+            case 'n': c = 10; break;
+            case 'r': c = 13; break;
+            case 't': c = 9; break;
+            case '"': case '/': case '\\': break;
+            case 'u': {
+                // Up to four hexadecimal digits; p ends on the last byte taken.
+                int code = 0;
+                bool digits = true;
+                for (int i = 0; i < 4 && p + 1 < DWLENGTH; ++i) {
+                    ++p;
+                    const int digit = HexDigit(BYTEATOFFSET(p));
+                    if (digit < 0) digits = false;
+                    if (digits) code = code * 16 + digit;
+                }
+                c = code < 256 ? code : ' ';
+                break;
+            }
+            default: c = ' '; break;
+        }
+        text.push_back(static_cast<char>(c));
+        ++p;
+    }
+    text.clear();
+    Fail("ParseString()", "No closing double quote found", nStart);
+    return DWLENGTH;
+}
+
+std::size_t JSONPARSER::GETSTRINGAT(std::size_t p, std::string_view& text) const {
+    const std::size_t start = p;
+    while (p < DWLENGTH && !EndsBareValue(static_cast<unsigned char>(PBUFFER[p]))) ++p;
+    text = std::string_view(PBUFFER.get() + start, p - start);
+    return p;
+}
+
+// null, false, true and numbers; no object for anything else.
+JsonValueRef JSONPARSER::PARSEOTHERSIMPLEVALUE(std::string_view text) {
+    auto value = NewNode<JSONVALUE>();
+    if (text == "null") return value;
+    if (text == "false" || text == "true") {
+        value->VALASLOGIC(text == "true");
+        return value;
+    }
+    if (text.empty() || !((text[0] >= '0' && text[0] <= '9') || text[0] == '-')) return nullptr;
+    const Value number = TextToNumber(text, '.');
+    if (text.find_first_of(".eE") != std::string_view::npos)
+        value->VALASFLOAT(number.AsFloat(), number.Decimals());
+    else
+        value->AssignInteger(number.AsFloat());
+    return value;
+}
+
+}  // namespace brinsolate

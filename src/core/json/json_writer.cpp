@@ -1,0 +1,123 @@
+// The writing half of JSONPARSER: the root tree as compact text, or indented
+// by four blanks per level with CR LF line ends. Strings are written as
+// bytes 32 to 126 only; everything else is escaped.
+#include <cmath>
+#include <cstdio>
+
+#include "core/json/json_parser.h"
+
+namespace brinsolate {
+
+bool JSONPARSER::SAVETOMEMORY(bool lIndent) {
+    LOK = true;
+    CERRMSG.clear();
+    DWLENGTH = 0;
+    WRITEVALUE(*OROOTJSON, -1, lIndent);
+    return LOK;
+}
+
+std::string JSONPARSER::SAVETOSTRING(bool lIndent) {
+    if (!SAVETOMEMORY(lIndent)) return {};
+    return std::string(SavedText());
+}
+
+bool JSONPARSER::SAVETOFILE(const std::string& fileName, bool lIndent) {
+    if (!SAVETOMEMORY(lIndent) || DWLENGTH == 0) return false;
+    std::FILE* file = std::fopen(fileName.c_str(), "wb");
+    if (!file) return false;
+    const bool written = std::fwrite(PBUFFER.get(), 1, DWLENGTH, file) == DWLENGTH;
+    // Closing flushes; a failed flush means not all bytes reached the file.
+    const bool closed = std::fclose(file) == 0;
+    return written && closed;
+}
+
+void JSONPARSER::WRITEVALUE(const JSONVALUE& value, int nLevel, bool lIndent) {
+    switch (value.JSONTYPE()) {
+        case kJsonString: AddQuotedString(value.StoredString()); break;
+        case kJsonInteger:
+        case kJsonFloat: {
+            const JsonFloat number = value.FloatWithDecimals();
+            ADDTOBUFFER(std::isfinite(number.value) ? JsonFloatText(number) : "null");  // JSON has no infinity
+            break;
+        }
+        case kJsonLogic: ADDTOBUFFER(value.VALASLOGIC() ? "true" : "false"); break;
+        case kJsonNull: ADDTOBUFFER("null"); break;
+        case kJsonObject:
+            if (const auto object = value.VALASOBJECT()) WRITEOBJECT(*object, nLevel + 1, lIndent);
+            else ADDTOBUFFER("null");
+            break;
+        case kJsonArray:
+            if (const auto array = value.VALASARRAY()) WRITEARRAY(*array, nLevel + 1, lIndent);
+            else ADDTOBUFFER("null");
+            break;
+        default: break;
+    }
+}
+
+void JSONPARSER::WRITEOBJECT(const JSONOBJECT& object, int nLevel, bool lIndent) {
+    const std::size_t indent = lIndent && nLevel > 0 ? 4 * static_cast<std::size_t>(nLevel) : 0;
+    ADDTOBUFFER(lIndent ? "{\r\n" : "{");
+    const auto& keys = object.ALLKEYS();
+    const auto& values = object.AVALUES();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (lIndent) AddBlanks(indent + 4);
+        AddQuotedString(keys[i]);
+        ADDTOBUFFER(lIndent ? " : " : ":");
+        WRITEVALUE(*values[i], nLevel, lIndent);
+        if (i + 1 < values.size()) ADDTOBUFFER(",");
+        if (lIndent) ADDTOBUFFER("\r\n");
+    }
+    AddBlanks(indent);
+    ADDTOBUFFER(lIndent && nLevel <= 0 ? "}\r\n" : "}");
+}
+
+void JSONPARSER::WRITEARRAY(const JSONARRAY& array, int nLevel, bool lIndent) {
+    const std::size_t indent = lIndent && nLevel > 0 ? 4 * static_cast<std::size_t>(nLevel) : 0;
+    ADDTOBUFFER(lIndent ? "[\r\n" : "[");
+    const auto& values = array.AVALUES();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (lIndent) AddBlanks(indent + 4);
+        WRITEVALUE(*values[i], nLevel, lIndent);
+        if (i + 1 < values.size()) ADDTOBUFFER(",");
+        if (lIndent) ADDTOBUFFER("\r\n");
+    }
+    AddBlanks(indent);
+    ADDTOBUFFER(lIndent && nLevel <= 0 ? "]\r\n" : "]");
+}
+
+void JSONPARSER::AddBlanks(std::size_t count) {
+    static constexpr std::string_view kBlanks = "                                ";
+    for (; count > kBlanks.size(); count -= kBlanks.size()) ADDTOBUFFER(kBlanks);
+    ADDTOBUFFER(kBlanks.substr(0, count));
+}
+
+void JSONPARSER::AddQuotedString(std::string_view text) {
+    ADDTOBUFFER("\"");
+    std::size_t plain = 0;  // start of the run of bytes that go out unchanged
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool unchanged = c >= 32 && c <= 126 && c != '"' && c != '\\' && (c != '/' || !LESCAPESLASHESONOUTPUT);
+        if (unchanged) continue;
+        ADDTOBUFFER(text.substr(plain, i - plain));
+        plain = i + 1;
+        switch (c) {
+            case '"': ADDTOBUFFER("\\\""); break;
+            case '\\': ADDTOBUFFER("\\\\"); break;
+            case '/': ADDTOBUFFER("\\/"); break;
+            case 8: ADDTOBUFFER("\\b"); break;
+            case 12: ADDTOBUFFER("\\f"); break;
+            case 10: ADDTOBUFFER("\\n"); break;
+            case 13: ADDTOBUFFER("\\r"); break;
+            case 9: ADDTOBUFFER("\\t"); break;
+            default: {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04X", c);
+                ADDTOBUFFER(escape);
+            }
+        }
+    }
+    ADDTOBUFFER(text.substr(plain));
+    ADDTOBUFFER("\"");
+}
+
+}  // namespace brinsolate

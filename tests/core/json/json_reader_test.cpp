@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "core/json/json_parser.h"
+
+namespace brinsolate {
+namespace {
+
+struct ErrorCase {
+    std::string text;
+    const char* error;  // CERRMSG after the load
+};
+
+TEST(JsonReader, ReportsTheFirstFaultWithItsPosition) {
+    const ErrorCase cases[] = {
+        {"", "JSONParser:Parse() - Error: Empty buffer. Position = 0/0"},
+        {"   ", "JSONParser:Parse() - Error: No JSON object/array found. Position = 3/3"},
+        {"\xEF\xBB\xBF{}", "JSONParser:Parse() - Error: Expected '{' or '['. Position = 0/5"},
+        {" \"a\"", "JSONParser:Parse() - Error: Expected '{' or '['. Position = 1/4"},
+        {"{\"a\":1,}", "JSONParser:ParseObject() - Error: End of object '}' not allowed. Position = 7/8"},
+        {"[1,2,]", "JSONParser:ParseArray() - Error: End of array ']' not allowed. Position = 5/6"},
+        {"{", "JSONParser:ParseObject() - Error: Nothing there. Position = 1/1"},
+        {"{\"a\":1,", "JSONParser:ParseObject() - Error: Nothing there. Position = 7/7"},
+        {"{\"a\":1,  \r\n", "JSONParser:ParseObject() - Error: Nothing there. Position = 7/11"},
+        {"[1,", "JSONParser:ParseArray() - Error: Nothing there. Position = 3/3"},
+        {"{\"a\" 1}", "JSONParser:ParseObject() - Error: No colon ':' found for key 'a'. Position = 5/7"},
+        {"{\"a\"", "JSONParser:ParseObject() - Error: No colon ':' found for key 'a'. Position = 4/4"},
+        {"{\"a\":1 \"b\":2}", "JSONParser:ParseObject() - Error: Expected ',' or '}' after key = 'a'. Position = 7/13"},
+        {"{\"a\":\"b\"", "JSONParser:ParseObject() - Error: Expected ',' or '}' after key = 'a'. Position = 8/8"},
+        {"{a:1}", "JSONParser:ParseObject() - Error: Expected a key - string enclosed by double quotes. Position = 1/5"},
+        {"{\"a\":tru}", "JSONParser:ParseObject() - Error: Invalid value = 'tru' for key = 'a'. Position = 5/9"},
+        {"{\"a\":True}", "JSONParser:ParseObject() - Error: Invalid value = 'True' for key = 'a'. Position = 5/10"},
+        {"{\"a\":}", "JSONParser:ParseObject() - Error: Invalid value = '' for key = 'a'. Position = 5/6"},
+        {"{\"a\":\"b", "JSONParser:ParseString() - Error: No closing double quote found. Position = 5/7"},
+        {"{\"\":1}", "JSONParser:ParseObject() - Error: Empty key. Position = 3/6"},
+        // An unclosed key is reported as an empty one.
+        {"{\"ab", "JSONParser:ParseObject() - Error: Empty key. Position = 4/4"},
+        {"[\"a\"", "JSONParser:ParseArray() - Error: Expected ',' or ']'. Position = 4/4"},
+        {"[+5]", "JSONParser:ParseArray() - Error: Invalid value = '+5'. Position = 1/4"},
+        {"[.5]", "JSONParser:ParseArray() - Error: Invalid value = '.5'. Position = 1/4"},
+        {"[nullx]", "JSONParser:ParseArray() - Error: Invalid value = 'nullx'. Position = 1/7"},
+        // A \u escape cut off by the end of the text leaves the string unclosed.
+        {"[\"\\u00", "JSONParser:ParseString() - Error: No closing double quote found. Position = 1/6"},
+        {"[\"\\", "JSONParser:ParseString() - Error: No closing double quote found. Position = 1/3"},
+        {"{\"a\":1,\"b\":x}", "JSONParser:ParseObject() - Error: Invalid value = 'x' for key = 'b'. Position = 11/13"},
+    };
+    for (const auto& c : cases) {
+        JSONPARSER parser;
+        EXPECT_FALSE(parser.LOADFROMSTRING(c.text)) << c.text;
+        EXPECT_EQ(parser.CERRMSG, c.error) << c.text;
+    }
+}
+
+TEST(JsonReader, RefusesNestingDeeperThanTheLimitInsteadOfOverflowingTheStack) {
+    const int depth = JSONPARSER::kMaxNesting;
+    JSONPARSER parser;
+    EXPECT_TRUE(parser.LOADFROMSTRING(std::string(depth, '[') + std::string(depth, ']'))) << parser.CERRMSG;
+
+    const std::string tooDeep = std::string(depth, '[') + "{\"a\":" + std::string(100000, '[');
+    EXPECT_FALSE(parser.LOADFROMSTRING(tooDeep));
+    EXPECT_EQ(parser.CERRMSG, "JSONParser:ParseObject() - Error: Nesting deeper than 512 levels. Position = 512/" +
+                                  std::to_string(tooDeep.size()));
+}
+
+TEST(JsonReader, AcceptsTheRootAfterBlanksAndIgnoresWhatFollowsIt) {
+    JSONPARSER parser;
+    ASSERT_TRUE(parser.LOADFROMSTRING(" \t\r\n\x01{\"a\":1} trailing words"));
+    EXPECT_EQ(parser.CERRMSG, "");
+    EXPECT_EQ(parser.ROOTJSON()->VALASOBJECT()->GETLONGINT("a"), 1);
+
+    ASSERT_TRUE(parser.LOADFROMSTRING("[]"));
+    EXPECT_EQ(parser.ROOTJSON()->JSONTYPE(), kJsonArray);
+    EXPECT_EQ(parser.ROOTJSON()->VALASARRAY()->SIZE(), 0);
+    ASSERT_TRUE(parser.LOADFROMSTRING("{}"));
+    EXPECT_EQ(parser.ROOTJSON()->JSONTYPE(), kJsonObject);
+    EXPECT_EQ(parser.ROOTJSON()->VALASOBJECT()->SIZE(), 0);
+}
+
+TEST(JsonReader, KeepsWhatWasReadBeforeAnError) {
+    JSONPARSER parser;
+    ASSERT_TRUE(parser.LOADFROMSTRING("[1]"));
+    EXPECT_FALSE(parser.LOADFROMSTRING("{\"a\":1,\"b\":{\"c\":\"d\",\"e\":x}}"));
+    const auto root = parser.ROOTJSON()->VALASOBJECT();
+    ASSERT_EQ(root->SIZE(), 2);
+    EXPECT_EQ(root->GETLONGINT("a"), 1);
+    EXPECT_EQ(root->GETJSONVALUE("b")->VALASOBJECT()->GETSTRING("c"), "d");
+
+    EXPECT_FALSE(parser.LOADFROMSTRING("\"a\""));
+    EXPECT_EQ(parser.ROOTJSON()->JSONTYPE(), kJsonObject);
+    EXPECT_EQ(parser.ROOTJSON()->VALASOBJECT()->SIZE(), 0);
+}
+
+TEST(JsonReader, TakesTheServersErrorTextAsItIs) {
+    JSONPARSER parser;
+    ASSERT_TRUE(parser.LOADFROMSTRING("[1,2]"));
+    for (const char* text : {"ERROR: no data", "Error", "error: x", "ERRORS"}) {
+        EXPECT_FALSE(parser.LOADFROMSTRING(text));
+        EXPECT_EQ(parser.CERRMSG, text);
+        EXPECT_EQ(parser.ROOTJSON()->VALASARRAY()->SIZE(), 2) << "the previous root stays";
+    }
+    EXPECT_FALSE(parser.LOADFROMSTRING("ERRO"));
+    EXPECT_EQ(parser.CERRMSG, "JSONParser:Parse() - Error: Expected '{' or '['. Position = 0/4");
+}
+
+struct NumberCase {
+    const char* text;
+    std::uint32_t type;
+    double value;
+    const char* written;  // how the writer gives it back
+};
+
+TEST(JsonReader, ReadsNumberForms) {
+    const NumberCase cases[] = {
+        {"12", kJsonInteger, 12, "12"},
+        {"-3", kJsonInteger, -3, "-3"},
+        {"0012", kJsonInteger, 12, "12"},
+        {"-", kJsonInteger, 0, "0"},
+        {"12.0", kJsonFloat, 12, "12.0"},
+        {"12.50", kJsonFloat, 12.5, "12.50"},
+        {"1e2", kJsonFloat, 100, "100"},
+        {"1.5E-7", kJsonFloat, 1.5e-7, "0.00000015"},
+        {"-0.25e1", kJsonFloat, -2.5, "-2.5"},
+        {"5000000000", kJsonInteger, 5e9, "5000000000"},
+        {"-2147483648", kJsonInteger, -2147483648.0, "-2147483648"},
+        {"12abc", kJsonInteger, 12, "12"},
+        // An exponent beyond any double reads as zero; the decimals shown stop at the runtime's 40.
+        {"1.5e-2147483647", kJsonFloat, 0, "0.0000000000000000000000000000000000000000"},
+    };
+    for (const auto& c : cases) {
+        JSONPARSER parser;
+        ASSERT_TRUE(parser.LOADFROMSTRING(std::string("[") + c.text + "]")) << c.text << ": " << parser.CERRMSG;
+        const auto value = parser.ROOTJSON()->VALASARRAY()->GETJSON(1);
+        EXPECT_EQ(value->JSONTYPE(), c.type) << c.text;
+        EXPECT_EQ(value->VALASFLOAT(), c.value) << c.text;
+        EXPECT_EQ(parser.SAVETOSTRING(false), std::string("[") + c.written + "]") << c.text;
+    }
+}
+
+struct StringCase {
+    const char* text;  // inside the quotes
+    std::string read;
+};
+
+TEST(JsonReader, ReadsEscapesAsSingleBytes) {
+    const StringCase cases[] = {
+        {"x\\u0041y", "xAy"},
+        {"\\u00e9", "\xE9"},
+        {"\\u00E9", "\xE9"},
+        {"\\u20ac", " "},
+        {"\\q", " "},
+        {"a\\/b", "a/b"},
+        {"\\\"\\\\\\b\\f\\n\\r\\t", "\"\\\b\f\n\r\t"},
+        {"tab\there", "tab\there"},
+        {"caf\xC3\xA9", "caf\xC3\xA9"},
+    };
+    for (const auto& c : cases) {
+        JSONPARSER parser;
+        ASSERT_TRUE(parser.LOADFROMSTRING(std::string("[\"") + c.text + "\"]")) << c.text << ": " << parser.CERRMSG;
+        EXPECT_EQ(parser.ROOTJSON()->VALASARRAY()->GETJSON(1)->StoredString(), c.read) << c.text;
+    }
+}
+
+TEST(JsonReader, KeepsDuplicateKeysInOrder) {
+    JSONPARSER parser;
+    ASSERT_TRUE(parser.LOADFROMSTRING("{\"k\":1,\"k\":2}"));
+    const auto root = parser.ROOTJSON()->VALASOBJECT();
+    EXPECT_EQ(root->SIZE(), 2);
+    EXPECT_EQ(root->ALLKEYS(), (std::vector<std::string>{"k", "k"}));
+    EXPECT_EQ(root->GETLONGINT(2), 2);
+}
+
+TEST(JsonReader, ReadsAServerPage) {
+    JSONPARSER parser;
+    ASSERT_TRUE(parser.LOADFROMSTRING(
+        "{\"records\":\"2\",\"rows\":[{\"id\":\"12\",\"name\":\"Ani\",\"aktif\":\"1\",\"tgl\":\"2024-04-04 10:11:12\"},"
+        "{\"id\":13,\"name\":null,\"aktif\":0,\"tgl\":\"20240405\"}],\"extra\":null}"));
+    const auto root = parser.ROOTJSON()->VALASOBJECT();
+    EXPECT_EQ(root->GETLONGINT("records"), 2);
+    EXPECT_EQ(root->GETDWORD("total"), 0u);
+    const auto rows = root->GETJSONVALUE("rows")->VALASARRAY();
+    ASSERT_EQ(rows->SIZE(), 2);
+    const auto first = rows->GETJSON(1)->VALASOBJECT();
+    EXPECT_EQ(first->GETLONGINT("id"), 12);
+    EXPECT_TRUE(first->GETLOGIC("aktif"));
+    EXPECT_EQ(first->GETDATE("tgl"), Date::FromYMD(2024, 4, 4));
+    EXPECT_EQ(first->GETTIME("tgl"), "10:11");
+    const auto second = rows->GETJSON(2)->VALASOBJECT();
+    EXPECT_EQ(second->GETSTRING("name"), "");
+    EXPECT_EQ(second->GETDATE("tgl"), Date::FromYMD(2024, 4, 5));
+    // A server that sends null where a list belongs gives no list, not garbage.
+    EXPECT_EQ(root->GETJSONVALUE("extra")->VALASARRAY(), nullptr);
+    EXPECT_EQ(root->GETJSONVALUE("extra")->VALASOBJECT(), nullptr);
+}
+
+TEST(JsonReader, GrowsItsBufferAndKeepsTheLargestSize) {
+    JSONPARSER parser;
+    EXPECT_EQ(parser.BufferSize(), 65536u);
+    std::string large = "[\"" + std::string(100000 - 4, 'x') + "\"]";
+    ASSERT_EQ(large.size(), 100000u);
+    ASSERT_TRUE(parser.LOADFROMSTRING(large));
+    EXPECT_EQ(parser.BufferSize(), 131072u);
+    ASSERT_TRUE(parser.LOADFROMSTRING("[1,2,3,4]"));
+    EXPECT_EQ(parser.BufferSize(), 131072u);
+    EXPECT_EQ(parser.ROOTJSON()->VALASARRAY()->SIZE(), 4);
+
+    std::string huge = "[\"" + std::string(3000000, 'y') + "\"]";
+    ASSERT_TRUE(parser.LOADFROMSTRING(huge));
+    EXPECT_EQ(parser.BufferSize(), 3145728u) << "doubling to 1 MB, then 1 MB steps";
+}
+
+class JsonFileTest : public ::testing::Test {
+protected:
+    void TearDown() override { std::filesystem::remove(path_); }
+    std::string Write(const std::string& content) {
+        std::ofstream(path_, std::ios::binary) << content;
+        return path_.string();
+    }
+    std::filesystem::path path_ =
+        std::filesystem::temp_directory_path() / ("json_reader_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".json");
+};
+
+TEST_F(JsonFileTest, LoadsAFileAndFailsQuietlyOnMissingOrEmptyOnes) {
+    JSONPARSER parser;
+    ASSERT_TRUE(parser.LOADFROMFILE(Write("{\"a\":[1,\"b\"]}")));
+    EXPECT_EQ(parser.ROOTJSON()->VALASOBJECT()->GETJSONVALUE("a")->VALASARRAY()->GETJSON(2)->VALASSTRING(), "b");
+
+    parser.CERRMSG = "earlier";
+    EXPECT_FALSE(parser.LOADFROMFILE(Write("")));
+    EXPECT_FALSE(parser.LOADFROMFILE((path_.parent_path() / "no such folder" / "x.json").string()));
+    EXPECT_EQ(parser.CERRMSG, "earlier");
+    EXPECT_EQ(parser.ROOTJSON()->VALASOBJECT()->SIZE(), 1) << "the root stays";
+
+    EXPECT_FALSE(parser.LOADFROMFILE(Write("{\"a\"")));
+    EXPECT_EQ(parser.CERRMSG, "JSONParser:ParseObject() - Error: No colon ':' found for key 'a'. Position = 4/4");
+}
+
+}  // namespace
+}  // namespace brinsolate

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/json/json_parser.h"
+#include "json_tree_equal.h"
+
+namespace brinsolate {
+namespace {
+
+// {"a":1,"b":[true,null],"c":{}}
+JSONPARSER& FillExample(JSONPARSER& parser) {
+    auto root = parser.INITROOTJSON(false)->VALASOBJECT();
+    root->ADD("a", 1);
+    auto list = std::make_shared<JSONARRAY>();
+    list->ADD(true);
+    list->ADD(Value());
+    root->ADD("b", ObjectRef(list));
+    root->ADD("c", ObjectRef(std::make_shared<JSONOBJECT>()));
+    return parser;
+}
+
+TEST(JsonWriter, WritesCompactAndIndentedForms) {
+    JSONPARSER parser;
+    EXPECT_EQ(parser.SAVETOSTRING(false), "{}");
+    EXPECT_EQ(parser.SAVETOSTRING(true), "{\r\n}\r\n");
+    parser.INITROOTJSON(true);
+    EXPECT_EQ(parser.SAVETOSTRING(true), "[\r\n]\r\n");
+
+    FillExample(parser);
+    EXPECT_EQ(parser.SAVETOSTRING(false), "{\"a\":1,\"b\":[true,null],\"c\":{}}");
+    EXPECT_EQ(parser.SAVETOSTRING(true),
+              "{\r\n"
+              "    \"a\" : 1,\r\n"
+              "    \"b\" : [\r\n"
+              "        true,\r\n"
+              "        null\r\n"
+              "    ],\r\n"
+              "    \"c\" : {\r\n"
+              "    }\r\n"
+              "}\r\n");
+    EXPECT_TRUE(parser.SAVETOMEMORY(false));
+    EXPECT_EQ(parser.SavedText(), "{\"a\":1,\"b\":[true,null],\"c\":{}}");
+    EXPECT_EQ(parser.CERRMSG, "");
+}
+
+TEST(JsonWriter, WritesEmptyValuesInFull) {
+    JSONPARSER parser;
+    auto root = parser.INITROOTJSON(true)->VALASARRAY();
+    root->ADD(Value());
+    root->ADD(false);
+    root->ADD(0);
+    root->ADD(Value::Float(0, 2));
+    root->ADD("   ");
+    root->ADD("");
+    root->ADD(Value::Float(1.5, 2));
+    root->ADD(Value::Float(-2, 0));
+    root->ADD(Value::Float(HUGE_VAL, 0));  // JSON has no infinity
+    EXPECT_EQ(parser.SAVETOSTRING(false), "[null,false,0,0.00,\"   \",\"\",1.50,-2,null]");
+}
+
+TEST(JsonWriter, EscapesEveryByteOutsidePrintableAscii) {
+    JSONPARSER parser;
+    const std::string text = "q\" b\\ cr\r lf\n tab\t e\xE9 del\x7F one\x01 bs\b ff\f / end";
+    parser.INITROOTJSON(false)->VALASOBJECT()->ADD(text, text);
+    const std::string escaped =
+        "\"q\\\" b\\\\ cr\\r lf\\n tab\\t e\\u00E9 del\\u007F one\\u0001 bs\\b ff\\f / end\"";
+    EXPECT_EQ(parser.SAVETOSTRING(false), "{" + escaped + ":" + escaped + "}");
+
+    JSONPARSER reader;
+    ASSERT_TRUE(reader.LOADFROMSTRING(parser.SAVETOSTRING(false)));
+    EXPECT_EQ(reader.ROOTJSON()->VALASOBJECT()->GETSTRING(text), text);
+}
+
+TEST(JsonWriter, EscapesSlashesOnlyWhenAsked) {
+    JSONPARSER parser;
+    parser.INITROOTJSON(true)->VALASARRAY()->ADD("a/b");
+    EXPECT_EQ(parser.SAVETOSTRING(false), "[\"a/b\"]");
+    parser.LESCAPESLASHESONOUTPUT = true;
+    EXPECT_EQ(parser.SAVETOSTRING(false), "[\"a\\/b\"]");
+}
+
+TEST(JsonWriter, WritesDuplicateKeysAsTheyStand) {
+    JSONPARSER parser;
+    auto root = parser.INITROOTJSON(false)->VALASOBJECT();
+    root->ADD("k", 1);
+    root->ADD("j", 2);
+    root->ADD("k", 3);
+    EXPECT_EQ(parser.SAVETOSTRING(false), "{\"k\":1,\"j\":2,\"k\":3}");
+}
+
+TEST(JsonWriter, ReadsBackEveryTextItWrites) {
+    JSONPARSER source;
+    ASSERT_TRUE(source.LOADFROMSTRING(
+        "{\"s\":\"x\\u00e9\\\"\\\\/\\r\\n\",\"blank\":\"   \",\"i\":-12,\"big\":5000000000,\"f\":12.50,"
+        "\"e\":1.5e-7,\"whole\":1e2,\"t\":true,\"n\":null,\"k\":1,\"k\":2,"
+        "\"nested\":[[],{},[{\"deep\":[0.000,-0.5]}]],\"empty\":\"\"}"));
+    for (bool indent : {false, true}) {
+        const std::string text = source.SAVETOSTRING(indent);
+        JSONPARSER copy;
+        ASSERT_TRUE(copy.LOADFROMSTRING(text)) << copy.CERRMSG << "\n" << text;
+        EXPECT_TRUE(testing::SameJson(*source.ROOTJSON(), *copy.ROOTJSON())) << text;
+        EXPECT_EQ(copy.SAVETOSTRING(indent), text);
+    }
+}
+
+TEST(JsonWriter, GrowsTheBufferForLongTexts) {
+    JSONPARSER parser;
+    const std::string longText(70000, 'z');
+    parser.INITROOTJSON(true)->VALASARRAY()->ADD(longText);
+    EXPECT_EQ(parser.SAVETOSTRING(false), "[\"" + longText + "\"]");
+    EXPECT_EQ(parser.BufferSize(), 131072u);
+}
+
+TEST(JsonWriter, SavesToAFileAndFailsQuietlyWhereItCannot) {
+    const auto path = std::filesystem::temp_directory_path() / "json_writer_test.json";
+    JSONPARSER parser;
+    FillExample(parser);
+    ASSERT_TRUE(parser.SAVETOFILE(path.string(), true));
+    std::stringstream written;
+    written << std::ifstream(path, std::ios::binary).rdbuf();
+    EXPECT_EQ(written.str(), parser.SAVETOSTRING(true));
+    std::filesystem::remove(path);
+
+    EXPECT_FALSE(parser.SAVETOFILE((path.parent_path() / "no such folder" / "x.json").string(), false));
+    EXPECT_EQ(parser.CERRMSG, "");
+}
+
+}  // namespace
+}  // namespace brinsolate
