@@ -1,6 +1,5 @@
 #include "data/tables/table_driver.h"
 
-#include <cstdio>
 
 #include "core/errors/table_driver_link.h"
 #include "platform/runtime/error.h"
@@ -129,23 +128,6 @@ bool InArea(const std::string& alias, const std::function<void(tables::WorkArea&
     });
     areas.Select(previous);
     return ran;
-}
-
-std::string ValueText(const Value& value) {
-    switch (value.Kind()) {
-        case ValueKind::STRING: return value.AsString();
-        case ValueKind::LONG:
-        case ValueKind::FLOAT: return NumberText(value);
-        case ValueKind::LOGIC: return value.AsLogic() ? ".T." : ".F.";
-        case ValueKind::DATE: {
-            const Date d = value.AsDate();
-            if (d.IsEmpty()) return "  /  /    ";
-            char buf[16];
-            std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d.Day() % 100, d.Month() % 100, d.Year() % 10000);
-            return buf;
-        }
-        default: return std::string();
-    }
 }
 
 }  // namespace brinsolate

@@ -32,8 +32,4 @@ bool DriverCall(const char* operation, const std::function<void()>& call);
 // area again. An alias without a table is a runtime error; answers FALSE then.
 bool InArea(const std::string& alias, const std::function<void(tables::WorkArea&)>& call);
 
-// A value as the messages show it: texts as they are, numbers and dates in
-// the national form, logic values as .T. or .F.
-std::string ValueText(const Value& value);
-
 }  // namespace brinsolate

@@ -1,7 +1,7 @@
 #include "data/tables/vo_append.h"
 
 #include "core/settings/global_settings.h"
-#include "data/tables/table_core_services.h"
+#include "core/boxes/message_boxes.h"
 #include "data/tables/table_driver.h"
 #include "platform/runtime/frame_stack.h"
 
@@ -33,7 +33,7 @@ bool VOAPPEND(VOBJECT* oOwner, bool lReleaseLocks, bool lRetry) {
         std::string text = LANGUAGEGET() == 2 ? "System failed adding new record to file " + file
                                               : "Sistem gagal menambah record baru pada file " + file;
         if (lRetry) text += "\r\nTries: " + std::to_string(tries) + " times";
-        table_services::ErrorBox(oOwner, text);
+        BOXERROR(oOwner, text);
         if (!lRetry || tries >= kAppendTries) return false;
         TableAreas().SetNetErr(false);
     }

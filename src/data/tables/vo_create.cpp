@@ -1,7 +1,13 @@
 #include "data/tables/vo_create.h"
 
+#include <cstring>
+
+#include "core/boxes/call_stack.h"
+#include "core/boxes/message_boxes.h"
+#include "core/files/file_checks.h"
+#include "core/files/file_erase.h"
 #include "core/helpers/path_names.h"
-#include "data/tables/table_core_services.h"
+#include "core/system/program_end.h"
 #include "data/tables/table_driver.h"
 #include "platform/runtime/frame_stack.h"
 #include "platform/runtime/national_format.h"
@@ -73,8 +79,8 @@ bool VOVALIDDBSTRUCT(VOBJECT* oOwner, const std::string& cName, const Array& aSt
     BRI_FRAME("VOVALIDDBSTRUCT", "Func  Database");
     const std::string fault = StructureFault(cName, aStruct);
     if (fault.empty()) return true;
-    table_services::ErrorBox(oOwner, fault + table_services::CallStack(2));
-    table_services::Quit();
+    BOXERROR(oOwner, fault + CALLSTACK(2));
+    VOQUIT();
 }
 
 bool VOCREATE(VOBJECT* oOwner, const std::string& cFile, const Array& aStruct) {
@@ -82,21 +88,21 @@ bool VOCREATE(VOBJECT* oOwner, const std::string& cFile, const Array& aStruct) {
     const std::string base = BaseName(cFile);
     const std::string bare = VORETFILENAME(cFile);
     for (const std::string& old : {cFile, base + ".FPT", base + ".CDX"})
-        if (!table_services::EraseFile(oOwner, old)) return false;
+        if (!VOFERASE(oOwner, old)) return false;
     VOVALIDDBSTRUCT(oOwner, bare, aStruct);
     if (!ValidName(cFile, bare)) {
-        table_services::ErrorBox(oOwner, "[VOCreate] Invalid File Name : " + cFile + " !");
+        BOXERROR(oOwner, "[VOCreate] Invalid File Name : " + cFile + " !");
         return false;
     }
     try {
         TableAreas().Create(cFile, FieldDefs(aStruct));
     } catch (const tables::TableError& e) {
-        const std::string reason = e.OsError() ? table_services::OsErrorText(e.OsError()) : std::string(e.what());
-        table_services::ErrorBox(oOwner, "[VOCreate:lRetCode] Failed creating file : " + cFile + " !\r\nDOS Error: " + reason);
+        const std::string reason = e.OsError() ? std::string(std::strerror(e.OsError())) : std::string(e.what());
+        BOXERROR(oOwner, "[VOCreate:lRetCode] Failed creating file : " + cFile + " !\r\nDOS Error: " + reason);
         return false;
     }
-    if (!table_services::FileExists(cFile)) {
-        table_services::ErrorBox(oOwner, "[VOCreate:VOFile] Failed creating file : " + cFile + " !\r\nDOS Error: ");
+    if (!VOFILE(cFile)) {
+        BOXERROR(oOwner, "[VOCreate:VOFile] Failed creating file : " + cFile + " !\r\nDOS Error: ");
         return false;
     }
     return true;

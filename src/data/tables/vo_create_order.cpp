@@ -4,7 +4,8 @@
 
 #include "core/settings/global_settings.h"
 #include "data/tables/index_progress_ui.h"
-#include "data/tables/table_core_services.h"
+#include "core/boxes/message_boxes.h"
+#include "core/files/file_checks.h"
 #include "data/tables/table_driver.h"
 #include "platform/runtime/frame_stack.h"
 
@@ -64,8 +65,8 @@ bool VOCREATEORDEREX(VOBJECT* oFirst, VOBJECT* oSecond, VOBJECT* oThird, VOBJECT
     });
     window.reset();
     ERRORREMARKSET("");
-    if (!table_services::FileExists(cIndexFile)) {
-        table_services::ErrorBox(oFirst, "Alias: " + alias + ", Error creating index file: " + cIndexFile + " !\r\n");
+    if (!VOFILE(cIndexFile)) {
+        BOXERROR(oFirst, "Alias: " + alias + ", Error creating index file: " + cIndexFile + " !\r\n");
         return false;
     }
     if (oProgressBar) ProgressUi().SetPosition(oProgressBar, 100);

@@ -2,7 +2,8 @@
 
 #include <functional>
 
-#include "data/tables/table_core_services.h"
+#include "core/boxes/message_boxes.h"
+#include "core/boxes/call_stack.h"
 #include "data/tables/table_driver.h"
 #include "platform/runtime/frame_stack.h"
 
@@ -19,7 +20,7 @@ bool Move(const char* operation, const std::function<void(tables::WorkArea&)>& m
 
 // The box of a move the driver refused; FALSE.
 bool MoveFailed(const std::string& function) {
-    table_services::ErrorBox(nullptr, "Function " + function + " failed, alias : " + CurrentAlias() + table_services::CallStack(1));
+    BOXERROR(nullptr, "Function " + function + " failed, alias : " + CurrentAlias() + CALLSTACK(1));
     return false;
 }
 
@@ -31,8 +32,8 @@ bool VOGOTO(uint32_t nRecord, bool lRetry) {
     if (CurrentTable() && CurrentTable()->RecNo() == nRecord) return true;
     for (int tries = 1;; ++tries) {
         if (Move("Goto", [&](tables::WorkArea& a) { a.GoTo(nRecord); }) && CurrentTable()->RecNo() == nRecord) return true;
-        table_services::ErrorBox(nullptr, "Function VODBGoto(" + std::to_string(nRecord) + ") failed, alias : " + CurrentAlias() +
-                                              table_services::CallStack(1));
+        BOXERROR(nullptr, "Function VODBGoto(" + std::to_string(nRecord) + ") failed, alias : " + CurrentAlias() +
+                                              CALLSTACK(1));
         if (!lRetry || tries >= kGotoTries) return false;
     }
 }
@@ -42,7 +43,7 @@ bool VOGOTONODELETE(VOBJECT* oOwner, uint32_t nRecord, bool lRetry) {
     if (!VOGOTO(nRecord, lRetry)) return false;
     const tables::WorkArea& area = *CurrentTable();
     if (const int pos = area.FieldPos("TGL_HAPUS"); pos && !FieldValueOf(area, pos).Empty()) {
-        table_services::ErrorBox(oOwner, "[VOGotoNoDelete] Record already deleted (" + std::to_string(nRecord) + ") !");
+        BOXERROR(oOwner, "[VOGotoNoDelete] Record already deleted (" + std::to_string(nRecord) + ") !");
         return false;
     }
     return true;

@@ -1,10 +1,15 @@
 #include "data/tables/vo_open.h"
 
+#include "core/boxes/call_stack.h"
+#include "core/boxes/message_boxes.h"
+#include "core/files/file_checks.h"
+#include "core/files/file_erase.h"
 #include "core/helpers/system_error.h"
 #include "core/settings/global_settings.h"
-#include "data/tables/table_core_services.h"
+#include "core/system/program_end.h"
 #include "data/tables/table_driver.h"
 #include "platform/runtime/frame_stack.h"
+#include "platform/runtime/value_text.h"
 
 namespace brinsolate {
 
@@ -26,11 +31,11 @@ bool VOOPEN2(const std::string& cFile, const std::string& cAlias, const Array& a
     const size_t dot = file.rfind('.');
     const std::string index = dir + (dot == std::string::npos ? file : file.substr(0, dot)) + ".CDX";
     const std::string path = dir + file;
-    if (!table_services::FileExists(path)) {
-        table_services::ErrorBox(nullptr, "Missing file : " + path + " !" + table_services::CallStack(1));
+    if (!VOFILE(path)) {
+        BOXERROR(nullptr, "Missing file : " + path + " !" + CALLSTACK(1));
         return false;
     }
-    if (table_services::FileExists(index) && table_services::FileSize(index) == 0) return VOOPENFAILED(index, true, "");
+    if (VOFILE(index) && VOFILESIZE(index) == 0) return VOOPENFAILED(index, true, "");
     LASTOPENDBSET(path);
     // A failed open goes to the error block, which retries it or ends the program;
     // should the block let it stand, the open gives up instead of repeating forever.
@@ -48,15 +53,15 @@ bool VOOPEN2(const std::string& cFile, const std::string& cAlias, const Array& a
 
 bool VOOPENFAILED(const std::string& cIndex, bool lEraseAll, const std::string& cExtra) {
     BRI_FRAME("VOOPENFAILED", "Func  Database");
-    table_services::ErrorBox(nullptr, "Invalid File Index \"" + cIndex + "\"\r\nPlease re-open this application...\r\n"
+    BOXERROR(nullptr, "Invalid File Index \"" + cIndex + "\"\r\nPlease re-open this application...\r\n"
                                       "System will automatically run \"File Index Creating...\"\r\n" +
-                                          cExtra + table_services::CallStack(1));
+                                          cExtra + CALLSTACK(1));
     DriverCall("Close", [] { TableAreas().CloseAll(); });
-    table_services::EraseFile(nullptr, cIndex);
+    VOFERASE(nullptr, cIndex);
     if (lEraseAll)
         for (const Value& name : INDEXFILESGET().Items())
-            table_services::EraseFile(nullptr, RET_DIR_DB() + "\\" + name.AsString() + ".CDX");
-    table_services::Quit();
+            VOFERASE(nullptr, RET_DIR_DB() + "\\" + name.AsString() + ".CDX");
+    VOQUIT();
 }
 
 bool VOSETINDEX(const std::string& cIndex) {

@@ -1,11 +1,14 @@
 #include "data/tables/vo_seek.h"
 
+#include "core/boxes/call_stack.h"
+#include "core/boxes/message_boxes.h"
 #include "core/settings/global_settings.h"
-#include "data/tables/table_core_services.h"
+#include "core/system/program_end.h"
 #include "data/tables/table_driver.h"
 #include "data/tables/vo_navigation.h"
 #include "data/tables/vo_open.h"
 #include "platform/runtime/frame_stack.h"
+#include "platform/runtime/value_text.h"
 
 namespace brinsolate {
 namespace {
@@ -35,9 +38,9 @@ Value KeyValueOf(const tables::FieldValue& key) {
         std::to_string(area.RecNo()) + (english ? "\r\nOrder Name  : " : "\r\nNama Order    : ") + area.OrderName(area.Order()) +
         (english ? "\r\nOrder Value : " : "\r\nNilai Order   : ") + Trim(order) + " Len: " + std::to_string(order.size()) +
         "\r\n\r\n" + (english ? "SOLUTION : Run Create Indexes..." : "SOLUSI : Jalankan Proses Create Indexes...") +
-        table_services::CallStack(2);
-    table_services::ErrorBox(nullptr, text);
-    table_services::Quit();
+        CALLSTACK(2);
+    BOXERROR(nullptr, text);
+    VOQUIT();
 }
 
 }  // namespace
@@ -106,9 +109,9 @@ uint16_t VOFIELDLEN(const std::string& cField) {
     const tables::WorkArea* area = CurrentTable();
     const int pos = area ? area->FieldPos(cField) : 0;
     if (pos == 0) {
-        table_services::ErrorBox(nullptr, "[Alias : " + CurrentAlias() + "] -> FieldName \"" + cField + "\" not found <VOFieldLen> !" +
-                                              table_services::CallStack(1));
-        table_services::Quit();
+        BOXERROR(nullptr, "[Alias : " + CurrentAlias() + "] -> FieldName \"" + cField + "\" not found <VOFieldLen> !" +
+                                              CALLSTACK(1));
+        VOQUIT();
     }
     return uint16_t(area->Field(pos).length);
 }

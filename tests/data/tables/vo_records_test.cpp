@@ -5,6 +5,7 @@
 #include "data/tables/vo_navigation.h"
 #include "data/tables/vo_open.h"
 #include "data/tables/vo_seek.h"
+#include "platform/runtime/value_text.h"
 #include "table_functions_fixture.h"
 
 namespace brinsolate::testing {
@@ -77,7 +78,7 @@ TEST_F(VoRecords, GotoChecksTheRecordAndGivesUpAfterItsTries) {
     EXPECT_FALSE(VOGOTO(99, true));
     ASSERT_EQ(Boxes(), size_t(kGotoTries));
     EXPECT_EQ(Box(0).rfind("Function VODBGoto(99) failed, alias : MEMBER\r\n", 0), 0u) << Box(0);
-    EXPECT_NE(Box(0).find("VOGOTO (Line: "), std::string::npos) << "the call stack follows: " << Box(0);
+    EXPECT_NE(Box(0).find("   VOGOTO\r\n"), std::string::npos) << "the call stack follows: " << Box(0);
 
     CurrentTable()->GoTo(4);
     CurrentTable()->Put(3, tables::DbfDate::FromYmd(2024, 1, 2));
