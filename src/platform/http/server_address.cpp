@@ -2,21 +2,11 @@
 
 #include <cctype>
 
+#include "platform/runtime/national_format.h"
+
 namespace brinsolate {
 
 namespace {
-
-// The port as the runtime reads a number: leading blanks, then the digits up
-// to the first other character (none gives 0), kept to 16 bits.
-uint16_t ReadPort(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    uint32_t number = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
-        number = (number * 10 + static_cast<uint32_t>(text[i] - '0')) & 0xFFFFu;
-    return static_cast<uint16_t>(number);
-}
 
 bool StartsWithHttpScheme(std::string_view address) {
     constexpr std::string_view kScheme = "HTTP://";
@@ -41,7 +31,8 @@ ServerAddress SplitServerAddress(std::string_view address, std::string_view path
         address = address.substr(0, slash);
     }
     if (const auto colon = address.find(':'); colon != std::string_view::npos) {
-        result.port = ReadPort(address.substr(colon + 1));
+        // The port is read as the runtime reads a number, kept to 16 bits.
+        result.port = static_cast<uint16_t>(TextToNumber(address.substr(colon + 1), '.').AsDword());
         address = address.substr(0, colon);
     }
     result.host = std::string(address);

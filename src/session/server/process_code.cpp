@@ -1,24 +1,8 @@
 #include "session/server/process_code.h"
 
-#include <cctype>
+#include "platform/runtime/national_format.h"
 
 namespace brinsolate {
-
-namespace {
-
-// A group as the runtime reads a number: leading blanks, then digits up to
-// the first other character.
-unsigned ReadGroup(std::string_view group) {
-    std::size_t i = 0;
-    while (i < group.size() && group[i] == ' ')
-        ++i;
-    unsigned number = 0;
-    for (; i < group.size() && std::isdigit(static_cast<unsigned char>(group[i])); ++i)
-        number = number * 10 + static_cast<unsigned>(group[i] - '0');
-    return number;
-}
-
-}  // namespace
 
 std::string CodedTextOfAnswer(std::string_view answer) {
     constexpr std::string_view kMarker = "Kode:";
@@ -30,7 +14,7 @@ std::string CodedTextOfAnswer(std::string_view answer) {
 std::string GETCODEDECODE(std::string_view coded, std::string_view webCode) {
     std::string plain;
     for (std::size_t i = 0; i + 3 <= coded.size(); i += 3)
-        plain.push_back(static_cast<char>(ReadGroup(coded.substr(i, 3)) & 0xFFu));
+        plain.push_back(static_cast<char>(TextToNumber(coded.substr(i, 3), '.').AsDword() & 0xFFu));
     if (webCode.size() < plain.size())
         return {};
     for (std::size_t i = 0; i < plain.size(); ++i)
