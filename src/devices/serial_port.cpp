@@ -116,31 +116,19 @@ bool SERIAL::FLUSH() {
 }
 
 bool SERIAL::GETPROTOCOL() {
-    if (!HasDevice()) return false;
-    if (::GetCommState(device_, &dcb_)) return true;
-    Fail("GetCommState failed in GetProtocol.");
-    return false;
+    return DeviceStep([this] { return ::GetCommState(device_, &dcb_); }, "GetCommState failed in GetProtocol.");
 }
 
 bool SERIAL::SETPROTOCOL() {
-    if (!HasDevice()) return false;
-    if (::SetCommState(device_, &dcb_)) return true;
-    Fail("SetCommState failed in SetProtocol.");
-    return false;
+    return DeviceStep([this] { return ::SetCommState(device_, &dcb_); }, "SetCommState failed in SetProtocol.");
 }
 
 bool SERIAL::GETTIMEOUT() {
-    if (!HasDevice()) return false;
-    if (::GetCommTimeouts(device_, &timeouts_)) return true;
-    Fail("GetCommTimeouts failed in GetTimeOut.");
-    return false;
+    return DeviceStep([this] { return ::GetCommTimeouts(device_, &timeouts_); }, "GetCommTimeouts failed in GetTimeOut.");
 }
 
 bool SERIAL::SETTIMEOUT() {
-    if (!HasDevice()) return false;
-    if (::SetCommTimeouts(device_, &timeouts_)) return true;
-    Fail("SetCommTimeouts failed in SetTimeOut.");
-    return false;
+    return DeviceStep([this] { return ::SetCommTimeouts(device_, &timeouts_); }, "SetCommTimeouts failed in SetTimeOut.");
 }
 
 uint32_t SERIAL::BAUD(uint32_t rate) {

@@ -72,6 +72,15 @@ class SERIAL : public PORT {
 
 private:
     bool HasDevice() const { return device_ != INVALID_HANDLE_VALUE; }
+    // One call on the open device: FALSE without a call when none is open,
+    // and the step's failure text when the call fails.
+    template <class Call>
+    bool DeviceStep(Call call, const char* failureText) {
+        if (!HasDevice()) return false;
+        if (call()) return true;
+        Fail(failureText);
+        return false;
+    }
     void Watch(uint32_t eventMask);
     void StopWatcher();
 
