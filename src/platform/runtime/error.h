@@ -86,6 +86,7 @@ class ERROR : public VOBJECT {
     uint32_t ARGTYPE = 0;      // type numbers (error_texts.h)
     uint32_t ARGTYPEREQ = 0;
     uint32_t MAXSIZE = 0;
+    uint32_t SUBSTITUTETYPE = 0;  // type number a substitute value would have
     uint32_t CHOICE = 0;       // the block's answer: kRetry or 0
     Symbol CALLFUNCSYM;        // routine being called
     ObjectRef METHODSELF;      // object whose method was running, or none

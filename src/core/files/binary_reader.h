@@ -1,0 +1,73 @@
+// FILEOPEN: reads a file as raw bytes (texts of a given length, bytes,
+// little-endian 16- and 32-bit numbers, blocks) with positioning.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace brinsolate {
+
+class VOBJECT;
+
+// Open modes: the access in the low two bits (0 read, 1 write, 2 read and
+// write) combined with one sharing flag.
+namespace file_open_mode {
+inline constexpr std::uint32_t kRead = 0;
+inline constexpr std::uint32_t kWrite = 1;
+inline constexpr std::uint32_t kReadWrite = 2;
+inline constexpr std::uint32_t kDenyAll = 0x10;
+inline constexpr std::uint32_t kDenyWrite = 0x20;
+inline constexpr std::uint32_t kDenyRead = 0x30;
+inline constexpr std::uint32_t kDenyNone = 0x40;
+}  // namespace file_open_mode
+
+// A failed open is reported once in an error box owned by `oOwner`; the
+// reader then answers as closed. Reads past the end of the file give blanks
+// in texts and numbers. The file is closed by CLOSE() or, at the latest,
+// when the reader goes.
+class FILEOPEN {
+public:
+    FILEOPEN(VOBJECT* oOwner, std::string cFileName,
+             std::uint32_t nMode = file_open_mode::kRead | file_open_mode::kDenyNone);
+    virtual ~FILEOPEN();
+    FILEOPEN(const FILEOPEN&) = delete;
+    FILEOPEN& operator=(const FILEOPEN&) = delete;
+
+    void CLOSE();
+    bool ISOPEN() const { return handle_ != nullptr; }
+    // TRUE at or past the end of the file, and when no file is open.
+    bool ISEOF() const;
+    // TRUE when the latest file operation of any reader failed.
+    static bool ISERROR();
+
+    // Exactly nCount characters, blank beyond the end of the file; the empty
+    // text when no file is open.
+    std::string READSTR(std::uint32_t nCount);
+    // The next byte 0-255; -1 at the end of the file or when none is open.
+    std::int32_t READBYTE();
+    std::uint16_t READWORD();
+    std::int32_t READLONG();
+    // Reads up to nCount bytes into pBuffer (at least nCount bytes long);
+    // answers how many were read.
+    virtual std::uint32_t READBLOCK(void* pBuffer, std::uint32_t nCount);
+
+    // The current offset; -1 when no file is open.
+    std::int32_t POSITION() const;
+    std::int32_t POSITION(std::int32_t nPosition);
+    // The length measured at the open; 0 after a failed open.
+    std::int32_t SIZE() const { return size_; }
+    const std::string& FILENAME() const { return fileName_; }
+
+    // nOrigin: 0 from the start, 1 from the current position, 2 from the
+    // end. Answers the new offset; 0 when no file is open.
+    virtual std::int32_t SEEK(std::int32_t nOffset, std::uint32_t nOrigin);
+    virtual std::int32_t GOTO(std::int32_t nOffset) { return SEEK(nOffset, 0); }
+
+private:
+    VOBJECT* owner_;
+    std::string fileName_;
+    void* handle_ = nullptr;
+    std::int32_t size_ = 0;
+};
+
+}  // namespace brinsolate

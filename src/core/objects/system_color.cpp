@@ -1,0 +1,7 @@
+#include "core/objects/system_color.h"
+
+namespace brinsolate {
+
+SYSTEMCOLOR::SYSTEMCOLOR(int nIndex) : COLOR(COLOR::FromColorRef(::GetSysColor(nIndex))) {}
+
+}  // namespace brinsolate
