@@ -29,7 +29,9 @@ ctest --test-dir build/native --output-on-failure -j "$jobs" "$@"
 native=$?
 
 echo "== test: Windows, under Wine"
-"$root/scripts/with-wine.sh" ctest --test-dir build/win64 --output-on-failure -j "$jobs" "$@"
+# One at a time: the Windows tests share one display and one keyboard focus,
+# and a test that types into its window must not lose the focus to another's.
+"$root/scripts/with-wine.sh" ctest --test-dir build/win64 --output-on-failure "$@"
 windows=$?
 
 [ $native -eq 0 ] && [ $windows -eq 0 ]
