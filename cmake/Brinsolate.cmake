@@ -81,3 +81,21 @@ function(bri_program name)
   add_executable(${name} WIN32 ${P_SOURCES})
   target_link_libraries(${name} PRIVATE bri_options ${P_LIBS})
 endfunction()
+
+# Copies the report forms of resources/PayRep into a "PayRep" folder beside
+# a program or test, where the report runtime is told to find them.
+function(bri_report_forms target)
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  file(GLOB forms CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/PayRep/*.rp3)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_payrep.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:${target}>/PayRep
+    COMMAND ${CMAKE_COMMAND} -E copy ${forms} $<TARGET_FILE_DIR:${target}>/PayRep
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${forms}
+    VERBATIM)
+  add_custom_target(${target}_payrep DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_payrep)
+endfunction()

@@ -1,0 +1,81 @@
+#include "platform/report/page_painter.h"
+
+#include <cmath>
+#include <map>
+
+#include "platform/gui/gdi_handle.h"
+
+namespace brinsolate::report {
+
+namespace {
+
+constexpr int kTransparentBackground = 1;  // TRANSPARENT, a name the system keeps for its own
+constexpr double kTenthsPerInch = 254.0;
+constexpr double kTenthsPerPoint = kTenthsPerInch / 72.0;
+
+using PenHandle = GdiHandle<HPEN, DeleteGdiObject<HPEN>>;
+
+FontHandle MakeFont(const FormFont& font, const PageMapping& mapping) {
+    LOGFONTA spec{};
+    spec.lfHeight = -std::max(1L, std::lround(font.points * kTenthsPerPoint * mapping.scaleY));
+    spec.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+    spec.lfItalic = font.italic;
+    spec.lfCharSet = ANSI_CHARSET;
+    spec.lfOutPrecision = OUT_TT_PRECIS;
+    spec.lfQuality = DEFAULT_QUALITY;
+    lstrcpynA(spec.lfFaceName, font.face.c_str(), LF_FACESIZE);
+    return FontHandle(::CreateFontIndirectA(&spec));
+}
+
+void DrawText(HDC dc, const PageItem& item, const RECT& box, HFONT font) {
+    if (item.text.empty()) return;
+    const UINT align = item.align == Align::Right ? DT_RIGHT : item.align == Align::Center ? DT_CENTER : DT_LEFT;
+    ::SelectObject(dc, font);
+    RECT bounds = box;
+    ::DrawTextA(dc, item.text.c_str(), int(item.text.size()), &bounds,
+                align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+}
+
+}  // namespace
+
+int PageMapping::X(int x) const { return offsetX + int(std::lround(x * scaleX)); }
+int PageMapping::Y(int y) const { return offsetY + int(std::lround(y * scaleY)); }
+
+PageMapping PageMapping::ForPrinter(HDC printer) {
+    PageMapping mapping;
+    mapping.scaleX = ::GetDeviceCaps(printer, LOGPIXELSX) / kTenthsPerInch;
+    mapping.scaleY = ::GetDeviceCaps(printer, LOGPIXELSY) / kTenthsPerInch;
+    mapping.offsetX = -::GetDeviceCaps(printer, PHYSICALOFFSETX);
+    mapping.offsetY = -::GetDeviceCaps(printer, PHYSICALOFFSETY);
+    return mapping;
+}
+
+void PaintPage(HDC dc, const ReportDocument& document, const ReportPage& page, const PageMapping& mapping) {
+    const int saved = ::SaveDC(dc);
+    ::SetBkMode(dc, kTransparentBackground);
+    ::SetTextColor(dc, RGB(0, 0, 0));
+    ::SelectObject(dc, ::GetStockObject(NULL_BRUSH));
+    std::map<std::string, FontHandle> fonts;
+    std::map<int, PenHandle> pens;
+    for (const PageItem& item : page.items) {
+        const RECT box{mapping.X(item.x), mapping.Y(item.y), mapping.X(item.x + item.width), mapping.Y(item.y + item.height)};
+        if (item.kind == FormElement::Kind::Text) {
+            FontHandle& font = fonts[item.font];
+            if (!font.Get()) font = MakeFont(document.fonts.at(item.font), mapping);
+            DrawText(dc, item, box, font.Get());
+            continue;
+        }
+        PenHandle& pen = pens[item.pen];
+        if (!pen.Get()) pen.Reset(::CreatePen(PS_SOLID, std::max(1, int(std::lround(item.pen * mapping.scaleX))), RGB(0, 0, 0)));
+        ::SelectObject(dc, pen.Get());
+        if (item.kind == FormElement::Kind::Line) {
+            ::MoveToEx(dc, box.left, box.top, nullptr);
+            ::LineTo(dc, box.right, box.bottom);
+        } else {
+            ::Rectangle(dc, box.left, box.top, box.right, box.bottom);
+        }
+    }
+    ::RestoreDC(dc, saved);  // deselects the fonts and pens before they go
+}
+
+}  // namespace brinsolate::report

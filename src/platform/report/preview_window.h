@@ -1,0 +1,56 @@
+// The report preview: the laid-out pages one at a time, with page
+// navigation, zoom and a print button. Shown modally over its owner.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/gui/window.h"
+#include "platform/report/page_canvas.h"
+#include "platform/report/runtime_texts.h"
+
+namespace brinsolate::report {
+
+class PreviewWindow : public WINDOW {
+public:
+    // Control ids; the buttons are also reached with the keys named.
+    enum Id {
+        kFirst = 101,   // Home
+        kPrevious,      // Page Up
+        kNext,          // Page Down
+        kLast,          // End
+        kZoomOut,       // -
+        kZoomIn,        // +
+        kPrint,         // Ctrl+P
+        kClose,         // Esc
+        kPageText,      // "Page 1 of 3"
+        kZoomText,      // "Whole page", "100%"
+        kCanvas,
+    };
+    static constexpr int kZoomSteps[] = {PageCanvas::kWholePage, 50, 75, 100, 150, 200};
+
+    // `print` runs when the operator presses Print.
+    PreviewWindow(const ReportDocument& document, const RuntimeTexts& texts, std::function<void()> print);
+
+    // Shows the first page and returns when the operator closes the window.
+    // FALSE when the window cannot be made.
+    bool Show(WINDOW* owner, const std::string& caption);
+
+    LRESULT DISPATCH(EVENT& e) override;
+    void BUTTONCLICK(CONTROLEVENT& e) override;
+
+private:
+    bool Create(WINDOW* owner, const std::string& caption);
+    void Command(int id);
+    void GoTo(size_t page);
+    void StepZoom(int direction);
+    void Arrange();
+    void Refresh();
+
+    PageCanvas canvas_;
+    const RuntimeTexts& texts_;
+    std::function<void()> print_;
+    size_t zoomStep_ = 0;
+};
+
+}  // namespace brinsolate::report
