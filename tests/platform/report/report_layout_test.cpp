@@ -34,7 +34,8 @@ bool Shows(const ReportPage& page, const std::string& text) {
 }
 
 TEST(ReportLayout, FillsAReceiptFromTheWorkTables) {
-    const std::string folder = testing::FreshFolder("receipt");
+    const testing::TempFolder temp;
+    const std::string& folder = temp.Path();
     testing::WriteKontro(folder);
     testing::WriteReceipt(folder, {}, /*deduct=*/false);
     const ReportForm form = ShippedForm("Form TopUp", folder);
@@ -46,7 +47,8 @@ TEST(ReportLayout, FillsAReceiptFromTheWorkTables) {
 }
 
 TEST(ReportLayout, AStatementShowsOnlyTheMembersLinesAndCarriesThemOverPages) {
-    const std::string folder = testing::FreshFolder("statement");
+    const testing::TempFolder temp;
+    const std::string& folder = temp.Path();
     testing::WriteKontro(folder);
     std::vector<HistoryLine> lines;
     for (int i = 1; i <= 60; ++i)
@@ -81,7 +83,8 @@ TEST(ReportLayout, AStatementShowsOnlyTheMembersLinesAndCarriesThemOverPages) {
 }
 
 TEST(ReportLayout, AnIndexedTableIsReadInItsIndexOrder) {
-    const std::string folder = testing::FreshFolder("indexed");
+    const testing::TempFolder temp;
+    const std::string& folder = temp.Path();
     testing::WriteStatement(folder, 1001, {{3003, "20240401", "", "third"}, {1001, "20240401", "", "first"},
                                            {2002, "20240401", "", "second"}});
     ReportForm form = ParseReportForm(R"(RP3 1
@@ -102,7 +105,8 @@ END
 }
 
 TEST(ReportLayout, ATableThatCannotBeReadOrLacksAFieldIsADataError) {
-    const std::string folder = testing::FreshFolder("faults");
+    const testing::TempFolder temp;
+    const std::string& folder = temp.Path();
     testing::WriteKontro(folder);
     ReportForm form = ShippedForm("Form TopUp", folder);
     try {

@@ -47,15 +47,16 @@ protected:
         PointAt(runtime, runtime.GETSECTIONSTRINGATTRIBUTE(1, RP3RUNTIME::kMainTable), folder);
     }
 
+    // The work tables of a receipt or a statement, in the test's folder.
     std::string ReceiptTables(bool deduct) {
-        const std::string folder = report::testing::FreshFolder(deduct ? "deduct" : "topup");
+        const std::string& folder = temp.Path();
         report::testing::WriteKontro(folder);
         report::testing::WriteReceipt(folder, {}, deduct);
         return folder;
     }
 
     std::string StatementTables(int lines) {
-        const std::string folder = report::testing::FreshFolder("statement");
+        const std::string& folder = temp.Path();
         report::testing::WriteKontro(folder);
         std::vector<HistoryLine> history;
         for (int i = 1; i <= lines; ++i)
@@ -66,6 +67,7 @@ protected:
 
     void SetUp() override { ForgetPrintedJobs(); }
 
+    report::testing::TempFolder temp;
     RecordingServices seam;
     RP3RUNTIME runtime{nullptr};
 };
@@ -102,7 +104,7 @@ TEST_F(ReportRuntime, AnswersAndRepointsTheTablesOfTheFormDownToTheChildOfAChild
 }
 
 TEST_F(ReportRuntime, LoadsAWellFormedFormAndReportsWhyAnotherCannotBeUsed) {
-    const std::string folder = report::testing::FreshFolder("forms");
+    const std::string& folder = temp.Path();
     std::ofstream(folder + "bad.rp3") << "RP3 1\nMAIN A\nTABLE A\nFILE \"a.dbf\"\nEND\nHEADER 10\nCIRCLE 1 2 3\nEND\n";
 
     EXPECT_FALSE(runtime.LOADREPORT(FormPath("Form TopUp")));

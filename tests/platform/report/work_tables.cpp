@@ -85,12 +85,16 @@ void WriteStatement(const std::string& folder, double memberId, const std::vecto
           rows, "PELANG_ID");
 }
 
-std::string FreshFolder(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("bri_report_" + name + "_" + std::to_string(std::random_device()()));
-    std::filesystem::remove_all(folder);
+TempFolder::TempFolder() {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("bri_report_" + std::to_string(std::random_device()()));
     std::filesystem::create_directories(folder);
-    return (folder / "").string();
+    path_ = (folder / "").string();
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;  // a file still open (a failed test) stays behind in the temporary folder
+    std::filesystem::remove_all(path_, ignored);
 }
 
 }  // namespace brinsolate::report::testing
