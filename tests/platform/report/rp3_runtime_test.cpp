@@ -261,5 +261,30 @@ TEST_F(ReportRuntime, PreviewsAStatementWithPagesZoomAndPrint) {
     EXPECT_EQ(PrintedPages(1).size(), 2u);
 }
 
+TEST_F(ReportRuntime, TakesItsOwnTextsFromTheLanguageLibrary) {
+    const std::string library = (std::filesystem::current_path() / "RPIND309.DLL").string();
+    Load("Form TopUp", ReceiptTables(/*deduct=*/false));
+    EXPECT_FALSE(runtime.SETLANGUAGEDLL(temp.Path() + "RPIND309.DLL"));
+    ASSERT_TRUE(runtime.SETLANGUAGEDLL(library));
+
+    HWND preview = nullptr;
+    testing::ModalScript script({
+        [&] { return (preview = ::FindWindowA(nullptr, "Form TopUp")) != nullptr; },
+        [&] {
+            EXPECT_EQ(testing::TextOf(preview, PreviewWindow::kPrint), "Cetak");
+            EXPECT_EQ(testing::TextOf(preview, PreviewWindow::kPageText), "Halaman 1 dari 1");
+            EXPECT_EQ(testing::TextOf(preview, PreviewWindow::kZoomText), "Satu halaman");
+            return testing::PressKey(VK_ESCAPE);
+        },
+    });
+    EXPECT_TRUE(runtime.PREVIEWREPORT());
+    EXPECT_TRUE(script.Finished());
+
+    runtime.SETTABLESTRINGATTRIBUTE(1, "R_PAYTOP", RP3RUNTIME::kDataFile, temp.Path() + "NONE.DBF");
+    EXPECT_FALSE(runtime.PRINTREPORT());
+    ASSERT_EQ(seam.messageBoxes.size(), 1u);
+    EXPECT_EQ(seam.messageBoxes[0].caption, "Laporan");
+}
+
 }  // namespace
 }  // namespace brinsolate
