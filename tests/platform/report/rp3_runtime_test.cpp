@@ -1,5 +1,6 @@
 #include "platform/report/rp3_runtime.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -136,9 +137,42 @@ TEST_F(ReportRuntime, LoadsAWellFormedFormAndReportsWhyAnotherCannotBeUsed) {
     }
 }
 
+// The names of the windows made on this thread while it lives.
+class WindowsMade {
+public:
+    WindowsMade() {
+        current_ = this;
+        hook_ = ::SetWindowsHookExA(WH_CBT, Record, nullptr, ::GetCurrentThreadId());
+    }
+    ~WindowsMade() {
+        ::UnhookWindowsHookEx(hook_);
+        current_ = nullptr;
+    }
+    WindowsMade(const WindowsMade&) = delete;
+    WindowsMade& operator=(const WindowsMade&) = delete;
+
+    std::vector<std::string> names;
+
+private:
+    static LRESULT CALLBACK Record(int code, WPARAM wParam, LPARAM lParam) {
+        if (code == HCBT_CREATEWND) {
+            const char* name = reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs->lpszName;
+            if (name && !IS_INTRESOURCE(name)) current_->names.push_back(name);
+        }
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static inline WindowsMade* current_ = nullptr;
+    HHOOK hook_ = nullptr;
+};
+
 TEST_F(ReportRuntime, PrintsAReceiptOnTheDefaultPrinter) {
     Load("Form TopUp", ReceiptTables(/*deduct=*/false));
-    ASSERT_TRUE(runtime.PRINTREPORT());
+    {
+        WindowsMade made;
+        ASSERT_TRUE(runtime.PRINTREPORT());
+        EXPECT_THAT(made.names, ::testing::IsSupersetOf({"Form TopUp", "In Progress..."}))
+            << "the print caption and message are shown while it prints";
+    }
     EXPECT_TRUE(seam.messageBoxes.empty());
     EXPECT_TRUE(seam.printDialogs.empty()) << "11016 \"Y\" prints without asking";
 
