@@ -16,15 +16,15 @@ constexpr double kTenthsPerPoint = kTenthsPerInch / 72.0;
 using PenHandle = GdiHandle<HPEN, DeleteGdiObject<HPEN>>;
 
 FontHandle MakeFont(const FormFont& font, const PageMapping& mapping) {
-    LOGFONTA spec{};
-    spec.lfHeight = -std::max(1L, std::lround(font.points * kTenthsPerPoint * mapping.scaleY));
-    spec.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
-    spec.lfItalic = font.italic;
-    spec.lfCharSet = ANSI_CHARSET;
-    spec.lfOutPrecision = OUT_TT_PRECIS;
-    spec.lfQuality = DEFAULT_QUALITY;
-    lstrcpynA(spec.lfFaceName, font.face.c_str(), LF_FACESIZE);
-    return FontHandle(::CreateFontIndirectA(&spec));
+    LOGFONTA logFont{};
+    logFont.lfHeight = -std::max(1L, std::lround(font.points * kTenthsPerPoint * mapping.scaleY));
+    logFont.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+    logFont.lfItalic = font.italic;
+    logFont.lfCharSet = ANSI_CHARSET;
+    logFont.lfOutPrecision = OUT_TT_PRECIS;
+    logFont.lfQuality = DEFAULT_QUALITY;
+    lstrcpynA(logFont.lfFaceName, font.face.c_str(), LF_FACESIZE);
+    return FontHandle(::CreateFontIndirectA(&logFont));
 }
 
 void DrawText(HDC dc, const PageItem& item, const RECT& box, HFONT font) {

@@ -11,11 +11,11 @@ namespace {
 constexpr int kBarHeight = 34;
 constexpr int kButtonWidth = 76, kButtonHeight = 26, kSpacing = 4;
 
-struct ButtonSpec {
+struct ToolButton {
     int id;
     TextId caption;
 };
-constexpr ButtonSpec kButtons[] = {
+constexpr ToolButton kButtons[] = {
     {PreviewWindow::kFirst, TextId::First},     {PreviewWindow::kPrevious, TextId::Previous},
     {PreviewWindow::kNext, TextId::Next},       {PreviewWindow::kLast, TextId::Last},
     {PreviewWindow::kZoomOut, TextId::ZoomOut}, {PreviewWindow::kZoomIn, TextId::ZoomIn},
@@ -48,7 +48,7 @@ bool PreviewWindow::Create(WINDOW* owner, const std::string& caption) {
     HWND ownerHandle = owner ? ::GetAncestor(owner->HANDLE(), GA_ROOT) : nullptr;
     if (!CreateFramed(owner, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, ownerHandle, 0)) return false;
     CAPTION(caption);
-    for (const ButtonSpec& button : kButtons) MakeChild(HANDLE(), "BUTTON", texts_.Text(button.caption).c_str(), WS_TABSTOP | BS_PUSHBUTTON, button.id);
+    for (const ToolButton& button : kButtons) MakeChild(HANDLE(), "BUTTON", texts_.Text(button.caption).c_str(), WS_TABSTOP | BS_PUSHBUTTON, button.id);
     MakeChild(HANDLE(), "STATIC", "", SS_CENTERIMAGE, kPageText);
     MakeChild(HANDLE(), "STATIC", "", SS_CENTERIMAGE, kZoomText);
     if (!canvas_.Create(*this, kCanvas)) return false;
@@ -62,7 +62,7 @@ void PreviewWindow::Arrange() {
     ::GetClientRect(HANDLE(), &client);
     int x = kSpacing;
     const int top = (kBarHeight - kButtonHeight) / 2;
-    for (const ButtonSpec& button : kButtons) {
+    for (const ToolButton& button : kButtons) {
         ::MoveWindow(::GetDlgItem(HANDLE(), button.id), x, top, kButtonWidth, kButtonHeight, TRUE);
         x += kButtonWidth + kSpacing;
     }

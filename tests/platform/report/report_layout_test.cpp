@@ -13,9 +13,9 @@ using testing::HistoryLine;
 // The shipped form with its tables pointed at `folder`, as the program re-points them.
 ReportForm ShippedForm(const std::string& name, const std::string& folder) {
     ReportForm form = LoadReportForm("PayRep/" + name + ".rp3");
-    for (auto& [table, spec] : form.tables) {
-        spec.file = folder + table + ".DBF";
-        if (!spec.indexFile.empty()) spec.indexFile = folder + table + ".CDX";
+    for (auto& [table, settings] : form.tables) {
+        settings.file = folder + table + ".DBF";
+        if (!settings.indexFile.empty()) settings.indexFile = folder + table + ".CDX";
     }
     return form;
 }
