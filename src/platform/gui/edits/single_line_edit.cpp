@@ -23,21 +23,26 @@ Value SINGLELINEEDIT::ValueOf(const std::string& text) const {
     return Value(text);
 }
 
-Value SINGLELINEEDIT::VALUE() const { return ValueOf(CAPTION()); }
+// While the text still shows the value last taken, that value is answered
+// as it is: a picture may round it or show a number too large as "*".
+Value SINGLELINEEDIT::VALUE() const {
+    const std::string text = CAPTION();
+    return text == TextOf(committed_) ? committed_ : ValueOf(text);
+}
 
 void SINGLELINEEDIT::VALUE(const Value& value) {
     if (value.IsNumeric() || value.IsDate() || value.IsString()) kind_ = value.Kind();
-    ShowText(TextOf(value));
-    committed_ = VALUE();
+    committed_ = value.IsNil() ? ValueOf(TextOf(value)) : value;
+    ShowText(TextOf(committed_));
     MODIFIED(false);
 }
 
 void SINGLELINEEDIT::TEXTVALUE(const std::string& text) { VALUE(ValueOf(text)); }
 
 void SINGLELINEEDIT::PICTURE(const std::string& picture) {
-    const Value value = VALUE();
+    committed_ = VALUE();
     picture_ = picture;
-    ShowText(TextOf(value));
+    ShowText(TextOf(committed_));
 }
 
 void SINGLELINEEDIT::ShowText(const std::string& text) {

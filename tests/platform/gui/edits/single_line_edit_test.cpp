@@ -97,6 +97,18 @@ TEST_F(EditFixture, NumericPicturesLayOutTheValueAndReadItBack) {
         EXPECT_EQ(amount.TEXTVALUE(), c.shown) << c.picture;
         EXPECT_EQ(amount.VALUE(), c.value) << c.picture;
     }
+
+    // A number the picture cannot show keeps its value until the user types.
+    amount.PICTURE("999,999");
+    amount.VALUE(Value(1234567));
+    EXPECT_EQ(amount.TEXTVALUE(), "*******");
+    amount.SETFOCUS();
+    ::SetFocus(dialog.name->HANDLE());
+    EXPECT_EQ(amount.VALUE(), Value(1234567));
+    EXPECT_FALSE(amount.VALUECHANGED());
+    amount.VALUE(Value::Float(2.555, 3));
+    EXPECT_EQ(amount.TEXTVALUE(), "      3");
+    EXPECT_EQ(amount.VALUE(), Value::Float(2.555, 3)) << "not rounded by the picture";
 }
 
 TEST_F(EditFixture, TypingIntoANumericPictureKeepsItsLiterals) {
@@ -153,7 +165,7 @@ TEST_F(EditFixture, ValuesWithoutPictureFollowTheNationalSettings) {
     SINGLELINEEDIT& plain = Make();
     plain.VALUE(Value::Float(12.5, 1));
     EXPECT_EQ(plain.TEXTVALUE(), "12,5");
-    plain.CAPTION("7,25");
+    plain.CAPTION("7,25");  // as if typed
     EXPECT_EQ(plain.VALUE(), Value::Float(7.25, 2));
 
     plain.VALUE(Value(Date::FromYMD(2023, 12, 31)));
