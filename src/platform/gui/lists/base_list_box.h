@@ -58,8 +58,8 @@ class BASELISTBOX : public CONTROL {
     // The selected item's return value; NIL when nothing is selected.
     // Assigning selects the first item whose return value equals it
     // (numbers by value, texts exactly), or nothing when none does.
-    virtual Value VALUE() const;
-    virtual void VALUE(const Value& value);
+    Value VALUE() const override;
+    void VALUE(const Value& value) override;
 
     // The arrays themselves: one return value and one text per item.
     const Array& RETVALUES() const { return values_; }
