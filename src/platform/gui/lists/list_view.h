@@ -89,7 +89,6 @@ class LISTVIEW : public CONTROL {
 private:
     bool HasExtendedStyle(DWORD style) const;
     void SetExtendedStyle(DWORD style, bool on);
-    void ShareImageLists();
     void ReleaseImageLists();
     std::string CellText(int item, int column) const;
     bool IsDisabled(int item) const;
