@@ -19,6 +19,7 @@ class BASELISTBOX : public CONTROL {
     struct Messages {
         UINT addString, insertString, deleteString, resetContent;
         UINT getCount, getCurSel, setCurSel, getText, getTextLen;
+        UINT setFocusCode, killFocusCode;  // the notifications of a focus change
     };
 
     BASELISTBOX(WINDOW* owner, int id, const Messages& messages);
@@ -65,7 +66,12 @@ class BASELISTBOX : public CONTROL {
     const Array& RETVALUES() const { return values_; }
     const Array& DISPLAYVALUES() const { return texts_; }
 
+    // The control gained or lost the keyboard focus (a combo box also when
+    // its edit field did); the event's GOTFOCUS tells which.
+    virtual void FOCUSCHANGE(FOCUSCHANGEEVENT&) {}
+
     LRESULT DISPATCH(EVENT& e) override;
+    std::optional<LRESULT> Reflected(const EVENT& notification) override;
 
 protected:
     // The first item whose return value equals `value`; 0 when none.

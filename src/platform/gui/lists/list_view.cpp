@@ -57,8 +57,23 @@ LRESULT LISTVIEW::DISPATCH(EVENT& e) {
     case LVM_DELETEALLITEMS:
         disabledRows_.clear();
         break;
+    case WM_LBUTTONDBLCLK:
+        MOUSEBUTTONDOUBLECLICK(e);
+        break;
     }
     return CONTROL::DISPATCH(e);
+}
+
+std::optional<LRESULT> LISTVIEW::Reflected(const EVENT& notification) {
+    if (notification.MESSAGE() == WM_NOTIFY) {
+        const UINT code = reinterpret_cast<const NMHDR*>(notification.LPARAM())->code;
+        if (code == UINT(NM_SETFOCUS) || code == UINT(NM_KILLFOCUS)) {
+            // The focus event tells a gain from a loss by the edit's codes.
+            FOCUSCHANGEEVENT e(notification, this, HANDLE(), code == UINT(NM_SETFOCUS) ? EN_SETFOCUS : EN_KILLFOCUS);
+            FOCUSCHANGE(e);
+        }
+    }
+    return CONTROL::Reflected(notification);
 }
 
 // --- Columns -----------------------------------------------------------------
