@@ -83,8 +83,13 @@ private:
     Messages messages_;
     Array values_;
     Array texts_;
-    // The return value ADDITEM hands to the add message it sends.
-    std::optional<Value> pendingValue_;
+    // The text and return value ADDITEM hands to the add message it sends
+    // (the control of an owner-drawn list may keep no text to read back).
+    struct Pending {
+        std::string text;
+        Value value;
+    };
+    std::optional<Pending> pending_;
 };
 
 DECLARE_ACCESSES(BASELISTBOX, ITEMCOUNT, CURRENTITEMNO, CURRENTITEM, CURRENTTEXT, TEXTVALUE, VALUE, RETVALUES,
