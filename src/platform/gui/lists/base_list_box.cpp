@@ -4,13 +4,7 @@
 
 namespace brinsolate {
 
-BASELISTBOX::BASELISTBOX(WINDOW* owner, int id, const Messages& messages) : CONTROL(owner, id), messages_(messages) {
-    // A template's control may hold items already: take them with their texts as values.
-    for (int i = 1; i <= ITEMCOUNT(); ++i) {
-        texts_.Add(GETITEM(i));
-        values_.Add(texts_[i - 1]);
-    }
-}
+BASELISTBOX::BASELISTBOX(WINDOW* owner, int id, const Messages& messages) : CONTROL(owner, id), messages_(messages) {}
 
 BASELISTBOX::BASELISTBOX(WINDOW* owner, int id, POINT origin, DIMENSION size, const char* win32Class, DWORD style,
                          const Messages& messages)
@@ -19,7 +13,7 @@ BASELISTBOX::BASELISTBOX(WINDOW* owner, int id, POINT origin, DIMENSION size, co
 int BASELISTBOX::ADDITEM(const std::string& text, int position, const Value& returnValue) {
     pending_ = Pending{text, returnValue.IsNil() ? Value(text) : returnValue};
     const LRESULT index =
-        position > 0 ? ::SendMessageA(HANDLE(), messages_.insertString, WPARAM(position - 1), LPARAM(text.c_str()))
+        position > 0 && position <= ITEMCOUNT() ? ::SendMessageA(HANDLE(), messages_.insertString, WPARAM(position - 1), LPARAM(text.c_str()))
                      : ::SendMessageA(HANDLE(), messages_.addString, 0, LPARAM(text.c_str()));
     pending_.reset();
     return index < 0 ? 0 : int(index) + 1;

@@ -26,8 +26,8 @@ class BASELISTBOX : public CONTROL {
     BASELISTBOX(WINDOW* owner, int id, POINT origin, DIMENSION size, const char* win32Class, DWORD style,
                 const Messages& messages);
 
-    // Adds an item before the 1-based `position` (0: at the end, or where a
-    // sorted control files it). A NIL return value takes the text. Answers
+    // Adds an item before the 1-based `position` (0 or past the last item:
+    // at the end, or where a sorted control files it). A NIL return value takes the text. Answers
     // the item's position, 0 when the control refused it.
     int ADDITEM(const std::string& text, int position = 0, const Value& returnValue = Value());
     bool DELETEITEM(int item);

@@ -12,8 +12,8 @@ class LISTBOX : public BASELISTBOX {
     DECLARE_CLASS(LISTBOX, BASELISTBOX)
     // Bound to the item `id` of the owner's surface.
     LISTBOX(WINDOW* owner, int id);
-    // Created in code at `origin` with `size`; `style` adds to the list box
-    // styles (WS_CHILD, WS_VISIBLE, LBS_NOTIFY and a border are always there).
+    // Created in code at `origin` with `size`, visible, with a border, a
+    // scroll bar and a tab stop, notifying its owner; `style` adds LBS_ styles.
     LISTBOX(WINDOW* owner, int id, POINT origin, DIMENSION size, DWORD style = 0);
 
     // TRUE for a list box with LBS_MULTIPLESEL or LBS_EXTENDEDSEL.

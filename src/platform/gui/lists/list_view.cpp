@@ -190,13 +190,15 @@ void LISTVIEW::WriteTexts(const LISTVIEWITEM& item, int index) {
 bool LISTVIEW::SETITEMATTRIBUTES(const LISTVIEWITEM& item) {
     const int index = item.ITEMINDEX() - 1;
     if (index < 0 || index >= ITEMCOUNT()) return false;
-    const LPARAM key = RowKey(item.ITEMINDEX());
-    if (item.DISABLED()) disabledRows_.insert(key);
-    else disabledRows_.erase(key);
-    WriteTexts(item, index);
     LVITEMA row{};
-    row.mask = LVIF_IMAGE | LVIF_STATE;
+    row.mask = LVIF_IMAGE | LVIF_STATE | LVIF_PARAM;
     row.iItem = index;
+    // A row inserted by a plain message has no key yet.
+    row.lParam = RowKey(item.ITEMINDEX());
+    if (!row.lParam) row.lParam = nextRowKey_++;
+    if (item.DISABLED()) disabledRows_.insert(row.lParam);
+    else disabledRows_.erase(row.lParam);
+    WriteTexts(item, index);
     row.iImage = Win32Image(item.IMAGEINDEX());
     SetState(row, item);
     return ::SendMessageA(HANDLE(), LVM_SETITEMA, 0, LPARAM(&row)) != 0;

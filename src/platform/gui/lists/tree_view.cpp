@@ -39,14 +39,21 @@ bool TREEVIEW::ADDITEM(Symbol parent, TREEVIEWITEM& item) {
 
 std::shared_ptr<TREEVIEWITEM> TREEVIEW::GETITEMATTRIBUTES(HTREEITEM node) const {
     if (!node) return nullptr;
-    std::string text(260, '\0');
     TVITEMA read{};
-    read.mask = TVIF_HANDLE | TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE;
-    read.hItem = node;
-    read.stateMask = TVIS_EXPANDED | TVIS_SELECTED;
-    read.pszText = text.data();
-    read.cchTextMax = int(text.size());
-    if (!::SendMessageA(HANDLE(), TVM_GETITEMA, 0, LPARAM(&read))) return nullptr;
+    std::string text;
+    // The control cuts the text to the buffer, with or without an ending
+    // zero: a full buffer is tried again larger.
+    const auto full = [&text] { return text.empty() || text.find('\0') >= text.size() - 1; };
+    for (std::size_t size = 256; full(); size *= 2) {
+        text.assign(size, '\0');
+        read = {};
+        read.mask = TVIF_HANDLE | TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE;
+        read.hItem = node;
+        read.stateMask = TVIS_EXPANDED | TVIS_SELECTED;
+        read.pszText = text.data();
+        read.cchTextMax = int(size);
+        if (!::SendMessageA(HANDLE(), TVM_GETITEMA, 0, LPARAM(&read))) return nullptr;
+    }
     text.resize(text.find('\0'));
     auto item = std::make_shared<TREEVIEWITEM>();
     if (const auto known = nodes_.find(node); known != nodes_.end()) {
@@ -63,7 +70,8 @@ std::shared_ptr<TREEVIEWITEM> TREEVIEW::GETITEMATTRIBUTES(HTREEITEM node) const 
 }
 
 bool TREEVIEW::SETITEMATTRIBUTES(const TREEVIEWITEM& item) {
-    HTREEITEM node = item.ITEMHANDLE() ? item.ITEMHANDLE() : Find(item.NAMESYM());
+    // A handle of a node deleted since is not trusted: the name decides then.
+    HTREEITEM node = nodes_.count(item.ITEMHANDLE()) ? item.ITEMHANDLE() : Find(item.NAMESYM());
     if (!node) return false;
     TVITEMA write{};
     write.mask = TVIF_HANDLE | TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;

@@ -29,7 +29,8 @@ class TREEVIEW : public CONTROL {
     std::shared_ptr<TREEVIEWITEM> GETITEMATTRIBUTES(Symbol name) const { return GETITEMATTRIBUTES(Find(name)); }
     std::shared_ptr<TREEVIEWITEM> GETITEMATTRIBUTES(HTREEITEM node) const;
     // Writes the item's text, value, images, selection and expansion into
-    // its node (its ITEMHANDLE, else the node of its name).
+    // its node (its ITEMHANDLE while that node is in the tree, else the node
+    // of its name).
     bool SETITEMATTRIBUTES(const TREEVIEWITEM& item);
     // Deletes the node with its children.
     bool DELETEITEM(Symbol name);

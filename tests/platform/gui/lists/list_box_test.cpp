@@ -65,7 +65,7 @@ TEST_F(ListBoxTest, ValuesFollowTheTextsWhereverTheyGo) {
     LISTBOX& list = *dialog.pick;
     list.FILLUSING(Array{Array{Value("a"), Value(1)}, Array{Value("c"), Value(3)}});
     EXPECT_EQ(list.ADDITEM("b", 2, Value(2)), 2);
-    EXPECT_EQ(list.ADDITEM("d"), 4);
+    EXPECT_EQ(list.ADDITEM("d", 9), 4) << "a position past the end appends";
     ::SendMessageA(list.HANDLE(), LB_DELETESTRING, 0, 0);
     EXPECT_EQ(Texts(list), (std::vector<std::string>{"b", "c", "d"}));
     EXPECT_EQ(list.RETVALUES()[0], Value(2));

@@ -149,6 +149,15 @@ TEST_F(ListViewTest, ItemStateIsWrittenAndReadBack) {
     rows().DELETEALL();
     EXPECT_EQ(AddRow("e", Value(0)), 1);
     EXPECT_FALSE(rows().GETITEMATTRIBUTES(1)->DISABLED());
+
+    // Rows inserted by plain messages are marked one by one too.
+    LVITEMA plain{};
+    for (int i = 0; i < 2; ++i) ::SendMessageA(rows().HANDLE(), LVM_INSERTITEMA, 0, LPARAM(&plain));
+    auto top = rows().GETITEMATTRIBUTES(1);
+    top->DISABLED(true);
+    rows().SETITEMATTRIBUTES(*top);
+    EXPECT_TRUE(rows().GETITEMATTRIBUTES(1)->DISABLED());
+    EXPECT_FALSE(rows().GETITEMATTRIBUTES(2)->DISABLED());
 }
 
 TEST_F(ListViewTest, ViewAndBackgroundColour) {

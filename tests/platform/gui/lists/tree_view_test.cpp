@@ -46,6 +46,9 @@ TEST_F(TreeViewTest, NodesAreFoundByNameAndWrittenBack) {
     EXPECT_EQ(read->IMAGEINDEX(), 5);
     EXPECT_EQ(read->SELECTEDIMAGEINDEX(), 5);
     EXPECT_EQ(read->VALUE(), Value(42));
+    read->TEXTVALUE(std::string(600, 's'));  // longer than any first guess
+    tree().SETITEMATTRIBUTES(*read);
+    EXPECT_EQ(tree().GETITEMATTRIBUTES("SOUTH"_sym)->TEXTVALUE().size(), 600u);
 
     EXPECT_TRUE(tree().SELECTITEM("HARBOUR"_sym));
     EXPECT_EQ(tree().GETSELECTEDITEM()->NAMESYM(), "HARBOUR"_sym);
@@ -56,7 +59,9 @@ TEST_F(TreeViewTest, NodesAreFoundByNameAndWrittenBack) {
 }
 
 TEST_F(TreeViewTest, DeletingANodeForgetsItsChildren) {
+    const auto harbour = tree().GETITEMATTRIBUTES("HARBOUR"_sym);
     ASSERT_TRUE(tree().DELETEITEM("NORTH"_sym));
+    EXPECT_FALSE(tree().SETITEMATTRIBUTES(*harbour)) << "the node is gone; its old handle is not used";
     EXPECT_EQ(tree().ITEMCOUNT(), 2);
     EXPECT_EQ(tree().GETITEMATTRIBUTES("HARBOUR"_sym), nullptr);
     EXPECT_TRUE(Add("SOUTH"_sym, "HARBOUR", "Harbour")) << "the name is free again";
