@@ -22,11 +22,16 @@ std::vector<int> RightEdges(const STATUSBAR& bar) {
     return edges;
 }
 
-TEST(StatusBar, ItemsAreWrittenAndReadByName) {
+// A status bar on a dialog, with the clock at 10:20:30.
+struct StatusBarOnDialog : ::testing::Test {
+    void SetUp() override { ASSERT_NE(bar.HANDLE(), nullptr); }
     RecordingServices seam;
     CONTROLSDIALOG dialog;
-    ASSERT_TRUE(dialog.Create());
+    bool created = dialog.Create();
     STATUSBAR& bar = *dialog.OwnControl(std::make_unique<STATUSBAR>(&dialog));
+};
+
+TEST_F(StatusBarOnDialog, ItemsAreWrittenAndReadByName) {
     bar.ADDITEM(STATUSBARITEM("INFO"_sym, 1000));
     bar.ADDITEM(STATUSBARITEM("TANGGAL"_sym, 70));
     bar.DISPLAYTIME();
@@ -50,11 +55,7 @@ TEST(StatusBar, ItemsAreWrittenAndReadByName) {
     EXPECT_GT(edges[0], 0) << "the first item takes the room left";
 }
 
-TEST(StatusBar, TimeItemFollowsTheClock) {
-    RecordingServices seam;
-    CONTROLSDIALOG dialog;
-    ASSERT_TRUE(dialog.Create());
-    STATUSBAR& bar = *dialog.OwnControl(std::make_unique<STATUSBAR>(&dialog));
+TEST_F(StatusBarOnDialog, TimeItemFollowsTheClock) {
     bar.ADDITEM(STATUSBARITEM("INFO"_sym, 100));
     bar.DISPLAYTIME();
     bar.DISPLAYTIME();  // once only
