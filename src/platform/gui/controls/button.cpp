@@ -11,8 +11,11 @@ BUTTON::BUTTON(WINDOW* owner, int id, POINT origin, DIMENSION size, const std::s
 }
 
 void BUTTON::IMAGE(std::shared_ptr<VOBJECT> image) {
+    // A picture whose resource was missing counts as none.
     const auto* bitmap = dynamic_cast<const BITMAP*>(image.get());
+    if (bitmap && !bitmap->HANDLE()) bitmap = nullptr;
     const auto* icon = dynamic_cast<const ICON*>(image.get());
+    if (icon && !icon->HANDLE()) icon = nullptr;
     LONG_PTR style = ::GetWindowLongPtrA(HANDLE(), GWL_STYLE) & ~LONG_PTR(BS_BITMAP | BS_ICON);
     if (bitmap) {
         ::SetWindowLongPtrA(HANDLE(), GWL_STYLE, style | BS_BITMAP);

@@ -19,8 +19,8 @@ class BUTTON : public TEXTCONTROL {
     BUTTON(WINDOW* owner, int id, POINT origin, DIMENSION size, const std::string& text, DWORD style);
 
     // The picture shown in place of the caption: a BITMAP or an ICON. The
-    // button keeps it alive while it shows it; anything else (or none) gives
-    // the caption back.
+    // button keeps it alive while it shows it; anything else, none or a
+    // picture whose resource was missing gives the caption back.
     void IMAGE(std::shared_ptr<VOBJECT> image);
     const std::shared_ptr<VOBJECT>& IMAGE() const { return image_; }
 
