@@ -1,6 +1,7 @@
-// Closing a dialog with one of each control class frees every window, tip
-// window, picture and timer its controls made: after a round the thread has
-// no more windows than before, and each handle of the round is gone.
+// Closing a dialog with one of each control class (buttons and the small
+// controls, edits and texts, lists) frees every window, tip window and
+// picture its controls made: after a round the thread has no more windows
+// than before, and each handle of the round is gone.
 #include <gtest/gtest.h>
 
 #include "controls_test_ids.h"
@@ -14,9 +15,17 @@
 #include "platform/gui/controls/tab_control.h"
 #include "platform/gui/controls/toolbar.h"
 #include "platform/gui/controls/vertical_spinner.h"
+#include "platform/gui/custom_control.h"
 #include "platform/gui/dialog_window.h"
+#include "platform/gui/edits/fixed_text.h"
+#include "platform/gui/edits/multi_line_edit.h"
+#include "platform/gui/edits/rich_edit.h"
+#include "platform/gui/edits/single_line_edit.h"
 #include "platform/gui/icon.h"
 #include "platform/gui/imagelist.h"
+#include "platform/gui/lists/combo_box.h"
+#include "platform/gui/lists/list_view.h"
+#include "platform/gui/lists/tree_view.h"
 #include "platform/gui/testing/modal_script.h"
 
 namespace brinsolate::test {
@@ -63,6 +72,15 @@ MadeHandles OpenAndCloseDialog() {
     dialog.OwnControl(std::make_unique<GROUPBOX>(&dialog, ID_ALL_FRAME));
     auto* status = dialog.OwnControl(std::make_unique<STATUSBAR>(&dialog));
     auto* toolbar = dialog.OwnControl(std::make_unique<TOOLBAR>(&dialog));
+    dialog.OwnControl(std::make_unique<SINGLELINEEDIT>(&dialog, ID_ALL_SINGLE))->VALUE(Value("text"));
+    dialog.OwnControl(std::make_unique<MULTILINEEDIT>(&dialog, ID_ALL_MULTI));
+    dialog.OwnControl(std::make_unique<FIXEDTEXT>(&dialog, ID_ALL_FIXED));
+    dialog.OwnControl(std::make_unique<RICHEDIT>(&dialog, 220, POINT{5, 5}, DIMENSION{40, 20}));
+    dialog.OwnControl(std::make_unique<CUSTOMCONTROL>(&dialog, 221, POINT{50, 5}, DIMENSION{20, 20}));
+    dialog.OwnControl(std::make_unique<LISTBOX>(&dialog, ID_ALL_LIST))->FILLUSING(Array{Value("one")});
+    dialog.OwnControl(std::make_unique<COMBOBOX>(&dialog, ID_ALL_COMBO))->FILLUSING(Array{Value("one")});
+    auto* rows = dialog.OwnControl(std::make_unique<LISTVIEW>(&dialog, ID_ALL_ROWS));
+    auto* tree = dialog.OwnControl(std::make_unique<TREEVIEW>(&dialog, ID_ALL_TREE));
 
     auto glyph = std::make_shared<BITMAP>("BMPOK", LR_LOADMAP3DCOLORS);
     save->IMAGE(glyph);
@@ -80,6 +98,15 @@ MadeHandles OpenAndCloseDialog() {
     toolbar->BITMAP(strip);
     toolbar->IMAGECOUNT(1);
     toolbar->APPENDITEM(1, 58001, "Close");
+    rows->CHECKBOXES(true);  // the list view makes its own check-box pictures
+    rows->SMALLIMAGELIST(images);
+    rows->ADDCOLUMN(std::make_shared<LISTVIEWCOLUMN>(10, "Name", "NAME"_sym));
+    LISTVIEWITEM row;
+    row.SETVALUE(Value("Ann"), "NAME"_sym);
+    rows->ADDITEM(row);
+    tree->IMAGELIST(images);
+    TREEVIEWITEM node("ROOT"_sym, "Root");
+    tree->ADDITEM(Symbol(), node);
 
     made.pictures = {glyph->HANDLE(), strip->HANDLE()};
     made.icon = icon->HANDLE();
@@ -101,7 +128,7 @@ TEST(AllControlsHandles, ClosingADialogWithOneOfEachControlLeavesNoHandle) {
     EXPECT_EQ(::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS), gdiBefore);
     EXPECT_EQ(::GetGuiResources(::GetCurrentProcess(), GR_USEROBJECTS), userBefore);
 
-    EXPECT_GE(made.windows.size(), 12u);
+    EXPECT_GE(made.windows.size(), 20u);
     for (HWND window : made.windows) EXPECT_FALSE(::IsWindow(window)) << window;
     for (HGDIOBJ picture : made.pictures) EXPECT_EQ(::GetObjectType(picture), 0u) << picture;
     ICONINFO info{};

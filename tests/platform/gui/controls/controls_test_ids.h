@@ -22,3 +22,10 @@
 #define ID_ALL_CALENDAR 208
 #define ID_ALL_PROGRESS 209
 #define ID_ALL_FRAME 210
+#define ID_ALL_SINGLE 211
+#define ID_ALL_MULTI 212
+#define ID_ALL_FIXED 213
+#define ID_ALL_LIST 214
+#define ID_ALL_COMBO 215
+#define ID_ALL_ROWS 216
+#define ID_ALL_TREE 217
