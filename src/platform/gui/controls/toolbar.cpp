@@ -1,5 +1,6 @@
 #include "platform/gui/controls/toolbar.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/gui/bitmap.h"
