@@ -92,6 +92,25 @@ TEST(CheckBox, StateReadsAsValueAndText) {
     EXPECT_FALSE(box.CHECKED());
 }
 
+TEST(CheckBox, ReadOnlyBoxTakesTheFocusButKeepsItsState) {
+    CONTROLSDIALOG dialog;
+    ASSERT_TRUE(dialog.Create());
+    dialog.SHOW();
+    CHECKBOX& box = *dialog.active;
+    box.READONLY(true);
+    EXPECT_EQ(box.Access("READONLY"_sym), Value(true));
+    Click(box);
+    ::SendMessageA(box.HANDLE(), WM_KEYDOWN, VK_SPACE, 0);
+    ::SendMessageA(box.HANDLE(), WM_KEYUP, VK_SPACE, 0);
+    EXPECT_FALSE(box.CHECKED());
+    EXPECT_TRUE(dialog.hooks.empty());
+    EXPECT_EQ(::GetFocus(), box.HANDLE());
+
+    box.READONLY(false);
+    Click(box);
+    EXPECT_TRUE(box.CHECKED());
+}
+
 TEST(RadioButtonGroup, ValueIsTheValueOfThePressedButton) {
     CONTROLSDIALOG dialog;
     ASSERT_TRUE(dialog.Create());
