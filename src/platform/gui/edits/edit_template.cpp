@@ -108,19 +108,16 @@ bool EditTemplate::Type(EditState& state, char c, bool overwrite, bool upperCase
 }
 
 void EditTemplate::EraseBack(EditState& state, bool overwrite) const {
-    state.text.resize(picture_.size(), ' ');
-    if (state.start != state.end) return BlankSelection(state);
-    const auto at = PreviousInput(state.start);
-    if (!at) return;
-    if (overwrite) state.text[*at] = ' ';
-    else ShiftLeftFrom(state.text, *at);
-    state.start = state.end = *at;
+    EraseAt(state, PreviousInput(state.start), overwrite);
 }
 
 void EditTemplate::EraseForward(EditState& state, bool overwrite) const {
+    EraseAt(state, NextInput(state.start), overwrite);
+}
+
+void EditTemplate::EraseAt(EditState& state, std::optional<std::size_t> at, bool overwrite) const {
     state.text.resize(picture_.size(), ' ');
     if (state.start != state.end) return BlankSelection(state);
-    const auto at = NextInput(state.start);
     if (!at) return;
     if (overwrite) state.text[*at] = ' ';
     else ShiftLeftFrom(state.text, *at);

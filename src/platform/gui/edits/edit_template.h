@@ -56,6 +56,8 @@ private:
     std::optional<std::size_t> NextInput(std::size_t from) const;
     std::optional<std::size_t> PreviousInput(std::size_t before) const;
     void BlankSelection(EditState& state) const;
+    // Erases the input position `at` (none: nothing) unless a selection is there to blank.
+    void EraseAt(EditState& state, std::optional<std::size_t> at, bool overwrite) const;
     void ShiftLeftFrom(std::string& text, std::size_t position) const;
 };
 

@@ -175,6 +175,10 @@ TEST_F(EditFixture, ValuesWithoutPictureFollowTheNationalSettings) {
 
     plain.VALUE(Value("text"));
     EXPECT_EQ(plain.VALUE(), Value("text"));
+    plain.OVERWRITE(2);
+    plain.SELECTION({1, 1});
+    Type(plain, "ab");
+    EXPECT_EQ(plain.VALUE(), Value("tabt")) << "overwrite without a picture replaces what follows the caret";
 }
 
 TEST_F(EditFixture, ReadOnlyEditTakesNoTyping) {
