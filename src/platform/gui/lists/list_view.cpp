@@ -128,11 +128,9 @@ int LISTVIEW::PixelWidth(int characters) const {
 bool LISTVIEW::INSERTITEM(LISTVIEWITEM& item, int position) {
     const int count = ITEMCOUNT();
     const int index = position >= 1 && position <= count ? position - 1 : count;
-    const std::string firstText = columns_.empty() ? std::string() : item.GETTEXT(columns_[0]->NAMESYM());
     LVITEMA row{};
-    row.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_STATE | LVIF_PARAM;
+    row.mask = LVIF_IMAGE | LVIF_STATE | LVIF_PARAM;
     row.iItem = index;
-    row.pszText = const_cast<char*>(firstText.c_str());
     row.iImage = Win32Image(item.IMAGEINDEX());
     row.lParam = nextRowKey_++;
     SetState(row, item);
@@ -140,13 +138,7 @@ bool LISTVIEW::INSERTITEM(LISTVIEWITEM& item, int position) {
     if (inserted < 0) return false;
     item.ITEMINDEX(int(inserted) + 1);
     if (item.DISABLED()) disabledRows_.insert(row.lParam);
-    for (std::size_t column = 1; column < columns_.size(); ++column) {
-        const std::string text = item.GETTEXT(columns_[column]->NAMESYM());
-        LVITEMA cell{};
-        cell.iSubItem = int(column);
-        cell.pszText = const_cast<char*>(text.c_str());
-        ::SendMessageA(HANDLE(), LVM_SETITEMTEXTA, inserted, LPARAM(&cell));
-    }
+    WriteTexts(item, int(inserted));
     return true;
 }
 
@@ -185,12 +177,7 @@ std::string LISTVIEW::CellText(int item, int column) const {
     }
 }
 
-bool LISTVIEW::SETITEMATTRIBUTES(const LISTVIEWITEM& item) {
-    const int index = item.ITEMINDEX() - 1;
-    if (index < 0 || index >= ITEMCOUNT()) return false;
-    const LPARAM key = RowKey(item.ITEMINDEX());
-    if (item.DISABLED()) disabledRows_.insert(key);
-    else disabledRows_.erase(key);
+void LISTVIEW::WriteTexts(const LISTVIEWITEM& item, int index) {
     for (std::size_t column = 0; column < columns_.size(); ++column) {
         const std::string text = item.GETTEXT(columns_[column]->NAMESYM());
         LVITEMA cell{};
@@ -198,6 +185,15 @@ bool LISTVIEW::SETITEMATTRIBUTES(const LISTVIEWITEM& item) {
         cell.pszText = const_cast<char*>(text.c_str());
         ::SendMessageA(HANDLE(), LVM_SETITEMTEXTA, index, LPARAM(&cell));
     }
+}
+
+bool LISTVIEW::SETITEMATTRIBUTES(const LISTVIEWITEM& item) {
+    const int index = item.ITEMINDEX() - 1;
+    if (index < 0 || index >= ITEMCOUNT()) return false;
+    const LPARAM key = RowKey(item.ITEMINDEX());
+    if (item.DISABLED()) disabledRows_.insert(key);
+    else disabledRows_.erase(key);
+    WriteTexts(item, index);
     LVITEMA row{};
     row.mask = LVIF_IMAGE | LVIF_STATE;
     row.iItem = index;

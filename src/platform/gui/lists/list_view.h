@@ -97,6 +97,8 @@ private:
     bool HasExtendedStyle(DWORD style) const;
     void SetExtendedStyle(DWORD style, bool on);
     void ReleaseImageLists();
+    // The texts of the 0-based row `index`, one per column.
+    void WriteTexts(const LISTVIEWITEM& item, int index);
     std::string CellText(int item, int column) const;
     bool IsDisabled(int item) const;
     LPARAM RowKey(int item) const;
