@@ -1,0 +1,31 @@
+// Control ids of the controls test template (shared by controls_test.rc).
+#pragma once
+
+#define ID_PUSH 101
+#define ID_CHECK 102
+#define ID_GROUP 103
+#define ID_RADIO_CASH 104
+#define ID_RADIO_CARD 105
+#define ID_TABS 106
+#define ID_SPIN 107
+#define ID_SPIN_EDIT 108
+#define ID_CALENDAR 109
+#define ID_PROGRESS 110
+#define ID_FRAME 111
+#define ID_ALL_OK 201
+#define ID_ALL_PUSH 202
+#define ID_ALL_CHECK 203
+#define ID_ALL_GROUP 204
+#define ID_ALL_RADIO 205
+#define ID_ALL_TABS 206
+#define ID_ALL_SPIN 207
+#define ID_ALL_CALENDAR 208
+#define ID_ALL_PROGRESS 209
+#define ID_ALL_FRAME 210
+#define ID_ALL_SINGLE 211
+#define ID_ALL_MULTI 212
+#define ID_ALL_FIXED 213
+#define ID_ALL_LIST 214
+#define ID_ALL_COMBO 215
+#define ID_ALL_ROWS 216
+#define ID_ALL_TREE 217
