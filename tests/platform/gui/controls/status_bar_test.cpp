@@ -4,6 +4,7 @@
 #include "controls_dialog.h"
 #include "platform/gui/controls/status_bar.h"
 #include "platform/gui/controls/text_box.h"
+#include "platform/gui/data_window.h"
 #include "platform/runtime/testing/recording_services.h"
 
 namespace brinsolate::test {
@@ -61,6 +62,32 @@ TEST(StatusBar, TimeItemFollowsTheClock) {
     seam.now.second = 31;
     ::SendMessageA(bar.HANDLE(), WM_TIMER, 0x7151, 0);
     EXPECT_EQ(ItemText(bar, 1), "10:20:31");
+}
+
+TEST(StatusBar, DataWindowKeepsItsStatusBarBelowTheForm) {
+    RecordingServices seam;
+    DATAWINDOW window;
+    ASSERT_TRUE(window.INIT(nullptr, "ControlsDialog"));
+    EXPECT_EQ(window.STATUSBAR(), nullptr);
+    window.ENABLESTATUSBAR(true);
+    window.ENABLESTATUSBAR(true);  // the same bar
+    STATUSBAR* bar = window.STATUSBAR();
+    ASSERT_NE(bar, nullptr);
+    bar->ADDITEM(STATUSBARITEM("INFO"_sym, 1000));
+    bar->SETTEXT("Ready", "INFO"_sym);
+    EXPECT_EQ(bar->GETTEXT("INFO"_sym), "Ready");
+
+    window.SIZE({500, 400});
+    RECT client{}, barRect{};
+    ::GetClientRect(window.HANDLE(), &client);
+    ::GetWindowRect(bar->HANDLE(), &barRect);
+    ::MapWindowPoints(HWND_DESKTOP, window.HANDLE(), reinterpret_cast<::POINT*>(&barRect), 2);
+    EXPECT_EQ(barRect.bottom, client.bottom) << "at the bottom";
+    EXPECT_EQ(barRect.right - barRect.left, client.right) << "over the full width";
+
+    window.ENABLESTATUSBAR(false);
+    EXPECT_EQ(window.STATUSBAR(), bar) << "hidden, not destroyed";
+    EXPECT_FALSE(::GetWindowLongPtrA(bar->HANDLE(), GWL_STYLE) & WS_VISIBLE);
 }
 
 TEST(TextBox, ShowsItsMessageAndAnswersTheButton) {
