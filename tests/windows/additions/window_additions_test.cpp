@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "additions_dialogs.h"
-#include "core/settings/global_settings.h"
+#include "../../core/helpers/language_scope.h"
 #include "platform/gui/controls/check_box.h"
 #include "platform/gui/controls/vertical_spinner.h"
 #include "platform/gui/text_control.h"
@@ -13,15 +13,6 @@
 
 namespace brinsolate::test {
 namespace {
-
-class Language {
-public:
-    explicit Language(unsigned short language) : previous_(LANGUAGEGET()) { LANGUAGESET(language); }
-    ~Language() { LANGUAGESET(static_cast<unsigned short>(previous_)); }
-
-private:
-    long previous_;
-};
 
 TEST(RegistryKey, ControlsKeepTheirValuesBelowTheChainOfOwnerDialogs) {
     WINSPLASH splash;
@@ -52,7 +43,7 @@ TEST(CapEnglish, ShowsTheEnglishCaptionOnlyInTheEnglishSetting) {
     };
     const Case cases[] = {{2, "Members", "Close"}, {1, "Dialog", "Tutup"}, {0, "Dialog", "Tutup"}};
     for (const Case& c : cases) {
-        Language language(c.language);
+        brinsolate::testing::LanguageScope language(c.language);
         WINMEMBERS window;
         ASSERT_TRUE(window.Open(nullptr));
         EXPECT_EQ(window.CAPENGLISH("Members"), "Members") << "the text is answered in every language";

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/global_settings.h"
+#include "../../core/helpers/language_scope.h"
 #include "platform/gui/handle_registry.h"
 #include "windows/menus/menu_functions.h"
 #include "windows/menus/ready_context_menus.h"
@@ -40,17 +40,8 @@ std::string Title(const MENU& menu) {
     return text;
 }
 
-class Language {
-public:
-    explicit Language(unsigned short language) : previous_(LANGUAGEGET()) { LANGUAGESET(language); }
-    ~Language() { LANGUAGESET(static_cast<unsigned short>(previous_)); }
-
-private:
-    long previous_;
-};
-
 TEST(ContextMenus, ListMenuOffersItsCommandsInEnglish) {
-    Language english(2);
+    brinsolate::testing::LanguageScope english(2);
     LVMENU1 menu;
     EXPECT_EQ(::GetMenuItemCount(menu.HANDLE()), 1);
     EXPECT_EQ(Title(menu), "LVMenu1");
@@ -62,7 +53,7 @@ TEST(ContextMenus, ListMenuOffersItsCommandsInEnglish) {
 }
 
 TEST(ContextMenus, EveryMenuHasItsItemsNameAndTitleInIndonesian) {
-    Language indonesian(1);
+    brinsolate::testing::LanguageScope indonesian(1);
     const Item add{15149, "&Tambah Data\tINS"}, edit{15150, "&Koreksi Data\tBACKSPACE"},
         remove{15151, "&Hapus Data\tDEL"}, separator{0, ""};
     const struct {
@@ -93,18 +84,18 @@ TEST(ContextMenus, EveryMenuHasItsItemsNameAndTitleInIndonesian) {
 
 TEST(ContextMenus, ChoiceMenuInEnglishAndNoItemsInAnUnknownLanguage) {
     {
-        Language english(2);
+        brinsolate::testing::LanguageScope english(2);
         EXPECT_EQ(PopupItems(PILIHMENU1()),
                   (std::vector<Item>{{2369, "Add New &Selection"}, {2370, "&Remove current selection"}}));
     }
-    Language unknown(3);
+    brinsolate::testing::LanguageScope unknown(3);
     LVMENU1 menu;
     ASSERT_NE(menu.GETSUBMENU(0), nullptr) << "the popup is there";
     EXPECT_TRUE(PopupItems(menu).empty());
 }
 
 TEST(ContextMenus, ItemsAreGreyedThroughTheTopLevelMenu) {
-    Language english(2);
+    brinsolate::testing::LanguageScope english(2);
     LVMENU1 menu;
     EXPECT_NE(VOENABLEMENUITEM(menu.HANDLE(), 15150, true), -1);
     EXPECT_TRUE(::GetMenuState(menu.GETSUBMENU(0), 15150, MF_BYCOMMAND) & MF_GRAYED);
@@ -113,7 +104,7 @@ TEST(ContextMenus, ItemsAreGreyedThroughTheTopLevelMenu) {
 }
 
 TEST(ContextMenus, ControlsAppendTheirOwnItemsAndTidyUp) {
-    Language english(2);
+    brinsolate::testing::LanguageScope english(2);
     LVMENUEMPTY menu;
     HMENU popup = menu.GETSUBMENU(0);
     MENU* items = WCGetMenuByHandle_(popup);
