@@ -1,0 +1,54 @@
+// Releasing objects that may be absent, and the main information line.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "windows/helpers/main_info_line.h"
+#include "windows/helpers/should_destroy.h"
+
+namespace brinsolate {
+namespace {
+
+class HELD : public VOBJECT {
+    DECLARE_CLASS(HELD, VOBJECT)
+    void DESTROY() { ++destroyed; }
+    int destroyed = 0;
+};
+DECLARE_METHODS(HELD, DESTROY)
+
+class STATUSLINE : public VOBJECT {
+    DECLARE_CLASS(STATUSLINE, VOBJECT)
+    bool SETTEXT(const std::string& text, Symbol item) {
+        shown = text;
+        this->item = item;
+        return true;
+    }
+    std::string shown;
+    Symbol item;
+};
+DECLARE_METHODS(STATUSLINE, SETTEXT)
+
+TEST(ShouldDestroy, DestroysAnObjectThatIsThereAndHasTheMethod) {
+    HELD held;
+    SHOULDDESTROY(&held);
+    EXPECT_EQ(held.destroyed, 1);
+    SHOULDDESTROY(nullptr);
+    VOBJECT plain;
+    SHOULDDESTROY(&plain);  // no DESTROY: nothing to do
+}
+
+TEST(MainInfoLine, WritesToTheInfoItemOnlyWhenThereIsALine) {
+    EXPECT_TRUE(MAININFOSHOW("Copying...").IsNil()) << "no line: no effect";
+    auto line = std::make_shared<STATUSLINE>();
+    MainInfoLineSet(line);
+    EXPECT_EQ(MAININFOSHOW("Copying error message #1 to clipboard..."), Value(true));
+    EXPECT_EQ(line->shown, "Copying error message #1 to clipboard...");
+    EXPECT_EQ(line->item, "INFO"_sym);
+    MAININFOCLEAR();
+    EXPECT_EQ(line->shown, " ");
+    MainInfoLineSet(nullptr);
+}
+
+}  // namespace
+}  // namespace brinsolate
