@@ -13,8 +13,12 @@
 #include "platform/runtime/value_text.h"
 #include "windows/dialog/control_contracts.h"
 #include "windows/dialog/optional_hook.h"
+#include "windows/menus/menu_functions.h"
 
 namespace brinsolate {
+
+_DIALOGWINDOW::_DIALOGWINDOW() = default;
+_DIALOGWINDOW::~_DIALOGWINDOW() = default;
 
 void _DIALOGWINDOW::PREINIT() {
     POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kBusy));
@@ -29,8 +33,8 @@ bool _DIALOGWINDOW::INIT(const WindowOwner& oOwner, const RESOURCEID& xResourceI
     if (HMENU systemMenu = ::GetSystemMenu(HANDLE(), FALSE)) {
         ::EnableMenuItem(systemMenu, SC_SIZE, MF_BYCOMMAND | MF_GRAYED);
         ::EnableMenuItem(systemMenu, SC_MAXIMIZE, MF_BYCOMMAND | MF_GRAYED);
-        ::AppendMenuA(systemMenu, MF_SEPARATOR, 0, nullptr);
-        ::AppendMenuA(systemMenu, MF_STRING, msg::kCmdResetRegistry, "Reset Registry...");
+        VOAPPENDMENU(systemMenu, MF_SEPARATOR, 0, "");
+        VOAPPENDMENU(systemMenu, MF_STRING, msg::kCmdResetRegistry, "Reset Registry...");
     }
     ICONSM(std::make_shared<class ICON>(RESOURCEID("ICON_MONEY"), DIMENSION{16, 16}));
     LCHILDSTYLE = (::GetWindowLongPtrA(HANDLE(), GWL_STYLE) & WS_CHILD) != 0;
@@ -117,6 +121,7 @@ void _DIALOGWINDOW::ESCEXIT() {
 void _DIALOGWINDOW::CLOSE(EVENT& oEvent) {
     OWNERPBRESTORE();
     AMYCONTROLS.clear();
+    OSTATUSBAR.reset();
     SendIfMethod(OWNER(), "CLOSEWINDOW"_sym, {Value(RefTo(this))});
     DIALOGWINDOW::CLOSE(oEvent);
 }
