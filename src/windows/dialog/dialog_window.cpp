@@ -101,6 +101,8 @@ void _DIALOGWINDOW::ENDDIALOG(int nResult) {
     RESULT(nResult);
     LENDED = true;
     if (HANDLE()) ::SendMessageA(HANDLE(), WM_CLOSE, 0, 0);
+    // A close that QUERYCLOSE refused leaves the dialog open, and so not ended.
+    if (ACTIVE()) LENDED = false;
 }
 
 bool _DIALOGWINDOW::DIALOGENDED() const {

@@ -42,7 +42,8 @@ class _DIALOGWINDOW : public DIALOGWINDOW {
 
     // --- Ending and closing --------------------------------------------------
     // Sets RESULT (16-bit signed), marks the dialog ended and closes it
-    // through WM_CLOSE, so QUERYCLOSE may still refuse.
+    // through WM_CLOSE, so QUERYCLOSE may still refuse; a dialog that stays
+    // open is not ended.
     void ENDDIALOG(int nResult = 0) override;
     // TRUE once ENDDIALOG ran; an embedded (child) dialog also once its
     // owner has ended.
