@@ -117,6 +117,14 @@ class _DIALOGWINDOW : public DIALOGWINDOW {
     // Runs and forgets the queued call with that number; unknown numbers do nothing.
     void POSTSENDMETHODPROCESS(uint32_t nNumber);
 
+    // --- Tables -----------------------------------------------------------------
+    // The record buttons PBGOTOP, PBGOPREVIOUS, PBGONEXT, PBGOBOTTOM of a form
+    // that browses work area `uAlias` in order `uOrder`: moves, skipping the
+    // records that the dialog's PBMOVERECORDPRE refuses, then REFRESHDATA.
+    // With `lNewRecord` Previous goes to the last record, Next and Last do
+    // nothing. A call made while one runs does nothing.
+    void PBMOVERECORD(Symbol symButton, const Value& uAlias, bool lNewRecord, const Value& uOrder);
+
     // Long loops of the dialog go on while TRUE; a cancel button clears it.
     bool LCONTINUEPROCESS = true;
     // Edit changes start the edits' auto-completion while TRUE.
@@ -144,6 +152,7 @@ private:
     bool LCHILDSTYLE = false;
     bool LAFTERACTIVEPOSTED = false;
     bool LMOUSETRACKING = false;
+    bool LMOVINGRECORD = false;
     bool emptyFieldBoxUp_ = false;
     // The window under the mouse pointer, kept as its handle: the object is
     // looked up again on leaving, as it may be gone by then.
@@ -160,7 +169,7 @@ private:
 };
 
 DECLARE_METHODS(_DIALOGWINDOW, BUTTONTUTUP, ESCEXIT, OWNERPBRESTORE, GETALLCONTROLS, BEREADONLYALLCONTROLS,
-                ITEMDISABLE, ITEMENABLE, POSTSENDMETHOD, POSTSENDMETHODPROCESS)
+                ITEMDISABLE, ITEMENABLE, POSTSENDMETHOD, POSTSENDMETHODPROCESS, PBMOVERECORD)
 DECLARE_ACCESSES(_DIALOGWINDOW, SHOWN, DIALOGENDED, LALLOWEDESCEXIT, LESCEXITDIRECT, NAMESYM, STATUSBARSHOW, STATUSBAR)
 
 }  // namespace brinsolate
