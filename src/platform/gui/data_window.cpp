@@ -1,5 +1,6 @@
 #include "platform/gui/data_window.h"
 
+#include "platform/gui/control.h"
 #include "platform/gui/form_surface.h"
 
 namespace brinsolate {
@@ -10,6 +11,7 @@ DATAWINDOW::DATAWINDOW() = default;
 // its children and are destroyed with it, but their objects are freed here.
 DATAWINDOW::~DATAWINDOW() {
     DestroyHandle();
+    statusBar_.reset();
     surface_.reset();
     frame_.reset();
 }
@@ -54,11 +56,18 @@ Value DATAWINDOW::CHECKKEYEVENT(int nMessage, int64_t nWParam, int64_t) {
 }
 
 LRESULT DATAWINDOW::DISPATCH(EVENT& e) {
-    if (e.MESSAGE() == WM_SIZE && frame_ && frame_->HANDLE()) {
-        // The frame fills the client area; the surface keeps the form's size.
-        ::MoveWindow(frame_->HANDLE(), 0, 0, LOWORD(e.LPARAM()), HIWORD(e.LPARAM()), TRUE);
-    }
+    if (e.MESSAGE() == WM_SIZE) LayOutClient();
     return WINDOW::DISPATCH(e);
+}
+
+void DATAWINDOW::LayOutClient() {
+    if (!frame_ || !frame_->HANDLE()) return;
+    // The frame fills the client area; the surface keeps the form's size,
+    // the status bar places itself at the frame's bottom.
+    RECT client{};
+    ::GetClientRect(HANDLE(), &client);
+    ::MoveWindow(frame_->HANDLE(), 0, 0, client.right, client.bottom, TRUE);
+    if (statusBar_) ::SendMessageA(statusBar_->HANDLE(), WM_SIZE, 0, 0);
 }
 
 }  // namespace brinsolate

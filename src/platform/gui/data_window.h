@@ -34,9 +34,19 @@ class DATAWINDOW : public WINDOW {
 
     LRESULT DISPATCH(EVENT& e) override;
 
+    // --- Status bar -----------------------------------------------------------
+    // The window's own status bar at the bottom of the form frame, made on
+    // the first ENABLESTATUSBAR(TRUE) and hidden again by FALSE. Both are
+    // defined with the status bar class in the controls library.
+    void ENABLESTATUSBAR(bool enable);
+    class STATUSBAR* STATUSBAR() const;
+
 private:
+    // Fits the frame and the status bar to the client area.
+    void LayOutClient();
     std::unique_ptr<FORMFRAME_> frame_;
     std::unique_ptr<FORMDIALOGWINDOW_> surface_;
+    std::unique_ptr<CONTROL> statusBar_;
 };
 
 DECLARE_METHODS(DATAWINDOW, CHECKKEYEVENT)

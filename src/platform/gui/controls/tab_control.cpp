@@ -7,9 +7,7 @@ namespace brinsolate {
 namespace {
 
 // The entries of the page list.
-constexpr size_t kName = 0, kPage = 1, kTip = 2;
-
-WINDOW* PageOf(const Value& entry) { return dynamic_cast<WINDOW*>(entry.AsArray()[kPage].AsObject().get()); }
+constexpr size_t kName = 0, kTip = 2;
 
 }  // namespace
 
@@ -21,6 +19,7 @@ void TABCONTROL::APPENDTAB(Symbol name, const std::string& caption, WINDOW* page
     item.iImage = image - 1;
     if (::SendMessageA(HANDLE(), TCM_INSERTITEMA, index, reinterpret_cast<LPARAM>(&item)) != index) return;
     pages_.Add(Array{Value(name), Value(RefTo(page)), Value("")});
+    pageWindows_.push_back(page ? page->HANDLE() : nullptr);
     if (page) ::ShowWindow(page->HANDLE(), SW_HIDE);
     ShowSelectedPage();
     MoveTips();
@@ -88,15 +87,15 @@ LRESULT TABCONTROL::DISPATCH(EVENT& e) {
 
 void TABCONTROL::ShowSelectedPage() {
     const int selected = int(::SendMessageA(HANDLE(), TCM_GETCURSEL, 0, 0));
-    for (size_t i = 0; i < pages_.Size(); ++i) {
-        WINDOW* page = PageOf(pages_[i]);
-        if (!page || !page->HANDLE()) continue;
+    for (size_t i = 0; i < pageWindows_.size(); ++i) {
+        HWND page = pageWindows_[i];
+        if (!page || !::IsWindow(page)) continue;
         if (int(i) != selected) {
-            ::ShowWindow(page->HANDLE(), SW_HIDE);
+            ::ShowWindow(page, SW_HIDE);
             continue;
         }
-        PlacePage(page->HANDLE());
-        ::ShowWindow(page->HANDLE(), SW_SHOW);
+        PlacePage(page);
+        ::ShowWindow(page, SW_SHOW);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/gui/control.h"
 #include "platform/gui/controls/tool_tip.h"
@@ -21,7 +22,7 @@ class TABCONTROL : public CONTROL {
         : CONTROL(owner, id, origin, size, WC_TABCONTROLA, style | WS_VISIBLE) {}
 
     // Adds a tab at the end. `page` may be null (a tab without page); a page
-    // made shared is kept alive by the tab, any other must outlive it.
+    // made shared is kept alive by the page list.
     // `image` is a 1-based position in IMAGELIST, 0 for none.
     void APPENDTAB(Symbol name, const std::string& caption, WINDOW* page = nullptr, int image = 0);
     // The name of the selected tab; the null symbol when none is.
@@ -52,6 +53,9 @@ private:
     void MoveTips();
 
     Array pages_;
+    // The page windows by tab, shown and hidden through their handles, so a
+    // page that has gone is passed over.
+    std::vector<HWND> pageWindows_;
     std::shared_ptr<class IMAGELIST> images_;
     ToolTip toolTip_;
 };

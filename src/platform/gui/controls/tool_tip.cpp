@@ -3,7 +3,9 @@
 namespace brinsolate {
 
 ToolTip::~ToolTip() {
-    if (window_) ::DestroyWindow(window_);
+    // Windows destroys the tip window with the control it belongs to; only
+    // a tip window still owned by the live control is left to destroy.
+    if (window_ && ::IsWindow(window_) && ::GetWindow(window_, GW_OWNER) == control_) ::DestroyWindow(window_);
 }
 
 TTTOOLINFOA ToolTip::Tool(UINT id) const {

@@ -57,6 +57,11 @@ TEST_F(Tabs, SelectionShowsThePageOfTheSelectedTabOnly) {
     EXPECT_FALSE(tabs.SELECTTAB("MISSING"_sym));
     EXPECT_EQ(tabs.SELECTEDTAB(), "NOTES"_sym);
     EXPECT_TRUE(dialog.hooks.empty()) << "a selection by code raises no hook";
+
+    card.reset();  // a page that goes before its tab is passed over
+    EXPECT_TRUE(tabs.SELECTTAB("CARD"_sym));
+    EXPECT_TRUE(tabs.SELECTTAB("MEMBER"_sym));
+    EXPECT_TRUE(member->ISVISIBLE());
 }
 
 TEST_F(Tabs, ClickOnATabRaisesTabSelect) {

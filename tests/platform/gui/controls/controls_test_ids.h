@@ -12,3 +12,13 @@
 #define ID_CALENDAR 109
 #define ID_PROGRESS 110
 #define ID_FRAME 111
+#define ID_ALL_OK 201
+#define ID_ALL_PUSH 202
+#define ID_ALL_CHECK 203
+#define ID_ALL_GROUP 204
+#define ID_ALL_RADIO 205
+#define ID_ALL_TABS 206
+#define ID_ALL_SPIN 207
+#define ID_ALL_CALENDAR 208
+#define ID_ALL_PROGRESS 209
+#define ID_ALL_FRAME 210

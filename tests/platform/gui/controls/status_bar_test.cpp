@@ -4,6 +4,7 @@
 #include "controls_dialog.h"
 #include "platform/gui/controls/status_bar.h"
 #include "platform/gui/controls/text_box.h"
+#include "platform/gui/data_window.h"
 #include "platform/runtime/testing/recording_services.h"
 
 namespace brinsolate::test {
@@ -21,11 +22,16 @@ std::vector<int> RightEdges(const STATUSBAR& bar) {
     return edges;
 }
 
-TEST(StatusBar, ItemsAreWrittenAndReadByName) {
+// A status bar on a dialog, with the clock at 10:20:30.
+struct StatusBarOnDialog : ::testing::Test {
+    void SetUp() override { ASSERT_NE(bar.HANDLE(), nullptr); }
     RecordingServices seam;
     CONTROLSDIALOG dialog;
-    ASSERT_TRUE(dialog.Create());
+    bool created = dialog.Create();
     STATUSBAR& bar = *dialog.OwnControl(std::make_unique<STATUSBAR>(&dialog));
+};
+
+TEST_F(StatusBarOnDialog, ItemsAreWrittenAndReadByName) {
     bar.ADDITEM(STATUSBARITEM("INFO"_sym, 1000));
     bar.ADDITEM(STATUSBARITEM("TANGGAL"_sym, 70));
     bar.DISPLAYTIME();
@@ -49,11 +55,7 @@ TEST(StatusBar, ItemsAreWrittenAndReadByName) {
     EXPECT_GT(edges[0], 0) << "the first item takes the room left";
 }
 
-TEST(StatusBar, TimeItemFollowsTheClock) {
-    RecordingServices seam;
-    CONTROLSDIALOG dialog;
-    ASSERT_TRUE(dialog.Create());
-    STATUSBAR& bar = *dialog.OwnControl(std::make_unique<STATUSBAR>(&dialog));
+TEST_F(StatusBarOnDialog, TimeItemFollowsTheClock) {
     bar.ADDITEM(STATUSBARITEM("INFO"_sym, 100));
     bar.DISPLAYTIME();
     bar.DISPLAYTIME();  // once only
@@ -61,6 +63,32 @@ TEST(StatusBar, TimeItemFollowsTheClock) {
     seam.now.second = 31;
     ::SendMessageA(bar.HANDLE(), WM_TIMER, 0x7151, 0);
     EXPECT_EQ(ItemText(bar, 1), "10:20:31");
+}
+
+TEST(StatusBar, DataWindowKeepsItsStatusBarBelowTheForm) {
+    RecordingServices seam;
+    DATAWINDOW window;
+    ASSERT_TRUE(window.INIT(nullptr, "ControlsDialog"));
+    EXPECT_EQ(window.STATUSBAR(), nullptr);
+    window.ENABLESTATUSBAR(true);
+    window.ENABLESTATUSBAR(true);  // the same bar
+    STATUSBAR* bar = window.STATUSBAR();
+    ASSERT_NE(bar, nullptr);
+    bar->ADDITEM(STATUSBARITEM("INFO"_sym, 1000));
+    bar->SETTEXT("Ready", "INFO"_sym);
+    EXPECT_EQ(bar->GETTEXT("INFO"_sym), "Ready");
+
+    window.SIZE({500, 400});
+    RECT client{}, barRect{};
+    ::GetClientRect(window.HANDLE(), &client);
+    ::GetWindowRect(bar->HANDLE(), &barRect);
+    ::MapWindowPoints(HWND_DESKTOP, window.HANDLE(), reinterpret_cast<::POINT*>(&barRect), 2);
+    EXPECT_EQ(barRect.bottom, client.bottom) << "at the bottom";
+    EXPECT_EQ(barRect.right - barRect.left, client.right) << "over the full width";
+
+    window.ENABLESTATUSBAR(false);
+    EXPECT_EQ(window.STATUSBAR(), bar) << "hidden, not destroyed";
+    EXPECT_FALSE(::GetWindowLongPtrA(bar->HANDLE(), GWL_STYLE) & WS_VISIBLE);
 }
 
 TEST(TextBox, ShowsItsMessageAndAnswersTheButton) {
