@@ -17,11 +17,11 @@ BASELISTBOX::BASELISTBOX(WINDOW* owner, int id, POINT origin, DIMENSION size, co
     : CONTROL(owner, id, origin, size, win32Class, style), messages_(messages) {}
 
 int BASELISTBOX::ADDITEM(const std::string& text, int position, const Value& returnValue) {
-    pendingValue_ = returnValue.IsNil() ? Value(text) : returnValue;
+    pending_ = Pending{text, returnValue.IsNil() ? Value(text) : returnValue};
     const LRESULT index =
         position > 0 ? ::SendMessageA(HANDLE(), messages_.insertString, WPARAM(position - 1), LPARAM(text.c_str()))
                      : ::SendMessageA(HANDLE(), messages_.addString, 0, LPARAM(text.c_str()));
-    pendingValue_.reset();
+    pending_.reset();
     return index < 0 ? 0 : int(index) + 1;
 }
 
@@ -96,6 +96,16 @@ LRESULT BASELISTBOX::DISPATCH(EVENT& e) {
     return result;
 }
 
+std::optional<LRESULT> BASELISTBOX::Reflected(const EVENT& notification) {
+    const UINT code = HIWORD(notification.WPARAM());
+    if (notification.MESSAGE() == WM_COMMAND && (code == messages_.setFocusCode || code == messages_.killFocusCode)) {
+        // The focus event tells a gain from a loss by the edit's codes.
+        FOCUSCHANGEEVENT e(notification, this, HANDLE(), code == messages_.setFocusCode ? EN_SETFOCUS : EN_KILLFOCUS);
+        FOCUSCHANGE(e);
+    }
+    return CONTROL::Reflected(notification);
+}
+
 void BASELISTBOX::Track(const EVENT& e, LRESULT result) {
     const UINT message = e.MESSAGE();
     if (message == messages_.resetContent) {
@@ -106,9 +116,9 @@ void BASELISTBOX::Track(const EVENT& e, LRESULT result) {
     } else if (message == messages_.addString || message == messages_.insertString) {
         const auto index = std::size_t(result);
         if (index > texts_.Size()) return;
-        const std::string text = GETITEM(int(index) + 1);
+        const std::string text = pending_ ? pending_->text : GETITEM(int(index) + 1);
         texts_.Insert(index, Value(text));
-        values_.Insert(index, pendingValue_ ? *pendingValue_ : Value(text));
+        values_.Insert(index, pending_ ? pending_->value : Value(text));
     } else if (message == messages_.deleteString) {
         const auto index = std::size_t(e.WPARAM());
         if (index >= texts_.Size()) return;
