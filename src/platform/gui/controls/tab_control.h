@@ -47,6 +47,19 @@ class TABCONTROL : public CONTROL {
     std::optional<LRESULT> Reflected(const EVENT& notification) override;
     LRESULT DISPATCH(EVENT& e) override;
 
+    // --- Framework additions (defined in src/windows/additions/) -----------
+    bool ISTABEXIST(Symbol symTab) const { return GetIndexFromSymbol_(symTab) != -1; }
+    // Select the tab before or after the selected one; tabs do not wrap around.
+    void GOTOPREVTAB();
+    void GOTONEXTTAB();
+    // The tab's caption as the control holds it; "" when no tab has the name.
+    std::string GETTABCAPTION(Symbol symTab) const;
+    // Renames a tab; answers its 1-based position, 0 when no tab has symOld.
+    int SETTABSYMBOL(Symbol symOld, Symbol symNew);
+    // The tab's caption, and its tip without "&"; FALSE when no tab has the
+    // name or the control refused the caption.
+    bool SETTABCAPTION(Symbol symTab, const std::string& cCaption);
+
 private:
     void ShowSelectedPage();
     void PlacePage(HWND page) const;
