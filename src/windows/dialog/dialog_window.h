@@ -98,6 +98,33 @@ class _DIALOGWINDOW : public DIALOGWINDOW {
     void TABSELECT(CONTROLEVENT& oEvent) override;
     void TABSELECTIONCHANGING(CONTROLEVENT& oEvent) override;
 
+    // --- Keys --------------------------------------------------------------------
+    // Ctrl+F4: SLELASTLOSTFOCUSVALUE; Ctrl+F5, F9, Home, PgUp, PgDn, End:
+    // the pages of OHTTPBROWSER. The key is never used up here.
+    Value CHECKKEYEVENT(int nMessage, int64_t nKeyCode, int64_t nLParam) override;
+    // Every single-line edit takes back the value it had when it last lost the focus.
+    void SLELASTLOSTFOCUSVALUE();
+    // FALSE keeps Enter, or Up and Down, from moving between controls.
+    bool TRAPENTERKEY() const { return LTRAPENTERKEY; }
+    void TRAPENTERKEY(bool lTrap) { LTRAPENTERKEY = lTrap; }
+    bool TRAPCURSORKEY() const { return LTRAPCURSORKEY; }
+    void TRAPCURSORKEY(bool lTrap) { LTRAPCURSORKEY = lTrap; }
+
+    // --- Lists -------------------------------------------------------------------
+    // Prepares a list view's context menu on a right click.
+    void LISTVIEWMOUSEBUTTONDOWN(LISTVIEWMOUSEEVENT& oEvent) override;
+    // Sorts a framework list view by the clicked column.
+    void LISTVIEWCOLUMNCLICK(LISTVIEWCOLUMNCLICKEVENT& oEvent) override;
+    // Passes a row's tick on to the list view and has it take up its selection.
+    void LISTVIEWITEMCHANGED(LISTVIEWITEMEVENT& oEvent) override;
+    // Refuses changes of disabled rows.
+    void LISTVIEWITEMCHANGING(LISTVIEWITEMEVENT& oEvent) override;
+    // Owner hooks of the framework's list boxes and list views; the base
+    // ones do nothing (the list views do not use the answers).
+    virtual void LISTBOXMOUSEBUTTONDOWN(CONTROL* oListBox, int nMessage) {}
+    virtual bool LVITEMCHECK(uint32_t nControlID, uint32_t nItem) { return true; }
+    virtual bool LVITEMSTATECHECK(uint32_t nControlID, uint32_t nItem, uint16_t wState, Symbol symEvent) { return true; }
+
     // --- Status line ---------------------------------------------------------------
     // Makes the line on first use (one item INFO, hidden); showing it grows
     // the dialog by 18 pixels, hiding it shrinks the dialog back.
@@ -137,6 +164,7 @@ protected:
     bool LOWNERPBDISABLE = true;  // SHOW gives the owner's push buttons the inactive look
     Symbol SYMCONTEXTCONTROL;     // the control whose context menu was opened last
     std::vector<CONTROL*> AMYCONTROLS;  // cache of GETALLCONTROLS
+    VOBJECT* OHTTPBROWSER = nullptr;    // the server-paged grid whose page keys the dialog handles
 
 private:
     void CentreOnParent();
@@ -153,6 +181,8 @@ private:
     bool LAFTERACTIVEPOSTED = false;
     bool LMOUSETRACKING = false;
     bool LMOVINGRECORD = false;
+    bool LTRAPENTERKEY = true;
+    bool LTRAPCURSORKEY = true;
     bool emptyFieldBoxUp_ = false;
     // The window under the mouse pointer, kept as its handle: the object is
     // looked up again on leaving, as it may be gone by then.
@@ -169,7 +199,9 @@ private:
 };
 
 DECLARE_METHODS(_DIALOGWINDOW, BUTTONTUTUP, ESCEXIT, OWNERPBRESTORE, GETALLCONTROLS, BEREADONLYALLCONTROLS,
-                ITEMDISABLE, ITEMENABLE, POSTSENDMETHOD, POSTSENDMETHODPROCESS, PBMOVERECORD)
-DECLARE_ACCESSES(_DIALOGWINDOW, SHOWN, DIALOGENDED, LALLOWEDESCEXIT, LESCEXITDIRECT, NAMESYM, STATUSBARSHOW, STATUSBAR)
+                ITEMDISABLE, ITEMENABLE, POSTSENDMETHOD, POSTSENDMETHODPROCESS, PBMOVERECORD,
+                CHECKKEYEVENT, SLELASTLOSTFOCUSVALUE, LISTBOXMOUSEBUTTONDOWN, LVITEMCHECK, LVITEMSTATECHECK)
+DECLARE_ACCESSES(_DIALOGWINDOW, SHOWN, DIALOGENDED, LALLOWEDESCEXIT, LESCEXITDIRECT, NAMESYM, STATUSBARSHOW, STATUSBAR,
+                 TRAPENTERKEY, TRAPCURSORKEY)
 
 }  // namespace brinsolate

@@ -7,3 +7,4 @@
 #define ID_BUTTON_B 104
 #define ID_CHECK 105
 #define ID_TEXT 106
+#define ID_LIST 107
