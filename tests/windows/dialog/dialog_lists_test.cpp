@@ -79,7 +79,9 @@ TEST_F(DialogLists, TicksReachTheListViewAndEveryChangeAsksForTheSelection) {
 TEST_F(DialogLists, DisabledRowsRefuseChanges) {
     auto second = dialog.rows->GETITEMATTRIBUTES(2);
     second->DISABLED(true);
+    dialog.rows->disabledRowsSelectable = true;  // the write itself changes the row's state
     ASSERT_TRUE(dialog.rows->SETITEMATTRIBUTES(*second));
+    dialog.rows->disabledRowsSelectable = false;
     ListView_SetItemState(List(), 1, LVIS_SELECTED, LVIS_SELECTED);
     ListView_SetCheckState(List(), 1, TRUE);
     EXPECT_FALSE(ListView_GetItemState(List(), 1, LVIS_SELECTED));
