@@ -1,0 +1,17 @@
+#include "windows/dialog/work_area_scope.h"
+
+#include "data/tables/table_driver.h"
+#include "platform/runtime/value_text.h"
+
+namespace brinsolate {
+
+bool InWorkArea(const Value& uAlias, const std::function<void(tables::WorkArea&)>& call) {
+    std::string alias = ValueText(uAlias);
+    if (uAlias.IsNumeric()) {
+        const tables::WorkArea* area = TableAreas().Area(uAlias.AsLong());
+        alias = area ? area->Alias() : alias;
+    }
+    return InArea(alias, call);
+}
+
+}  // namespace brinsolate

@@ -1,0 +1,113 @@
+// The list events of the dialog base over a framework list view, and the
+// page keys of a server-paged grid.
+#include <gtest/gtest.h>
+
+#include "core/private_messages.h"
+#include "dialog_test_ids.h"
+#include "platform/gui/form_surface.h"
+#include "platform/gui/lists/list_view.h"
+#include "platform/gui/lists/list_view_item.h"
+#include "windows/dialog/dialog_window.h"
+
+namespace brinsolate::test {
+namespace {
+
+// The framework's list view as the base sees it: ticks, the disabled-row
+// switch, the selection message.
+class FakeListView : public LISTVIEW {
+    BRI_DECLARE_CLASS_NAMED(FakeListView, "_LISTVIEW", LISTVIEW)
+    using LISTVIEW::LISTVIEW;
+    void ITEMSTATECHANGED(int nItem, int nState) { ticks.push_back({nItem, nState}); }
+    bool DISABLEITEMFOCUS() const { return disabledRowsSelectable; }
+    LRESULT DISPATCH(EVENT& e) override {
+        if (e.MESSAGE() == msg::kListViewItemChanged) ++selectionMessages;
+        return LISTVIEW::DISPATCH(e);
+    }
+    std::vector<std::pair<int, int>> ticks;
+    bool disabledRowsSelectable = false;
+    int selectionMessages = 0;
+};
+DECLARE_METHODS(FakeListView, ITEMSTATECHANGED)
+DECLARE_ACCESSES(FakeListView, DISABLEITEMFOCUS)
+
+// A server-paged grid: records the page methods called.
+class FakePagedGrid : public VOBJECT {
+    DECLARE_CLASS(FakePagedGrid, VOBJECT)
+    void HTTPREFRESH() { calls.push_back("HTTPREFRESH"); }
+    void HTTPNEXTPAGE() { calls.push_back("HTTPNEXTPAGE"); }
+    std::vector<std::string> calls;
+};
+DECLARE_METHODS(FakePagedGrid, HTTPREFRESH, HTTPNEXTPAGE)
+
+class LISTDIALOG : public _DIALOGWINDOW {
+    DECLARE_CLASS(LISTDIALOG, _DIALOGWINDOW)
+    bool Create() {
+        if (!INIT(nullptr, "ListDialog", false)) return false;
+        rows = OwnControl(std::make_unique<FakeListView>(this, ID_LIST));
+        rows->CHECKBOXES(true);
+        for (int i = 0; i < 3; ++i) {
+            LISTVIEWITEM row;
+            rows->ADDITEM(row);
+        }
+        POSTINIT();
+        return true;
+    }
+    void UsePagedGrid(VOBJECT* grid) { OHTTPBROWSER = grid; }
+    FakeListView* rows = nullptr;
+};
+
+class DialogLists : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dialog.Create()); }
+    HWND List() const { return dialog.rows->HANDLE(); }
+    void ServeQueue() {
+        MSG m;
+        while (::PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageA(&m);
+    }
+    LISTDIALOG dialog;
+};
+
+TEST_F(DialogLists, TicksReachTheListViewAndEveryChangeAsksForTheSelection) {
+    ListView_SetCheckState(List(), 1, TRUE);
+    ListView_SetCheckState(List(), 1, FALSE);
+    ListView_SetItemState(List(), 0, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_EQ(dialog.rows->ticks, (std::vector<std::pair<int, int>>{{2, 2}, {2, 1}})) << "a selection alone ticks nothing";
+    ServeQueue();
+    EXPECT_EQ(dialog.rows->selectionMessages, 3);
+}
+
+TEST_F(DialogLists, DisabledRowsRefuseChanges) {
+    auto second = dialog.rows->GETITEMATTRIBUTES(2);
+    second->DISABLED(true);
+    dialog.rows->disabledRowsSelectable = true;  // the write itself changes the row's state
+    ASSERT_TRUE(dialog.rows->SETITEMATTRIBUTES(*second));
+    dialog.rows->disabledRowsSelectable = false;
+    ListView_SetItemState(List(), 1, LVIS_SELECTED, LVIS_SELECTED);
+    ListView_SetCheckState(List(), 1, TRUE);
+    EXPECT_FALSE(ListView_GetItemState(List(), 1, LVIS_SELECTED));
+    EXPECT_FALSE(ListView_GetCheckState(List(), 1));
+}
+
+TEST_F(DialogLists, CtrlPageKeysTurnThePagedGridsPages) {
+    FakePagedGrid grid;
+    BYTE keys[256] = {};
+    auto press = [&](bool shift, int64_t key) {
+        keys[VK_CONTROL] = 0x80;
+        keys[VK_SHIFT] = shift ? 0x80 : 0;
+        ::SetKeyboardState(keys);
+        return dialog.CHECKKEYEVENT(WM_KEYDOWN, key, 0);
+    };
+    press(false, VK_F5);  // no grid yet: nothing
+    dialog.UsePagedGrid(&grid);
+    EXPECT_FALSE(press(false, VK_F5).AsLogic()) << "the key is not used up";
+    press(true, VK_F5);
+    press(false, VK_NEXT);
+    press(false, VK_END);  // a page the grid has no method for
+    keys[VK_CONTROL] = keys[VK_SHIFT] = 0;
+    ::SetKeyboardState(keys);
+    dialog.CHECKKEYEVENT(WM_KEYDOWN, VK_F5, 0);
+    EXPECT_EQ(grid.calls, (std::vector<std::string>{"HTTPREFRESH", "HTTPNEXTPAGE"}));
+}
+
+}  // namespace
+}  // namespace brinsolate::test
