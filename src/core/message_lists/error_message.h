@@ -1,0 +1,61 @@
+// ERRORMESSAGE: collects the messages of a series of checks and shows them
+// together as the rows of a list in a modal dialog, for a form that tells
+// the operator every problem at once. In warning mode the same for warnings.
+//
+//   ERRORMESSAGE errors;
+//   errors.INIT(this);
+//   errors.ADDERRORMESSAGE("Name is empty", name.empty(), oDCNAME);
+//   errors.ADDERRORMESSAGE("Amount is zero", amount == 0, oDCAMOUNT);
+//   if (errors.SHOWERRORMESSAGE() != Symbol()) return;   // oDCNAME has the focus
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/message_lists/first_error_control.h"
+#include "core/message_lists/message_dialog_base.h"
+#include "core/report_list/report_list.h"
+
+namespace brinsolate {
+
+class ERRORMESSAGE : public MessageDialogBase {
+    DECLARE_CLASS(ERRORMESSAGE, DIALOGWINDOW)
+    static constexpr int kIdList = 100;
+    static constexpr int kIdClose = 101;
+
+    // Creates the modal dialog, hidden, from the template "ErrorMessage";
+    // FALSE when Windows refuses it.
+    bool INIT(WINDOW* oOwner, bool lWarning = false);
+
+    // Adds cMessage as a row when lCondition is TRUE and keeps oControl when
+    // no control is kept yet; answers lCondition.
+    bool ADDERRORMESSAGE(const std::string& cMessage, bool lCondition, CONTROL* oControl = nullptr);
+    bool ERRORFOUND() const { return !messages_.empty(); }
+    // Without messages: ends the dialog unseen and answers the null symbol.
+    // Otherwise puts the messages on the clipboard (one a line), shows the
+    // dialog until the operator closes it, and answers the first kept
+    // control's name (the control gets the focus) or ERRORFOUND.
+    Symbol SHOWERRORMESSAGE();
+
+    bool LWARNING() const { return lWarning_; }
+    CONTROL* OFIRSTERRORON() const { return firstError_.Get(); }
+    const ReportList& OLVMESSAGE() const { return rows_; }
+
+    // The close button.
+    void BUTTONTUTUP() { ENDDIALOG(0); }
+
+private:
+    void POSTINIT(bool lWarning);
+
+    CONTROL* list_ = nullptr;
+    ReportList rows_;
+    bool lWarning_ = false;
+    FirstErrorControl firstError_;
+    std::vector<std::string> messages_;
+};
+
+DECLARE_METHODS(ERRORMESSAGE, ERRORFOUND, SHOWERRORMESSAGE, BUTTONTUTUP)
+DECLARE_ACCESSES(ERRORMESSAGE, LWARNING)
+
+}  // namespace brinsolate
