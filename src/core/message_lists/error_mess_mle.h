@@ -1,0 +1,50 @@
+// ERRORMESSMLE: collects the messages of a series of checks and shows them
+// together as paragraphs of a read-only text in a modal dialog; a message
+// keeps its own line breaks. In warning mode the same for warnings.
+#pragma once
+
+#include <string>
+
+#include "core/message_lists/first_error_control.h"
+#include "core/message_lists/message_dialog_base.h"
+
+namespace brinsolate {
+
+class ERRORMESSMLE : public MessageDialogBase {
+    DECLARE_CLASS(ERRORMESSMLE, DIALOGWINDOW)
+    static constexpr int kIdText = 100;
+    static constexpr int kIdClose = 101;
+
+    // Creates the modal dialog, hidden, from the template "ErrorMessMLE";
+    // FALSE when Windows refuses it.
+    bool INIT(WINDOW* oOwner, bool lWarning = false);
+
+    // Appends cMessage (a blank line between two messages) when lCondition
+    // is TRUE and keeps oControl when no control is kept yet; answers lCondition.
+    bool ADDMESSAGE(const std::string& cMessage, bool lCondition, CONTROL* oControl = nullptr);
+    bool ERRORFOUND() const;
+    // Without messages: ends the dialog unseen and answers the null symbol.
+    // Otherwise puts the whole text on the clipboard, shows the dialog until
+    // the operator closes it, and answers the first kept control's name (the
+    // control gets the focus) or ERRORFOUND.
+    Symbol SHOWMESSAGE();
+
+    bool LWARNING() const { return lWarning_; }
+    const CONTROL& OMLEMESSAGE() const { return *text_; }
+
+    // The close button.
+    void BUTTONTUTUP() { ENDDIALOG(0); }
+
+private:
+    void POSTINIT(bool lWarning);
+
+    CONTROL* text_ = nullptr;
+    CONTROL* close_ = nullptr;
+    bool lWarning_ = false;
+    FirstErrorControl firstError_;
+};
+
+DECLARE_METHODS(ERRORMESSMLE, ERRORFOUND, SHOWMESSAGE, BUTTONTUTUP)
+DECLARE_ACCESSES(ERRORMESSMLE, LWARNING)
+
+}  // namespace brinsolate
