@@ -29,7 +29,7 @@ private:
 
 bool ERRORMESSMLE::INIT(WINDOW* oOwner, bool lWarning) {
     PREINIT();
-    if (!MessageDialogBase::INIT(oOwner, "ErrorMessMLE", true)) return false;
+    if (!_DIALOGWINDOW::INIT(oOwner, "ErrorMessMLE", true)) return false;
     text_ = OwnControl(std::make_unique<MessageText>(this, kIdText, COLOR(0).Value()));
     text_->NAMESYM("MLEERROR"_sym);
     text_->BACKGROUND(std::make_shared<BRUSH>(COLOR(255, 128, 128)));
@@ -37,15 +37,15 @@ bool ERRORMESSMLE::INIT(WINDOW* oOwner, bool lWarning) {
     close_->HyperLabel(HYPERLABEL("BUTTONTUTUP"_sym, "&Tutup"));
     HyperLabel(HYPERLABEL("ERRORMESSMLE"_sym, "Error!!!"));
     ICONSM(std::make_shared<class ICON>("ICON_ERROR", DIMENSION{16, 16}));
-    POSTINIT(lWarning);
+    POSTINIT(Value(RefTo(oOwner)), Value(lWarning));
     return true;
 }
 
-void ERRORMESSMLE::POSTINIT(bool lWarning) {
-    lWarning_ = lWarning;
+void ERRORMESSMLE::POSTINIT(const Value& oOwner, const Value& lWarning) {
+    lWarning_ = lWarning.IsLogic() && lWarning.AsLogic();
     if (lWarning_) text_->BACKGROUND(std::make_shared<BRUSH>(COLOR(128, 255, 255)));
     CAPTION(lWarning_ ? "Warning..." : "Error!!!");
-    MessageDialogBase::POSTINIT();
+    _DIALOGWINDOW::POSTINIT(oOwner, lWarning);
     text_->CAPTION("");
     close_->SETFOCUS();
 }

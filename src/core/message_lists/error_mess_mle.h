@@ -6,12 +6,12 @@
 #include <string>
 
 #include "core/message_lists/first_error_control.h"
-#include "core/message_lists/message_dialog_base.h"
+#include "windows/dialog/dialog_window.h"
 
 namespace brinsolate {
 
-class ERRORMESSMLE : public MessageDialogBase {
-    DECLARE_CLASS(ERRORMESSMLE, DIALOGWINDOW)
+class ERRORMESSMLE : public _DIALOGWINDOW {
+    DECLARE_CLASS(ERRORMESSMLE, _DIALOGWINDOW)
     static constexpr int kIdText = 100;
     static constexpr int kIdClose = 101;
 
@@ -32,11 +32,10 @@ class ERRORMESSMLE : public MessageDialogBase {
     bool LWARNING() const { return lWarning_; }
     const CONTROL& OMLEMESSAGE() const { return *text_; }
 
-    // The close button.
-    void BUTTONTUTUP() { ENDDIALOG(0); }
+    // oOwner: the owner; lWarning: warning mode (FALSE when no logic value).
+    void POSTINIT(const Value& oOwner, const Value& lWarning) override;
 
 private:
-    void POSTINIT(bool lWarning);
 
     CONTROL* text_ = nullptr;
     CONTROL* close_ = nullptr;
@@ -44,7 +43,7 @@ private:
     FirstErrorControl firstError_;
 };
 
-DECLARE_METHODS(ERRORMESSMLE, ERRORFOUND, SHOWMESSAGE, BUTTONTUTUP)
+DECLARE_METHODS(ERRORMESSMLE, ERRORFOUND, SHOWMESSAGE)
 DECLARE_ACCESSES(ERRORMESSMLE, LWARNING)
 
 }  // namespace brinsolate

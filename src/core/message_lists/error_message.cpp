@@ -22,7 +22,7 @@ std::string OneLine(std::string message) {
 
 bool ERRORMESSAGE::INIT(WINDOW* oOwner, bool lWarning) {
     PREINIT();
-    if (!MessageDialogBase::INIT(oOwner, "ErrorMessage", true)) return false;
+    if (!_DIALOGWINDOW::INIT(oOwner, "ErrorMessage", true)) return false;
     list_ = OwnControl(std::make_unique<CONTROL>(this, kIdList));
     list_->NAMESYM("LISTVIEW1"_sym);
     rows_ = ReportList(list_);
@@ -30,18 +30,18 @@ bool ERRORMESSAGE::INIT(WINDOW* oOwner, bool lWarning) {
     CAPTION("Error!!!");
     HyperLabel(HYPERLABEL("ERRORMESSAGE"_sym, "Error!!!"));
     ICONSM(std::make_shared<class ICON>("ICON_ERROR", DIMENSION{16, 16}));
-    POSTINIT(lWarning);
+    POSTINIT(Value(RefTo(oOwner)), Value(lWarning));
     return true;
 }
 
-void ERRORMESSAGE::POSTINIT(bool lWarning) {
-    lWarning_ = lWarning;
+void ERRORMESSAGE::POSTINIT(const Value& oOwner, const Value& lWarning) {
+    lWarning_ = lWarning.IsLogic() && lWarning.AsLogic();
     if (lWarning_) rows_.Colors(COLOR(3).Value(), COLOR(3).Value());
     CAPTION(lWarning_ ? "Warning..." : "Error!!!");
     rows_.SmallImages({"ICON_CANCEL", "ICON_BOOKOPEN"});
     rows_.FullRowSelect();
     rows_.AddColumn(lWarning_ ? "Warning Message" : "Error Message", 80);
-    MessageDialogBase::POSTINIT();
+    _DIALOGWINDOW::POSTINIT(oOwner, lWarning);
     list_->SETFOCUS();
 }
 

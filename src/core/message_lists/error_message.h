@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "core/message_lists/first_error_control.h"
-#include "core/message_lists/message_dialog_base.h"
 #include "core/report_list/report_list.h"
+#include "windows/dialog/dialog_window.h"
 
 namespace brinsolate {
 
-class ERRORMESSAGE : public MessageDialogBase {
-    DECLARE_CLASS(ERRORMESSAGE, DIALOGWINDOW)
+class ERRORMESSAGE : public _DIALOGWINDOW {
+    DECLARE_CLASS(ERRORMESSAGE, _DIALOGWINDOW)
     static constexpr int kIdList = 100;
     static constexpr int kIdClose = 101;
 
@@ -42,11 +42,10 @@ class ERRORMESSAGE : public MessageDialogBase {
     CONTROL* OFIRSTERRORON() const { return firstError_.Get(); }
     const ReportList& OLVMESSAGE() const { return rows_; }
 
-    // The close button.
-    void BUTTONTUTUP() { ENDDIALOG(0); }
+    // oOwner: the owner; lWarning: warning mode (FALSE when no logic value).
+    void POSTINIT(const Value& oOwner, const Value& lWarning) override;
 
 private:
-    void POSTINIT(bool lWarning);
 
     CONTROL* list_ = nullptr;
     ReportList rows_;
@@ -55,7 +54,7 @@ private:
     std::vector<std::string> messages_;
 };
 
-DECLARE_METHODS(ERRORMESSAGE, ERRORFOUND, SHOWERRORMESSAGE, BUTTONTUTUP)
+DECLARE_METHODS(ERRORMESSAGE, ERRORFOUND, SHOWERRORMESSAGE)
 DECLARE_ACCESSES(ERRORMESSAGE, LWARNING)
 
 }  // namespace brinsolate
