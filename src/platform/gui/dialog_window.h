@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/gui/resource_id.h"
 #include "platform/gui/window.h"
@@ -37,6 +38,24 @@ class DIALOGWINDOW : public WINDOW {
     // The dialog's result, kept as a 16-bit signed number.
     int RESULT() const { return result_; }
     int RESULT(int value) { return result_ = static_cast<int16_t>(value); }
+
+    // --- Radio-button groups ------------------------------------------------
+    // The RADIOBUTTONGROUP controls on the dialog, in tab order.
+    std::vector<CONTROL*> RADIOGROUPS() const;
+
+    // --- Framework additions ----------------------------------------------
+    // System-menu items named #CLOSE, #MAXIMIZE or #MINIMIZE; any other
+    // symbol names no item. Defined in src/windows/additions/.
+    bool ISSYSMENUENABLE(Symbol symItem) const;
+    void ENABLESYSMENU(Symbol symItem);
+    void DISABLESYSMENU(Symbol symItem);
+    // Moves the focus to the next control in tab order.
+    void GOTONEXTCONTROL();
+    // Every tree view shows image 5 beside an expanded node and 1 beside a
+    // collapsed one; a spinner with MEVENT_SPINNER hears its spins.
+    // Defined in dialog_window_additions.cpp.
+    void TREEVIEWITEMEXPANDED(TREEVIEWEVENT& e) override;
+    void VERTICALSPIN(SPINNEREVENT& e) override;
 
 protected:
     // Creates the dialog from the template with `add` and `remove` applied

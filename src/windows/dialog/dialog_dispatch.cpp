@@ -9,6 +9,7 @@
 #include "platform/gui/control.h"
 #include "platform/gui/handle_registry.h"
 #include "windows/dialog/dialog_window.h"
+#include "windows/dialog/optional_hook.h"
 
 namespace brinsolate {
 namespace {
@@ -42,9 +43,8 @@ LRESULT _DIALOGWINDOW::DISPATCH(EVENT& oEvent) {
         CONTROL* control = GetControlByHandle(reinterpret_cast<HWND>(oEvent.LPARAM()));
         // A hidden button's shortcut (its letter, or Enter for a hidden default button) does nothing.
         if (control && control->IsInstanceOf("PUSHBUTTON"_sym) && !control->ISVISIBLE()) return 1;
-        if (control && HIWORD(oEvent.WPARAM()) == 1 && control->IsInstanceOf("BASELISTBOX"_sym) &&
-            control->IsMethod("CHECKSELECTION"_sym))
-            control->Send("CHECKSELECTION"_sym);
+        if (control && HIWORD(oEvent.WPARAM()) == 1 && control->IsInstanceOf("BASELISTBOX"_sym))
+            SendIfMethod(control, "CHECKSELECTION"_sym);
     }
     if (message == WM_SYSCOMMAND) SystemMenuCommand(unsigned(oEvent.WPARAM()));
 
@@ -62,7 +62,7 @@ LRESULT _DIALOGWINDOW::DISPATCH(EVENT& oEvent) {
     }
     if (message == WM_CTLCOLORSTATIC && oEvent.LPARAM()) {
         CONTROL* control = GetControlByHandle(reinterpret_cast<HWND>(oEvent.LPARAM()));
-        if (control && control->IsAccess("TRANSPARENT"_sym) && control->Access("TRANSPARENT"_sym).AsLogic()) {
+        if (AccessLogic(control, "TRANSPARENT"_sym)) {
             ::SetBkMode(reinterpret_cast<HDC>(oEvent.WPARAM()), kBackgroundTransparent);
             EVENTRETURNVALUE = reinterpret_cast<LRESULT>(::GetStockObject(NULL_BRUSH));
             return EVENTRETURNVALUE;
@@ -73,12 +73,10 @@ LRESULT _DIALOGWINDOW::DISPATCH(EVENT& oEvent) {
 }
 
 void _DIALOGWINDOW::SystemMenuCommand(unsigned command) {
-    if (command == msg::kCmdResetRegistry) {
-        if (IsMethod("RESETREGISTRYVALUE"_sym)) Send("RESETREGISTRYVALUE"_sym);
-    } else if (command >= msg::kCmdSysMenuExtraFirst && command <= msg::kCmdSysMenuExtraLast) {
-        const Symbol hook("CHECKSYSMENUEXTRA" + std::to_string(command - msg::kCmdSysMenuExtraFirst + 1));
-        if (IsMethod(hook)) Send(hook);
-    }
+    if (command == msg::kCmdResetRegistry)
+        SendIfMethod(this, "RESETREGISTRYVALUE"_sym);
+    else if (command >= msg::kCmdSysMenuExtraFirst && command <= msg::kCmdSysMenuExtraLast)
+        SendIfMethod(this, Symbol("CHECKSYSMENUEXTRA" + std::to_string(command - msg::kCmdSysMenuExtraFirst + 1)));
 }
 
 // Posted once per dialog, never while an error is being reported: a modal
@@ -102,11 +100,9 @@ void _DIALOGWINDOW::TrackMouseOver(const EVENT& oEvent) {
         if (!TargetOf(under)) under = nullptr;  // only windows with an object count
     }
     if (under != hMouseOver_) {
-        if (MessageTarget* left = TargetOf(hMouseOver_); left && left->IsMethod("MOUSEEXIT"_sym))
-            left->Send("MOUSEEXIT"_sym);
+        SendIfMethod(TargetOf(hMouseOver_), "MOUSEEXIT"_sym);
         hMouseOver_ = under;
-        if (MessageTarget* entered = TargetOf(under); entered && entered->IsMethod("MOUSEENTER"_sym))
-            entered->Send("MOUSEENTER"_sym);
+        SendIfMethod(TargetOf(under), "MOUSEENTER"_sym);
     }
     LMOUSETRACKING = false;
 }

@@ -82,8 +82,17 @@ class _DIALOGWINDOW : public DIALOGWINDOW {
     virtual void EVENT_RADIOBUTTON(int nControlID) {}
     virtual void EVENT_MONTHCALENDAR(int nControlID) {}
 
-    // --- Messages ----------------------------------------------------------------
+    // --- Messages and control events -----------------------------------------
     LRESULT DISPATCH(EVENT& oEvent) override;
+    void EDITCHANGE(CONTROLEVENT& oEvent) override;
+    // Also the empty-field check: "This field cannot be empty !" and the focus back.
+    void EDITFOCUSCHANGE(FOCUSCHANGEEVENT& oEvent) override;
+    void LISTBOXSELECT(CONTROLEVENT& oEvent) override;
+    void MONTHCALSELECTIONCHANGED(CONTROLEVENT& oEvent) override;
+    void BUTTONCLICK(CONTROLEVENT& oEvent) override;
+    void HORIZONTALSPIN(SPINNEREVENT& oEvent) override;
+    void TABSELECT(CONTROLEVENT& oEvent) override;
+    void TABSELECTIONCHANGING(CONTROLEVENT& oEvent) override;
 
     // --- Deferred calls ----------------------------------------------------------
     // Queues a call of the dialog's method `symMethod` (no arguments) that
@@ -110,6 +119,8 @@ private:
     void TrackMouseOver(const EVENT& oEvent);
     void PostFirstActivation();
     void SystemMenuCommand(unsigned command);
+    void CheckMandatoryField(CONTROL& edit);
+    void MarkSelectedTab(CONTROL* tabControl, int image);
 
     bool LSHOWN = false;
     bool LMODALINIT = false;
@@ -117,6 +128,7 @@ private:
     bool LCHILDSTYLE = false;
     bool LAFTERACTIVEPOSTED = false;
     bool LMOUSETRACKING = false;
+    bool emptyFieldBoxUp_ = false;
     // The window under the mouse pointer, kept as its handle: the object is
     // looked up again on leaving, as it may be gone by then.
     HWND hMouseOver_ = nullptr;
