@@ -1,20 +1,16 @@
 #include "core/message_lists/error_mess.h"
 
-#include "core/boxes/message_boxes.h"
 #include "core/settings/global_settings.h"
 #include "core/system/clipboard.h"
-#include "platform/gui/window.h"
-#include "platform/runtime/services.h"
+#include "platform/win32/windows_api.h"
 
 namespace brinsolate {
 
-ERRORMESS::ERRORMESS(WINDOW* oOwner, bool lWarning) : owner_(oOwner), caption_(APPLICATIONNAMEGET()) {
-    WARNING(lWarning);
-}
+ERRORMESS::ERRORMESS(WINDOW* oOwner, bool lWarning) : TEXTBOX(oOwner, APPLICATIONNAMEGET()) { WARNING(lWarning); }
 
 bool ERRORMESS::WARNING(bool lWarning) {
     lWarning_ = lWarning;
-    boxType_ = lWarning_ ? MB_ICONEXCLAMATION : MB_ICONHAND;
+    TYPE(lWarning_ ? MB_ICONEXCLAMATION : MB_ICONHAND);
     return lWarning_;
 }
 
@@ -28,7 +24,8 @@ bool ERRORMESS::ADDMESSAGE(const std::string& cMessage, bool lCondition, CONTROL
 Symbol ERRORMESS::SHOWMESSAGE() {
     if (messages_.empty()) return Symbol();
     VOCLIPBOARDCOPY(messages_);
-    Services().ShowMessageBox({WindowHandleOf(owner_), messages_, caption_, boxType_});
+    MESSAGE(messages_);
+    SHOW();
     return firstError_.TakeAfterShow();
 }
 

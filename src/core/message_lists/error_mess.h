@@ -6,14 +6,12 @@
 #include <string>
 
 #include "core/message_lists/first_error_control.h"
-#include "platform/runtime/object.h"
+#include "platform/gui/controls/text_box.h"
 
 namespace brinsolate {
 
-class WINDOW;
-
-class ERRORMESS : public VOBJECT {
-    DECLARE_CLASS(ERRORMESS, VOBJECT)
+class ERRORMESS : public TEXTBOX {
+    DECLARE_CLASS(ERRORMESS, TEXTBOX)
     explicit ERRORMESS(WINDOW* oOwner, bool lWarning = false);
 
     // Appends cMessage (a line break between two messages) when lCondition
@@ -28,12 +26,9 @@ class ERRORMESS : public VOBJECT {
     bool WARNING(bool lWarning);
 
 private:
-    WINDOW* owner_;
-    std::string caption_;
     std::string messages_;
     FirstErrorControl firstError_;
     bool lWarning_ = false;
-    unsigned boxType_ = 0;
 };
 
 DECLARE_METHODS(ERRORMESS, SHOWMESSAGE)

@@ -4,6 +4,7 @@
 #include "platform/gui/app.h"
 #include "platform/gui/color.h"
 #include "platform/gui/icon.h"
+#include "windows/helpers/main_info_line.h"
 
 namespace brinsolate {
 namespace {
@@ -60,8 +61,12 @@ Symbol ERRORMESSAGE::SHOWERRORMESSAGE() {
         return Symbol();
     }
     std::string text;
-    for (std::size_t i = 0; i < messages_.size(); ++i) text += (i ? "\r\n" : "") + messages_[i];
+    for (std::size_t i = 0; i < messages_.size(); ++i) {
+        MAININFOSHOW("Copying error message #" + std::to_string(i + 1) + " to clipboard...");
+        text += (i ? "\r\n" : "") + messages_[i];
+    }
     VOCLIPBOARDCOPY(text);
+    MAININFOCLEAR();
     SHOW();
     return firstError_.TakeAfterShow();
 }

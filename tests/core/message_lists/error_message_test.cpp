@@ -6,14 +6,25 @@
 #include "core/system/clipboard.h"
 #include "platform/gui/color.h"
 #include "platform/gui/testing/modal_script.h"
+#include "windows/helpers/main_info_line.h"
 
 namespace brinsolate {
 namespace {
+
+// A main information line that keeps every text written to it.
+class RECORDEDINFOLINE : public VOBJECT {
+    DECLARE_CLASS(RECORDEDINFOLINE, VOBJECT)
+    void SETTEXT(const std::string& text, Symbol) { texts.push_back(text); }
+    std::vector<std::string> texts;
+};
+DECLARE_METHODS(RECORDEDINFOLINE, SETTEXT)
 
 using testing::ClickControl;
 using testing::ModalScript;
 
 TEST(ErrorMessage, ShowsEveryFailedCheckAndFocusesTheFirstNamedControl) {
+    auto infoLine = std::make_shared<RECORDEDINFOLINE>();
+    MainInfoLineSet(infoLine);
     testing::CheckedForm owner;
     ERRORMESSAGE errors;
     ASSERT_TRUE(errors.INIT(&owner.form));
@@ -43,6 +54,10 @@ TEST(ErrorMessage, ShowsEveryFailedCheckAndFocusesTheFirstNamedControl) {
     EXPECT_EQ(VOCLIPBOARDGET(),
               "1Member code is missing\r\nName is empty  Type the member's name\r\nAmount is zero");
     EXPECT_EQ(errors.OFIRSTERRORON(), nullptr);
+    EXPECT_EQ(infoLine->texts, (std::vector<std::string>{"Copying error message #1 to clipboard...",
+                                                         "Copying error message #2 to clipboard...",
+                                                         "Copying error message #3 to clipboard...", " "}));
+    MainInfoLineSet(nullptr);
 }
 
 TEST(ErrorMessage, WithoutAControlAnswersErrorFound) {
