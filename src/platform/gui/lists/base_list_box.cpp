@@ -96,6 +96,16 @@ LRESULT BASELISTBOX::DISPATCH(EVENT& e) {
     return result;
 }
 
+std::optional<LRESULT> BASELISTBOX::Reflected(const EVENT& notification) {
+    const UINT code = HIWORD(notification.WPARAM());
+    if (notification.MESSAGE() == WM_COMMAND && (code == messages_.setFocusCode || code == messages_.killFocusCode)) {
+        // The focus event tells a gain from a loss by the edit's codes.
+        FOCUSCHANGEEVENT e(notification, this, HANDLE(), code == messages_.setFocusCode ? EN_SETFOCUS : EN_KILLFOCUS);
+        FOCUSCHANGE(e);
+    }
+    return CONTROL::Reflected(notification);
+}
+
 void BASELISTBOX::Track(const EVENT& e, LRESULT result) {
     const UINT message = e.MESSAGE();
     if (message == messages_.resetContent) {

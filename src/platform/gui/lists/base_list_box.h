@@ -19,6 +19,7 @@ class BASELISTBOX : public CONTROL {
     struct Messages {
         UINT addString, insertString, deleteString, resetContent;
         UINT getCount, getCurSel, setCurSel, getText, getTextLen;
+        UINT setFocusCode, killFocusCode;  // the notifications of a focus change
     };
 
     BASELISTBOX(WINDOW* owner, int id, const Messages& messages);
@@ -58,14 +59,19 @@ class BASELISTBOX : public CONTROL {
     // The selected item's return value; NIL when nothing is selected.
     // Assigning selects the first item whose return value equals it
     // (numbers by value, texts exactly), or nothing when none does.
-    virtual Value VALUE() const;
-    virtual void VALUE(const Value& value);
+    Value VALUE() const override;
+    void VALUE(const Value& value) override;
 
     // The arrays themselves: one return value and one text per item.
     const Array& RETVALUES() const { return values_; }
     const Array& DISPLAYVALUES() const { return texts_; }
 
+    // The control gained or lost the keyboard focus (a combo box also when
+    // its edit field did); the event's GOTFOCUS tells which.
+    virtual void FOCUSCHANGE(FOCUSCHANGEEVENT&) {}
+
     LRESULT DISPATCH(EVENT& e) override;
+    std::optional<LRESULT> Reflected(const EVENT& notification) override;
 
 protected:
     // The first item whose return value equals `value`; 0 when none.

@@ -5,7 +5,7 @@ namespace {
 
 constexpr BASELISTBOX::Messages kListBoxMessages{LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT,
                                                  LB_GETCOUNT,  LB_GETCURSEL,    LB_SETCURSEL,    LB_GETTEXT,
-                                                 LB_GETTEXTLEN};
+                                                 LB_GETTEXTLEN, LBN_SETFOCUS, LBN_KILLFOCUS};
 
 }  // namespace
 

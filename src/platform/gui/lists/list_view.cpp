@@ -30,31 +30,21 @@ int Win32Image(int imageIndex) { return imageIndex > 0 ? imageIndex - 1 : I_IMAG
 
 }  // namespace
 
-LISTVIEW::LISTVIEW(WINDOW* owner, int id) : CONTROL(owner, id) { ShareImageLists(); }
+LISTVIEW::LISTVIEW(WINDOW* owner, int id) : CONTROL(owner, id) {}
 
 LISTVIEW::LISTVIEW(WINDOW* owner, int id, POINT origin, DIMENSION size, DWORD style)
-    : CONTROL(owner, id, origin, size, WC_LISTVIEWA, style | WS_VISIBLE | WS_BORDER | WS_TABSTOP) {
-    ShareImageLists();
-}
+    : CONTROL(owner, id, origin, size, WC_LISTVIEWA, style | WS_VISIBLE | WS_BORDER | WS_TABSTOP) {}
 
 LISTVIEW::~LISTVIEW() {
     if (HANDLE()) ReleaseImageLists();
     for (const auto& column : columns_) column->owner_ = nullptr;
 }
 
-// The image lists given to the list view belong to their IMAGELIST objects:
-// the control must not destroy them.
-void LISTVIEW::ShareImageLists() {
-    if (HANDLE())
-        ::SetWindowLongPtrA(HANDLE(), GWL_STYLE, ::GetWindowLongPtrA(HANDLE(), GWL_STYLE) | LVS_SHAREIMAGELISTS);
-}
-
-// Before the control goes: takes ours back and lets it destroy what it made
-// itself (the check boxes' images).
-void LISTVIEW::ReleaseImageLists() {
-    ::SendMessageA(HANDLE(), LVM_SETIMAGELIST, LVSIL_SMALL, 0);
-    ::SetWindowLongPtrA(HANDLE(), GWL_STYLE, ::GetWindowLongPtrA(HANDLE(), GWL_STYLE) & ~LVS_SHAREIMAGELISTS);
-}
+// A list view destroys the image lists it holds when it goes. The given one
+// belongs to its IMAGELIST object: it is taken back first, and the control
+// destroys only what it made itself (the check boxes' pictures). Sharing
+// all (LVS_SHAREIMAGELISTS) would leak those.
+void LISTVIEW::ReleaseImageLists() { ::SendMessageA(HANDLE(), LVM_SETIMAGELIST, LVSIL_SMALL, 0); }
 
 LRESULT LISTVIEW::DISPATCH(EVENT& e) {
     switch (e.MESSAGE()) {
@@ -67,8 +57,23 @@ LRESULT LISTVIEW::DISPATCH(EVENT& e) {
     case LVM_DELETEALLITEMS:
         disabledRows_.clear();
         break;
+    case WM_LBUTTONDBLCLK:
+        MOUSEBUTTONDOUBLECLICK(e);
+        break;
     }
     return CONTROL::DISPATCH(e);
+}
+
+std::optional<LRESULT> LISTVIEW::Reflected(const EVENT& notification) {
+    if (notification.MESSAGE() == WM_NOTIFY) {
+        const UINT code = reinterpret_cast<const NMHDR*>(notification.LPARAM())->code;
+        if (code == UINT(NM_SETFOCUS) || code == UINT(NM_KILLFOCUS)) {
+            // The focus event tells a gain from a loss by the edit's codes.
+            FOCUSCHANGEEVENT e(notification, this, HANDLE(), code == UINT(NM_SETFOCUS) ? EN_SETFOCUS : EN_KILLFOCUS);
+            FOCUSCHANGE(e);
+        }
+    }
+    return CONTROL::Reflected(notification);
 }
 
 // --- Columns -----------------------------------------------------------------

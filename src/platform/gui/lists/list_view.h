@@ -84,12 +84,18 @@ class LISTVIEW : public CONTROL {
     int PixelWidth(int characters) const;
     int CharacterWidth() const { return PixelWidth(1); }
 
+    // The list view gained or lost the keyboard focus; the event's GOTFOCUS
+    // tells which.
+    virtual void FOCUSCHANGE(FOCUSCHANGEEVENT&) {}
+    // A double click with the left button, before the list view handles it.
+    virtual void MOUSEBUTTONDOUBLECLICK(EVENT&) {}
+
     LRESULT DISPATCH(EVENT& e) override;
+    std::optional<LRESULT> Reflected(const EVENT& notification) override;
 
 private:
     bool HasExtendedStyle(DWORD style) const;
     void SetExtendedStyle(DWORD style, bool on);
-    void ShareImageLists();
     void ReleaseImageLists();
     std::string CellText(int item, int column) const;
     bool IsDisabled(int item) const;

@@ -18,7 +18,7 @@ class LISTVIEWITEM : public VOBJECT {
 
     Value GETVALUE(Symbol column) const;
     // A new value brings its own text: one given before with SETTEXT goes.
-    void SETVALUE(const Value& value, Symbol column) { cells_[column] = {value}; }
+    void SETVALUE(const Value& value, Symbol column) { cells_[column] = Cell{value, {}, false}; }
     std::string GETTEXT(Symbol column) const;
     void SETTEXT(const std::string& text, Symbol column);
 
