@@ -1,6 +1,7 @@
 #include "core/error_report/error_dialog.h"
 
 #include "core/errors/error_object_fields.h"
+#include "core/list_look/list_look.h"
 #include "core/errors/fatal_error_facts.h"
 #include "core/errors/table_driver_link.h"
 #include "core/settings/global_settings.h"
@@ -15,8 +16,9 @@
 namespace brinsolate {
 namespace {
 
-constexpr int kErrorImage = 1;
 constexpr int kDotImage = 2;
+const Symbol kDescriptionColumn = "DESCRIPTION"_sym;
+const Symbol kValueColumn = "ERRORDESC"_sym;
 
 std::string YesNo(bool value) { return value ? "Yes" : "No"; }
 
@@ -26,9 +28,8 @@ bool ERRORDIALOG::INIT(WINDOW* oOwner, const ERROR* oError, const std::string& c
     BRI_FRAME("ERRORDIALOG:INIT", "ErrorDialog");
     PREINIT();
     if (!DIALOGWINDOW::INIT(oOwner, "ErrorDialog", true)) return false;
-    auto* list = OwnControl(std::make_unique<CONTROL>(this, kIdList));
-    list->NAMESYM("LISTVIEW1"_sym);
-    rows_ = ReportList(list);
+    list_ = OwnControl(std::make_unique<LISTVIEW>(this, kIdList));
+    list_->NAMESYM("LISTVIEW1"_sym);
     deleteLog_ = OwnControl(std::make_unique<CHECKBOX>(this, kIdDeleteLog));
     deleteLog_->HyperLabel(HYPERLABEL("DELETEERROR"_sym, "Once copied / mailed, delete error log file..."));
     const struct {
@@ -56,10 +57,10 @@ bool ERRORDIALOG::INIT(WINDOW* oOwner, const ERROR* oError, const std::string& c
 void ERRORDIALOG::ListError(const ERROR* oError, const std::string& cMessage, int nLevel) {
     BRI_FRAME("ERRORDIALOG:POSTINIT", "ErrorDialog");
     GLOBALERRORSET(true);
-    rows_.FullRowSelect();
-    rows_.SmallImages({"ICON_ERROR", "ICON_DOT"});
-    rows_.AddColumn("Description", 15);
-    rows_.AddColumn("Error Description", 40);
+    FullRowSelect(*list_);
+    list_->SMALLIMAGELIST(SmallIcons({"ICON_ERROR", "ICON_DOT"}));
+    list_->ADDCOLUMN(std::make_shared<LISTVIEWCOLUMN>(15, "Description", kDescriptionColumn));
+    list_->ADDCOLUMN(std::make_shared<LISTVIEWCOLUMN>(40, "Error Description", kValueColumn));
     if (oError) {
         for (const ErrorObjectField& field : ErrorObjectFields(*oError, OsErrorText(oError->OSCODE)))
             LVADD(std::string(field.label) + ":", field.value);
@@ -79,7 +80,11 @@ void ERRORDIALOG::ListError(const ERROR* oError, const std::string& cMessage, in
 }
 
 void ERRORDIALOG::LVADD(const std::string& cDescription, const std::string& uValue, int nImage) {
-    rows_.AddRow({cDescription, uValue}, nImage);
+    LISTVIEWITEM row;
+    row.SETVALUE(Value(cDescription), kDescriptionColumn);
+    row.SETVALUE(Value(uValue), kValueColumn);
+    row.IMAGEINDEX(nImage);
+    list_->ADDITEM(row);
 }
 
 void ERRORDIALOG::SHOW(int showState) {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/report_list/report_list.h"
+#include "platform/gui/lists/list_view.h"
 #include "platform/gui/dialog_window.h"
 
 namespace brinsolate {
@@ -37,7 +37,7 @@ class ERRORDIALOG : public DIALOGWINDOW {
     // A row: cDescription in the first column, uValue in the second; nImage
     // 1 (ICON_ERROR) or 2 (ICON_DOT), 0 for none.
     void LVADD(const std::string& cDescription, const std::string& uValue, int nImage = 0);
-    const ReportList& LISTVIEW1() const { return rows_; }
+    LISTVIEW& LISTVIEW1() const { return *list_; }
 
     // The buttons.
     void BUTTONOPENERROR();
@@ -51,7 +51,7 @@ private:
     // operator asked for it.
     void EraseLogWhenAsked();
 
-    ReportList rows_;
+    LISTVIEW* list_ = nullptr;
     CHECKBOX* deleteLog_ = nullptr;
 };
 

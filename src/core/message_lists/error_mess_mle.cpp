@@ -4,6 +4,7 @@
 #include "platform/gui/control.h"
 #include "platform/gui/brush.h"
 #include "platform/gui/color.h"
+#include "platform/gui/controls/push_button.h"
 #include "platform/gui/icon.h"
 
 namespace brinsolate {
@@ -33,7 +34,7 @@ bool ERRORMESSMLE::INIT(WINDOW* oOwner, bool lWarning) {
     text_ = OwnControl(std::make_unique<MessageText>(this, kIdText, COLOR(0).Value()));
     text_->NAMESYM("MLEERROR"_sym);
     text_->BACKGROUND(std::make_shared<BRUSH>(COLOR(255, 128, 128)));
-    close_ = OwnControl(std::make_unique<CONTROL>(this, kIdClose));
+    close_ = OwnControl(std::make_unique<PUSHBUTTON>(this, kIdClose));
     close_->HyperLabel(HYPERLABEL("BUTTONTUTUP"_sym, "&Tutup"));
     HyperLabel(HYPERLABEL("ERRORMESSMLE"_sym, "Error!!!"));
     ICONSM(std::make_shared<class ICON>("ICON_ERROR", DIMENSION{16, 16}));

@@ -9,12 +9,10 @@
 //   if (errors.SHOWERRORMESSAGE() != Symbol()) return;   // oDCNAME has the focus
 #pragma once
 
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "core/message_lists/first_error_control.h"
-#include "core/report_list/report_list.h"
+#include "platform/gui/lists/list_view.h"
 #include "windows/dialog/dialog_window.h"
 
 namespace brinsolate {
@@ -31,7 +29,7 @@ class ERRORMESSAGE : public _DIALOGWINDOW {
     // Adds cMessage as a row when lCondition is TRUE and keeps oControl when
     // no control is kept yet; answers lCondition.
     bool ADDERRORMESSAGE(const std::string& cMessage, bool lCondition, CONTROL* oControl = nullptr);
-    bool ERRORFOUND() const { return !messages_.empty(); }
+    bool ERRORFOUND() const;
     // Without messages: ends the dialog unseen and answers the null symbol.
     // Otherwise puts the messages on the clipboard (one a line), shows the
     // dialog until the operator closes it, and answers the first kept
@@ -40,18 +38,15 @@ class ERRORMESSAGE : public _DIALOGWINDOW {
 
     bool LWARNING() const { return lWarning_; }
     CONTROL* OFIRSTERRORON() const { return firstError_.Get(); }
-    const ReportList& OLVMESSAGE() const { return rows_; }
+    LISTVIEW& OLVMESSAGE() const { return *list_; }
 
     // oOwner: the owner; lWarning: warning mode (FALSE when no logic value).
     void POSTINIT(const Value& oOwner, const Value& lWarning) override;
 
 private:
-
-    CONTROL* list_ = nullptr;
-    ReportList rows_;
+    LISTVIEW* list_ = nullptr;
     bool lWarning_ = false;
     FirstErrorControl firstError_;
-    std::vector<std::string> messages_;
 };
 
 DECLARE_METHODS(ERRORMESSAGE, ERRORFOUND, SHOWERRORMESSAGE)

@@ -16,9 +16,10 @@ namespace {
 using testing::ClickControl;
 using testing::ModalScript;
 
-std::vector<std::string> Column(const ERRORDIALOG& dialog, int column) {
+std::vector<std::string> Column(const ERRORDIALOG& dialog, Symbol column) {
     std::vector<std::string> texts;
-    for (int row = 1; row <= dialog.LISTVIEW1().ItemCount(); ++row) texts.push_back(dialog.LISTVIEW1().Text(row, column));
+    for (int row = 1; row <= dialog.LISTVIEW1().ITEMCOUNT(); ++row)
+        texts.push_back(dialog.LISTVIEW1().GETITEMATTRIBUTES(row)->GETTEXT(column));
     return texts;
 }
 
@@ -42,7 +43,7 @@ TEST(ErrorDialog, ListsTheErrorObjectTheMessageAndTheCallStack) {
     ASSERT_TRUE(OpenFromReportingRoutine(dialog, &error, "Cannot write", line));
     EXPECT_TRUE(GLOBALERRORGET());
 
-    const std::vector<std::string> labels = Column(dialog, 1);
+    const std::vector<std::string> labels = Column(dialog, "DESCRIPTION"_sym);
     const std::vector<std::string> expected = {
         "Argument:",      "Argument Number:", "Argument Type:", "Arg Type Required:", "Call Func Sym:",
         "Description:",   "DOS Error:",       "Sub Code:",      "Sub Code Text:",     "Sub System:",
@@ -51,13 +52,13 @@ TEST(ErrorDialog, ListsTheErrorObjectTheMessageAndTheCallStack) {
         "Error:",         "Alias:",           "Call Stack:",    "Test Errors:",       "Can Default:",
         "Can Retry:",     "System Tries:"};
     EXPECT_EQ(labels, expected);
-    const std::vector<std::string> values = Column(dialog, 2);
+    const std::vector<std::string> values = Column(dialog, "ERRORDESC"_sym);
     ASSERT_EQ(values.size(), expected.size());
     EXPECT_EQ(values[5], "Disk full");
     EXPECT_EQ(values[20], "Cannot write");
     EXPECT_EQ(values[22], " ");
     EXPECT_EQ(values[23], "REPORTFATAL Line : " + std::to_string(line));
-    EXPECT_EQ(dialog.LISTVIEW1().Image(24), 2);
+    EXPECT_EQ(dialog.LISTVIEW1().GETITEMATTRIBUTES(24)->IMAGEINDEX(), 2);
     EXPECT_EQ(values[24], "No");
     EXPECT_EQ(values[25], "Yes");
     EXPECT_EQ(values[26], "3");
@@ -68,7 +69,7 @@ TEST(ErrorDialog, WithoutAnErrorObjectListsOnlyWhereItHappened) {
     ERRORDIALOG dialog;
     int line = 0;
     ASSERT_TRUE(OpenFromReportingRoutine(dialog, nullptr, "", line));
-    EXPECT_EQ(Column(dialog, 1), (std::vector<std::string>{"Alias:", "Call Stack:", "Test Errors:"}));
+    EXPECT_EQ(Column(dialog, "DESCRIPTION"_sym), (std::vector<std::string>{"Alias:", "Call Stack:", "Test Errors:"}));
 }
 
 TEST(ErrorDialog, MailsTheLogToSupportAndErasesItOnlyWhenSent) {

@@ -39,8 +39,8 @@ TEST(ErrorMessage, ShowsEveryFailedCheckAndFocusesTheFirstNamedControl) {
     bool listFocused = false;
     ModalScript script({
         [&] {
-            rows = errors.OLVMESSAGE().ItemCount();
-            secondRow = errors.OLVMESSAGE().Text(2, 1);
+            rows = errors.OLVMESSAGE().ITEMCOUNT();
+            secondRow = errors.OLVMESSAGE().GETITEMATTRIBUTES(2)->GETTEXT("ERRORMESSAGE"_sym);
             listFocused = ::GetFocus() == ::GetDlgItem(errors.HANDLE(), ERRORMESSAGE::kIdList);
             return ClickControl(errors.HANDLE(), ERRORMESSAGE::kIdClose);
         },
@@ -92,13 +92,13 @@ TEST(ErrorMessage, WarningModeNamesWarningsAndColoursTheList) {
     column.cchTextMax = sizeof caption;
     ::SendMessageA(list, LVM_GETCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
     EXPECT_STREQ(caption, "Warning Message");
-    EXPECT_EQ(warnings.OLVMESSAGE().Image(1), 2);
+    EXPECT_EQ(warnings.OLVMESSAGE().GETITEMATTRIBUTES(1)->IMAGEINDEX(), 2);
 
     ERRORMESSAGE errors;
     ASSERT_TRUE(errors.INIT(nullptr));
     errors.ADDERRORMESSAGE("Card is blocked", true);
     EXPECT_EQ(errors.CAPTION(), "Error!!!");
-    EXPECT_EQ(errors.OLVMESSAGE().Image(1), 1);
+    EXPECT_EQ(errors.OLVMESSAGE().GETITEMATTRIBUTES(1)->IMAGEINDEX(), 1);
 }
 
 }  // namespace
