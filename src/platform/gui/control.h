@@ -76,7 +76,7 @@ class CONTROL : public MessageTarget {
     void SIZE(DIMENSION size) { ResizeWindowKeepingOrigin(HANDLE(), size); }
     // Text colour painted on WM_CTLCOLOR*; the system's text colour until set.
     class COLOR TEXTCOLOR() const;
-    void TEXTCOLOR(const class COLOR& color);
+    virtual void TEXTCOLOR(const class COLOR& color);
     // Sets (enable TRUE) or removes the window style bits. WS_DISABLED goes
     // through EnableWindow, so the control's enabled state follows; the
     // control repaints with its new frame.

@@ -1,0 +1,129 @@
+#include "platform/gui/edits/single_line_edit.h"
+
+#include "core/system/clipboard.h"
+#include "platform/runtime/national_format.h"
+
+namespace brinsolate {
+
+std::optional<EditTemplate> SINGLELINEEDIT::Template() const {
+    if (picture_.empty()) return std::nullopt;
+    return EditTemplate(picture_, IsNumeric());
+}
+
+std::string SINGLELINEEDIT::TextOf(const Value& value) const {
+    if (value.IsNumeric()) return picture_.empty() ? NumberText(value) : FormatPicture(value, picture_);
+    const std::string text = value.IsDate() ? DateToText(value.AsDate()) : value.IsString() ? value.AsString() : "";
+    return picture_.empty() ? text : FormatTextPicture(text, picture_);
+}
+
+Value SINGLELINEEDIT::ValueOf(const std::string& text) const {
+    if (IsNumeric())
+        return picture_.size() == text.size() ? NumberFromPictureText(text, picture_) : TextToNumber(text);
+    if (kind_ == ValueKind::DATE) return Value(TextToDate(text));
+    return Value(text);
+}
+
+// While the text still shows the value last taken, that value is answered
+// as it is: a picture may round it or show a number too large as "*".
+Value SINGLELINEEDIT::VALUE() const {
+    const std::string text = CAPTION();
+    return text == TextOf(committed_) ? committed_ : ValueOf(text);
+}
+
+void SINGLELINEEDIT::VALUE(const Value& value) {
+    if (value.IsNumeric() || value.IsDate() || value.IsString()) kind_ = value.Kind();
+    committed_ = value.IsNil() ? ValueOf(TextOf(value)) : value;
+    ShowText(TextOf(committed_));
+    MODIFIED(false);
+}
+
+void SINGLELINEEDIT::TEXTVALUE(const std::string& text) { VALUE(ValueOf(text)); }
+
+void SINGLELINEEDIT::PICTURE(const std::string& picture) {
+    committed_ = VALUE();
+    picture_ = picture;
+    ShowText(TextOf(committed_));
+}
+
+void SINGLELINEEDIT::ShowText(const std::string& text) {
+    if (text != CAPTION()) CAPTION(text);
+}
+
+void SINGLELINEEDIT::Commit() {
+    const Value value = VALUE();
+    valueChanged_ = !(value == committed_);
+    committed_ = value;
+    ShowText(TextOf(value));
+}
+
+void SINGLELINEEDIT::FOCUSCHANGE(FOCUSCHANGEEVENT& e) {
+    if (!e.GOTFOCUS()) Commit();
+}
+
+template <class Step>
+void SINGLELINEEDIT::Edit(const Step& step) {
+    const class SELECTION selection = SELECTION();
+    EditState state{CAPTION(), size_t(selection.START()), size_t(selection.FINISH())};
+    step(state);
+    if (state.text != CAPTION()) {
+        CAPTION(state.text);
+        MODIFIED(true);
+    }
+    SELECTION({int(state.start), int(state.end)});
+}
+
+LRESULT SINGLELINEEDIT::DISPATCH(EVENT& e) {
+    const UINT message = e.MESSAGE();
+    const auto picture = Template();
+    if (!picture || READONLY()) {
+        // Overwrite without a picture: the typed character replaces the one after the caret.
+        if (message == WM_CHAR && overwrite_ == 2 && e.WPARAM() >= ' ' && !READONLY()) {
+            const class SELECTION at = SELECTION();
+            if (at.START() == at.FINISH() && at.START() < int(CAPTION().size())) SELECTION({at.START(), at.START() + 1});
+        }
+        return EDIT::DISPATCH(e);
+    }
+    const bool overwrite = overwrite_ == 2;
+    const bool upper = (::GetWindowLongPtrA(HANDLE(), GWL_STYLE) & ES_UPPERCASE) != 0;
+    switch (message) {
+    case WM_CHAR: {
+        const char c = char(e.WPARAM());
+        if (c == '\b') Edit([&](EditState& s) { picture->EraseBack(s, overwrite); });
+        else if (c == 0x16) ::SendMessageA(HANDLE(), WM_PASTE, 0, 0);    // Ctrl+V
+        else if (c == 0x18) ::SendMessageA(HANDLE(), WM_CUT, 0, 0);      // Ctrl+X
+        else if (c == 0x1A) return 0;                                    // Ctrl+Z: no undo of a layout
+        else if (static_cast<unsigned char>(c) < ' ') return EDIT::DISPATCH(e);
+        else {
+            bool typed = true;
+            Edit([&](EditState& s) { typed = picture->Type(s, c, overwrite, upper); });
+            if (!typed) ::MessageBeep(0xFFFFFFFF);
+        }
+        return 0;
+    }
+    case WM_KEYDOWN:
+        if (e.WPARAM() != VK_DELETE) break;
+        Edit([&](EditState& s) { picture->EraseForward(s, overwrite); });
+        return 0;
+    case WM_CUT:
+        ::SendMessageA(HANDLE(), WM_COPY, 0, 0);
+        [[fallthrough]];
+    case WM_CLEAR:  // blanks the selection's template positions, nothing without a selection
+        Edit([&](EditState& s) {
+            if (s.start != s.end) picture->EraseForward(s, overwrite);
+        });
+        return 0;
+    case WM_PASTE: {
+        const std::string clipboard = VOCLIPBOARDGET();  // "1" + text, or "0" without text
+        if (clipboard.size() > 1) Edit([&](EditState& s) { picture->Paste(s, clipboard.substr(1), overwrite, upper); });
+        return 0;
+    }
+    case WM_UNDO:
+    case EM_UNDO:
+        return 0;
+    default:
+        break;
+    }
+    return EDIT::DISPATCH(e);
+}
+
+}  // namespace brinsolate

@@ -1,0 +1,68 @@
+// SINGLELINEEDIT: the single-line edit with a typed value and an optional
+// picture. The value's type is that of the last value assigned (text,
+// number or date; text until one is assigned) and VALUE reads the current
+// text back as that type. With a picture the text is laid out by it
+// ("99/99/9999", "999,999.99") and typing fills its template positions, in
+// overwrite (OVERWRITE 2) or insert (OVERWRITE 1) mode; literals stay put.
+// When the edit loses the focus the typed text is taken as the value and
+// shown laid out again.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/gui/edits/edit.h"
+#include "platform/gui/edits/edit_template.h"
+
+namespace brinsolate {
+
+class SINGLELINEEDIT : public EDIT {
+    DECLARE_CLASS(SINGLELINEEDIT, EDIT)
+    SINGLELINEEDIT(WINDOW* owner, int id) : EDIT(owner, id) {}
+    SINGLELINEEDIT(WINDOW* owner, int id, POINT origin, DIMENSION size,
+                   DWORD style = WS_TABSTOP | ES_AUTOHSCROLL)
+        : EDIT(owner, id, origin, size, style) {}
+
+    Value VALUE() const override;
+    void VALUE(const Value& value) override;
+    // The text as shown, laid out by the picture.
+    std::string TEXTVALUE() const override { return CAPTION(); }
+    // Takes a text as the user would have typed it: read as the value's type.
+    void TEXTVALUE(const std::string& text) override;
+
+    const std::string& PICTURE() const { return picture_; }
+    // Lays the current value out by the new picture ("" removes it).
+    void PICTURE(const std::string& picture);
+    // 1: typed characters are inserted; 2: they overwrite.
+    int OVERWRITE() const { return overwrite_; }
+    void OVERWRITE(int mode) { overwrite_ = mode == 2 ? 2 : 1; }
+    // TRUE when the last focus loss found a value other than the one before.
+    bool VALUECHANGED() const { return valueChanged_; }
+    void VALUECHANGED(bool changed) { valueChanged_ = changed; }
+
+    // Takes the typed text as the value when the focus leaves.
+    void FOCUSCHANGE(FOCUSCHANGEEVENT& e) override;
+    // Typing, erasing, cutting and pasting by the picture.
+    LRESULT DISPATCH(EVENT& e) override;
+
+private:
+    ValueKind kind_ = ValueKind::STRING;
+    std::string picture_;
+    int overwrite_ = 1;
+    bool valueChanged_ = false;
+    Value committed_;
+
+    bool IsNumeric() const { return kind_ == ValueKind::LONG || kind_ == ValueKind::FLOAT; }
+    std::optional<EditTemplate> Template() const;
+    std::string TextOf(const Value& value) const;
+    Value ValueOf(const std::string& text) const;
+    void ShowText(const std::string& text);
+    // Applies one editing step to the text and selection and shows the result.
+    template <class Step>
+    void Edit(const Step& step);
+    void Commit();
+};
+
+DECLARE_ACCESSES(SINGLELINEEDIT, PICTURE, OVERWRITE, VALUECHANGED)
+
+}  // namespace brinsolate
