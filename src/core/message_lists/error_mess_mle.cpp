@@ -1,39 +1,21 @@
 #include "core/message_lists/error_mess_mle.h"
 
 #include "core/system/clipboard.h"
-#include "platform/gui/control.h"
 #include "platform/gui/brush.h"
 #include "platform/gui/color.h"
 #include "platform/gui/controls/push_button.h"
+#include "platform/gui/edits/multi_line_edit.h"
 #include "platform/gui/icon.h"
 
 namespace brinsolate {
-namespace {
-
-// The message text: its background brush and a text colour of its own.
-class MessageText : public CONTROL {
-public:
-    MessageText(WINDOW* owner, int id, COLORREF textColor) : CONTROL(owner, id), textColor_(textColor) {}
-
-    std::optional<LRESULT> Reflected(const EVENT& notification) override {
-        const UINT message = notification.MESSAGE();
-        if (message == WM_CTLCOLOREDIT || message == WM_CTLCOLORSTATIC)
-            ::SetTextColor(reinterpret_cast<HDC>(notification.WPARAM()), textColor_);
-        return CONTROL::Reflected(notification);
-    }
-
-private:
-    COLORREF textColor_;
-};
-
-}  // namespace
 
 bool ERRORMESSMLE::INIT(WINDOW* oOwner, bool lWarning) {
     PREINIT();
     if (!_DIALOGWINDOW::INIT(oOwner, "ErrorMessMLE", true)) return false;
-    text_ = OwnControl(std::make_unique<MessageText>(this, kIdText, COLOR(0).Value()));
+    text_ = OwnControl(std::make_unique<MULTILINEEDIT>(this, kIdText));
     text_->NAMESYM("MLEERROR"_sym);
     text_->BACKGROUND(std::make_shared<BRUSH>(COLOR(255, 128, 128)));
+    text_->TEXTCOLOR(COLOR(0));
     close_ = OwnControl(std::make_unique<PUSHBUTTON>(this, kIdClose));
     close_->HyperLabel(HYPERLABEL("BUTTONTUTUP"_sym, "&Tutup"));
     HyperLabel(HYPERLABEL("ERRORMESSMLE"_sym, "Error!!!"));
@@ -47,26 +29,28 @@ void ERRORMESSMLE::POSTINIT(const Value& oOwner, const Value& lWarning) {
     if (lWarning_) text_->BACKGROUND(std::make_shared<BRUSH>(COLOR(128, 255, 255)));
     CAPTION(lWarning_ ? "Warning..." : "Error!!!");
     _DIALOGWINDOW::POSTINIT(oOwner, lWarning);
-    text_->CAPTION("");
+    text_->VALUE(Value(""));
     close_->SETFOCUS();
 }
 
 bool ERRORMESSMLE::ADDMESSAGE(const std::string& cMessage, bool lCondition, CONTROL* oControl) {
     if (!lCondition) return false;
-    const std::string text = text_->CAPTION();
-    text_->CAPTION(text.empty() ? cMessage : text + "\r\n\r\n" + cMessage);
+    const std::string text = Text();
+    text_->VALUE(Value(text.empty() ? cMessage : text + "\r\n\r\n" + cMessage));
     firstError_.Remember(oControl);
     return true;
 }
 
-bool ERRORMESSMLE::ERRORFOUND() const { return !text_->CAPTION().empty(); }
+std::string ERRORMESSMLE::Text() const { return text_->VALUE().AsString(); }
+
+bool ERRORMESSMLE::ERRORFOUND() const { return !Text().empty(); }
 
 Symbol ERRORMESSMLE::SHOWMESSAGE() {
     if (!ERRORFOUND()) {
         ENDDIALOG(0);
         return Symbol();
     }
-    VOCLIPBOARDCOPY(text_->CAPTION());
+    VOCLIPBOARDCOPY(Text());
     SHOW();
     return firstError_.TakeAfterShow();
 }

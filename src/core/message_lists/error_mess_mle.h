@@ -10,6 +10,8 @@
 
 namespace brinsolate {
 
+class MULTILINEEDIT;
+
 class ERRORMESSMLE : public _DIALOGWINDOW {
     DECLARE_CLASS(ERRORMESSMLE, _DIALOGWINDOW)
     static constexpr int kIdText = 100;
@@ -30,14 +32,16 @@ class ERRORMESSMLE : public _DIALOGWINDOW {
     Symbol SHOWMESSAGE();
 
     bool LWARNING() const { return lWarning_; }
-    const CONTROL& OMLEMESSAGE() const { return *text_; }
+    MULTILINEEDIT& OMLEMESSAGE() const { return *text_; }
 
     // oOwner: the owner; lWarning: warning mode (FALSE when no logic value).
     void POSTINIT(const Value& oOwner, const Value& lWarning) override;
 
 private:
 
-    CONTROL* text_ = nullptr;
+    std::string Text() const;
+
+    MULTILINEEDIT* text_ = nullptr;
     CONTROL* close_ = nullptr;
     bool lWarning_ = false;
     FirstErrorControl firstError_;
