@@ -31,9 +31,11 @@ bool SameSize(const std::string& a, const std::string& b) {
 
 void ERRORDIALOG::BUTTONOPENERROR() {
     // The path quoted, so a program folder with blanks opens the whole name.
+    std::string quotedLog = "\"";
+    quotedLog += ErrorLogPath();
+    quotedLog += '"';
     const intptr_t started = Services().ShellOpen(
-        {reinterpret_cast<uintptr_t>(HANDLE()), "Open", "notepad.exe", "\"" + ErrorLogPath() + "\"", "",
-         SW_SHOWMAXIMIZED});
+        {reinterpret_cast<uintptr_t>(HANDLE()), "Open", "notepad.exe", quotedLog, "", SW_SHOWMAXIMIZED});
     if (started <= 32) BOXERROR(this, "Open LOG File failed !");
     BUTTONEXIT();
 }
