@@ -1,9 +1,6 @@
 #include "core/errors/error_report.h"
 
-#include <cinttypes>
-#include <cstdio>
-
-#include "platform/runtime/error_texts.h"
+#include "core/errors/error_object_fields.h"
 #include "platform/runtime/error.h"
 
 namespace brinsolate {
@@ -22,33 +19,10 @@ std::string Number(std::uint64_t value) { return std::to_string(value); }
 
 std::string YesNo(bool value) { return value ? "Yes" : "No"; }
 
-std::string PointerText(const void* pointer) {
-    char text[40];
-    std::snprintf(text, sizeof text, "0x%0*" PRIXPTR "  %" PRIuPTR, static_cast<int>(sizeof(void*) * 2),
-                  reinterpret_cast<std::uintptr_t>(pointer), reinterpret_cast<std::uintptr_t>(pointer));
-    return text;
-}
-
 std::string ErrorObjectLines(const ERROR& error, const std::string& osErrorText) {
-    const std::size_t argStart = error.ARG.find_first_not_of(' ');
-    return Detail("Argument", argStart == std::string::npos ? std::string() : error.ARG.substr(argStart)) +
-           Detail("Argument Number", Number(error.ARGNUM)) +
-           Detail("Argument Type", TypeName(error.ARGTYPE)) +
-           Detail("Arg Type Required", TypeName(error.ARGTYPEREQ)) +
-           Detail("Call Func Sym", error.CALLFUNCSYM.Name()) +
-           Detail("Description", error.DESCRIPTION) +
-           Detail("DOS Error", osErrorText) +
-           Detail("Sub Code", Number(error.SUBCODE)) +
-           Detail("Sub Code Text", error.SUBCODETEXT) +
-           Detail("Sub System", error.SUBSYSTEM) +
-           Detail("Generated Code", GenCodeText(error.GENCODE)) +
-           Detail("Operation", error.OPERATION) +
-           Detail("File Handle", Number(error.FILEHANDLE)) +
-           Detail("File Name", error.FILENAME) +
-           Detail("Func PTR", PointerText(error.FUNCPTR)) +
-           Detail("Func Symbol", error.FUNCSYM.Name()) +
-           Detail("Maximum Size", Number(error.MAXSIZE)) +
-           Detail("Method Self", error.METHODSELF ? error.METHODSELF->ClassName() : std::string());
+    std::string lines;
+    for (const ErrorObjectField& field : ErrorObjectFields(error, osErrorText)) lines += Detail(field.label, field.value);
+    return lines;
 }
 
 std::string CallStackLines(const std::vector<Activation>& callStack) {

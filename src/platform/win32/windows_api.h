@@ -20,6 +20,7 @@
 #include <winspool.h>
 #include <iphlpapi.h>
 #include <gdiplus.h>
+#include <mapi.h>
 
 // Names the system uses for its own things (error objects, colours, methods).
 #undef ERROR

@@ -91,6 +91,14 @@ TEST(LogFile, AWebServerLogLiesInTheSystemLogFolderWhenNoneIsConfigured) {
     ::DeleteFileA(log.FNAME().c_str());
 }
 
+TEST(LogFile, LooksForTheWebServersLogFolderWithoutCreatingItsKey) {
+    const char* parameters = "SYSTEM\\CurrentControlSet\\Services\\W3SVC\\Parameters";
+    ::RegDeleteKeyA(HKEY_LOCAL_MACHINE, parameters);
+    EXPECT_EQ(LOGFILE_W3SVCLOGDIR(), "");
+    HKEY key;
+    EXPECT_EQ(::RegOpenKeyExA(HKEY_LOCAL_MACHINE, parameters, 0, KEY_QUERY_VALUE, &key), ERROR_FILE_NOT_FOUND);
+}
+
 TEST(LogFile, DumpsAnErrorWhateverTheMessagesAreSentTo) {
     RecordingServices seam;
     testing::ScratchFolder folder;
