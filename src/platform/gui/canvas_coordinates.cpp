@@ -46,4 +46,10 @@ void MoveWindowToOrigin(HWND window, POINT origin) {
     ::SetWindowPos(window, nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void ResizeWindowKeepingOrigin(HWND window, DIMENSION size) {
+    const POINT origin = WindowOrigin(window);
+    ::SetWindowPos(window, nullptr, 0, 0, size.WIDTH, size.HEIGHT, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    MoveWindowToOrigin(window, origin);
+}
+
 }  // namespace brinsolate

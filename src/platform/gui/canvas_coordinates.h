@@ -37,5 +37,7 @@ DIMENSION WindowSize(HWND window);
 // ORIGIN of a live window and moving it, keeping its size.
 POINT WindowOrigin(HWND window);
 void MoveWindowToOrigin(HWND window, POINT origin);
+// Gives a live window a new size; its ORIGIN, the bottom-left corner, stays.
+void ResizeWindowKeepingOrigin(HWND window, DIMENSION size);
 
 }  // namespace brinsolate

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/gui/canvas_coordinates.h"
+#include "platform/gui/color.h"
 #include "platform/gui/hyperlabel.h"
 #include "platform/gui/message_target.h"
 #include "platform/gui/window_text.h"
@@ -58,8 +59,33 @@ class CONTROL : public MessageTarget {
     void BACKGROUND(std::shared_ptr<class BRUSH> brush);
     const std::shared_ptr<class BRUSH>& BACKGROUND() const { return background_; }
     void FONT(std::shared_ptr<class FONT> font);
+    const std::shared_ptr<class FONT>& FONT() const { return font_; }
     void CONTEXTMENU(std::shared_ptr<class MENU> menu) { contextMenu_ = std::move(menu); }
     const std::shared_ptr<class MENU>& CONTEXTMENU() const { return contextMenu_; }
+
+    // --- Properties common to every control ---------------------------------
+    // The control's name in its form, as text (upper case, as NAMESYM).
+    std::string NAME() const { return NAMESYM().Name(); }
+    // The control's value as the forms read it. Each control class gives it
+    // its own meaning; the base answers and takes the window text (NIL
+    // clears it).
+    virtual Value VALUE() const;
+    virtual void VALUE(const Value& value);
+    // Keeps the ORIGIN (the bottom-left corner) where it is.
+    void SIZE(DIMENSION size) { ResizeWindowKeepingOrigin(HANDLE(), size); }
+    // Text colour painted on WM_CTLCOLOR*; the system's text colour until set.
+    class COLOR TEXTCOLOR() const;
+    void TEXTCOLOR(const class COLOR& color);
+    // Sets (enable TRUE) or removes the window style bits. WS_DISABLED goes
+    // through EnableWindow, so the control's enabled state follows; the
+    // control repaints with its new frame.
+    virtual void SETSTYLE(DWORD style, bool enable = true);
+    // A read-only control keeps the focus but takes no input that would
+    // change its value: keys and mouse clicks end at the control. Classes
+    // whose Win32 control has a read-only mode of its own (edits) use it.
+    // Only classes that list READONLY in their accesses offer it by name.
+    virtual bool READONLY() const { return readOnly_; }
+    virtual void READONLY(bool readOnly) { readOnly_ = readOnly; }
 
     // A notification for this control that arrived at its owner (the
     // original message number, wParam and lParam). Answer a result to end
@@ -78,10 +104,12 @@ private:
     std::shared_ptr<class BRUSH> background_;
     std::shared_ptr<class FONT> font_;
     std::shared_ptr<class MENU> contextMenu_;
+    std::optional<class COLOR> textColor_;
+    bool readOnly_ = false;
 
     void Detached() override;
 };
 
-DECLARE_ACCESSES(CONTROL, OWNER, CONTROLID, NAMESYM, CAPTION, ISVISIBLE)
+DECLARE_ACCESSES(CONTROL, OWNER, CONTROLID, NAMESYM, CAPTION, ISVISIBLE, NAME, VALUE)
 
 }  // namespace brinsolate

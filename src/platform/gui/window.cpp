@@ -39,12 +39,7 @@ WINDOW::~WINDOW() {
 
 void WINDOW::CAPTION(const std::string& text) { ::SetWindowTextA(HANDLE(), text.c_str()); }
 
-void WINDOW::SIZE(DIMENSION size) {
-    // Keep the bottom-left corner where it is, as the origin is counted from there.
-    const POINT origin = ORIGIN();
-    ::SetWindowPos(HANDLE(), nullptr, 0, 0, size.WIDTH, size.HEIGHT, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ORIGIN(origin);
-}
+void WINDOW::SIZE(DIMENSION size) { ResizeWindowKeepingOrigin(HANDLE(), size); }
 
 void WINDOW::SHOW(int showState) { ::ShowWindow(HANDLE(), showState); }
 void WINDOW::HIDE() { ::ShowWindow(HANDLE(), SW_HIDE); }

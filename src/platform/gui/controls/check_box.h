@@ -1,0 +1,26 @@
+// CHECKBOX: a check box; VALUE is its check state as a logic value.
+#pragma once
+
+#include "platform/gui/controls/button.h"
+
+namespace brinsolate {
+
+class CHECKBOX : public BUTTON {
+    DECLARE_CLASS(CHECKBOX, BUTTON)
+    CHECKBOX(WINDOW* owner, int id) : BUTTON(owner, id) {}
+    CHECKBOX(WINDOW* owner, int id, POINT origin, DIMENSION size, const std::string& text,
+             DWORD style = WS_TABSTOP)
+        : BUTTON(owner, id, origin, size, text, BS_AUTOCHECKBOX | style) {}
+
+    // TRUE only when checked; an indeterminate box reads FALSE.
+    bool CHECKED() const { return IsChecked(); }
+    void CHECKED(bool checked) { Check(checked); }
+    Value VALUE() const { return Value(IsChecked()); }
+    void VALUE(const Value& value) { Check(value.AsLogic()); }
+    std::string TEXTVALUE() const { return StateText(); }
+    void TEXTVALUE(const std::string& text) { StateText(text); }
+};
+
+DECLARE_ACCESSES(CHECKBOX, CHECKED, VALUE, TEXTVALUE)
+
+}  // namespace brinsolate

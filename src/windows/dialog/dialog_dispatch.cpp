@@ -1,0 +1,114 @@
+// _DIALOGWINDOW::DISPATCH: the messages the dialog base takes before the
+// platform dialog: hidden buttons' commands, selection checks, the system
+// menu's extra commands, the first activation, hover tracking, check-box
+// changes, transparent texts and deferred calls.
+#include <string>
+
+#include "core/private_messages.h"
+#include "core/settings/global_settings.h"
+#include "platform/gui/control.h"
+#include "platform/gui/handle_registry.h"
+#include "windows/dialog/dialog_window.h"
+
+namespace brinsolate {
+namespace {
+
+constexpr int kBackgroundTransparent = 1;  // SetBkMode's TRANSPARENT
+
+// The window object under the cursor: a control or a window of the layer.
+MessageTarget* TargetOf(HWND window) {
+    if (!window) return nullptr;
+    if (CONTROL* control = GetControlByHandle(window)) return control;
+    return GetObjectByHandle(window);
+}
+
+bool IsHoverMessage(const EVENT& e) {
+    switch (e.MESSAGE()) {
+    case WM_ACTIVATE:
+        return LOWORD(e.WPARAM()) == WA_INACTIVE;
+    case WM_MOUSEMOVE:
+    case WM_NCHITTEST:
+    case WM_SETCURSOR:
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+LRESULT _DIALOGWINDOW::DISPATCH(EVENT& oEvent) {
+    const UINT message = oEvent.MESSAGE();
+    if (message == WM_COMMAND && oEvent.LPARAM()) {
+        CONTROL* control = GetControlByHandle(reinterpret_cast<HWND>(oEvent.LPARAM()));
+        // A hidden button's shortcut (its letter, or Enter for a hidden default button) does nothing.
+        if (control && control->IsInstanceOf("PUSHBUTTON"_sym) && !control->ISVISIBLE()) return 1;
+        if (control && HIWORD(oEvent.WPARAM()) == 1 && control->IsInstanceOf("BASELISTBOX"_sym) &&
+            control->IsMethod("CHECKSELECTION"_sym))
+            control->Send("CHECKSELECTION"_sym);
+    }
+    if (message == WM_SYSCOMMAND) SystemMenuCommand(unsigned(oEvent.WPARAM()));
+
+    PostFirstActivation();
+    if (message == msg::kFirstActivation && oEvent.WPARAM() == msg::kFirstActivationParam &&
+        oEvent.LPARAM() == LPARAM(msg::kFirstActivationParam) && !GLOBALERRORGET() && IsMethod("DOAFTERACTIVE"_sym)) {
+        Send("DOAFTERACTIVE"_sym);
+        return 1;
+    }
+    if (IsHoverMessage(oEvent) && !LMOUSETRACKING) TrackMouseOver(oEvent);
+
+    if (message == msg::kCheckChanged) {
+        EVENT_CHECKBOX(int(oEvent.WPARAM()));
+        EVENT_RADIOBUTTON(int(oEvent.WPARAM()));
+    }
+    if (message == WM_CTLCOLORSTATIC && oEvent.LPARAM()) {
+        CONTROL* control = GetControlByHandle(reinterpret_cast<HWND>(oEvent.LPARAM()));
+        if (control && control->IsAccess("TRANSPARENT"_sym) && control->Access("TRANSPARENT"_sym).AsLogic()) {
+            ::SetBkMode(reinterpret_cast<HDC>(oEvent.WPARAM()), kBackgroundTransparent);
+            EVENTRETURNVALUE = reinterpret_cast<LRESULT>(::GetStockObject(NULL_BRUSH));
+            return EVENTRETURNVALUE;
+        }
+    }
+    if (message == msg::kRunDeferredMethod) POSTSENDMETHODPROCESS(uint32_t(oEvent.WPARAM()));
+    return DIALOGWINDOW::DISPATCH(oEvent);
+}
+
+void _DIALOGWINDOW::SystemMenuCommand(unsigned command) {
+    if (command == msg::kCmdResetRegistry) {
+        if (IsMethod("RESETREGISTRYVALUE"_sym)) Send("RESETREGISTRYVALUE"_sym);
+    } else if (command >= msg::kCmdSysMenuExtraFirst && command <= msg::kCmdSysMenuExtraLast) {
+        const Symbol hook("CHECKSYSMENUEXTRA" + std::to_string(command - msg::kCmdSysMenuExtraFirst + 1));
+        if (IsMethod(hook)) Send(hook);
+    }
+}
+
+// Posted once per dialog, never while an error is being reported: a modal
+// dialog when it is active, a modeless one once it has been shown.
+void _DIALOGWINDOW::PostFirstActivation() {
+    if (LAFTERACTIVEPOSTED || GLOBALERRORGET() || !HANDLE()) return;
+    const bool active = ::GetActiveWindow() == HANDLE();
+    if ((active && ISMODAL()) || (SHOWN() && !ISMODAL())) {
+        LAFTERACTIVEPOSTED = true;
+        ::PostMessageA(HANDLE(), msg::kFirstActivation, msg::kFirstActivationParam, LPARAM(msg::kFirstActivationParam));
+    }
+}
+
+void _DIALOGWINDOW::TrackMouseOver(const EVENT& oEvent) {
+    LMOUSETRACKING = true;
+    HWND under = nullptr;
+    if (oEvent.MESSAGE() != WM_ACTIVATE) {
+        ::POINT cursor{};
+        ::GetCursorPos(&cursor);
+        under = ::WindowFromPoint(cursor);
+        if (!TargetOf(under)) under = nullptr;  // only windows with an object count
+    }
+    if (under != hMouseOver_) {
+        if (MessageTarget* left = TargetOf(hMouseOver_); left && left->IsMethod("MOUSEEXIT"_sym))
+            left->Send("MOUSEEXIT"_sym);
+        hMouseOver_ = under;
+        if (MessageTarget* entered = TargetOf(under); entered && entered->IsMethod("MOUSEENTER"_sym))
+            entered->Send("MOUSEENTER"_sym);
+    }
+    LMOUSETRACKING = false;
+}
+
+}  // namespace brinsolate

@@ -1,0 +1,150 @@
+// _DIALOGWINDOW: construction, showing, ending and closing, control lookup.
+#include "windows/dialog/dialog_window.h"
+
+#include <memory>
+#include <string>
+
+#include "core/boxes/call_stack.h"
+#include "core/boxes/message_boxes.h"
+#include "core/private_messages.h"
+#include "platform/gui/control.h"
+#include "platform/gui/icon.h"
+#include "platform/gui/pointer.h"
+#include "platform/runtime/value_text.h"
+#include "windows/dialog/control_contracts.h"
+
+namespace brinsolate {
+
+void _DIALOGWINDOW::PREINIT() {
+    POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kBusy));
+    DIALOGWINDOW::PREINIT();
+}
+
+bool _DIALOGWINDOW::INIT(const WindowOwner& oOwner, const RESOURCEID& xResourceID, bool lModal) {
+    LMODALINIT = lModal;
+    SYMNAME = Symbol(ClassName());
+    if (!DIALOGWINDOW::INIT(oOwner, xResourceID, lModal)) return false;
+
+    if (HMENU systemMenu = ::GetSystemMenu(HANDLE(), FALSE)) {
+        ::EnableMenuItem(systemMenu, SC_SIZE, MF_BYCOMMAND | MF_GRAYED);
+        ::EnableMenuItem(systemMenu, SC_MAXIMIZE, MF_BYCOMMAND | MF_GRAYED);
+        ::AppendMenuA(systemMenu, MF_SEPARATOR, 0, nullptr);
+        ::AppendMenuA(systemMenu, MF_STRING, msg::kCmdResetRegistry, "Reset Registry...");
+    }
+    ICONSM(std::make_shared<class ICON>(RESOURCEID("ICON_MONEY"), DIMENSION{16, 16}));
+    LCHILDSTYLE = (::GetWindowLongPtrA(HANDLE(), GWL_STYLE) & WS_CHILD) != 0;
+    if (IsMethod("INITDB"_sym)) Send("INITDB"_sym);
+    return true;
+}
+
+void _DIALOGWINDOW::POSTINIT(const Value&, const Value&) {
+    GETALLCONTROLS();
+    DIALOGWINDOW::POSTINIT();
+    POSTINITED = true;
+}
+
+void _DIALOGWINDOW::SHOW(int kShowState) {
+    if (LOWNERPBDISABLE && OWNER() && LMODALINIT) {
+        for (CONTROL* child : OWNER()->GETALLCHILDREN()) {
+            if (auto* button = dynamic_cast<OwnerFocusLook*>(child)) {
+                AOWNERPUSHBUTTONS.push_back(child);
+                button->OWNERLOSTFOCUSDISABLE(true);
+            }
+        }
+    }
+    POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kArrow));
+    LSHOWN = ISMODAL();
+    if (HANDLE() && (::GetWindowLongPtrA(HANDLE(), GWL_STYLE) & DS_CENTER)) {
+        CentreOnParent();
+        DIALOGWINDOW::SHOW();
+    } else {
+        DIALOGWINDOW::SHOW(kShowState);
+    }
+    // A modal loop that ended on WM_QUIT destroys the dialog without CLOSE;
+    // the owner's buttons must not keep their inactive look then either.
+    if (ISMODAL()) OWNERPBRESTORE();
+    LSHOWN = true;
+}
+
+void _DIALOGWINDOW::CentreOnParent() {
+    RECT dialog{};
+    ::GetWindowRect(HANDLE(), &dialog);
+    const long width = dialog.right - dialog.left;
+    const long height = dialog.bottom - dialog.top;
+
+    RECT reference{};
+    long referenceWidth = 0, referenceHeight = 0;
+    if (HWND parent = ::GetParent(HANDLE())) {
+        ::GetWindowRect(parent, &reference);
+        referenceWidth = reference.right - reference.left;
+        referenceHeight = reference.bottom - reference.top;
+    }
+    if (referenceWidth <= width || referenceHeight <= height) {
+        // The work area's size, counted from the screen's top-left corner.
+        RECT workArea{};
+        ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
+        referenceWidth = workArea.right - workArea.left;
+        referenceHeight = workArea.bottom - workArea.top;
+        reference.left = reference.top = 0;
+    }
+    ::SetWindowPos(HANDLE(), nullptr, reference.left + (referenceWidth - width) / 2,
+                   reference.top + (referenceHeight - height) / 2, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
+}
+
+void _DIALOGWINDOW::ENDDIALOG(int nResult) {
+    RESULT(nResult);
+    LENDED = true;
+    if (HANDLE()) ::SendMessageA(HANDLE(), WM_CLOSE, 0, 0);
+}
+
+bool _DIALOGWINDOW::DIALOGENDED() const {
+    if (LENDED || !LCHILDSTYLE) return LENDED;
+    WINDOW* owner = OWNER();
+    if (!owner) return false;
+    if (owner->IsAccess("DIALOGENDED"_sym)) return owner->Access("DIALOGENDED"_sym).AsLogic();
+    return !owner->ACTIVE();
+}
+
+void _DIALOGWINDOW::ESCEXIT() {
+    const bool hasSystemMenu = (::GetWindowLongPtrA(HANDLE(), GWL_STYLE) & WS_SYSMENU) != 0;
+    if (!allowedEscExit_ || !(hasSystemMenu || escExitDirect_)) return;
+    for (CONTROL* control : AMYCONTROLS)
+        if (control->IsMethod("ESCEXITCONTROL"_sym)) control->Send("ESCEXITCONTROL"_sym);
+    ENDDIALOG(0);
+}
+
+void _DIALOGWINDOW::CLOSE(EVENT& oEvent) {
+    OWNERPBRESTORE();
+    AMYCONTROLS.clear();
+    if (WINDOW* owner = OWNER(); owner && owner->IsMethod("CLOSEWINDOW"_sym))
+        owner->Send("CLOSEWINDOW"_sym, {Value(RefTo(this))});
+    DIALOGWINDOW::CLOSE(oEvent);
+}
+
+void _DIALOGWINDOW::OWNERPBRESTORE() {
+    for (CONTROL* button : AOWNERPUSHBUTTONS) dynamic_cast<OwnerFocusLook&>(*button).OWNERLOSTFOCUSDISABLE(false);
+    AOWNERPUSHBUTTONS.clear();
+}
+
+void _DIALOGWINDOW::GETALLCONTROLS() {
+    if (AMYCONTROLS.empty()) AMYCONTROLS = GETALLCHILDREN();
+}
+
+CONTROL* _DIALOGWINDOW::GETOBJECT(const Value& symVar, const Value& lShowError) {
+    if (symVar.IsSymbol() && !symVar.AsSymbol().IsNull() && !symVar.AsSymbol().Name().empty()) {
+        GETALLCONTROLS();
+        const Symbol name = symVar.AsSymbol();
+        for (CONTROL* control : AMYCONTROLS)
+            if (control->IsAccess("NAMESYM"_sym) && control->NAMESYM() == name) return control;
+        return nullptr;
+    }
+    if (lShowError.IsNil() || lShowError.AsLogic()) {
+        std::string text = "[_DialogWindow:GetObject] Empty field symVar !";
+        if (!symVar.IsSymbol()) text += " (NOT A SYMBOL - " + ValueText(symVar) + ")";
+        BOXERROR(this, text + CALLSTACK(1));
+    }
+    return nullptr;
+}
+
+}  // namespace brinsolate

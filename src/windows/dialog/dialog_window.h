@@ -1,0 +1,128 @@
+// _DIALOGWINDOW: the dialog base from which nearly every window of the
+// program derives. On top of the platform dialog it gives the system menu
+// with "Reset Registry..." and the extra hooks, centring, the owner buttons'
+// inactive look while a modal dialog is up, the Esc exit rules, locking all
+// controls, control lookup by name, the first-activation hook, hover
+// tracking, the private messages, the control events passed on to the
+// EVENT_ hooks, deferred method calls, the status line and the record buttons.
+//
+// Construction: PREINIT, INIT, the subclass's controls, POSTINIT; SHOW; the
+// caller reads RESULT after a modal SHOW (1 accepted, 0 closed or cancelled).
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/gui/dialog_window.h"
+
+namespace brinsolate {
+
+class _DIALOGWINDOW : public DIALOGWINDOW {
+    DECLARE_CLASS(_DIALOGWINDOW, DIALOGWINDOW)
+    _DIALOGWINDOW() = default;
+
+    // --- Construction and showing --------------------------------------------
+    // The busy pointer until SHOW.
+    void PREINIT() override;
+    // Creates the dialog and prepares the system menu, the small icon and the
+    // fields; then the subclass's INITDB hook. FALSE when the platform could
+    // not create the dialog.
+    bool INIT(const WindowOwner& oOwner, const RESOURCEID& xResourceID, bool lModal);
+    // Fills the control cache; POSTINITED from then on.
+    void POSTINIT() override { POSTINIT(Value(), Value()); }
+    virtual void POSTINIT(const Value& uArg1, const Value& uArg2);
+    // Owner buttons inactive (modal), arrow pointer, centring (DS_CENTER);
+    // a modal dialog returns once it is closed.
+    void SHOW(int kShowState = SW_SHOWNORMAL) override;
+    bool SHOWN() const { return LSHOWN; }
+
+    // --- Ending and closing --------------------------------------------------
+    // Sets RESULT (16-bit signed), marks the dialog ended and closes it
+    // through WM_CLOSE, so QUERYCLOSE may still refuse.
+    void ENDDIALOG(int nResult = 0) override;
+    // TRUE once ENDDIALOG ran; an embedded (child) dialog also once its
+    // owner has ended.
+    bool DIALOGENDED() const;
+    void BUTTONTUTUP() { ENDDIALOG(0); }
+    // Esc released in the dialog: ends it with 0 when Esc may end it.
+    void ESCEXIT();
+    void CLOSE(EVENT& oEvent) override;
+    // Gives the owner's push buttons their normal look back.
+    void OWNERPBRESTORE();
+    bool LALLOWEDESCEXIT() const { return allowedEscExit_; }
+    void LALLOWEDESCEXIT(bool lAllowed) { allowedEscExit_ = lAllowed; }
+    // Esc may end the dialog also without a system menu.
+    bool LESCEXITDIRECT() const { return escExitDirect_; }
+    void LESCEXITDIRECT(bool lDirect) { escExitDirect_ = lDirect; }
+
+    // --- Controls --------------------------------------------------------------
+    // Caches the dialog's controls once; later calls keep the first list.
+    void GETALLCONTROLS();
+    // The control whose NAMESYM is `symVar`, or nullptr. An empty or
+    // non-symbol name shows an error box when `lShowError` (default TRUE).
+    CONTROL* GETOBJECT(const Value& symVar, const Value& lShowError = Value());
+    Symbol NAMESYM() const { return SYMNAME; }
+    void NAMESYM(Symbol name) { SYMNAME = name; }
+
+    // --- Event hooks of the subclasses; the base ones do nothing --------------
+    virtual void EVENT_EDITCHANGE(int nControlID) {}
+    virtual void EVENT_EDITSETFOCUS(int nControlID) {}
+    virtual void EVENT_EDITKILLFOCUS(int nControlID) {}
+    virtual void EVENT_COMBOBOX(int nControlID) {}
+    virtual void EVENT_LISTBOX(int nControlID) {}
+    virtual void EVENT_CHECKBOX(int nControlID) {}
+    virtual void EVENT_RADIOBUTTON(int nControlID) {}
+    virtual void EVENT_MONTHCALENDAR(int nControlID) {}
+
+    // --- Messages ----------------------------------------------------------------
+    LRESULT DISPATCH(EVENT& oEvent) override;
+
+    // --- Deferred calls ----------------------------------------------------------
+    // Queues a call of the dialog's method `symMethod` (no arguments) that
+    // runs after the current message, through message 0x9009.
+    void POSTSENDMETHOD(Symbol symMethod);
+    // Runs and forgets the queued call with that number; unknown numbers do nothing.
+    void POSTSENDMETHODPROCESS(uint32_t nNumber);
+
+    // Long loops of the dialog go on while TRUE; a cancel button clears it.
+    bool LCONTINUEPROCESS = true;
+    // Edit changes start the edits' auto-completion while TRUE.
+    bool EDITCHANGEEVENT = true;
+    // POSTINIT of the base has run to its end.
+    bool POSTINITED = false;
+
+protected:
+    // Subclasses assign these before SHOW.
+    bool LOWNERPBDISABLE = true;  // SHOW gives the owner's push buttons the inactive look
+    Symbol SYMCONTEXTCONTROL;     // the control whose context menu was opened last
+    std::vector<CONTROL*> AMYCONTROLS;  // cache of GETALLCONTROLS
+
+private:
+    void CentreOnParent();
+    void TrackMouseOver(const EVENT& oEvent);
+    void PostFirstActivation();
+    void SystemMenuCommand(unsigned command);
+
+    bool LSHOWN = false;
+    bool LMODALINIT = false;
+    bool LENDED = false;
+    bool LCHILDSTYLE = false;
+    bool LAFTERACTIVEPOSTED = false;
+    bool LMOUSETRACKING = false;
+    // The window under the mouse pointer, kept as its handle: the object is
+    // looked up again on leaving, as it may be gone by then.
+    HWND hMouseOver_ = nullptr;
+    std::vector<CONTROL*> AOWNERPUSHBUTTONS;
+    bool allowedEscExit_ = true;
+    bool escExitDirect_ = false;
+    uint32_t DWPOSTID = 0;
+    std::vector<std::pair<uint32_t, Symbol>> APOSTMETHODS;
+    Symbol SYMNAME;
+};
+
+DECLARE_METHODS(_DIALOGWINDOW, BUTTONTUTUP, ESCEXIT, OWNERPBRESTORE, GETALLCONTROLS, POSTSENDMETHOD,
+                POSTSENDMETHODPROCESS)
+DECLARE_ACCESSES(_DIALOGWINDOW, SHOWN, DIALOGENDED, LALLOWEDESCEXIT, LESCEXITDIRECT, NAMESYM)
+
+}  // namespace brinsolate

@@ -1,0 +1,253 @@
+// The dialog base: construction, modal showing with the owner's buttons,
+// results, Esc, first activation, private messages, deferred calls, lookup.
+#include <gtest/gtest.h>
+
+#include "core/private_messages.h"
+#include "core/settings/global_settings.h"
+#include "dialog_test_windows.h"
+#include "platform/gui/app.h"
+#include "platform/gui/testing/modal_script.h"
+#include "platform/runtime/testing/recording_services.h"
+
+namespace brinsolate::test {
+namespace {
+
+using testing::ModalScript;
+
+std::string MenuText(HMENU menu, UINT id) {
+    char text[64] = {};
+    ::GetMenuStringA(menu, id, text, sizeof text, MF_BYCOMMAND);
+    return text;
+}
+
+TEST(DialogBase, ConstructionPreparesSystemMenuIconAndHooks) {
+    BASEDIALOG dialog;
+    ASSERT_TRUE(dialog.Create(nullptr, "BaseDialog", false));
+    HMENU systemMenu = ::GetSystemMenu(dialog.HANDLE(), FALSE);
+    EXPECT_EQ(MenuText(systemMenu, msg::kCmdResetRegistry), "Reset Registry...");
+    EXPECT_TRUE(::GetMenuState(systemMenu, SC_SIZE, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_TRUE(::GetMenuState(systemMenu, SC_MAXIMIZE, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_NE(::SendMessageA(dialog.HANDLE(), WM_GETICON, ICON_SMALL, 0), 0);
+    EXPECT_EQ(dialog.initDbCalls, 1);
+    EXPECT_EQ(dialog.NAMESYM(), "BASEDIALOG"_sym);
+    EXPECT_TRUE(dialog.POSTINITED);
+    EXPECT_TRUE(dialog.LCONTINUEPROCESS);
+    EXPECT_TRUE(dialog.EDITCHANGEEVENT);
+}
+
+TEST(DialogBase, ModalShowSwitchesExactlyTheOwnersPushButtons) {
+    BASEDIALOG owner;
+    ASSERT_TRUE(owner.Create(nullptr, "BaseDialog", false));
+    owner.SHOW();
+    BASEDIALOG dialog;
+    ASSERT_TRUE(dialog.Create(&owner, "PlainDialog", true));
+    bool bothInactive = false;
+    ModalScript script({[&] {
+        bothInactive = owner.buttonA->inactiveLook && owner.buttonB->inactiveLook;
+        dialog.ENDDIALOG(1);
+        return true;
+    }});
+    dialog.SHOW();
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(bothInactive) << "every push button of the owner, also the disabled ones";
+    EXPECT_FALSE(owner.buttonA->inactiveLook);
+    EXPECT_FALSE(owner.buttonB->inactiveLook);
+    EXPECT_EQ(owner.log.back(), "CLOSEWINDOW BASEDIALOG") << "the owner hears of the close";
+}
+
+TEST(DialogBase, ModelessOrOptedOutDialogLeavesTheOwnersButtonsAlone) {
+    BASEDIALOG owner;
+    ASSERT_TRUE(owner.Create(nullptr, "BaseDialog", false));
+    BASEDIALOG modeless;
+    ASSERT_TRUE(modeless.Create(&owner, "PlainDialog", false));
+    modeless.SHOW();
+    EXPECT_FALSE(owner.buttonA->inactiveLook);
+
+    BASEDIALOG optedOut;
+    ASSERT_TRUE(optedOut.Create(&owner, "PlainDialog", true));
+    optedOut.OwnerButtonsInactive(false);
+    bool inactive = true;
+    ModalScript script({[&] {
+        inactive = owner.buttonA->inactiveLook;
+        optedOut.ENDDIALOG(0);
+        return true;
+    }});
+    optedOut.SHOW();
+    EXPECT_FALSE(inactive);
+}
+
+TEST(DialogBase, ResultIsKeptAsSixteenBitsSigned) {
+    struct Case { int given; int result; };
+    const Case cases[] = {{70000, 4464}, {-1, -1}, {1, 1}};
+    for (const auto& c : cases) {
+        BASEDIALOG dialog;
+        ASSERT_TRUE(dialog.Create(nullptr, "PlainDialog", true));
+        ModalScript script({[&] {
+            dialog.ENDDIALOG(c.given);
+            return true;
+        }});
+        dialog.SHOW();
+        EXPECT_EQ(dialog.RESULT(), c.result) << c.given;
+        EXPECT_TRUE(dialog.DIALOGENDED());
+    }
+    BASEDIALOG dialog;
+    ASSERT_TRUE(dialog.Create(nullptr, "PlainDialog", false));
+    dialog.RESULT(5);
+    dialog.ENDDIALOG();
+    EXPECT_EQ(dialog.RESULT(), 0) << "no result counts as 0";
+    EXPECT_FALSE(dialog.ACTIVE());
+}
+
+TEST(DialogBase, EscEndsTheDialogOnlyWhenAllowed) {
+    struct Case { const char* resource; bool allowed; bool direct; bool ends; };
+    const Case cases[] = {
+        {"BaseDialog", true, false, true},     // system menu
+        {"PlainDialog", true, false, false},   // no system menu
+        {"PlainDialog", true, true, true},     // no system menu, direct exit
+        {"BaseDialog", false, false, false},   // not allowed
+        {"PlainDialog", false, true, false},   // not allowed beats direct
+    };
+    for (const auto& c : cases) {
+        BASEDIALOG dialog;
+        ASSERT_TRUE(dialog.Create(nullptr, c.resource, false));
+        dialog.AllowEscExit(c.allowed);
+        dialog.LESCEXITDIRECT(c.direct);
+        dialog.RESULT(3);
+        dialog.Send("ESCEXIT"_sym);
+        EXPECT_EQ(!dialog.ACTIVE(), c.ends) << c.resource << " allowed " << c.allowed << " direct " << c.direct;
+        EXPECT_EQ(dialog.RESULT(), c.ends ? 0 : 3);
+    }
+}
+
+TEST(DialogBase, AfterActiveHookRunsExactlyOnceWhenModalDialogIsActive) {
+    BASEDIALOG dialog;
+    ASSERT_TRUE(dialog.Create(nullptr, "PlainDialog", true));
+    size_t callsWhileUp = 0;
+    ModalScript script({
+        [&] { return !dialog.log.empty(); },
+        [&] {
+            // Activated again later: no second call.
+            ::SendMessageA(dialog.HANDLE(), WM_ACTIVATE, WA_INACTIVE, 0);
+            ::SendMessageA(dialog.HANDLE(), WM_ACTIVATE, WA_ACTIVE, 0);
+            ::PostMessageA(dialog.HANDLE(), WM_NULL, 0, 0);
+            return true;
+        },
+        [&] {
+            callsWhileUp = dialog.log.size();
+            dialog.ENDDIALOG(1);
+            return true;
+        },
+    });
+    dialog.SHOW();
+    EXPECT_EQ(callsWhileUp, 1u);
+    EXPECT_EQ(dialog.log, std::vector<std::string>{"DOAFTERACTIVE"});
+}
+
+TEST(DialogBase, AfterActiveHookNeverRunsWhileAnErrorIsReported) {
+    BASEDIALOG dialog;
+    ASSERT_TRUE(dialog.Create(nullptr, "PlainDialog", false));
+    GLOBALERRORSET(true);
+    dialog.SHOW();
+    ::SendMessageA(dialog.HANDLE(), WM_NULL, 0, 0);
+    ApplicationExec(1);
+    GLOBALERRORSET(false);
+    EXPECT_TRUE(dialog.log.empty()) << "nothing is posted while the flag is up";
+    ::SendMessageA(dialog.HANDLE(), WM_NULL, 0, 0);
+    ApplicationExec(1);
+    EXPECT_EQ(dialog.log, std::vector<std::string>{"DOAFTERACTIVE"}) << "posted once the flag is down";
+
+    // Posted before the flag went up: dropped on arrival, and never posted again.
+    BASEDIALOG late;
+    ASSERT_TRUE(late.Create(nullptr, "PlainDialog", false));
+    late.SHOW();
+    ::SendMessageA(late.HANDLE(), WM_NULL, 0, 0);
+    GLOBALERRORSET(true);
+    ApplicationExec(1);
+    GLOBALERRORSET(false);
+    ::SendMessageA(late.HANDLE(), WM_NULL, 0, 0);
+    ApplicationExec(1);
+    EXPECT_TRUE(late.log.empty());
+}
+
+TEST(DialogBase, CheckChangeReachesBothEventHooksInOrder) {
+    BASEDIALOG dialog;
+    ASSERT_TRUE(dialog.Create(nullptr, "BaseDialog", false));
+    ::SendMessageA(dialog.HANDLE(), msg::kCheckChanged, ID_CHECK, 0);
+    EXPECT_EQ(dialog.log, (std::vector<std::string>{"EVENT_CHECKBOX 105", "EVENT_RADIOBUTTON 105"}));
+}
+
+TEST(DialogBase, DeferredCallsRunInOrderAfterTheCurrentMessage) {
+    BASEDIALOG dialog;
+    ASSERT_TRUE(dialog.Create(nullptr, "PlainDialog", false));
+    dialog.POSTSENDMETHOD("STEPONE"_sym);
+    dialog.POSTSENDMETHOD("STEPTWO"_sym);
+    EXPECT_TRUE(dialog.log.empty()) << "nothing runs before the queue is served";
+    // Numbers that were never given, and 0, do nothing.
+    ::PostMessageA(dialog.HANDLE(), msg::kRunDeferredMethod, 0, 0);
+    ::PostMessageA(dialog.HANDLE(), msg::kRunDeferredMethod, 99, 0);
+    ApplicationExec(1);
+    EXPECT_EQ(dialog.log, (std::vector<std::string>{"STEPONE", "STEPTWO"}));
+    ::SendMessageA(dialog.HANDLE(), msg::kRunDeferredMethod, 1, 0);
+    EXPECT_EQ(dialog.log.size(), 2u) << "each call runs once";
+}
+
+TEST(DialogBase, SystemMenuExtraCommandsReachTheirHooks) {
+    BASEDIALOG dialog;
+    ASSERT_TRUE(dialog.Create(nullptr, "BaseDialog", false));
+    for (unsigned command = msg::kCmdSysMenuExtraFirst; command <= msg::kCmdSysMenuExtraLast; ++command)
+        ::SendMessageA(dialog.HANDLE(), WM_SYSCOMMAND, command, 0);
+    EXPECT_EQ(dialog.log, std::vector<std::string>{"CHECKSYSMENUEXTRA3"});
+}
+
+TEST(DialogBase, HiddenPushButtonsCommandIsDropped) {
+    BASEDIALOG dialog;
+    ASSERT_TRUE(dialog.Create(nullptr, "BaseDialog", false));
+    const LPARAM button = reinterpret_cast<LPARAM>(dialog.buttonA->HANDLE());
+    dialog.buttonA->HIDE();
+    EXPECT_EQ(::SendMessageA(dialog.HANDLE(), WM_COMMAND, MAKEWPARAM(ID_BUTTON_A, BN_CLICKED), button), 1);
+}
+
+TEST(DialogBase, GetObjectFindsControlsByName) {
+    RecordingServices seam;
+    BASEDIALOG dialog;
+    ASSERT_TRUE(dialog.Create(nullptr, "BaseDialog", false));
+    EXPECT_EQ(dialog.GETOBJECT(Value("BUTTONA"_sym)), dialog.buttonA);
+    EXPECT_EQ(dialog.GETOBJECT(Value("EDITA"_sym)), dialog.editA);
+    EXPECT_EQ(dialog.GETOBJECT(Value("NOSUCH"_sym)), nullptr);
+    EXPECT_TRUE(seam.messageBoxes.empty()) << "an unknown name is no error";
+
+    EXPECT_EQ(dialog.GETOBJECT(Value(5)), nullptr);
+    EXPECT_EQ(dialog.GETOBJECT(Value(Symbol())), nullptr);
+    EXPECT_EQ(dialog.GETOBJECT(Value(7), Value(false)), nullptr);
+    ASSERT_EQ(seam.messageBoxes.size(), 2u);
+    EXPECT_EQ(seam.messageBoxes[0].text.rfind("[_DialogWindow:GetObject] Empty field symVar ! (NOT A SYMBOL - 5)", 0), 0u);
+    EXPECT_EQ(seam.messageBoxes[1].text.rfind("[_DialogWindow:GetObject] Empty field symVar !\r\n", 0), 0u);
+}
+
+TEST(DialogBase, CentredDialogSitsInTheMiddleOfItsOwner) {
+    BASEDIALOG owner;
+    ASSERT_TRUE(owner.Create(nullptr, "BaseDialog", false));
+    ::SetWindowPos(owner.HANDLE(), nullptr, 40, 30, 600, 400, SWP_NOZORDER);
+    BASEDIALOG dialog;
+    ASSERT_TRUE(dialog.Create(&owner, "CentredDialog", false));
+    dialog.SHOW();
+    RECT o{}, d{};
+    ::GetWindowRect(owner.HANDLE(), &o);
+    ::GetWindowRect(dialog.HANDLE(), &d);
+    EXPECT_EQ(d.left, o.left + ((o.right - o.left) - (d.right - d.left)) / 2);
+    EXPECT_EQ(d.top, o.top + ((o.bottom - o.top) - (d.bottom - d.top)) / 2);
+
+    // An owner no larger than the dialog: the work area's size from the screen's corner.
+    ::SetWindowPos(owner.HANDLE(), nullptr, 0, 0, 50, 50, SWP_NOZORDER | SWP_NOMOVE);
+    BASEDIALOG wide;
+    ASSERT_TRUE(wide.Create(&owner, "CentredDialog", false));
+    wide.SHOW();
+    RECT work{};
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    ::GetWindowRect(wide.HANDLE(), &d);
+    EXPECT_EQ(d.left, ((work.right - work.left) - (d.right - d.left)) / 2);
+    EXPECT_EQ(d.top, ((work.bottom - work.top) - (d.bottom - d.top)) / 2);
+}
+
+}  // namespace
+}  // namespace brinsolate::test
