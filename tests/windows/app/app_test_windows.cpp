@@ -13,6 +13,7 @@ bool BBROWSER::Create(WINDOW& owner, HWND parent) {
 }
 
 bool NAVIGATIONDIALOG::Create() {
+    PREINIT();
     if (!INIT(nullptr, "NavigationDialog", false)) return false;
     OwnControl(std::make_unique<CONTROL>(this, ID_APPLY))->NAMESYM("BUTTONAPPLY"_sym);
     list = OwnControl(std::make_unique<_LISTBOX>(this, ID_LIST));
@@ -28,7 +29,9 @@ bool NAVIGATIONDIALOG::Create() {
         ::SendMessageA(filledList->HANDLE(), LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
     }
     ::SendDlgItemMessageA(HANDLE(), ID_LIST, LB_SETCURSEL, 0, 0);
-    return grid.Create(*this, HANDLE());
+    if (!grid.Create(*this, HANDLE())) return false;
+    POSTINIT();
+    return true;
 }
 
 Value NAVIGATIONDIALOG::CHECKKEYEVENT(int nMessage, int64_t nWParam, int64_t) {

@@ -7,17 +7,9 @@
 
 #include "app_test_ids.h"
 #include "platform/gui/control.h"
-#include "platform/gui/dialog_window.h"
+#include "windows/dialog/dialog_window.h"
 
 namespace brinsolate::test {
-
-// Stands in for the framework's dialog base, which the loop finds by name.
-class _DIALOGWINDOW : public DIALOGWINDOW {
-    DECLARE_CLASS(_DIALOGWINDOW, DIALOGWINDOW)
-    void ESCEXIT() { ++escExits; }
-    int escExits = 0;
-};
-DECLARE_METHODS(_DIALOGWINDOW, ESCEXIT)
 
 // A list box that selects on Enter and leaves the choice to its window.
 class _LISTBOX : public CONTROL {
@@ -45,8 +37,8 @@ class BBROWSER : public WINDOW {
     CONTROL* cell = nullptr;
 };
 
-class NAVIGATIONDIALOG : public _DIALOGWINDOW {
-    DECLARE_CLASS(NAVIGATIONDIALOG, _DIALOGWINDOW)
+class NAVIGATIONDIALOG : public ::brinsolate::_DIALOGWINDOW {
+    DECLARE_CLASS(NAVIGATIONDIALOG, ::brinsolate::_DIALOGWINDOW)
     // Modeless, with the list views filled as their names say; the list box
     // is an Enter-to-select one named CUSTOMERS.
     bool Create();

@@ -43,23 +43,25 @@ protected:
 };
 
 TEST_F(ApplicationKeys, EscClosesTheDialogOnceOnItsRelease) {
+    dialog.RESULT(5);
     FocusOn(Item(ID_FIRST_EDIT));
     Key(VK_ESCAPE, false);
-    EXPECT_EQ(dialog.escExits, 0) << "nothing on the key-down";
+    EXPECT_TRUE(dialog.ACTIVE()) << "nothing on the key-down";
     EXPECT_EQ(dialog.keysSeen, std::vector<int>{VK_ESCAPE}) << "the key-down goes to CHECKKEYEVENT";
     Key(VK_ESCAPE, true);
-    EXPECT_EQ(dialog.escExits, 1);
+    EXPECT_FALSE(dialog.ACTIVE());
+    EXPECT_EQ(dialog.RESULT(), 0);
 }
 
 TEST_F(ApplicationKeys, EscPressedInAGridClosesNothingUntilTheNextEscElsewhere) {
     FocusOn(dialog.grid.cell->HANDLE());
     Press(VK_ESCAPE);
-    EXPECT_EQ(dialog.escExits, 0);
+    EXPECT_TRUE(dialog.ACTIVE());
     FocusOn(Item(ID_FIRST_EDIT));
     Key(VK_ESCAPE, true);
-    EXPECT_EQ(dialog.escExits, 0) << "a release without its own key-down still belongs to the grid";
+    EXPECT_TRUE(dialog.ACTIVE()) << "a release without its own key-down still belongs to the grid";
     Press(VK_ESCAPE);
-    EXPECT_EQ(dialog.escExits, 1);
+    EXPECT_FALSE(dialog.ACTIVE());
 }
 
 TEST_F(ApplicationKeys, EnterSelectsThroughTheControlOrItsWindow) {
