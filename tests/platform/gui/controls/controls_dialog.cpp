@@ -11,6 +11,11 @@ bool CONTROLSDIALOG::Create(const WindowOwner& owner, bool modal) {
     card = OwnControl(std::make_unique<RADIOBUTTON>(this, ID_RADIO_CARD));
     payment = OwnControl(std::make_unique<RADIOBUTTONGROUP>(this, ID_GROUP));
     payment->FILLUSING({{cash, Value("CASH")}, {card, Value("CARD")}});
+    tabs = OwnControl(std::make_unique<TABCONTROL>(this, ID_TABS));
+    spinner = OwnControl(std::make_unique<VERTICALSPINNER>(this, ID_SPIN));
+    spinnerEdit = OwnControl(std::make_unique<CONTROL>(this, ID_SPIN_EDIT));
+    calendar = OwnControl(std::make_unique<MONTHCALENDAR>(this, ID_CALENDAR));
+    progress = OwnControl(std::make_unique<PROGRESSBAR>(this, ID_PROGRESS));
     return true;
 }
 

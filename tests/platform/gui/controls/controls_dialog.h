@@ -8,8 +8,12 @@
 
 #include "controls_test_ids.h"
 #include "platform/gui/controls/check_box.h"
+#include "platform/gui/controls/month_calendar.h"
+#include "platform/gui/controls/progress_bar.h"
 #include "platform/gui/controls/push_button.h"
 #include "platform/gui/controls/radio_button_group.h"
+#include "platform/gui/controls/tab_control.h"
+#include "platform/gui/controls/vertical_spinner.h"
 #include "platform/gui/dialog_window.h"
 
 namespace brinsolate::test {
@@ -21,12 +25,20 @@ class CONTROLSDIALOG : public DIALOGWINDOW {
     void BUTTONSAVE() { hooks.push_back("BUTTONSAVE"); }  // the push button, by name
 
     void BUTTONCLICK(CONTROLEVENT& e) override;
+    void TABSELECT(CONTROLEVENT& e) override { Record("TABSELECT", e.CONTROLID()); }
+    void VERTICALSPIN(SPINNEREVENT& e) override { Record("VERTICALSPIN", e.CONTROLID()); }
+    void MONTHCALSELECTIONCHANGED(CONTROLEVENT& e) override { Record("MONTHCALSELECTIONCHANGED", e.CONTROLID()); }
 
     PUSHBUTTON* save = nullptr;
     CHECKBOX* active = nullptr;
     RADIOBUTTON* cash = nullptr;
     RADIOBUTTON* card = nullptr;
     RADIOBUTTONGROUP* payment = nullptr;
+    TABCONTROL* tabs = nullptr;
+    VERTICALSPINNER* spinner = nullptr;
+    CONTROL* spinnerEdit = nullptr;
+    MONTHCALENDAR* calendar = nullptr;
+    PROGRESSBAR* progress = nullptr;
     std::vector<std::string> hooks;
 
 private:
