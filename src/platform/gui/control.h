@@ -6,6 +6,7 @@
 // offered to it through Reflected before the owner's hooks run.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,6 +96,26 @@ class CONTROL : public MessageTarget {
 
     // Opens the CONTEXTMENU on a right click; the owner gets the command.
     LRESULT DISPATCH(EVENT& e) override;
+
+    // --- Framework additions (defined in src/windows/additions/) -----------
+    // The section where the control keeps its values: its owner's key, "\", its name.
+    std::string REGISTRYKEY() const;
+    // The English caption: shown only when the language is English; answers the text.
+    std::string CAPENGLISH(const std::string& text);
+    // Swaps places with `other` and goes directly behind it in the tab order.
+    void CHANGEPOSITION(CONTROL& other);
+    void SHOWORHIDE(bool lShow);
+    // FALSE once the owner dialog has been ended.
+    bool OWNEROK() const;
+    void REDRAWCONTROL(bool lErase = false);
+    bool ISGOTFOCUS() const;
+    bool HASSTYLE(int32_t nStyle) const;
+    bool HASSTYLEEX(int32_t nStyle) const;
+    bool ISENABLE() const;
+    // Background and frame of an owner-drawn text field.
+    void DRAWTEXTCONTROL(HDC hDC, const RECT& rect, bool lEnabled, bool lReadOnly, bool lBottomLine) const;
+    // A text in the engraved look of disabled text; the text colour stays grey.
+    void DRAWTEXTDISABLE(HDC hDC, const RECT& rect, const std::string& cText, UINT nFormat) const;
 
 private:
     WINDOW* owner_;

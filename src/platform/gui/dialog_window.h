@@ -38,6 +38,20 @@ class DIALOGWINDOW : public WINDOW {
     int RESULT() const { return result_; }
     int RESULT(int value) { return result_ = static_cast<int16_t>(value); }
 
+    // --- Framework additions ----------------------------------------------
+    // System-menu items named #CLOSE, #MAXIMIZE or #MINIMIZE; any other
+    // symbol names no item. Defined in src/windows/additions/.
+    bool ISSYSMENUENABLE(Symbol symItem) const;
+    void ENABLESYSMENU(Symbol symItem);
+    void DISABLESYSMENU(Symbol symItem);
+    // Moves the focus to the next control in tab order.
+    void GOTONEXTCONTROL();
+    // Every tree view shows image 5 beside an expanded node and 1 beside a
+    // collapsed one; a spinner with MEVENT_SPINNER hears its spins.
+    // Defined in dialog_window_additions.cpp.
+    void TREEVIEWITEMEXPANDED(TREEVIEWEVENT& e) override;
+    void VERTICALSPIN(SPINNEREVENT& e) override;
+
 protected:
     // Creates the dialog from the template with `add` and `remove` applied
     // to its style, as a child of `parent` or owned by the owner window.

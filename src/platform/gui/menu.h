@@ -5,6 +5,7 @@
 // for them) with WCGetMenuByHandle_.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,22 @@ class MENU : public VOBJECT {
     // The registry itself, for menu classes that keep sub-menu entries.
     std::vector<MenuRegistration>& ItemRegistry() { return registry_; }
     const std::vector<MenuRegistration>& ItemRegistry() const { return registry_; }
+
+    // --- Framework additions (defined in src/windows/additions/) -----------
+    // Removes leading, doubled and trailing separators of hMenu; with a
+    // window, redraws its menu bar.
+    void RESTRUCTURE(HMENU hMenu, HWND hWnd = nullptr);
+    struct ItemProbe {
+        bool exists = false;
+        bool separator = false;
+    };
+    // What hMenu holds at a zero-based position.
+    ItemProbe CHECKSEPARATOR(HMENU hMenu, int nPosition);
+    // The command id at a position of this menu; 0 when there is no item.
+    uint32_t GETMENUITEMID(int nPosition) const;
+    void ENDISABLEITEM(int nItemID, bool lEnable);
+    // The item leaves the registry and the menu.
+    void CLEARITEM(int nItemID);
 
 private:
     HMENU menu_;

@@ -4,6 +4,7 @@
 // subclasses override, and closes through QUERYCLOSE and CLOSE.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -129,6 +130,29 @@ class WINDOW : public MessageTarget {
     virtual void RESIZE(EVENT&) {}
     virtual bool QUERYCLOSE(EVENT&) { return true; }
     virtual void CLOSE(EVENT&) {}
+
+    // --- Framework additions (defined in src/windows/additions/) -----------
+    // The section of the application key where the window keeps its values.
+    std::string REGISTRYKEY() const;
+    // The English caption: shown only when the language is English; answers the text.
+    std::string CAPENGLISH(const std::string& text);
+    // TRUE when the window is the foreground window.
+    bool GOTFOCUS() const;
+    // TRUE when the window style shares a bit of nStyle (bit 31 alone never counts).
+    bool HASSTYLE(int32_t nStyle) const;
+    // The one place for all clicks of buttons and menu choices; empty here.
+    virtual Value BUTTONSCLICK(Symbol, const Value& = Value()) { return Value(); }
+    // Constant opacity 0..255 through the layered style, and back to opaque.
+    void TRANSPARENTSET(int nAlpha);
+    void TRANSPARENTRESET();
+    // Creates the program's work folders that are missing; answers TRUE.
+    bool CHECKAPPDIR();
+    // Moves the window, keeping its size, to the screen's top left or a
+    // corner of the work area.
+    void MOVETOTOP();
+    void MOVETOLEFTBOTTOM();
+    void MOVETORIGHTBOTTOM();
+    void MOVETORIGHTTOP();
 
 protected:
     // Creates a window of the layer's own window class and binds it.

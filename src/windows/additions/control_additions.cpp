@@ -1,0 +1,46 @@
+// What the framework adds to every control: its registry section, the
+// English caption, places, styles and focus.
+#include "core/settings/global_settings.h"
+#include "platform/gui/control.h"
+#include "windows/helpers/window_style.h"
+
+namespace brinsolate {
+
+std::string CONTROL::REGISTRYKEY() const {
+    const std::string ownerKey = OWNER() ? OWNER()->REGISTRYKEY() : std::string();
+    return ownerKey + "\\" + NAMESYM().Name();
+}
+
+std::string CONTROL::CAPENGLISH(const std::string& text) {
+    if (LANGUAGEGET() == 2) CAPTION(text);
+    return text;
+}
+
+void CONTROL::CHANGEPOSITION(CONTROL& other) {
+    const POINT mine = ORIGIN();
+    ORIGIN(other.ORIGIN());
+    other.ORIGIN(mine);
+    ::SetWindowPos(HANDLE(), other.HANDLE(), 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+}
+
+void CONTROL::SHOWORHIDE(bool lShow) {
+    if (lShow) SHOW();
+    else HIDE();
+}
+
+bool CONTROL::OWNEROK() const {
+    WINDOW* owner = OWNER();
+    return !(owner && owner->IsAccess("ENDDIALOG"_sym) && owner->Access("ENDDIALOG"_sym).AsLogic());
+}
+
+void CONTROL::REDRAWCONTROL(bool lErase) { ::InvalidateRect(HANDLE(), nullptr, lErase); }
+
+bool CONTROL::ISGOTFOCUS() const { return HANDLE() && ::GetFocus() == HANDLE(); }
+
+bool CONTROL::HASSTYLE(int32_t nStyle) const { return VOHASSTYLE(HANDLE(), nStyle); }
+
+bool CONTROL::HASSTYLEEX(int32_t nStyle) const { return VOHASSTYLEEX(HANDLE(), nStyle); }
+
+bool CONTROL::ISENABLE() const { return !HASSTYLE(WS_DISABLED); }
+
+}  // namespace brinsolate

@@ -1,0 +1,23 @@
+// _CONTEXTMENU: the base of the framework's context menus. Its name symbol
+// tells windows what kind of context menu a control has.
+#pragma once
+
+#include "windows/menus/framework_menu.h"
+
+namespace brinsolate {
+
+class _CONTEXTMENU : public MENU_ {
+    DECLARE_CLASS(_CONTEXTMENU, MENU_)
+    using MENU_::MENU_;
+
+    // The symbol of the object's own class until one is assigned.
+    Symbol NAMESYM() const { return name_.IsNull() ? Class().NameSymbol() : name_; }
+    Symbol NAMESYM(Symbol name) { return name_ = name; }
+
+private:
+    Symbol name_;
+};
+
+DECLARE_ACCESSES(_CONTEXTMENU, NAMESYM)
+
+}  // namespace brinsolate
