@@ -1,0 +1,87 @@
+// BASELISTBOX: what list boxes and combo boxes share. Each item is a display
+// text with a return value; the object keeps the return values and the texts
+// in two arrays in step with the control's items. It watches the control's
+// own add, insert, delete and reset messages, so the arrays stay aligned
+// whoever sends them and wherever a sorted control puts a new item.
+// Items are counted from 1; 0 means "no item".
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/gui/control.h"
+
+namespace brinsolate {
+
+class BASELISTBOX : public CONTROL {
+    DECLARE_CLASS(BASELISTBOX, CONTROL)
+    // The Win32 message numbers of one kind of list control.
+    struct Messages {
+        UINT addString, insertString, deleteString, resetContent;
+        UINT getCount, getCurSel, setCurSel, getText, getTextLen;
+    };
+
+    BASELISTBOX(WINDOW* owner, int id, const Messages& messages);
+    BASELISTBOX(WINDOW* owner, int id, POINT origin, DIMENSION size, const char* win32Class, DWORD style,
+                const Messages& messages);
+
+    // Adds an item before the 1-based `position` (0: at the end, or where a
+    // sorted control files it). A NIL return value takes the text. Answers
+    // the item's position, 0 when the control refused it.
+    int ADDITEM(const std::string& text, int position = 0, const Value& returnValue = Value());
+    bool DELETEITEM(int item);
+    void DELETEALL();
+    // Replaces every item. Each element is a text (its own return value) or
+    // an array {text, return value}.
+    void FILLUSING(const Array& contents);
+
+    int ITEMCOUNT() const;
+    // The display text of an item; "" outside 1 .. ITEMCOUNT.
+    std::string GETITEM(int item) const;
+    // The first item whose display text is exactly `text`; 0 when none.
+    int FINDITEM(const std::string& text) const;
+
+    // The selected item's position; 0 when nothing is selected. Assigning
+    // selects that item (0 or a position past the end: nothing); the owner
+    // is not notified, as Windows does not notify programmatic changes.
+    virtual int CURRENTITEMNO() const;
+    virtual void CURRENTITEMNO(int item);
+    // The selected item's display text ("" when none); assigning selects the
+    // first item with that text, or nothing.
+    std::string CURRENTITEM() const { return GETITEM(CURRENTITEMNO()); }
+    void CURRENTITEM(const std::string& text) { CURRENTITEMNO(FINDITEM(text)); }
+    // The text the control shows.
+    virtual std::string CURRENTTEXT() const { return CURRENTITEM(); }
+    virtual std::string TEXTVALUE() const { return CURRENTITEM(); }
+    virtual void TEXTVALUE(const std::string& text) { CURRENTITEM(text); }
+
+    // The selected item's return value; NIL when nothing is selected.
+    // Assigning selects the first item whose return value equals it
+    // (numbers by value, texts exactly), or nothing when none does.
+    virtual Value VALUE() const;
+    virtual void VALUE(const Value& value);
+
+    // The arrays themselves: one return value and one text per item.
+    const Array& RETVALUES() const { return values_; }
+    const Array& DISPLAYVALUES() const { return texts_; }
+
+    LRESULT DISPATCH(EVENT& e) override;
+
+protected:
+    // The first item whose return value equals `value`; 0 when none.
+    int FindValue(const Value& value) const;
+
+private:
+    void Track(const EVENT& e, LRESULT result);
+
+    Messages messages_;
+    Array values_;
+    Array texts_;
+    // The return value ADDITEM hands to the add message it sends.
+    std::optional<Value> pendingValue_;
+};
+
+DECLARE_ACCESSES(BASELISTBOX, ITEMCOUNT, CURRENTITEMNO, CURRENTITEM, CURRENTTEXT, TEXTVALUE, VALUE, RETVALUES,
+                 DISPLAYVALUES)
+
+}  // namespace brinsolate

@@ -1,0 +1,108 @@
+// LISTVIEW: a Win32 list-view control with its columns as LISTVIEWCOLUMN
+// objects, known by name symbol, and its rows read and written as
+// LISTVIEWITEM objects. Rows and columns count from 1; Win32 gets the
+// 0-based index. The control shows texts: a row read back carries each
+// column's text as its value too. The row and column operations are
+// virtual: a list view that keeps rows of its own replaces them.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/gui/color.h"
+#include "platform/gui/control.h"
+#include "platform/gui/imagelist.h"
+#include "platform/gui/lists/list_view_column.h"
+#include "platform/gui/lists/list_view_item.h"
+
+namespace brinsolate {
+
+class LISTVIEW : public CONTROL {
+    DECLARE_CLASS(LISTVIEW, CONTROL)
+    LISTVIEW(WINDOW* owner, int id);
+    // Created in code; `style` gives the view and further LVS_ styles.
+    LISTVIEW(WINDOW* owner, int id, POINT origin, DIMENSION size, DWORD style = LVS_REPORT | LVS_SHOWSELALWAYS);
+    ~LISTVIEW() override;
+
+    // --- Columns -------------------------------------------------------------
+    int COLUMNCOUNT() const { return int(columns_.size()); }
+    bool ADDCOLUMN(std::shared_ptr<LISTVIEWCOLUMN> column) { return INSERTCOLUMN(std::move(column), COLUMNCOUNT()); }
+    // Inserts the column after the first `position` columns (0: first).
+    // FALSE when the column is in a list view already or Windows refuses it.
+    virtual bool INSERTCOLUMN(std::shared_ptr<LISTVIEWCOLUMN> column, int position);
+    virtual bool DELETECOLUMN(const std::shared_ptr<LISTVIEWCOLUMN>& column);
+    // By 1-based position or by name; nullptr when there is none.
+    std::shared_ptr<LISTVIEWCOLUMN> GETCOLUMN(int position) const;
+    std::shared_ptr<LISTVIEWCOLUMN> GETCOLUMN(Symbol name) const;
+    // The 1-based position of the column with that name (or of that
+    // column); 0 when there is none.
+    int ColumnPosition(Symbol name) const;
+    int ColumnPosition(const LISTVIEWCOLUMN& column) const;
+
+    // --- Rows ----------------------------------------------------------------
+    int ITEMCOUNT() const { return int(::SendMessageA(HANDLE(), LVM_GETITEMCOUNT, 0, 0)); }
+    int SELECTEDCOUNT() const { return int(::SendMessageA(HANDLE(), LVM_GETSELECTEDCOUNT, 0, 0)); }
+    // Inserts the row before row `position` (0: at the end) and sets its
+    // ITEMINDEX to where it went. FALSE when Windows refuses it.
+    virtual bool INSERTITEM(LISTVIEWITEM& item, int position = 0);
+    bool ADDITEM(LISTVIEWITEM& item) { return INSERTITEM(item); }
+    // A new item for the row; nullptr outside 1 .. ITEMCOUNT.
+    virtual std::shared_ptr<LISTVIEWITEM> GETITEMATTRIBUTES(int item) const;
+    // Writes the item's texts and state into its row (its ITEMINDEX).
+    virtual bool SETITEMATTRIBUTES(const LISTVIEWITEM& item);
+    bool DELETEITEM(int item);
+    virtual bool DELETEALL();
+    // The first selected row; nullptr when none is.
+    std::shared_ptr<LISTVIEWITEM> GETSELECTEDITEM() const;
+    // The next row after row `start` (0: from the first row) in the
+    // direction LVNI_ALL or LVNI_BELOW (downwards) or LVNI_ABOVE
+    // (upwards) that has every state asked for; nullptr when none has.
+    std::shared_ptr<LISTVIEWITEM> GETNEXTITEM(int relationship, bool disabled, bool dropTarget, bool focused,
+                                              bool selected, int start) const;
+    bool ENSUREVISIBLE(int item, bool partialOk = false);
+
+    // --- Look ------------------------------------------------------------------
+    bool CHECKBOXES() const { return HasExtendedStyle(LVS_EX_CHECKBOXES); }
+    void CHECKBOXES(bool on) { SetExtendedStyle(LVS_EX_CHECKBOXES, on); }
+    // The user may reorder the columns by dragging their headers.
+    bool HEADERDRAGDROP() const { return HasExtendedStyle(LVS_EX_HEADERDRAGDROP); }
+    void HEADERDRAGDROP(bool on) { SetExtendedStyle(LVS_EX_HEADERDRAGDROP, on); }
+    // The images of the rows' IMAGEINDEX; the list view keeps it alive
+    // while it shows it.
+    void SMALLIMAGELIST(std::shared_ptr<IMAGELIST> images);
+    const std::shared_ptr<IMAGELIST>& SMALLIMAGELIST() const { return smallImages_; }
+    // ICONVIEW, SMALLICONVIEW, LISTVIEW or REPORTVIEW.
+    Symbol CURRENTVIEW() const;
+    void CURRENTVIEW(Symbol view);
+    COLOR BACKGROUNDCOLOR() const;
+    void BACKGROUNDCOLOR(const COLOR& color);
+
+    // Pixels of `characters` capital letters "M" in the list view's font;
+    // the width of one.
+    int PixelWidth(int characters) const;
+    int CharacterWidth() const { return PixelWidth(1); }
+
+    LRESULT DISPATCH(EVENT& e) override;
+
+private:
+    bool HasExtendedStyle(DWORD style) const;
+    void SetExtendedStyle(DWORD style, bool on);
+    void ShareImageLists();
+    void ReleaseImageLists();
+    std::string CellText(int item, int column) const;
+    bool IsDisabled(int item) const;
+    LPARAM RowKey(int item) const;
+
+    std::vector<std::shared_ptr<LISTVIEWCOLUMN>> columns_;
+    std::shared_ptr<IMAGELIST> smallImages_;
+    // Windows has no disabled state for a row: the disabled rows by the
+    // key each row carries as its item data.
+    std::unordered_set<LPARAM> disabledRows_;
+    LPARAM nextRowKey_ = 1;
+};
+
+DECLARE_ACCESSES(LISTVIEW, COLUMNCOUNT, ITEMCOUNT, SELECTEDCOUNT, CHECKBOXES, HEADERDRAGDROP, CURRENTVIEW)
+
+}  // namespace brinsolate
