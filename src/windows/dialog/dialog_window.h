@@ -62,6 +62,13 @@ class _DIALOGWINDOW : public DIALOGWINDOW {
     // The control whose NAMESYM is `symVar`, or nullptr. An empty or
     // non-symbol name shows an error box when `lShowError` (default TRUE).
     CONTROL* GETOBJECT(const Value& symVar, const Value& lShowError = Value());
+    // Makes every control with a read-only mode read-only, except those
+    // whose control id is in the array `aExceptIDs`; nothing remembers it.
+    void BEREADONLYALLCONTROLS(const Value& aExceptIDs = Value());
+    // Locks every edit, choice and push button of the dialog and its Close
+    // item, with the busy pointer; ITEMENABLE undoes exactly what it changed.
+    void ITEMDISABLE();
+    void ITEMENABLE();
     Symbol NAMESYM() const { return SYMNAME; }
     void NAMESYM(Symbol name) { SYMNAME = name; }
 
@@ -114,6 +121,8 @@ private:
     // looked up again on leaving, as it may be gone by then.
     HWND hMouseOver_ = nullptr;
     std::vector<CONTROL*> AOWNERPUSHBUTTONS;
+    std::vector<CONTROL*> AITEMDISABLED;
+    bool LCLOSEITEMDISABLED = false;
     bool allowedEscExit_ = true;
     bool escExitDirect_ = false;
     uint32_t DWPOSTID = 0;
@@ -121,8 +130,8 @@ private:
     Symbol SYMNAME;
 };
 
-DECLARE_METHODS(_DIALOGWINDOW, BUTTONTUTUP, ESCEXIT, OWNERPBRESTORE, GETALLCONTROLS, POSTSENDMETHOD,
-                POSTSENDMETHODPROCESS)
+DECLARE_METHODS(_DIALOGWINDOW, BUTTONTUTUP, ESCEXIT, OWNERPBRESTORE, GETALLCONTROLS, BEREADONLYALLCONTROLS,
+                ITEMDISABLE, ITEMENABLE, POSTSENDMETHOD, POSTSENDMETHODPROCESS)
 DECLARE_ACCESSES(_DIALOGWINDOW, SHOWN, DIALOGENDED, LALLOWEDESCEXIT, LESCEXITDIRECT, NAMESYM)
 
 }  // namespace brinsolate

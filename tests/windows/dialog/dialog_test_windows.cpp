@@ -5,14 +5,14 @@ namespace brinsolate::test {
 bool BASEDIALOG::Create(const WindowOwner& owner, const char* resource, bool modal) {
     PREINIT();
     if (!INIT(owner, resource, modal)) return false;
-    editA = OwnControl(std::make_unique<CONTROL>(this, ID_EDIT_A));
+    editA = OwnControl(std::make_unique<FakeEdit>(this, ID_EDIT_A));
     editA->NAMESYM("EDITA"_sym);
     if (::GetDlgItem(HANDLE(), ID_BUTTON_A)) {
         buttonA = OwnControl(std::make_unique<FakePushButton>(this, ID_BUTTON_A));
         buttonA->NAMESYM("BUTTONA"_sym);
         buttonB = OwnControl(std::make_unique<FakePushButton>(this, ID_BUTTON_B));
-        OwnControl(std::make_unique<CONTROL>(this, ID_EDIT_B));
-        OwnControl(std::make_unique<CONTROL>(this, ID_CHECK));
+        editB = OwnControl(std::make_unique<FakeEdit>(this, ID_EDIT_B));
+        check = OwnControl(std::make_unique<FakeCheckBox>(this, ID_CHECK));
     }
     POSTINIT();
     return true;

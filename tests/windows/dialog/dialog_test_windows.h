@@ -8,19 +8,33 @@
 
 #include "dialog_test_ids.h"
 #include "platform/gui/control.h"
+#include "platform/gui/controls/push_button.h"
 #include "platform/gui/form_surface.h"
 #include "windows/dialog/control_contracts.h"
 #include "windows/dialog/dialog_window.h"
 
 namespace brinsolate::test {
 
-// A push button of the template that records its inactive-look switch.
-class FakePushButton : public CONTROL, public OwnerFocusLook {
-    BRI_DECLARE_CLASS_NAMED(FakePushButton, "PUSHBUTTON", CONTROL)
-    using CONTROL::CONTROL;
+// The framework's push button as the base sees it: records its inactive-look switch.
+class FakePushButton : public PUSHBUTTON, public OwnerFocusLook {
+    BRI_DECLARE_CLASS_NAMED(FakePushButton, "_PUSHBUTTON", PUSHBUTTON)
+    using PUSHBUTTON::PUSHBUTTON;
     void OWNERLOSTFOCUSDISABLE(bool lDisable) override { inactiveLook = lDisable; }
     bool inactiveLook = false;
 };
+
+// The framework's edits and choices as the base sees them: a kind and a read-only mode.
+class FakeEdit : public CONTROL {
+    BRI_DECLARE_CLASS_NAMED(FakeEdit, "EDIT", CONTROL)
+    using CONTROL::CONTROL;
+};
+DECLARE_ACCESSES(FakeEdit, READONLY)
+
+class FakeCheckBox : public CONTROL {
+    BRI_DECLARE_CLASS_NAMED(FakeCheckBox, "_CHECKBOX", CONTROL)
+    using CONTROL::CONTROL;
+};
+DECLARE_ACCESSES(FakeCheckBox, READONLY)
 
 class BASEDIALOG : public _DIALOGWINDOW {
     DECLARE_CLASS(BASEDIALOG, _DIALOGWINDOW)
@@ -42,7 +56,9 @@ class BASEDIALOG : public _DIALOGWINDOW {
 
     FakePushButton* buttonA = nullptr;
     FakePushButton* buttonB = nullptr;
-    CONTROL* editA = nullptr;
+    FakeEdit* editA = nullptr;
+    FakeEdit* editB = nullptr;
+    FakeCheckBox* check = nullptr;
     int initDbCalls = 0;
     std::vector<std::string> log;
 };

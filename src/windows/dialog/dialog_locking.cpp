@@ -1,0 +1,74 @@
+// Locking the whole dialog during work (ITEMDISABLE / ITEMENABLE), undoing
+// exactly what was changed, and making every control read-only.
+#include <algorithm>
+
+#include "platform/gui/control.h"
+#include "platform/gui/pointer.h"
+#include "windows/dialog/dialog_window.h"
+
+namespace brinsolate {
+namespace {
+
+// The edit and choice controls that ITEMDISABLE makes read-only.
+bool IsEditOrChoice(const CONTROL& control) {
+    static const Symbol kinds[] = {"EDIT"_sym, "_LISTBOX"_sym, "_COMBOBOX"_sym, "_CHECKBOX"_sym, "_RADIOBUTTON"_sym};
+    return std::ranges::any_of(kinds, [&](Symbol kind) { return control.IsInstanceOf(kind); });
+}
+
+bool IsPushButton(const CONTROL& control) { return control.IsInstanceOf("PUSHBUTTON"_sym); }
+
+bool CloseItemEnabled(HWND window) {
+    const UINT state = ::GetMenuState(::GetSystemMenu(window, FALSE), SC_CLOSE, MF_BYCOMMAND);
+    return state != UINT(-1) && !(state & (MF_GRAYED | MF_DISABLED));
+}
+
+void EnableCloseItem(HWND window, bool enable) {
+    ::EnableMenuItem(::GetSystemMenu(window, FALSE), SC_CLOSE, MF_BYCOMMAND | (enable ? MF_ENABLED : MF_GRAYED));
+}
+
+}  // namespace
+
+void _DIALOGWINDOW::ITEMDISABLE() {
+    POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kBusy));
+    AITEMDISABLED.clear();
+    for (CONTROL* control : AMYCONTROLS) {
+        if (IsEditOrChoice(*control)) {
+            if (control->READONLY()) continue;
+            AITEMDISABLED.push_back(control);
+            control->READONLY(true);
+        } else if (IsPushButton(*control) && ::IsWindowEnabled(control->HANDLE())) {
+            AITEMDISABLED.push_back(control);
+            control->DISABLE();
+        }
+    }
+    if (CloseItemEnabled(HANDLE())) {
+        LCLOSEITEMDISABLED = true;
+        EnableCloseItem(HANDLE(), false);
+    }
+}
+
+void _DIALOGWINDOW::ITEMENABLE() {
+    for (CONTROL* control : AITEMDISABLED) {
+        if (IsPushButton(*control)) control->ENABLE();
+        else control->READONLY(false);
+    }
+    AITEMDISABLED.clear();
+    if (LCLOSEITEMDISABLED) {
+        EnableCloseItem(HANDLE(), true);
+        LCLOSEITEMDISABLED = false;
+    }
+    POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kArrow));
+}
+
+void _DIALOGWINDOW::BEREADONLYALLCONTROLS(const Value& aExceptIDs) {
+    GETALLCONTROLS();
+    for (CONTROL* control : AMYCONTROLS) {
+        if (!control->IsAccess("READONLY"_sym) || control->READONLY() || !control->IsAccess("CONTROLID"_sym)) continue;
+        const bool excepted = aExceptIDs.IsArray() && std::ranges::any_of(aExceptIDs.AsArray().Items(), [&](const Value& id) {
+                                  return id == Value(control->CONTROLID());
+                              });
+        if (!excepted) control->READONLY(true);
+    }
+}
+
+}  // namespace brinsolate
