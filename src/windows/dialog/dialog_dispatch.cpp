@@ -9,30 +9,13 @@
 #include "platform/gui/control.h"
 #include "platform/gui/handle_registry.h"
 #include "windows/dialog/dialog_window.h"
+#include "windows/window_base/system_menu.h"
 
 namespace brinsolate {
 namespace {
 
 constexpr int kBackgroundTransparent = 1;  // SetBkMode's TRANSPARENT
-
-// The window object under the cursor: a control or a window of the layer.
-MessageTarget* TargetOf(HWND window) {
-    if (!window) return nullptr;
-    if (CONTROL* control = GetControlByHandle(window)) return control;
-    return GetObjectByHandle(window);
-}
-
-bool IsHoverMessage(const EVENT& e) {
-    switch (e.MESSAGE()) {
-    case WM_ACTIVATE:
-        return LOWORD(e.WPARAM()) == WA_INACTIVE;
-    case WM_MOUSEMOVE:
-    case WM_NCHITTEST:
-    case WM_SETCURSOR:
-        return true;
-    }
-    return false;
-}
+constexpr unsigned kSystemMenuExtraHooks = 8;  // CHECKSYSMENUEXTRA1 to 8
 
 }  // namespace
 
@@ -46,7 +29,7 @@ LRESULT _DIALOGWINDOW::DISPATCH(EVENT& oEvent) {
             control->IsMethod("CHECKSELECTION"_sym))
             control->Send("CHECKSELECTION"_sym);
     }
-    if (message == WM_SYSCOMMAND) SystemMenuCommand(unsigned(oEvent.WPARAM()));
+    if (message == WM_SYSCOMMAND) RunSystemMenuHook(*this, unsigned(oEvent.WPARAM()), kSystemMenuExtraHooks);
 
     PostFirstActivation();
     if (message == msg::kFirstActivation && oEvent.WPARAM() == msg::kFirstActivationParam &&
@@ -54,7 +37,7 @@ LRESULT _DIALOGWINDOW::DISPATCH(EVENT& oEvent) {
         Send("DOAFTERACTIVE"_sym);
         return 1;
     }
-    if (IsHoverMessage(oEvent) && !LMOUSETRACKING) TrackMouseOver(oEvent);
+    mouseOver_.Track(oEvent);
 
     if (message == msg::kCheckChanged) {
         EVENT_CHECKBOX(int(oEvent.WPARAM()));
@@ -72,15 +55,6 @@ LRESULT _DIALOGWINDOW::DISPATCH(EVENT& oEvent) {
     return DIALOGWINDOW::DISPATCH(oEvent);
 }
 
-void _DIALOGWINDOW::SystemMenuCommand(unsigned command) {
-    if (command == msg::kCmdResetRegistry) {
-        if (IsMethod("RESETREGISTRYVALUE"_sym)) Send("RESETREGISTRYVALUE"_sym);
-    } else if (command >= msg::kCmdSysMenuExtraFirst && command <= msg::kCmdSysMenuExtraLast) {
-        const Symbol hook("CHECKSYSMENUEXTRA" + std::to_string(command - msg::kCmdSysMenuExtraFirst + 1));
-        if (IsMethod(hook)) Send(hook);
-    }
-}
-
 // Posted once per dialog, never while an error is being reported: a modal
 // dialog when it is active, a modeless one once it has been shown.
 void _DIALOGWINDOW::PostFirstActivation() {
@@ -90,25 +64,6 @@ void _DIALOGWINDOW::PostFirstActivation() {
         LAFTERACTIVEPOSTED = true;
         ::PostMessageA(HANDLE(), msg::kFirstActivation, msg::kFirstActivationParam, LPARAM(msg::kFirstActivationParam));
     }
-}
-
-void _DIALOGWINDOW::TrackMouseOver(const EVENT& oEvent) {
-    LMOUSETRACKING = true;
-    HWND under = nullptr;
-    if (oEvent.MESSAGE() != WM_ACTIVATE) {
-        ::POINT cursor{};
-        ::GetCursorPos(&cursor);
-        under = ::WindowFromPoint(cursor);
-        if (!TargetOf(under)) under = nullptr;  // only windows with an object count
-    }
-    if (under != hMouseOver_) {
-        if (MessageTarget* left = TargetOf(hMouseOver_); left && left->IsMethod("MOUSEEXIT"_sym))
-            left->Send("MOUSEEXIT"_sym);
-        hMouseOver_ = under;
-        if (MessageTarget* entered = TargetOf(under); entered && entered->IsMethod("MOUSEENTER"_sym))
-            entered->Send("MOUSEENTER"_sym);
-    }
-    LMOUSETRACKING = false;
 }
 
 }  // namespace brinsolate

@@ -12,6 +12,7 @@
 #include "platform/gui/pointer.h"
 #include "platform/runtime/value_text.h"
 #include "windows/dialog/control_contracts.h"
+#include "windows/window_base/system_menu.h"
 
 namespace brinsolate {
 
@@ -25,12 +26,7 @@ bool _DIALOGWINDOW::INIT(const WindowOwner& oOwner, const RESOURCEID& xResourceI
     SYMNAME = Symbol(ClassName());
     if (!DIALOGWINDOW::INIT(oOwner, xResourceID, lModal)) return false;
 
-    if (HMENU systemMenu = ::GetSystemMenu(HANDLE(), FALSE)) {
-        ::EnableMenuItem(systemMenu, SC_SIZE, MF_BYCOMMAND | MF_GRAYED);
-        ::EnableMenuItem(systemMenu, SC_MAXIMIZE, MF_BYCOMMAND | MF_GRAYED);
-        ::AppendMenuA(systemMenu, MF_SEPARATOR, 0, nullptr);
-        ::AppendMenuA(systemMenu, MF_STRING, msg::kCmdResetRegistry, "Reset Registry...");
-    }
+    AddFrameworkSystemMenuItems(HANDLE());
     ICONSM(std::make_shared<class ICON>(RESOURCEID("ICON_MONEY"), DIMENSION{16, 16}));
     LCHILDSTYLE = (::GetWindowLongPtrA(HANDLE(), GWL_STYLE) & WS_CHILD) != 0;
     if (IsMethod("INITDB"_sym)) Send("INITDB"_sym);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/gui/dialog_window.h"
+#include "windows/window_base/mouse_over.h"
 
 namespace brinsolate {
 
@@ -107,19 +108,14 @@ protected:
 
 private:
     void CentreOnParent();
-    void TrackMouseOver(const EVENT& oEvent);
     void PostFirstActivation();
-    void SystemMenuCommand(unsigned command);
 
     bool LSHOWN = false;
     bool LMODALINIT = false;
     bool LENDED = false;
     bool LCHILDSTYLE = false;
     bool LAFTERACTIVEPOSTED = false;
-    bool LMOUSETRACKING = false;
-    // The window under the mouse pointer, kept as its handle: the object is
-    // looked up again on leaving, as it may be gone by then.
-    HWND hMouseOver_ = nullptr;
+    MouseOverTracker mouseOver_;
     std::vector<CONTROL*> AOWNERPUSHBUTTONS;
     std::vector<CONTROL*> AITEMDISABLED;
     bool LCLOSEITEMDISABLED = false;
