@@ -112,6 +112,10 @@ class CONTROL : public MessageTarget {
     bool HASSTYLE(int32_t nStyle) const;
     bool HASSTYLEEX(int32_t nStyle) const;
     bool ISENABLE() const;
+    // VALUE while the control is enabled (VALUEONSTATEEX: and visible), else
+    // the empty value of VALUE's type: "", the empty date, FALSE or 0.
+    Value VALUEONSTATE() const;
+    Value VALUEONSTATEEX() const;
     // Background and frame of an owner-drawn text field.
     void DRAWTEXTCONTROL(HDC hDC, const RECT& rect, bool lEnabled, bool lReadOnly, bool lBottomLine) const;
     // A text in the engraved look of disabled text; the text colour stays grey.

@@ -17,6 +17,10 @@ class CUSTOMCONTROL : public CONTROL {
     virtual void RESIZE(EVENT&) {}
 
     LRESULT DISPATCH(EVENT& e) override;
+
+    // --- Framework additions (defined in src/windows/additions/) -----------
+    // TRUE shows the control, FALSE hides it; answers the value.
+    bool CCVISIBLE(bool lVisible);
 };
 
 }  // namespace brinsolate

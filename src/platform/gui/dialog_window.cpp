@@ -1,6 +1,7 @@
 #include "platform/gui/dialog_window.h"
 
 #include "platform/gui/app.h"
+#include "platform/gui/control.h"
 #include "platform/gui/dialog_template.h"
 
 namespace brinsolate {
@@ -45,6 +46,16 @@ void DIALOGWINDOW::SHOW(int showState) {
 void DIALOGWINDOW::ENDDIALOG(int nResult) {
     RESULT(nResult);
     ENDWINDOW();
+}
+
+}  // namespace brinsolate
+
+namespace brinsolate {
+
+std::vector<CONTROL*> DIALOGWINDOW::RADIOGROUPS() const {
+    std::vector<CONTROL*> groups = GETALLCHILDREN();
+    std::erase_if(groups, [](const CONTROL* control) { return !control->IsInstanceOf("RADIOBUTTONGROUP"_sym); });
+    return groups;
 }
 
 }  // namespace brinsolate

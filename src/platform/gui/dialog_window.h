@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/gui/resource_id.h"
 #include "platform/gui/window.h"
@@ -37,6 +38,10 @@ class DIALOGWINDOW : public WINDOW {
     // The dialog's result, kept as a 16-bit signed number.
     int RESULT() const { return result_; }
     int RESULT(int value) { return result_ = static_cast<int16_t>(value); }
+
+    // --- Radio-button groups ------------------------------------------------
+    // The RADIOBUTTONGROUP controls on the dialog, in tab order.
+    std::vector<CONTROL*> RADIOGROUPS() const;
 
     // --- Framework additions ----------------------------------------------
     // System-menu items named #CLOSE, #MAXIMIZE or #MINIMIZE; any other

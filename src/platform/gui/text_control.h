@@ -19,6 +19,12 @@ class TEXTCONTROL : public CONTROL {
     virtual void TEXTVALUE(const std::string& text) { CAPTION(text); }
     // The text the control holds right now, as typed.
     std::string CURRENTTEXT() const { return CAPTION(); }
+
+    // --- Framework additions (defined in src/windows/additions/) -----------
+    // Editable again, in the colour code nColor (black when empty).
+    void STVENABLE(const Value& nColor = Value());
+    // Read-only and disabled at once, in the colour code nColor (grey when empty).
+    void STVDISABLE(const Value& nColor = Value());
 };
 
 DECLARE_ACCESSES(TEXTCONTROL, TEXTVALUE, CURRENTTEXT)

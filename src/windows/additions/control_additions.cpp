@@ -2,6 +2,8 @@
 // English caption, places, styles and focus.
 #include "core/settings/global_settings.h"
 #include "platform/gui/control.h"
+#include "platform/gui/custom_control.h"
+#include "platform/gui/text_control.h"
 #include "windows/helpers/window_style.h"
 
 namespace brinsolate {
@@ -42,5 +44,43 @@ bool CONTROL::HASSTYLE(int32_t nStyle) const { return VOHASSTYLE(HANDLE(), nStyl
 bool CONTROL::HASSTYLEEX(int32_t nStyle) const { return VOHASSTYLEEX(HANDLE(), nStyle); }
 
 bool CONTROL::ISENABLE() const { return !HASSTYLE(WS_DISABLED); }
+
+namespace {
+
+// The empty value of a value's type, as a disabled field reads.
+Value EmptyOfType(const Value& value) {
+    if (value.IsString()) return Value("");
+    if (value.IsDate()) return Value(Date());
+    if (value.IsLogic()) return Value(false);
+    return Value(0);
+}
+
+}  // namespace
+
+Value CONTROL::VALUEONSTATE() const {
+    const Value value = VALUE();
+    return ISENABLE() ? value : EmptyOfType(value);
+}
+
+Value CONTROL::VALUEONSTATEEX() const {
+    const Value value = VALUE();
+    return ISENABLE() && ISVISIBLE() ? value : EmptyOfType(value);
+}
+
+void TEXTCONTROL::STVENABLE(const Value& nColor) {
+    TEXTCOLOR(COLOR(nColor.Empty() ? 0 : nColor.AsLong()));
+    SETSTYLE(ES_READONLY, false);
+    SETSTYLE(WS_DISABLED, false);
+}
+
+void TEXTCONTROL::STVDISABLE(const Value& nColor) {
+    TEXTCOLOR(COLOR(nColor.Empty() ? 1 : nColor.AsLong()));
+    SETSTYLE(WS_DISABLED | ES_READONLY, true);
+}
+
+bool CUSTOMCONTROL::CCVISIBLE(bool lVisible) {
+    SHOWORHIDE(lVisible);
+    return lVisible;
+}
 
 }  // namespace brinsolate

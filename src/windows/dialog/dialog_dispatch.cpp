@@ -9,6 +9,7 @@
 #include "platform/gui/control.h"
 #include "platform/gui/handle_registry.h"
 #include "windows/dialog/dialog_window.h"
+#include "windows/dialog/optional_hook.h"
 #include "windows/window_base/system_menu.h"
 
 namespace brinsolate {
@@ -25,9 +26,8 @@ LRESULT _DIALOGWINDOW::DISPATCH(EVENT& oEvent) {
         CONTROL* control = GetControlByHandle(reinterpret_cast<HWND>(oEvent.LPARAM()));
         // A hidden button's shortcut (its letter, or Enter for a hidden default button) does nothing.
         if (control && control->IsInstanceOf("PUSHBUTTON"_sym) && !control->ISVISIBLE()) return 1;
-        if (control && HIWORD(oEvent.WPARAM()) == 1 && control->IsInstanceOf("BASELISTBOX"_sym) &&
-            control->IsMethod("CHECKSELECTION"_sym))
-            control->Send("CHECKSELECTION"_sym);
+        if (control && HIWORD(oEvent.WPARAM()) == 1 && control->IsInstanceOf("BASELISTBOX"_sym))
+            SendIfMethod(control, "CHECKSELECTION"_sym);
     }
     if (message == WM_SYSCOMMAND) RunSystemMenuHook(*this, unsigned(oEvent.WPARAM()), kSystemMenuExtraHooks);
 
@@ -45,7 +45,7 @@ LRESULT _DIALOGWINDOW::DISPATCH(EVENT& oEvent) {
     }
     if (message == WM_CTLCOLORSTATIC && oEvent.LPARAM()) {
         CONTROL* control = GetControlByHandle(reinterpret_cast<HWND>(oEvent.LPARAM()));
-        if (control && control->IsAccess("TRANSPARENT"_sym) && control->Access("TRANSPARENT"_sym).AsLogic()) {
+        if (AccessLogic(control, "TRANSPARENT"_sym)) {
             ::SetBkMode(reinterpret_cast<HDC>(oEvent.WPARAM()), kBackgroundTransparent);
             EVENTRETURNVALUE = reinterpret_cast<LRESULT>(::GetStockObject(NULL_BRUSH));
             return EVENTRETURNVALUE;

@@ -12,6 +12,7 @@
 #include "platform/gui/pointer.h"
 #include "platform/runtime/value_text.h"
 #include "windows/dialog/control_contracts.h"
+#include "windows/dialog/optional_hook.h"
 #include "windows/window_base/system_menu.h"
 
 namespace brinsolate {
@@ -29,7 +30,7 @@ bool _DIALOGWINDOW::INIT(const WindowOwner& oOwner, const RESOURCEID& xResourceI
     AddFrameworkSystemMenuItems(HANDLE());
     ICONSM(std::make_shared<class ICON>(RESOURCEID("ICON_MONEY"), DIMENSION{16, 16}));
     LCHILDSTYLE = (::GetWindowLongPtrA(HANDLE(), GWL_STYLE) & WS_CHILD) != 0;
-    if (IsMethod("INITDB"_sym)) Send("INITDB"_sym);
+    SendIfMethod(this, "INITDB"_sym);
     return true;
 }
 
@@ -105,16 +106,14 @@ bool _DIALOGWINDOW::DIALOGENDED() const {
 void _DIALOGWINDOW::ESCEXIT() {
     const bool hasSystemMenu = (::GetWindowLongPtrA(HANDLE(), GWL_STYLE) & WS_SYSMENU) != 0;
     if (!allowedEscExit_ || !(hasSystemMenu || escExitDirect_)) return;
-    for (CONTROL* control : AMYCONTROLS)
-        if (control->IsMethod("ESCEXITCONTROL"_sym)) control->Send("ESCEXITCONTROL"_sym);
+    for (CONTROL* control : AMYCONTROLS) SendIfMethod(control, "ESCEXITCONTROL"_sym);
     ENDDIALOG(0);
 }
 
 void _DIALOGWINDOW::CLOSE(EVENT& oEvent) {
     OWNERPBRESTORE();
     AMYCONTROLS.clear();
-    if (WINDOW* owner = OWNER(); owner && owner->IsMethod("CLOSEWINDOW"_sym))
-        owner->Send("CLOSEWINDOW"_sym, {Value(RefTo(this))});
+    SendIfMethod(OWNER(), "CLOSEWINDOW"_sym, {Value(RefTo(this))});
     DIALOGWINDOW::CLOSE(oEvent);
 }
 

@@ -83,8 +83,17 @@ class _DIALOGWINDOW : public DIALOGWINDOW {
     virtual void EVENT_RADIOBUTTON(int nControlID) {}
     virtual void EVENT_MONTHCALENDAR(int nControlID) {}
 
-    // --- Messages ----------------------------------------------------------------
+    // --- Messages and control events -----------------------------------------
     LRESULT DISPATCH(EVENT& oEvent) override;
+    void EDITCHANGE(CONTROLEVENT& oEvent) override;
+    // Also the empty-field check: "This field cannot be empty !" and the focus back.
+    void EDITFOCUSCHANGE(FOCUSCHANGEEVENT& oEvent) override;
+    void LISTBOXSELECT(CONTROLEVENT& oEvent) override;
+    void MONTHCALSELECTIONCHANGED(CONTROLEVENT& oEvent) override;
+    void BUTTONCLICK(CONTROLEVENT& oEvent) override;
+    void HORIZONTALSPIN(SPINNEREVENT& oEvent) override;
+    void TABSELECT(CONTROLEVENT& oEvent) override;
+    void TABSELECTIONCHANGING(CONTROLEVENT& oEvent) override;
 
     // --- Deferred calls ----------------------------------------------------------
     // Queues a call of the dialog's method `symMethod` (no arguments) that
@@ -109,6 +118,8 @@ protected:
 private:
     void CentreOnParent();
     void PostFirstActivation();
+    void CheckMandatoryField(CONTROL& edit);
+    void MarkSelectedTab(CONTROL* tabControl, int image);
 
     bool LSHOWN = false;
     bool LMODALINIT = false;
@@ -116,6 +127,7 @@ private:
     bool LCHILDSTYLE = false;
     bool LAFTERACTIVEPOSTED = false;
     MouseOverTracker mouseOver_;
+    bool emptyFieldBoxUp_ = false;
     std::vector<CONTROL*> AOWNERPUSHBUTTONS;
     std::vector<CONTROL*> AITEMDISABLED;
     bool LCLOSEITEMDISABLED = false;

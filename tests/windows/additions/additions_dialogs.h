@@ -4,6 +4,7 @@
 
 #include "platform/gui/control.h"
 #include "platform/gui/dialog_window.h"
+#include "platform/gui/text_control.h"
 #include "additions_test_ids.h"
 
 namespace brinsolate::test {
@@ -15,14 +16,14 @@ class _DIALOGWINDOW : public DIALOGWINDOW {
         if (!INIT(owner, resource, false)) return false;
         first = OwnControl(std::make_unique<CONTROL>(this, ID_FIRST));
         first->NAMESYM("SLEFIRST"_sym);
-        second = OwnControl(std::make_unique<CONTROL>(this, ID_SECOND));
+        second = OwnControl(std::make_unique<TEXTCONTROL>(this, ID_SECOND));
         second->NAMESYM("SLESECOND"_sym);
         close = OwnControl(std::make_unique<CONTROL>(this, ID_CLOSE));
         close->NAMESYM("BUTTONTUTUP"_sym);
         return true;
     }
     CONTROL* first = nullptr;
-    CONTROL* second = nullptr;
+    TEXTCONTROL* second = nullptr;
     CONTROL* close = nullptr;
 };
 

@@ -5,6 +5,9 @@
 
 #include "additions_dialogs.h"
 #include "core/settings/global_settings.h"
+#include "platform/gui/controls/check_box.h"
+#include "platform/gui/controls/vertical_spinner.h"
+#include "platform/gui/text_control.h"
 #include "windows/additions/late_bound_additions.h"
 #include "windows/helpers/window_style.h"
 
@@ -82,6 +85,64 @@ TEST(ControlState, EnabledFollowsDisableAndEnable) {
     EXPECT_FALSE(dialog.first->ISENABLE());
     dialog.first->ENABLE();
     EXPECT_TRUE(dialog.first->ISENABLE());
+}
+
+// A field whose value is a date, as a date edit's.
+class DateField : public CONTROL {
+public:
+    using CONTROL::CONTROL;
+    Value VALUE() const override { return Value(Date::FromYMD(2024, 4, 4)); }
+};
+
+TEST(ControlState, DisabledAndHiddenFieldsReadAsTheEmptyValueOfTheirType) {
+    WINMEMBERS dialog;
+    ASSERT_TRUE(dialog.Open(nullptr));
+    dialog.SHOW();
+    const auto inCode = [&](auto control) { return dialog.OwnControl(std::move(control)); };
+    CONTROL* text = dialog.first;
+    text->CAPTION("Budi");
+    CONTROL* date = inCode(std::make_unique<DateField>(&dialog, 201, POINT{0, 0}, DIMENSION{10, 10}, "STATIC", WS_CHILD));
+    auto* check = inCode(std::make_unique<CHECKBOX>(&dialog, 202, POINT{0, 20}, DIMENSION{40, 12}, "x"));
+    check->CHECKED(true);
+    auto* spinner = inCode(std::make_unique<VERTICALSPINNER>(&dialog, 203, POINT{0, 40}, DIMENSION{12, 20}));
+    spinner->POSITION(7);
+    date->SHOW();
+
+    const struct {
+        CONTROL* control;
+        Value value, empty;
+    } cases[] = {
+        {text, Value("Budi"), Value("")},
+        {date, Value(Date::FromYMD(2024, 4, 4)), Value(Date())},
+        {check, Value(true), Value(false)},
+        {spinner, Value(7), Value(0)},
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.control->ClassName() + " " + c.value.AsString();
+        EXPECT_EQ(c.control->VALUEONSTATE(), c.value) << name;
+        EXPECT_EQ(c.control->VALUEONSTATEEX(), c.value) << name;
+        c.control->DISABLE();
+        EXPECT_EQ(c.control->VALUEONSTATE(), c.empty) << name;
+        EXPECT_EQ(c.control->VALUEONSTATEEX(), c.empty) << name;
+        c.control->ENABLE();
+        c.control->HIDE();
+        EXPECT_EQ(c.control->VALUEONSTATE(), c.value) << name << ": hidden but enabled";
+        EXPECT_EQ(c.control->VALUEONSTATEEX(), c.empty) << name << ": hidden";
+    }
+}
+
+TEST(ControlState, TextControlsSwitchBetweenEditableAndReadOnlyDisabled) {
+    WINMEMBERS dialog;
+    ASSERT_TRUE(dialog.Open(nullptr));
+    TEXTCONTROL* text = dialog.second;
+    text->STVDISABLE();
+    EXPECT_FALSE(text->ISENABLE());
+    EXPECT_TRUE(text->HASSTYLE(ES_READONLY));
+    EXPECT_EQ(text->TEXTCOLOR(), COLOR(1));
+    text->STVENABLE(Value(4));
+    EXPECT_TRUE(text->ISENABLE());
+    EXPECT_FALSE(text->HASSTYLE(ES_READONLY));
+    EXPECT_EQ(text->TEXTCOLOR(), COLOR(4));
 }
 
 TEST(ControlState, ChangePositionSwapsPlacesAndTabOrder) {

@@ -5,13 +5,13 @@ namespace brinsolate::test {
 bool BASEDIALOG::Create(const WindowOwner& owner, const char* resource, bool modal) {
     PREINIT();
     if (!INIT(owner, resource, modal)) return false;
-    editA = OwnControl(std::make_unique<FakeEdit>(this, ID_EDIT_A));
+    editA = OwnControl(std::make_unique<FakeSingleLineEdit>(this, ID_EDIT_A));
     editA->NAMESYM("EDITA"_sym);
     if (::GetDlgItem(HANDLE(), ID_BUTTON_A)) {
         buttonA = OwnControl(std::make_unique<FakePushButton>(this, ID_BUTTON_A));
         buttonA->NAMESYM("BUTTONA"_sym);
         buttonB = OwnControl(std::make_unique<FakePushButton>(this, ID_BUTTON_B));
-        editB = OwnControl(std::make_unique<FakeEdit>(this, ID_EDIT_B));
+        editB = OwnControl(std::make_unique<FakeSingleLineEdit>(this, ID_EDIT_B));
         check = OwnControl(std::make_unique<FakeCheckBox>(this, ID_CHECK));
     }
     POSTINIT();

@@ -30,6 +30,20 @@ class FakeEdit : public CONTROL {
 };
 DECLARE_ACCESSES(FakeEdit, READONLY)
 
+// The framework's single-line edit: its change hooks and the must-not-be-empty flag.
+class FakeSingleLineEdit : public FakeEdit {
+    BRI_DECLARE_CLASS_NAMED(FakeSingleLineEdit, "_SINGLELINEEDIT", FakeEdit)
+    using FakeEdit::FakeEdit;
+    void MEVENT_EDITCHANGE() { ++changeHooks; }
+    void CHECKAUTOWORDS() { ++autoWordCalls; }
+    bool NOTALLOWEMPTY() const { return notAllowEmpty; }
+    int changeHooks = 0;
+    int autoWordCalls = 0;
+    bool notAllowEmpty = false;
+};
+DECLARE_METHODS(FakeSingleLineEdit, MEVENT_EDITCHANGE, CHECKAUTOWORDS)
+DECLARE_ACCESSES(FakeSingleLineEdit, NOTALLOWEMPTY)
+
 class FakeCheckBox : public CONTROL {
     BRI_DECLARE_CLASS_NAMED(FakeCheckBox, "_CHECKBOX", CONTROL)
     using CONTROL::CONTROL;
@@ -49,6 +63,8 @@ class BASEDIALOG : public _DIALOGWINDOW {
     void CLOSEWINDOW(BASEDIALOG* closing) { log.push_back("CLOSEWINDOW " + closing->ClassName()); }
     void EVENT_CHECKBOX(int nControlID) override { log.push_back("EVENT_CHECKBOX " + std::to_string(nControlID)); }
     void EVENT_RADIOBUTTON(int nControlID) override { log.push_back("EVENT_RADIOBUTTON " + std::to_string(nControlID)); }
+    void EVENT_EDITCHANGE(int nControlID) override { log.push_back("EVENT_EDITCHANGE " + std::to_string(nControlID)); }
+    void EVENT_EDITKILLFOCUS(int nControlID) override { log.push_back("EVENT_EDITKILLFOCUS " + std::to_string(nControlID)); }
 
     // Subclass settings the tests switch.
     void AllowEscExit(bool allowed) { LALLOWEDESCEXIT(allowed); }
@@ -56,8 +72,8 @@ class BASEDIALOG : public _DIALOGWINDOW {
 
     FakePushButton* buttonA = nullptr;
     FakePushButton* buttonB = nullptr;
-    FakeEdit* editA = nullptr;
-    FakeEdit* editB = nullptr;
+    FakeSingleLineEdit* editA = nullptr;
+    FakeSingleLineEdit* editB = nullptr;
     FakeCheckBox* check = nullptr;
     int initDbCalls = 0;
     std::vector<std::string> log;

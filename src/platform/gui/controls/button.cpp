@@ -6,7 +6,7 @@
 namespace brinsolate {
 
 BUTTON::BUTTON(WINDOW* owner, int id, POINT origin, DIMENSION size, const std::string& text, DWORD style)
-    : CONTROL(owner, id, origin, size, "Button", style | WS_VISIBLE) {
+    : TEXTCONTROL(owner, id, origin, size, "Button", style | WS_VISIBLE) {
     CAPTION(text);
 }
 
@@ -32,8 +32,8 @@ void BUTTON::IMAGE(std::shared_ptr<VOBJECT> image) {
 
 LRESULT BUTTON::DISPATCH(EVENT& e) {
     toolTip_.Relay(e);
-    if (e.MESSAGE() != WM_SETFOCUS && e.MESSAGE() != WM_KILLFOCUS) return CONTROL::DISPATCH(e);
-    const LRESULT result = CONTROL::DISPATCH(e);
+    if (e.MESSAGE() != WM_SETFOCUS && e.MESSAGE() != WM_KILLFOCUS) return TEXTCONTROL::DISPATCH(e);
+    const LRESULT result = TEXTCONTROL::DISPATCH(e);
     // The focus event reads gained or lost from the edit codes, as for edits.
     FOCUSCHANGEEVENT change(e, this, HANDLE(), e.MESSAGE() == WM_SETFOCUS ? EN_SETFOCUS : EN_KILLFOCUS);
     FOCUSCHANGE(change);

@@ -6,15 +6,15 @@
 #include <memory>
 #include <string>
 
-#include "platform/gui/control.h"
+#include "platform/gui/text_control.h"
 #include "platform/gui/controls/tool_tip.h"
 
 namespace brinsolate {
 
-class BUTTON : public CONTROL {
-    DECLARE_CLASS(BUTTON, CONTROL)
+class BUTTON : public TEXTCONTROL {
+    DECLARE_CLASS(BUTTON, TEXTCONTROL)
     // Bound to the item `id` of the owner's template.
-    BUTTON(WINDOW* owner, int id) : CONTROL(owner, id) {}
+    BUTTON(WINDOW* owner, int id) : TEXTCONTROL(owner, id) {}
     // Made in code, visible, with the button kind and style bits in `style`.
     BUTTON(WINDOW* owner, int id, POINT origin, DIMENSION size, const std::string& text, DWORD style);
 

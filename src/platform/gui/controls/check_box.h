@@ -15,12 +15,12 @@ class CHECKBOX : public BUTTON {
     // TRUE only when checked; an indeterminate box reads FALSE.
     bool CHECKED() const { return IsChecked(); }
     void CHECKED(bool checked) { Check(checked); }
-    Value VALUE() const { return Value(IsChecked()); }
-    void VALUE(const Value& value) { Check(value.AsLogic()); }
-    std::string TEXTVALUE() const { return StateText(); }
-    void TEXTVALUE(const std::string& text) { StateText(text); }
+    Value VALUE() const override { return Value(IsChecked()); }
+    void VALUE(const Value& value) override { Check(value.AsLogic()); }
+    std::string TEXTVALUE() const override { return StateText(); }
+    void TEXTVALUE(const std::string& text) override { StateText(text); }
 };
 
-DECLARE_ACCESSES(CHECKBOX, CHECKED, VALUE, TEXTVALUE)
+DECLARE_ACCESSES(CHECKBOX, CHECKED)
 
 }  // namespace brinsolate

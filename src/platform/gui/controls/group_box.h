@@ -3,15 +3,15 @@
 
 #include <string>
 
-#include "platform/gui/control.h"
+#include "platform/gui/text_control.h"
 
 namespace brinsolate {
 
-class GROUPBOX : public CONTROL {
-    DECLARE_CLASS(GROUPBOX, CONTROL)
-    GROUPBOX(WINDOW* owner, int id) : CONTROL(owner, id) {}
+class GROUPBOX : public TEXTCONTROL {
+    DECLARE_CLASS(GROUPBOX, TEXTCONTROL)
+    GROUPBOX(WINDOW* owner, int id) : TEXTCONTROL(owner, id) {}
     GROUPBOX(WINDOW* owner, int id, POINT origin, DIMENSION size, const std::string& text, DWORD style = 0)
-        : CONTROL(owner, id, origin, size, "Button", BS_GROUPBOX | WS_VISIBLE | style) {
+        : TEXTCONTROL(owner, id, origin, size, "Button", BS_GROUPBOX | WS_VISIBLE | style) {
         CAPTION(text);
     }
 };

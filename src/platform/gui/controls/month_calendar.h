@@ -16,10 +16,10 @@ class MONTHCALENDAR : public CONTROL {
     // The empty date selects nothing and is refused (FALSE), as is a date
     // the calendar cannot show.
     bool SELECTEDDATE(Date date);
-    Value VALUE() const { return Value(SELECTEDDATE()); }
-    void VALUE(const Value& value) { SELECTEDDATE(value.AsDate()); }
+    Value VALUE() const override { return Value(SELECTEDDATE()); }
+    void VALUE(const Value& value) override { SELECTEDDATE(value.AsDate()); }
 };
 
-DECLARE_ACCESSES(MONTHCALENDAR, SELECTEDDATE, VALUE)
+DECLARE_ACCESSES(MONTHCALENDAR, SELECTEDDATE)
 
 }  // namespace brinsolate

@@ -15,12 +15,12 @@ class RADIOBUTTON : public BUTTON {
 
     bool PRESSED() const { return IsChecked(); }
     void PRESSED(bool pressed) { Check(pressed); }
-    Value VALUE() const { return Value(IsChecked()); }
-    void VALUE(const Value& value) { Check(value.AsLogic()); }
-    std::string TEXTVALUE() const { return StateText(); }
-    void TEXTVALUE(const std::string& text) { StateText(text); }
+    Value VALUE() const override { return Value(IsChecked()); }
+    void VALUE(const Value& value) override { Check(value.AsLogic()); }
+    std::string TEXTVALUE() const override { return StateText(); }
+    void TEXTVALUE(const std::string& text) override { StateText(text); }
 };
 
-DECLARE_ACCESSES(RADIOBUTTON, PRESSED, VALUE, TEXTVALUE)
+DECLARE_ACCESSES(RADIOBUTTON, PRESSED)
 
 }  // namespace brinsolate

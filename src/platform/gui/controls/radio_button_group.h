@@ -21,15 +21,13 @@ class RADIOBUTTONGROUP : public GROUPBOX {
     const std::vector<std::pair<RADIOBUTTON*, Value>>& BUTTONS() const { return buttons_; }
 
     // The value of the first pressed button; NIL while none is pressed.
-    Value VALUE() const;
+    Value VALUE() const override;
     // Presses the button of `value` and releases the others; a value that
     // no button stands for releases them all.
-    void VALUE(const Value& value);
+    void VALUE(const Value& value) override;
 
 private:
     std::vector<std::pair<RADIOBUTTON*, Value>> buttons_;
 };
-
-DECLARE_ACCESSES(RADIOBUTTONGROUP, VALUE)
 
 }  // namespace brinsolate

@@ -18,8 +18,8 @@ class VERTICALSPINNER : public CONTROL {
     int POSITION() const { return int(::SendMessageA(HANDLE(), UDM_GETPOS32, 0, 0)); }
     // Kept within RANGE by the control.
     void POSITION(int position);
-    Value VALUE() const { return Value(POSITION()); }
-    void VALUE(const Value& value) { POSITION(value.AsLong()); }
+    Value VALUE() const override { return Value(POSITION()); }
+    void VALUE(const Value& value) override { POSITION(value.AsLong()); }
 
     // The lowest and highest position; the control starts with 0 to 100.
     void RANGE(int low, int high) { ::SendMessageA(HANDLE(), UDM_SETRANGE32, low, high); }
@@ -37,6 +37,6 @@ private:
     CONTROL* client_ = nullptr;
 };
 
-DECLARE_ACCESSES(VERTICALSPINNER, POSITION, VALUE)
+DECLARE_ACCESSES(VERTICALSPINNER, POSITION)
 
 }  // namespace brinsolate

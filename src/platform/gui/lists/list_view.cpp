@@ -85,8 +85,10 @@ bool LISTVIEW::INSERTCOLUMN(std::shared_ptr<LISTVIEWCOLUMN> column, int position
 
 bool LISTVIEW::DELETECOLUMN(const std::shared_ptr<LISTVIEWCOLUMN>& column) {
     const int position = column ? ColumnPosition(*column) : 0;
-    if (!position || !::SendMessageA(HANDLE(), LVM_DELETECOLUMN, position - 1, 0)) return false;
-    column->width_ = column->WIDTH();  // keeps the width it had on the screen
+    if (!position) return false;
+    const int shownWidth = column->WIDTH();  // the column keeps the width it had on the screen
+    if (!::SendMessageA(HANDLE(), LVM_DELETECOLUMN, position - 1, 0)) return false;
+    column->width_ = shownWidth;
     column->owner_ = nullptr;
     columns_.erase(columns_.begin() + (position - 1));
     return true;
@@ -160,10 +162,7 @@ std::shared_ptr<LISTVIEWITEM> LISTVIEW::GETITEMATTRIBUTES(int item) const {
     answer->DROPTARGET((row.state & LVIS_DROPHILITED) != 0);
     answer->DISABLED(disabledRows_.count(row.lParam) != 0);
     for (std::size_t column = 0; column < columns_.size(); ++column) {
-        const std::string text = CellText(item, int(column));
-        const Symbol name = columns_[column]->NAMESYM();
-        answer->SETVALUE(Value(text), name);
-        answer->SETTEXT(text, name);
+        answer->SETVALUE(Value(CellText(item, int(column))), columns_[column]->NAMESYM());
     }
     return answer;
 }

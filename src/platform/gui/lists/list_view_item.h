@@ -17,7 +17,8 @@ class LISTVIEWITEM : public VOBJECT {
     LISTVIEWITEM() = default;
 
     Value GETVALUE(Symbol column) const;
-    void SETVALUE(const Value& value, Symbol column) { cells_[column].value = value; }
+    // A new value brings its own text: one given before with SETTEXT goes.
+    void SETVALUE(const Value& value, Symbol column) { cells_[column] = {value}; }
     std::string GETTEXT(Symbol column) const;
     void SETTEXT(const std::string& text, Symbol column);
 

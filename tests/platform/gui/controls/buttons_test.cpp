@@ -80,6 +80,7 @@ TEST(CheckBox, StateReadsAsValueAndText) {
     EXPECT_EQ(box.TEXTVALUE(), ".T.");
     EXPECT_EQ(dialog.hooks, (Hooks{"BUTTONCLICK 102"}));
 
+    EXPECT_EQ(box.Access("VALUE"_sym), Value(true)) << "the value by name, as the forms read it";
     box.VALUE(Value(false));
     EXPECT_FALSE(box.CHECKED());
     box.TEXTVALUE(".T.");
@@ -104,6 +105,8 @@ TEST(RadioButtonGroup, ValueIsTheValueOfThePressedButton) {
     group.VALUE(Value("CARD"));
     EXPECT_TRUE(dialog.card->PRESSED());
     EXPECT_FALSE(dialog.cash->PRESSED());
+
+    EXPECT_EQ(dialog.RADIOGROUPS(), std::vector<CONTROL*>{&group}) << "the dialog lists its radio groups";
 
     group.VALUE(Value("CHEQUE"));
     EXPECT_FALSE(dialog.card->PRESSED());
