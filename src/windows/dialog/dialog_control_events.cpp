@@ -66,7 +66,7 @@ void _DIALOGWINDOW::BUTTONCLICK(CONTROLEVENT& oEvent) {
     CONTROL* control = oEvent.CONTROL();
     if (control && control->IsInstanceOf("PUSHBUTTON"_sym)) {
         SendIfMethod(control, "DOCLICK"_sym);
-        SendIfMethod(this, "BUTTONSCLICK"_sym, {Value(oEvent.NAMESYM())});
+        BUTTONSCLICK(oEvent.NAMESYM());
     }
 }
 

@@ -17,15 +17,6 @@ bool IsEditOrChoice(const CONTROL& control) {
 
 bool IsPushButton(const CONTROL& control) { return control.IsInstanceOf("PUSHBUTTON"_sym); }
 
-bool CloseItemEnabled(HWND window) {
-    const UINT state = ::GetMenuState(::GetSystemMenu(window, FALSE), SC_CLOSE, MF_BYCOMMAND);
-    return state != UINT(-1) && !(state & (MF_GRAYED | MF_DISABLED));
-}
-
-void EnableCloseItem(HWND window, bool enable) {
-    ::EnableMenuItem(::GetSystemMenu(window, FALSE), SC_CLOSE, MF_BYCOMMAND | (enable ? MF_ENABLED : MF_GRAYED));
-}
-
 }  // namespace
 
 void _DIALOGWINDOW::ITEMDISABLE() {
@@ -41,9 +32,9 @@ void _DIALOGWINDOW::ITEMDISABLE() {
             control->DISABLE();
         }
     }
-    if (CloseItemEnabled(HANDLE())) {
+    if (ISSYSMENUENABLE("CLOSE"_sym)) {
         LCLOSEITEMDISABLED = true;
-        EnableCloseItem(HANDLE(), false);
+        DISABLESYSMENU("CLOSE"_sym);
     }
 }
 
@@ -54,7 +45,7 @@ void _DIALOGWINDOW::ITEMENABLE() {
     }
     AITEMDISABLED.clear();
     if (LCLOSEITEMDISABLED) {
-        EnableCloseItem(HANDLE(), true);
+        ENABLESYSMENU("CLOSE"_sym);
         LCLOSEITEMDISABLED = false;
     }
     POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kArrow));

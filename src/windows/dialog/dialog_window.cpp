@@ -17,6 +17,9 @@
 
 namespace brinsolate {
 
+_DIALOGWINDOW::_DIALOGWINDOW() = default;
+_DIALOGWINDOW::~_DIALOGWINDOW() = default;
+
 void _DIALOGWINDOW::PREINIT() {
     POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kBusy));
     DIALOGWINDOW::PREINIT();
@@ -93,6 +96,8 @@ void _DIALOGWINDOW::ENDDIALOG(int nResult) {
     RESULT(nResult);
     LENDED = true;
     if (HANDLE()) ::SendMessageA(HANDLE(), WM_CLOSE, 0, 0);
+    // A close that QUERYCLOSE refused leaves the dialog open, and so not ended.
+    if (ACTIVE()) LENDED = false;
 }
 
 bool _DIALOGWINDOW::DIALOGENDED() const {
@@ -113,6 +118,7 @@ void _DIALOGWINDOW::ESCEXIT() {
 void _DIALOGWINDOW::CLOSE(EVENT& oEvent) {
     OWNERPBRESTORE();
     AMYCONTROLS.clear();
+    OSTATUSBAR.reset();
     SendIfMethod(OWNER(), "CLOSEWINDOW"_sym, {Value(RefTo(this))});
     DIALOGWINDOW::CLOSE(oEvent);
 }

@@ -11,9 +11,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include "platform/gui/controls/status_bar.h"
 #include "platform/gui/dialog_window.h"
 #include "windows/window_base/mouse_over.h"
 
@@ -21,7 +23,8 @@ namespace brinsolate {
 
 class _DIALOGWINDOW : public DIALOGWINDOW {
     DECLARE_CLASS(_DIALOGWINDOW, DIALOGWINDOW)
-    _DIALOGWINDOW() = default;
+    _DIALOGWINDOW();
+    ~_DIALOGWINDOW() override;
 
     // --- Construction and showing --------------------------------------------
     // The busy pointer until SHOW.
@@ -40,7 +43,8 @@ class _DIALOGWINDOW : public DIALOGWINDOW {
 
     // --- Ending and closing --------------------------------------------------
     // Sets RESULT (16-bit signed), marks the dialog ended and closes it
-    // through WM_CLOSE, so QUERYCLOSE may still refuse.
+    // through WM_CLOSE, so QUERYCLOSE may still refuse; a dialog that stays
+    // open is not ended.
     void ENDDIALOG(int nResult = 0) override;
     // TRUE once ENDDIALOG ran; an embedded (child) dialog also once its
     // owner has ended.
@@ -95,6 +99,18 @@ class _DIALOGWINDOW : public DIALOGWINDOW {
     void TABSELECT(CONTROLEVENT& oEvent) override;
     void TABSELECTIONCHANGING(CONTROLEVENT& oEvent) override;
 
+    // --- Status line ---------------------------------------------------------------
+    // Makes the line on first use (one item INFO, hidden); showing it grows
+    // the dialog by 18 pixels, hiding it shrinks the dialog back.
+    bool STATUSBARSHOW(bool lShow);
+    // TRUE once the line exists, shown or hidden.
+    bool STATUSBARSHOW() const { return OSTATUSBAR != nullptr; }
+    // The INFO item's text, after one blank; nothing without a line.
+    void STATUSBARINFOTEXT(const Value& cText);
+    class STATUSBAR* STATUSBAR() const { return OSTATUSBAR.get(); }
+    // Keeps the status line at the bottom over the full width.
+    void RESIZE(EVENT& oEvent) override;
+
     // --- Deferred calls ----------------------------------------------------------
     // Queues a call of the dialog's method `symMethod` (no arguments) that
     // runs after the current message, through message 0x9009.
@@ -136,10 +152,11 @@ private:
     uint32_t DWPOSTID = 0;
     std::vector<std::pair<uint32_t, Symbol>> APOSTMETHODS;
     Symbol SYMNAME;
+    std::unique_ptr<class STATUSBAR> OSTATUSBAR;
 };
 
 DECLARE_METHODS(_DIALOGWINDOW, BUTTONTUTUP, ESCEXIT, OWNERPBRESTORE, GETALLCONTROLS, BEREADONLYALLCONTROLS,
                 ITEMDISABLE, ITEMENABLE, POSTSENDMETHOD, POSTSENDMETHODPROCESS)
-DECLARE_ACCESSES(_DIALOGWINDOW, SHOWN, DIALOGENDED, LALLOWEDESCEXIT, LESCEXITDIRECT, NAMESYM)
+DECLARE_ACCESSES(_DIALOGWINDOW, SHOWN, DIALOGENDED, LALLOWEDESCEXIT, LESCEXITDIRECT, NAMESYM, STATUSBARSHOW, STATUSBAR)
 
 }  // namespace brinsolate
