@@ -7,9 +7,11 @@
 // Construction: INIT, then the subclass's controls; SHOW returns at once.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/gui/data_window.h"
+#include "windows/window_base/control_events.h"
 #include "windows/window_base/mouse_over.h"
 
 namespace brinsolate {
@@ -72,7 +74,28 @@ class _DATAWINDOW : public DATAWINDOW {
     virtual void EVENT_RADIOBUTTON(int nControlID) {}
     virtual void EVENT_MONTHCALENDAR(int nControlID) {}
 
+    // --- Default owner hooks of the framework's list views and list boxes -------
+    bool LVITEMCHECK(uint32_t nControlID, uint32_t nItem) { return true; }
+    bool LVITEMSTATECHECK(uint32_t nControlID, uint32_t nItem, uint16_t wState, Symbol symColumn) { return true; }
+    void LISTBOXMOUSEBUTTONDOWN(CONTROL* oListBox, int nMessage) {}
+
+    // --- Messages and control events -----------------------------------------------
     LRESULT DISPATCH(EVENT& oEvent) override;
+    void EDITCHANGE(CONTROLEVENT& oEvent) override;
+    // Also the empty-field check: "This field cannot be empty !" and the focus back.
+    void EDITFOCUSCHANGE(FOCUSCHANGEEVENT& oEvent) override;
+    void LISTBOXSELECT(CONTROLEVENT& oEvent) override;
+    void MONTHCALSELECTIONCHANGED(CONTROLEVENT& oEvent) override;
+    // A hidden push button's click (its shortcut) does nothing.
+    void BUTTONCLICK(CONTROLEVENT& oEvent) override;
+    void TABSELECT(CONTROLEVENT& oEvent) override;
+    void TABSELECTIONCHANGING(CONTROLEVENT& oEvent) override;
+    void LISTVIEWCOLUMNCLICK(LISTVIEWCOLUMNCLICKEVENT& oEvent) override;
+    void LISTVIEWMOUSEBUTTONDOWN(LISTVIEWMOUSEEVENT& oEvent) override;
+    void LISTVIEWITEMCHANGED(LISTVIEWITEMEVENT& oEvent) override;
+    // Refuses to select, focus or tick a disabled row.
+    void LISTVIEWITEMCHANGING(LISTVIEWITEMEVENT& oEvent) override;
+    void MENUCOMMAND(MENUCOMMANDEVENT& oEvent) override;
 
     // For subclasses: a server-paged grid and a list view filled from the server.
     ObjectRef OHTTPBROWSER;
@@ -87,6 +110,7 @@ private:
     void MakeStatusBar();
 
     MouseOverTracker mouseOver_;
+    MandatoryFieldCheck mandatoryFieldCheck_;
     class STATUSBAR* statusBar_ = nullptr;
     bool ended_ = false;
     bool shown_ = false;
@@ -96,7 +120,8 @@ private:
     bool escExitDirect_ = false;
 };
 
-DECLARE_METHODS(_DATAWINDOW, ENDWINDOW, BUTTONTUTUP, SHOWFORCE, SHOWINFO)
+DECLARE_METHODS(_DATAWINDOW, ENDWINDOW, BUTTONTUTUP, SHOWFORCE, SHOWINFO, LVITEMCHECK, LVITEMSTATECHECK,
+                LISTBOXMOUSEBUTTONDOWN)
 DECLARE_ACCESSES(_DATAWINDOW, SHOWN, WINDOWENDED, LALLOWEDESCEXIT, LESCEXITDIRECT, TRAPENTERKEY, TRAPCURSORKEY)
 
 }  // namespace brinsolate

@@ -17,6 +17,7 @@
 
 #include "platform/gui/controls/status_bar.h"
 #include "platform/gui/dialog_window.h"
+#include "windows/window_base/control_events.h"
 #include "windows/window_base/mouse_over.h"
 
 namespace brinsolate {
@@ -134,8 +135,6 @@ protected:
 private:
     void CentreOnParent();
     void PostFirstActivation();
-    void CheckMandatoryField(CONTROL& edit);
-    void MarkSelectedTab(CONTROL* tabControl, int image);
 
     bool LSHOWN = false;
     bool LMODALINIT = false;
@@ -143,7 +142,7 @@ private:
     bool LCHILDSTYLE = false;
     bool LAFTERACTIVEPOSTED = false;
     MouseOverTracker mouseOver_;
-    bool emptyFieldBoxUp_ = false;
+    MandatoryFieldCheck mandatoryFieldCheck_;
     std::vector<CONTROL*> AOWNERPUSHBUTTONS;
     std::vector<CONTROL*> AITEMDISABLED;
     bool LCLOSEITEMDISABLED = false;

@@ -4,6 +4,7 @@
 
 #include "core/private_messages.h"
 #include "platform/runtime/object.h"
+#include "windows/menus/menu_functions.h"
 
 namespace brinsolate {
 
@@ -12,8 +13,8 @@ void AddFrameworkSystemMenuItems(HWND window) {
     if (!systemMenu) return;
     ::EnableMenuItem(systemMenu, SC_SIZE, MF_BYCOMMAND | MF_GRAYED);
     ::EnableMenuItem(systemMenu, SC_MAXIMIZE, MF_BYCOMMAND | MF_GRAYED);
-    ::AppendMenuA(systemMenu, MF_SEPARATOR, 0, nullptr);
-    ::AppendMenuA(systemMenu, MF_STRING, msg::kCmdResetRegistry, "Reset Registry...");
+    VOAPPENDMENU(systemMenu, MF_SEPARATOR, 0, "");
+    VOAPPENDMENU(systemMenu, MF_STRING, msg::kCmdResetRegistry, "Reset Registry...");
 }
 
 void RunSystemMenuHook(VOBJECT& window, unsigned command, unsigned lastExtraHook) {

@@ -5,3 +5,4 @@
 #define ID_NAME 202
 #define ID_ADD 203
 #define ID_HIDDEN 204
+#define ID_ROWS 205
