@@ -14,3 +14,10 @@ foreach(t gtest gtest_main gmock)
     target_compile_options(${t} PRIVATE -fsanitize=address,undefined)
   endif()
 endforeach()
+
+# The tests' precompiled header: the Windows headers and gtest with gmock.
+if(BRI_WINDOWS)
+  add_library(bri_pch_test STATIC ${CMAKE_BINARY_DIR}/bri_pch.cpp)
+  target_link_libraries(bri_pch_test PUBLIC bri_options GTest::gtest GTest::gmock)
+  target_precompile_headers(bri_pch_test PRIVATE ${BRI_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+endif()
