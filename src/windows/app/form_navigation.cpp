@@ -1,23 +1,15 @@
 #include "windows/app/form_navigation.h"
 
 #include <optional>
-#include <string>
 
 #include "core/private_messages.h"
 #include "platform/gui/control.h"
 #include "platform/gui/handle_registry.h"
+#include "platform/gui/win32_class.h"
 #include "windows/app/form_windows.h"
 
 namespace brinsolate {
 namespace {
-
-std::string Win32Class(HWND window) {
-    char name[64] = {};
-    ::GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
-bool IsClass(HWND window, const char* name) { return ::lstrcmpiA(Win32Class(window).c_str(), name) == 0; }
 
 LONG_PTR Style(HWND window) { return ::GetWindowLongPtrA(window, GWL_STYLE); }
 
@@ -35,9 +27,7 @@ bool IsPushButton(HWND window) { return IsButtonOfType(window, {BS_PUSHBUTTON, B
 bool IsRadioButton(HWND window) { return IsButtonOfType(window, {BS_RADIOBUTTON, BS_AUTORADIOBUTTON}); }
 
 bool IsWantEnterEdit(HWND window) {
-    const std::string name = Win32Class(window);
-    const bool edit = ::lstrcmpiA(name.c_str(), "Edit") == 0 || ::StrCmpNIA(name.c_str(), "RichEdit", 8) == 0;
-    return edit && (Style(window) & ES_MULTILINE) && (Style(window) & ES_WANTRETURN);
+    return IsEdit(window) && (Style(window) & ES_MULTILINE) && (Style(window) & ES_WANTRETURN);
 }
 
 bool IsGridWithRows(CONTROL* control) {

@@ -18,7 +18,7 @@ namespace brinsolate {
 
 class STATUSBAR;
 
-class _DATAWINDOW : public DATAWINDOW {
+class _DATAWINDOW : public DATAWINDOW, public ControlEventHooks {
     DECLARE_CLASS(_DATAWINDOW, DATAWINDOW)
     // Creates the window around the form (a child of the owner's surface
     // when given a control id), prepares its system menu and small icon, and
@@ -63,16 +63,6 @@ class _DATAWINDOW : public DATAWINDOW {
     void SHOWINFO(const std::string& cText);
     // The INFO item's text after one blank.
     void STATUSBARINFOTEXT(const std::string& cText);
-
-    // --- Event hooks of the subclasses; the base ones do nothing ------------------
-    virtual void EVENT_EDITCHANGE(int nControlID) {}
-    virtual void EVENT_EDITSETFOCUS(int nControlID) {}
-    virtual void EVENT_EDITKILLFOCUS(int nControlID) {}
-    virtual void EVENT_COMBOBOX(int nControlID) {}
-    virtual void EVENT_LISTBOX(int nControlID) {}
-    virtual void EVENT_CHECKBOX(int nControlID) {}
-    virtual void EVENT_RADIOBUTTON(int nControlID) {}
-    virtual void EVENT_MONTHCALENDAR(int nControlID) {}
 
     // --- Default owner hooks of the framework's list views and list boxes -------
     bool LVITEMCHECK(uint32_t nControlID, uint32_t nItem) { return true; }

@@ -22,7 +22,7 @@
 
 namespace brinsolate {
 
-class _DIALOGWINDOW : public DIALOGWINDOW {
+class _DIALOGWINDOW : public DIALOGWINDOW, public ControlEventHooks {
     DECLARE_CLASS(_DIALOGWINDOW, DIALOGWINDOW)
     _DIALOGWINDOW();
     ~_DIALOGWINDOW() override;
@@ -77,16 +77,6 @@ class _DIALOGWINDOW : public DIALOGWINDOW {
     void ITEMENABLE();
     Symbol NAMESYM() const { return SYMNAME; }
     void NAMESYM(Symbol name) { SYMNAME = name; }
-
-    // --- Event hooks of the subclasses; the base ones do nothing --------------
-    virtual void EVENT_EDITCHANGE(int nControlID) {}
-    virtual void EVENT_EDITSETFOCUS(int nControlID) {}
-    virtual void EVENT_EDITKILLFOCUS(int nControlID) {}
-    virtual void EVENT_COMBOBOX(int nControlID) {}
-    virtual void EVENT_LISTBOX(int nControlID) {}
-    virtual void EVENT_CHECKBOX(int nControlID) {}
-    virtual void EVENT_RADIOBUTTON(int nControlID) {}
-    virtual void EVENT_MONTHCALENDAR(int nControlID) {}
 
     // --- Messages and control events -----------------------------------------
     LRESULT DISPATCH(EVENT& oEvent) override;

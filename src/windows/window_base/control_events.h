@@ -1,12 +1,28 @@
 // The control events that the dialog and data-window bases pass on alike:
 // first to the control's own MEVENT_ hook when it has one, then to the
-// window's EVENT_ hook with the control id. `Window` is either base.
+// window's EVENT_ hook with the control id. `Window` is either base (a
+// WINDOW with the ControlEventHooks).
 #pragma once
 
 #include "platform/gui/control.h"
 #include "windows/dialog/optional_hook.h"
 
 namespace brinsolate {
+
+// The hooks both bases offer their subclasses, each called with the id of
+// the control concerned; the base ones do nothing.
+class ControlEventHooks {
+public:
+    virtual ~ControlEventHooks() = default;
+    virtual void EVENT_EDITCHANGE(int nControlID) {}
+    virtual void EVENT_EDITSETFOCUS(int nControlID) {}
+    virtual void EVENT_EDITKILLFOCUS(int nControlID) {}
+    virtual void EVENT_COMBOBOX(int nControlID) {}
+    virtual void EVENT_LISTBOX(int nControlID) {}
+    virtual void EVENT_CHECKBOX(int nControlID) {}
+    virtual void EVENT_RADIOBUTTON(int nControlID) {}
+    virtual void EVENT_MONTHCALENDAR(int nControlID) {}
+};
 
 // The empty-field check of the edits that must not be left empty: the box
 // "This field cannot be empty !" over the window, then the focus back to
