@@ -5,26 +5,11 @@
 #include "platform/gui/control.h"
 #include "platform/gui/handle_registry.h"
 #include "platform/gui/menu.h"
+#include "platform/gui/win32_class.h"
 #include "platform/gui/window.h"
 
 namespace brinsolate {
 namespace {
-
-// The Win32 class of a control window, to tell apart notification codes
-// that different controls share (1 is LBN_SELCHANGE and CBN_SELCHANGE, but
-// BN_HILITE for a button).
-std::string Win32Class(HWND window) {
-    char buffer[64] = {};
-    ::GetClassNameA(window, buffer, sizeof buffer);
-    return buffer;
-}
-
-bool IsClass(HWND window, const char* name) { return ::lstrcmpiA(Win32Class(window).c_str(), name) == 0; }
-
-bool IsEdit(HWND window) {
-    const std::string name = Win32Class(window);
-    return ::lstrcmpiA(name.c_str(), "Edit") == 0 || ::StrCmpNIA(name.c_str(), "RichEdit", 8) == 0;
-}
 
 // The typed event for a notification of the kind the hook takes.
 template <class Event>

@@ -10,30 +10,13 @@
 #include "platform/gui/handle_registry.h"
 #include "windows/dialog/dialog_window.h"
 #include "windows/dialog/optional_hook.h"
+#include "windows/window_base/system_menu.h"
 
 namespace brinsolate {
 namespace {
 
 constexpr int kBackgroundTransparent = 1;  // SetBkMode's TRANSPARENT
-
-// The window object under the cursor: a control or a window of the layer.
-MessageTarget* TargetOf(HWND window) {
-    if (!window) return nullptr;
-    if (CONTROL* control = GetControlByHandle(window)) return control;
-    return GetObjectByHandle(window);
-}
-
-bool IsHoverMessage(const EVENT& e) {
-    switch (e.MESSAGE()) {
-    case WM_ACTIVATE:
-        return LOWORD(e.WPARAM()) == WA_INACTIVE;
-    case WM_MOUSEMOVE:
-    case WM_NCHITTEST:
-    case WM_SETCURSOR:
-        return true;
-    }
-    return false;
-}
+constexpr unsigned kSystemMenuExtraHooks = 8;  // CHECKSYSMENUEXTRA1 to 8
 
 }  // namespace
 
@@ -46,7 +29,7 @@ LRESULT _DIALOGWINDOW::DISPATCH(EVENT& oEvent) {
         if (control && HIWORD(oEvent.WPARAM()) == 1 && control->IsInstanceOf("BASELISTBOX"_sym))
             SendIfMethod(control, "CHECKSELECTION"_sym);
     }
-    if (message == WM_SYSCOMMAND) SystemMenuCommand(unsigned(oEvent.WPARAM()));
+    if (message == WM_SYSCOMMAND) RunSystemMenuHook(*this, unsigned(oEvent.WPARAM()), kSystemMenuExtraHooks);
 
     PostFirstActivation();
     if (message == msg::kFirstActivation && oEvent.WPARAM() == msg::kFirstActivationParam &&
@@ -54,7 +37,7 @@ LRESULT _DIALOGWINDOW::DISPATCH(EVENT& oEvent) {
         Send("DOAFTERACTIVE"_sym);
         return 1;
     }
-    if (IsHoverMessage(oEvent) && !LMOUSETRACKING) TrackMouseOver(oEvent);
+    mouseOver_.Track(oEvent);
 
     if (message == msg::kCheckChanged) {
         EVENT_CHECKBOX(int(oEvent.WPARAM()));
@@ -72,13 +55,6 @@ LRESULT _DIALOGWINDOW::DISPATCH(EVENT& oEvent) {
     return DIALOGWINDOW::DISPATCH(oEvent);
 }
 
-void _DIALOGWINDOW::SystemMenuCommand(unsigned command) {
-    if (command == msg::kCmdResetRegistry)
-        SendIfMethod(this, "RESETREGISTRYVALUE"_sym);
-    else if (command >= msg::kCmdSysMenuExtraFirst && command <= msg::kCmdSysMenuExtraLast)
-        SendIfMethod(this, Symbol("CHECKSYSMENUEXTRA" + std::to_string(command - msg::kCmdSysMenuExtraFirst + 1)));
-}
-
 // Posted once per dialog, never while an error is being reported: a modal
 // dialog when it is active, a modeless one once it has been shown.
 void _DIALOGWINDOW::PostFirstActivation() {
@@ -88,23 +64,6 @@ void _DIALOGWINDOW::PostFirstActivation() {
         LAFTERACTIVEPOSTED = true;
         ::PostMessageA(HANDLE(), msg::kFirstActivation, msg::kFirstActivationParam, LPARAM(msg::kFirstActivationParam));
     }
-}
-
-void _DIALOGWINDOW::TrackMouseOver(const EVENT& oEvent) {
-    LMOUSETRACKING = true;
-    HWND under = nullptr;
-    if (oEvent.MESSAGE() != WM_ACTIVATE) {
-        ::POINT cursor{};
-        ::GetCursorPos(&cursor);
-        under = ::WindowFromPoint(cursor);
-        if (!TargetOf(under)) under = nullptr;  // only windows with an object count
-    }
-    if (under != hMouseOver_) {
-        SendIfMethod(TargetOf(hMouseOver_), "MOUSEEXIT"_sym);
-        hMouseOver_ = under;
-        SendIfMethod(TargetOf(under), "MOUSEENTER"_sym);
-    }
-    LMOUSETRACKING = false;
 }
 
 }  // namespace brinsolate

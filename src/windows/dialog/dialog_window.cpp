@@ -13,7 +13,7 @@
 #include "platform/runtime/value_text.h"
 #include "windows/dialog/control_contracts.h"
 #include "windows/dialog/optional_hook.h"
-#include "windows/menus/menu_functions.h"
+#include "windows/window_base/system_menu.h"
 
 namespace brinsolate {
 
@@ -30,12 +30,7 @@ bool _DIALOGWINDOW::INIT(const WindowOwner& oOwner, const RESOURCEID& xResourceI
     SYMNAME = Symbol(ClassName());
     if (!DIALOGWINDOW::INIT(oOwner, xResourceID, lModal)) return false;
 
-    if (HMENU systemMenu = ::GetSystemMenu(HANDLE(), FALSE)) {
-        ::EnableMenuItem(systemMenu, SC_SIZE, MF_BYCOMMAND | MF_GRAYED);
-        ::EnableMenuItem(systemMenu, SC_MAXIMIZE, MF_BYCOMMAND | MF_GRAYED);
-        VOAPPENDMENU(systemMenu, MF_SEPARATOR, 0, "");
-        VOAPPENDMENU(systemMenu, MF_STRING, msg::kCmdResetRegistry, "Reset Registry...");
-    }
+    AddFrameworkSystemMenuItems(HANDLE());
     ICONSM(std::make_shared<class ICON>(RESOURCEID("ICON_MONEY"), DIMENSION{16, 16}));
     LCHILDSTYLE = (::GetWindowLongPtrA(HANDLE(), GWL_STYLE) & WS_CHILD) != 0;
     SendIfMethod(this, "INITDB"_sym);

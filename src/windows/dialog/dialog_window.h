@@ -17,10 +17,12 @@
 
 #include "platform/gui/controls/status_bar.h"
 #include "platform/gui/dialog_window.h"
+#include "windows/window_base/control_events.h"
+#include "windows/window_base/mouse_over.h"
 
 namespace brinsolate {
 
-class _DIALOGWINDOW : public DIALOGWINDOW {
+class _DIALOGWINDOW : public DIALOGWINDOW, public ControlEventHooks {
     DECLARE_CLASS(_DIALOGWINDOW, DIALOGWINDOW)
     _DIALOGWINDOW();
     ~_DIALOGWINDOW() override;
@@ -75,16 +77,6 @@ class _DIALOGWINDOW : public DIALOGWINDOW {
     void ITEMENABLE();
     Symbol NAMESYM() const { return SYMNAME; }
     void NAMESYM(Symbol name) { SYMNAME = name; }
-
-    // --- Event hooks of the subclasses; the base ones do nothing --------------
-    virtual void EVENT_EDITCHANGE(int nControlID) {}
-    virtual void EVENT_EDITSETFOCUS(int nControlID) {}
-    virtual void EVENT_EDITKILLFOCUS(int nControlID) {}
-    virtual void EVENT_COMBOBOX(int nControlID) {}
-    virtual void EVENT_LISTBOX(int nControlID) {}
-    virtual void EVENT_CHECKBOX(int nControlID) {}
-    virtual void EVENT_RADIOBUTTON(int nControlID) {}
-    virtual void EVENT_MONTHCALENDAR(int nControlID) {}
 
     // --- Messages and control events -----------------------------------------
     LRESULT DISPATCH(EVENT& oEvent) override;
@@ -168,25 +160,18 @@ protected:
 
 private:
     void CentreOnParent();
-    void TrackMouseOver(const EVENT& oEvent);
     void PostFirstActivation();
-    void SystemMenuCommand(unsigned command);
-    void CheckMandatoryField(CONTROL& edit);
-    void MarkSelectedTab(CONTROL* tabControl, int image);
 
     bool LSHOWN = false;
     bool LMODALINIT = false;
     bool LENDED = false;
     bool LCHILDSTYLE = false;
     bool LAFTERACTIVEPOSTED = false;
-    bool LMOUSETRACKING = false;
     bool LMOVINGRECORD = false;
     bool LTRAPENTERKEY = true;
     bool LTRAPCURSORKEY = true;
-    bool emptyFieldBoxUp_ = false;
-    // The window under the mouse pointer, kept as its handle: the object is
-    // looked up again on leaving, as it may be gone by then.
-    HWND hMouseOver_ = nullptr;
+    MouseOverTracker mouseOver_;
+    MandatoryFieldCheck mandatoryFieldCheck_;
     std::vector<CONTROL*> AOWNERPUSHBUTTONS;
     std::vector<CONTROL*> AITEMDISABLED;
     bool LCLOSEITEMDISABLED = false;

@@ -12,6 +12,8 @@ std::unordered_map<UINT_PTR, ModalScript*>& Scripts() {
     return scripts;
 }
 
+}  // namespace
+
 void SendKey(WORD virtualKey, bool up) {
     INPUT input{};
     input.type = INPUT_KEYBOARD;
@@ -20,8 +22,6 @@ void SendKey(WORD virtualKey, bool up) {
     input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
     ::SendInput(1, &input, sizeof input);
 }
-
-}  // namespace
 
 ModalScript::ModalScript(std::vector<Step> steps, UINT tickMilliseconds, UINT graceTicks)
     : steps_(std::move(steps)), graceTicks_(graceTicks) {

@@ -48,6 +48,9 @@ private:
     bool running_ = false;
 };
 
+// One key going down (or up) through the input queue, to the window with
+// the focus.
+void SendKey(WORD virtualKey, bool up);
 // Key press and release through the input queue, to the window with the
 // focus; modifiers are held around it. Answers TRUE (usable as a step).
 bool PressKey(WORD virtualKey, bool control = false, bool shift = false);

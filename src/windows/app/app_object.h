@@ -1,0 +1,40 @@
+// _APP: the system's application object. It keeps the platform loop (APP's
+// EXEC, blocking or queue-only) and adds what every message of the GUI
+// thread goes through before a window sees it: the global keys
+// (EXECGLOBAL), the key hooks (EXECKEYEVENT: Esc, Enter-to-select,
+// Ctrl+Shift+Home, the dialogs' CHECKKEYEVENT) and the form navigation
+// (Enter and Down to the next control, Up to the previous one).
+#pragma once
+
+#include "platform/gui/app.h"
+
+namespace brinsolate {
+
+class _APP : public APP {
+    DECLARE_CLASS(_APP, APP)
+    // Fixes the national settings and creates the registry objects
+    // (OREGISTRYHKCU and OREGISTRYHKLM).
+    _APP();
+
+    // FALSE drops the message: EXECGLOBAL or EXECKEYEVENT used it.
+    bool BEFOREDISPATCH(HWND hWnd, UINT nMessage, WPARAM nWParam, LPARAM nLParam) override;
+    // TRUE when the key was used here or by a dialog's CHECKKEYEVENT.
+    bool EXECKEYEVENT(HWND hWnd, UINT nMessage, WPARAM nWParam, LPARAM nLParam);
+
+    // TRUE while the last Esc key-down arrived in a window that takes Esc
+    // itself (a choice window, a pick dialog, a control of a grid): its
+    // release then closes nothing.
+    bool LESCTAKEN = false;
+
+protected:
+    bool TranslateFormKey(MSG& msg) override;
+
+private:
+    void EscPressed(HWND hWnd);
+    bool EscReleased(HWND hWnd);
+    bool EnterToSelect(HWND hWnd);
+    bool SaveScreen(HWND hWnd);
+    bool AskCheckKeyEvent(HWND hWnd, UINT nMessage, WPARAM nWParam, LPARAM nLParam);
+};
+
+}  // namespace brinsolate

@@ -1,0 +1,79 @@
+// The control events of the data-window base: each goes first to the
+// control's own MEVENT_ hook, when it has one, then to the window's EVENT_
+// hook; list views get the framework's sorting, context-menu and row rules.
+#include "platform/gui/control.h"
+#include "windows/data_window/data_window.h"
+#include "windows/dialog/optional_hook.h"
+#include "windows/window_base/context_menu_commands.h"
+#include "windows/window_base/list_view_events.h"
+
+namespace brinsolate {
+
+void _DATAWINDOW::EDITCHANGE(CONTROLEVENT& oEvent) {
+    CONTROL* control = oEvent.CONTROL();
+    if (control && control->IsInstanceOf("EDIT"_sym)) {
+        SendIfMethod(control, "MEVENT_EDITCHANGE"_sym);
+        EVENT_EDITCHANGE(control->CONTROLID());
+    }
+    DATAWINDOW::EDITCHANGE(oEvent);
+}
+
+void _DATAWINDOW::EDITFOCUSCHANGE(FOCUSCHANGEEVENT& oEvent) {
+    PassEditFocusChange(*this, oEvent, mandatoryFieldCheck_);
+    DATAWINDOW::EDITFOCUSCHANGE(oEvent);
+}
+
+void _DATAWINDOW::LISTBOXSELECT(CONTROLEVENT& oEvent) {
+    PassListBoxSelect(*this, oEvent);
+    DATAWINDOW::LISTBOXSELECT(oEvent);
+}
+
+void _DATAWINDOW::MONTHCALSELECTIONCHANGED(CONTROLEVENT& oEvent) {
+    DATAWINDOW::MONTHCALSELECTIONCHANGED(oEvent);
+    PassMonthCalSelection(*this, oEvent);
+}
+
+void _DATAWINDOW::BUTTONCLICK(CONTROLEVENT& oEvent) {
+    CONTROL* control = oEvent.CONTROL();
+    const bool pushButton = control && control->IsInstanceOf("PUSHBUTTON"_sym);
+    if (pushButton && !control->ISVISIBLE()) return;
+    DATAWINDOW::BUTTONCLICK(oEvent);
+    if (pushButton) SendIfMethod(control, "DOCLICK"_sym);
+}
+
+void _DATAWINDOW::TABSELECT(CONTROLEVENT& oEvent) {
+    DATAWINDOW::TABSELECT(oEvent);
+    MarkSelectedTab(oEvent.CONTROL(), 5);
+}
+
+void _DATAWINDOW::TABSELECTIONCHANGING(CONTROLEVENT& oEvent) {
+    DATAWINDOW::TABSELECTIONCHANGING(oEvent);
+    MarkSelectedTab(oEvent.CONTROL(), 1);
+}
+
+void _DATAWINDOW::LISTVIEWCOLUMNCLICK(LISTVIEWCOLUMNCLICKEVENT& oEvent) {
+    DATAWINDOW::LISTVIEWCOLUMNCLICK(oEvent);
+    SortByClickedColumn(*this, oEvent);
+}
+
+void _DATAWINDOW::LISTVIEWMOUSEBUTTONDOWN(LISTVIEWMOUSEEVENT& oEvent) {
+    PrepareListViewContextMenu(oEvent, SYMCONTEXTCONTROL, IsInstanceOf("_DWDATABROWSER"_sym));
+    DATAWINDOW::LISTVIEWMOUSEBUTTONDOWN(oEvent);
+}
+
+void _DATAWINDOW::LISTVIEWITEMCHANGED(LISTVIEWITEMEVENT& oEvent) {
+    PassListViewItemChanged(oEvent);
+    DATAWINDOW::LISTVIEWITEMCHANGED(oEvent);
+}
+
+void _DATAWINDOW::LISTVIEWITEMCHANGING(LISTVIEWITEMEVENT& oEvent) {
+    if (IsChangeOfDisabledRow(oEvent)) EVENTRETURNVALUE = 1;
+    DATAWINDOW::LISTVIEWITEMCHANGING(oEvent);
+}
+
+void _DATAWINDOW::MENUCOMMAND(MENUCOMMANDEVENT& oEvent) {
+    DATAWINDOW::MENUCOMMAND(oEvent);
+    RunContextMenuCommand(*this, oEvent, SYMCONTEXTCONTROL);
+}
+
+}  // namespace brinsolate

@@ -1,0 +1,65 @@
+#include "windows/window_base/list_view_events.h"
+
+#include "core/private_messages.h"
+#include "platform/gui/lists/list_view.h"
+#include "platform/gui/menu.h"
+#include "platform/gui/pointer.h"
+#include "windows/dialog/optional_hook.h"
+#include "windows/menus/menu_functions.h"
+
+namespace brinsolate {
+namespace {
+
+constexpr UINT kUnticked = 0x1000;  // state image 1
+constexpr UINT kTicked = 0x2000;    // state image 2
+
+Symbol NameOf(VOBJECT& object) {
+    return object.IsAccess("NAMESYM"_sym) ? object.Access("NAMESYM"_sym).AsSymbol() : Symbol();
+}
+
+}  // namespace
+
+void SortByClickedColumn(WINDOW& window, LISTVIEWCOLUMNCLICKEVENT& oEvent) {
+    auto* listView = dynamic_cast<LISTVIEW*>(oEvent.CONTROL());
+    if (!listView || !listView->IsInstanceOf("_LISTVIEW"_sym)) return;
+    const auto column = listView->GETCOLUMN(oEvent.COLUMNINDEX());
+    window.POINTER(POINTER(POINTER::kBusy));
+    SendIfMethod(listView, "SORTING"_sym, {Value(column ? column->NAMESYM() : Symbol())});
+    window.POINTER(POINTER(POINTER::kArrow));
+}
+
+void PrepareListViewContextMenu(LISTVIEWMOUSEEVENT& oEvent, Symbol& contextControl, bool keepEditAndDelete) {
+    auto* listView = dynamic_cast<LISTVIEW*>(oEvent.CONTROL());
+    if (!oEvent.ISRIGHTBUTTON() || !listView || !listView->CONTEXTMENU()) return;
+    contextControl = listView->NAMESYM();
+    MENU& menu = *listView->CONTEXTMENU();
+    const bool noRows = listView->ITEMCOUNT() <= 0;
+    VOENABLEMENUITEM(menu.HANDLE(), 8013, noRows);
+    VOENABLEMENUITEM(menu.HANDLE(), 8014, noRows);
+    const bool noRowHit = oEvent.ITEMINDEX() == 0;
+    const Symbol menuName = NameOf(menu);
+    if (menuName == "PILIHMENU1"_sym) VOENABLEMENUITEM(menu.HANDLE(), msg::kCmdRemoveChoice, noRowHit);
+    if (menuName == "LVMENU1"_sym && !keepEditAndDelete) {
+        VOENABLEMENUITEM(menu.HANDLE(), msg::kCmdEdit, noRowHit);
+        VOENABLEMENUITEM(menu.HANDLE(), msg::kCmdDelete, noRowHit);
+    }
+}
+
+void PassListViewItemChanged(LISTVIEWITEMEVENT& oEvent) {
+    CONTROL* control = oEvent.CONTROL();
+    const UINT state = oEvent.NEWSTATE();
+    if (state == kUnticked || state == kTicked)
+        SendIfMethod(control, "ITEMSTATECHANGED"_sym, {Value(oEvent.ITEMINDEX()), Value(state == kTicked ? 2 : 1)});
+    ::PostMessageA(oEvent.ControlHandle(), msg::kListViewItemChanged, 0, 0);
+}
+
+bool IsChangeOfDisabledRow(LISTVIEWITEMEVENT& oEvent) {
+    auto* listView = dynamic_cast<LISTVIEW*>(oEvent.CONTROL());
+    if (oEvent.NEWSTATE() == 0 || !listView || !listView->IsInstanceOf("_LISTVIEW"_sym) ||
+        AccessLogic(listView, "DISABLEITEMFOCUS"_sym))
+        return false;
+    const auto row = listView->GETITEMATTRIBUTES(oEvent.ITEMINDEX());
+    return row && row->DISABLED();
+}
+
+}  // namespace brinsolate

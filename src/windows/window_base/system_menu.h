@@ -1,0 +1,21 @@
+// The system menu of the framework's dialogs and data windows: Size and
+// Maximize greyed, "Reset Registry..." added, and the commands the
+// framework adds routed to the window's hooks.
+#pragma once
+
+#include "platform/win32/windows_api.h"
+
+namespace brinsolate {
+
+class VOBJECT;
+
+// Greys Size and Maximize and appends a separator and "Reset Registry..."
+// (command 8888) to the window's system menu.
+void AddFrameworkSystemMenuItems(HWND window);
+
+// A system command chosen on `window`: 8888 calls its RESETREGISTRYVALUE,
+// 8890 and up its CHECKSYSMENUEXTRA1 and up, as far as `lastExtraHook`
+// (8 for a dialog, 2 for a data window); each only when the window has it.
+void RunSystemMenuHook(VOBJECT& window, unsigned command, unsigned lastExtraHook);
+
+}  // namespace brinsolate
