@@ -29,13 +29,18 @@ bool DriveAnswers(const std::string& drive) {
 bool VODIRMAKE(VOBJECT* oOwner, const std::string& cDir, bool lRetry) {
     BRI_FRAME("VODIRMAKE", kFileModule);
     const std::string folder = FolderWithoutClosingSlash(cDir);
-    std::string built = folder.substr(0, 2);
-    std::string rest = folder.size() > 3 ? folder.substr(3) : std::string();
-    while (built.size() < folder.size()) {
+    // "C:\A\B" is built from the drive, "\A\B" from the current drive's root,
+    // and a relative "A\B" from the current folder.
+    const bool fromDrive = folder.size() >= 3 && folder[1] == ':' && folder[2] == '\\';
+    const bool fromRoot = fromDrive || (!folder.empty() && folder[0] == '\\');
+    std::string built = fromDrive ? folder.substr(0, 2) : std::string();
+    std::string rest = fromDrive ? folder.substr(3) : folder;
+    while (!rest.empty()) {
         const size_t slash = rest.find('\\');
-        built += '\\';
-        built += rest.substr(0, slash);
+        const std::string part = rest.substr(0, slash);
         rest = slash == std::string::npos ? std::string() : rest.substr(slash + 1);
+        if (part.empty()) continue;
+        built += fromRoot || !built.empty() ? "\\" + part : part;
         if (DIREXIST(built)) continue;
         while (!::CreateDirectoryA(built.c_str(), nullptr)) {
             BOXERROR(oOwner, "[VODirMake] Failed creating directory " + built + " !" + CALLSTACK(1));

@@ -20,6 +20,19 @@ TEST(FolderMake, MakesEveryMissingLevel) {
     EXPECT_TRUE(seam.messageBoxes.empty());
 }
 
+TEST(FolderMake, MakesARelativeFolderInTheCurrentFolder) {
+    RecordingServices seam;
+    testing::ScratchFolder scratch;
+    char previous[MAX_PATH] = {};
+    ::GetCurrentDirectoryA(MAX_PATH, previous);
+    ::SetCurrentDirectoryA(scratch.Path().c_str());
+    const bool made = VODIRMAKE(nullptr, "Photos\\Day", false);
+    ::SetCurrentDirectoryA(previous);
+    EXPECT_TRUE(made);
+    EXPECT_TRUE(DIREXIST(scratch / "Photos\\Day")) << "not cut up as if it began with a drive";
+    EXPECT_TRUE(seam.messageBoxes.empty());
+}
+
 TEST(FolderMake, ReportsAFolderItCannotMake) {
     RecordingServices seam;
     testing::ScratchFolder scratch;
