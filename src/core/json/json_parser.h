@@ -77,7 +77,7 @@ private:
         const char* closeNotAllowed;  // the message for a close after a comma
     };
     template <class ReadItem, class SeparatorError>
-    std::size_t ParseItems(std::size_t nStart, int nLevel, const ListSyntax& syntax, ReadItem readItem,
+    std::size_t ParseItems(std::size_t nStart, const ListSyntax& syntax, ReadItem readItem,
                            SeparatorError separatorError);
     std::size_t ParseMember(std::size_t p, int nLevel);
     std::size_t ParseValue(std::size_t p, int nLevel, const char* method, const std::string* key);

@@ -89,12 +89,8 @@ bool JSONPARSER::PARSE() {
 // at once; after a comma an item must follow. `readItem` reads one item and
 // answers the offset after it; `separatorError` words a missing separator.
 template <class ReadItem, class SeparatorError>
-std::size_t JSONPARSER::ParseItems(std::size_t nStart, int nLevel, const ListSyntax& syntax, ReadItem readItem,
+std::size_t JSONPARSER::ParseItems(std::size_t nStart, const ListSyntax& syntax, ReadItem readItem,
                                    SeparatorError separatorError) {
-    if (nLevel > kMaxNesting) {
-        Fail(syntax.method, kTooDeep, nStart);
-        return nStart;
-    }
     bool lCloseAllowed = true;
     std::size_t p = nStart + 1;
     while (LOK) {
@@ -131,7 +127,7 @@ std::size_t JSONPARSER::PARSEOBJECT(std::size_t nStart, JSONOBJECT& object, int 
     const std::size_t keyBase = keyStack_.size();
     const std::size_t valueBase = valueStack_.size();
     const std::size_t p = ParseItems(
-        nStart, nLevel, kObject, [&](std::size_t at) { return ParseMember(at, nLevel); },
+        nStart, kObject, [&](std::size_t at) { return ParseMember(at, nLevel); },
         [&] { return "Expected ',' or '}' after key = '" + keyStack_.back() + "'"; });
     MovePending(keyStack_, keyBase, object.AKEYS_);
     MovePending(valueStack_, valueBase, object.AVALUES_);
@@ -167,7 +163,7 @@ std::size_t JSONPARSER::PARSEARRAY(std::size_t nStart, JSONARRAY& array, int nLe
     static const ListSyntax kArray{"ParseArray()", ']', "End of array ']' not allowed"};
     const std::size_t valueBase = valueStack_.size();
     const std::size_t p = ParseItems(
-        nStart, nLevel, kArray, [&](std::size_t at) { return ParseValue(at, nLevel, kArray.method, nullptr); },
+        nStart, kArray, [&](std::size_t at) { return ParseValue(at, nLevel, kArray.method, nullptr); },
         [] { return std::string("Expected ',' or ']'"); });
     MovePending(valueStack_, valueBase, array.AVALUES_);
     return p;
@@ -177,8 +173,15 @@ std::size_t JSONPARSER::PARSEARRAY(std::size_t nStart, JSONARRAY& array, int nLe
 // values. Objects and arrays are pushed before they are filled, strings even
 // when they are not closed, so a failed read leaves the tree read so far.
 std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method, const std::string* key) {
+    const int opening = BYTEATOFFSET(p);
+    // Refused before a node exists, so the partial tree stays within the
+    // limit and its text reads back.
+    if ((opening == '{' || opening == '[') && nLevel >= kMaxNesting) {
+        Fail(opening == '{' ? "ParseObject()" : "ParseArray()", kTooDeep, p);
+        return p;
+    }
     auto value = NewNode<JSONVALUE>();
-    switch (BYTEATOFFSET(p)) {
+    switch (opening) {
         case '"': {
             std::string text;
             p = PARSESTRING(p, text);

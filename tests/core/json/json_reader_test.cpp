@@ -63,6 +63,8 @@ TEST(JsonReader, RefusesNestingDeeperThanTheLimitInsteadOfOverflowingTheStack) {
     EXPECT_FALSE(parser.LOADFROMSTRING(tooDeep));
     EXPECT_EQ(parser.CERRMSG, "JSONParser:ParseObject() - Error: Nesting deeper than 512 levels. Position = 512/" +
                                   std::to_string(tooDeep.size()));
+    JSONPARSER copy;  // what was read before the refusal is within the limit
+    EXPECT_TRUE(copy.LOADFROMSTRING(parser.SAVETOSTRING(false))) << copy.CERRMSG;
 }
 
 TEST(JsonReader, AcceptsTheRootAfterBlanksAndIgnoresWhatFollowsIt) {

@@ -5,6 +5,7 @@
 // integer, a number that is not finite is written as null, and the plain
 // number text shows at most 40 decimals (smaller parts are rounded away).
 #include <cmath>
+#include <limits>
 
 #include "core/json/json_array.h"
 #include "core/json/json_object.h"
@@ -15,8 +16,11 @@ namespace brinsolate::testing {
 inline bool IsNumberType(std::uint32_t type) { return type == kJsonInteger || type == kJsonFloat; }
 
 inline bool SameNumber(double written, double read) {
-    constexpr double kSmallestShown = 0.5e-40;  // half the 40th decimal
-    return written == read || std::fabs(written - read) <= kSmallestShown;
+    // Half the 40th decimal, and the few units in the last place that binary
+    // floating point adds when a 5 just past the 40th decimal rounds up.
+    constexpr double kSmallestShown = 0.5e-40;
+    const double slack = 4 * std::numeric_limits<double>::epsilon() * std::fabs(written);
+    return written == read || std::fabs(written - read) <= kSmallestShown + slack;
 }
 
 inline bool SameJson(const JSONVALUE& written, const JSONVALUE& read);
