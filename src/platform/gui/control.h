@@ -97,6 +97,11 @@ class CONTROL : public MessageTarget {
     // Opens the CONTEXTMENU on a right click; the owner gets the command.
     LRESULT DISPATCH(EVENT& e) override;
 
+    // --- Owner alignment --------------------------------------------------------
+    // How the control follows the size of its owner's surface (a bit set,
+    // see owner_alignment.h); the owner records the control's rectangle now.
+    void OWNERALIGNMENT(int alignment);
+
     // --- Framework additions (defined in src/windows/additions/) -----------
     // The section where the control keeps its values: its owner's key, "\", its name.
     std::string REGISTRYKEY() const;
