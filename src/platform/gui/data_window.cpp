@@ -70,7 +70,8 @@ Value DATAWINDOW::CHECKKEYEVENT(int nMessage, int64_t nWParam, int64_t) {
 }
 
 LRESULT DATAWINDOW::DISPATCH(EVENT& e) {
-    if (e.MESSAGE() == WM_SIZE) LayOutClient();
+    // Minimised, the client area is empty: the layout waits for the restore.
+    if (e.MESSAGE() == WM_SIZE && e.WPARAM() != SIZE_MINIMIZED) LayOutClient();
     return WINDOW::DISPATCH(e);
 }
 
