@@ -2,29 +2,10 @@
 
 #include <algorithm>
 
+#include "choices/pictures/memory_context.h"
+
 namespace brinsolate {
 namespace {
-
-// A memory device context with a bitmap selected, both let go when it goes.
-class MemoryContext {
-public:
-    MemoryContext(HDC compatibleWith, HBITMAP bitmap) : dc_(::CreateCompatibleDC(compatibleWith)) {
-        if (dc_) previous_ = ::SelectObject(dc_, bitmap);
-    }
-    ~MemoryContext() {
-        if (previous_) ::SelectObject(dc_, previous_);
-        if (dc_) ::DeleteDC(dc_);
-    }
-    MemoryContext(const MemoryContext&) = delete;
-    MemoryContext& operator=(const MemoryContext&) = delete;
-    // TRUE when the bitmap is selected, so blitting from Get() copies it.
-    bool Ready() const { return previous_ != nullptr; }
-    HDC Get() const { return dc_; }
-
-private:
-    HDC dc_;
-    HGDIOBJ previous_ = nullptr;
-};
 
 SIZE BitmapSize(HBITMAP bitmap) {
     ::BITMAP info{};

@@ -1,5 +1,9 @@
 #include "choices/pictures/framework_bitmap_object.h"
 
+#include <optional>
+
+#include "choices/pictures/memory_context.h"
+
 namespace brinsolate {
 namespace {
 
@@ -17,33 +21,23 @@ DWORD RasterCode(int rasterOperation) {
 class BitmapSource {
 public:
     BitmapSource(HDC target, HBITMAP bitmap) {
-        if (Select(::CreateCompatibleDC(target), bitmap)) return;
+        memory_.emplace(target, bitmap);
+        if (memory_->Ready()) return;
+        memory_.reset();
         screen_ = ::GetDC(nullptr);
-        Select(::CreateCompatibleDC(screen_), bitmap);
+        memory_.emplace(screen_, bitmap);
     }
     ~BitmapSource() {
-        if (previous_) ::SelectObject(dc_, previous_);
-        if (dc_) ::DeleteDC(dc_);
+        memory_.reset();
         if (screen_) ::ReleaseDC(nullptr, screen_);
     }
     BitmapSource(const BitmapSource&) = delete;
     BitmapSource& operator=(const BitmapSource&) = delete;
-    HDC Get() const { return previous_ ? dc_ : nullptr; }
+    HDC Get() const { return memory_->Ready() ? memory_->Get() : nullptr; }
 
 private:
-    bool Select(HDC dc, HBITMAP bitmap) {
-        previous_ = dc ? ::SelectObject(dc, bitmap) : nullptr;
-        if (previous_) {
-            dc_ = dc;
-            return true;
-        }
-        if (dc) ::DeleteDC(dc);
-        return false;
-    }
-
-    HDC dc_ = nullptr;
     HDC screen_ = nullptr;
-    HGDIOBJ previous_ = nullptr;
+    std::optional<MemoryContext> memory_;
 };
 
 }  // namespace

@@ -2,30 +2,37 @@
 
 #include <cstdint>
 
+#include "choices/pictures/memory_context.h"
+
 namespace brinsolate {
 namespace {
 
 constexpr int kCellWidth = 16;
 
+// A new bitmap of one cell copied from `source`; null when it cannot be made.
+HBITMAP CopyCell(HDC display, HDC source, int height, int index) {
+    HBITMAP cell = ::CreateCompatibleBitmap(display, kCellWidth, height);
+    bool copied = false;
+    {
+        const MemoryContext target(display, cell);
+        copied = target.Ready() &&
+                 ::BitBlt(target.Get(), 0, 0, kCellWidth, height, source, kCellWidth * index, 0, SRCCOPY);
+    }
+    if (copied || !cell) return cell;
+    ::DeleteObject(cell);
+    return nullptr;
+}
+
 // A new bitmap holding cell `index` of the strip; null when it cannot be made.
 HBITMAP CutCell(HBITMAP strip, int index) {
     ::BITMAP info{};
     if (!strip || !::GetObjectA(strip, sizeof info, &info)) return nullptr;
-    const int height = uint16_t(info.bmHeight);
     HDC display = ::CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
-    HDC source = ::CreateCompatibleDC(display);
-    HDC target = ::CreateCompatibleDC(display);
     HBITMAP cell = nullptr;
-    if (source && target) {
-        HGDIOBJ oldSource = ::SelectObject(source, strip);
-        cell = ::CreateCompatibleBitmap(display, kCellWidth, height);
-        HGDIOBJ oldTarget = ::SelectObject(target, cell);
-        ::BitBlt(target, 0, 0, kCellWidth, height, source, kCellWidth * index, 0, SRCCOPY);
-        ::SelectObject(target, oldTarget);
-        ::SelectObject(source, oldSource);
+    {
+        const MemoryContext source(display, strip);
+        if (source.Ready()) cell = CopyCell(display, source.Get(), uint16_t(info.bmHeight), index);
     }
-    if (target) ::DeleteDC(target);
-    if (source) ::DeleteDC(source);
     if (display) ::DeleteDC(display);
     return cell;
 }
