@@ -3,15 +3,13 @@
 namespace brinsolate {
 namespace {
 
-constexpr int kFirstHatch = 1, kLastHatch = HS_DIAGCROSS + 1;
-
-bool IsHatch(int style) { return style >= kFirstHatch && style <= kLastHatch; }
+HBRUSH NewBrush(COLORREF color, int hatchStyle) {
+    if (hatchStyle >= 1 && hatchStyle <= HS_DIAGCROSS + 1) return ::CreateHatchBrush(hatchStyle - 1, color);
+    return ::CreateSolidBrush(color);
+}
 
 }  // namespace
 
-BRUSH::BRUSH(const class COLOR& color, int hatchStyle)
-    : color_(color),
-      hatchStyle_(IsHatch(hatchStyle) ? hatchStyle : 0),
-      brush_(hatchStyle_ ? ::CreateHatchBrush(hatchStyle_ - 1, color.Value()) : ::CreateSolidBrush(color.Value())) {}
+BRUSH::BRUSH(const class COLOR& color, int hatchStyle) : color_(color), brush_(NewBrush(color.Value(), hatchStyle)) {}
 
 }  // namespace brinsolate

@@ -18,12 +18,9 @@ class BRUSH : public VOBJECT {
 
     HBRUSH HANDLE() const { return brush_.Get(); }
     COLORREF COLOR() const { return color_.Value(); }
-    // 1..6 as above, 0 for a solid brush.
-    int HATCHSTYLE() const { return hatchStyle_; }
 
 private:
     class COLOR color_;
-    int hatchStyle_ = 0;
     BrushHandle brush_;
 };
 
