@@ -2,8 +2,8 @@
 // own MEVENT_ hook, when it has one, then to the dialog's EVENT_ hook.
 #include "platform/gui/control.h"
 #include "windows/dialog/dialog_window.h"
-#include "windows/dialog/optional_hook.h"
 #include "windows/window_base/control_events.h"
+#include "windows/window_base/optional_hook.h"
 
 namespace brinsolate {
 

@@ -9,7 +9,7 @@
 #include "platform/gui/control.h"
 #include "platform/gui/handle_registry.h"
 #include "windows/dialog/dialog_window.h"
-#include "windows/dialog/optional_hook.h"
+#include "windows/window_base/optional_hook.h"
 #include "windows/window_base/system_menu.h"
 
 namespace brinsolate {

@@ -6,8 +6,8 @@
 #include "platform/gui/menu.h"
 #include "platform/gui/pointer.h"
 #include "windows/dialog/dialog_window.h"
-#include "windows/dialog/optional_hook.h"
 #include "windows/menus/menu_functions.h"
+#include "windows/window_base/optional_hook.h"
 
 namespace brinsolate {
 namespace {
