@@ -11,9 +11,10 @@
 namespace brinsolate {
 namespace {
 
-// Images of a row: ICON_CANCEL for an error, ICON_BOOKOPEN for a warning.
-constexpr int kErrorImage = 1;
-constexpr int kWarningImage = 2;
+// Images of a row in the shared small image list: ICON_CANCEL for an
+// error, ICON_BOOKOPEN for a warning.
+constexpr int kErrorImage = 4;
+constexpr int kWarningImage = 5;
 const Symbol kMessageColumn = "ERRORMESSAGE"_sym;
 
 std::string OneLine(std::string message) {
@@ -44,7 +45,7 @@ void ERRORMESSAGE::POSTINIT(const Value& oOwner, const Value& lWarning) {
         TextBackgroundColor(*list_, COLOR(3));
     }
     CAPTION(lWarning_ ? "Warning..." : "Error!!!");
-    list_->SMALLIMAGELIST(SmallIcons({"ICON_CANCEL", "ICON_BOOKOPEN"}));
+    list_->ADD3IMAGES();
     FullRowSelect(*list_);
     list_->ADDCOLUMN(
         std::make_shared<LISTVIEWCOLUMN>(80, lWarning_ ? "Warning Message" : "Error Message", kMessageColumn));

@@ -15,6 +15,8 @@ class ICON : public VOBJECT {
     // The image of the group nearest `size`; the system's default icon size
     // when no size is given. HANDLE is null when the resource is missing.
     explicit ICON(const RESOURCEID& resource, DIMENSION size = {});
+    // Takes over an icon loaded elsewhere; null gives an empty icon.
+    explicit ICON(HICON adopted) : icon_(adopted) {}
 
     HICON HANDLE() const { return icon_.Get(); }
     DIMENSION SIZE() const;

@@ -25,6 +25,10 @@ class TEXTCONTROL : public CONTROL {
     void STVENABLE(const Value& nColor = Value());
     // Read-only and disabled at once, in the colour code nColor (grey when empty).
     void STVDISABLE(const Value& nColor = Value());
+    // The background: a brush object as it is; any other value (a colour
+    // object, a named-colour code) made into the framework's brush first.
+    // Answers the value.
+    Value BACKGROUNDEX(const Value& uBrush);
 };
 
 DECLARE_ACCESSES(TEXTCONTROL, TEXTVALUE, CURRENTTEXT)

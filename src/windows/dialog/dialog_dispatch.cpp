@@ -38,6 +38,7 @@ LRESULT _DIALOGWINDOW::DISPATCH(EVENT& oEvent) {
         return 1;
     }
     mouseOver_.Track(oEvent);
+    if (message == WM_PAINT && HBACKGROUND()) return PaintBackground();
 
     if (message == msg::kCheckChanged) {
         EVENT_CHECKBOX(int(oEvent.WPARAM()));

@@ -17,10 +17,14 @@
 
 #include "platform/gui/controls/status_bar.h"
 #include "platform/gui/dialog_window.h"
+#include "platform/gui/gdi_handle.h"
 #include "windows/window_base/control_events.h"
 #include "windows/window_base/mouse_over.h"
 
 namespace brinsolate {
+
+class BITMAP;
+class _BITMAPOBJECT;
 
 class _DIALOGWINDOW : public DIALOGWINDOW, public ControlEventHooks {
     DECLARE_CLASS(_DIALOGWINDOW, DIALOGWINDOW)
@@ -181,6 +185,21 @@ private:
     std::vector<std::pair<uint32_t, Symbol>> APOSTMETHODS;
     Symbol SYMNAME;
     std::unique_ptr<class STATUSBAR> OSTATUSBAR;
+
+    // --- Bitmap painting (dialog_painting.cpp) ------------------------------------
+public:
+    // A picture tiled over the client area in place of the dialog's own
+    // background; the dialog owns it and deletes it on close.
+    void HBACKGROUND(HBITMAP hBitmap) { background_.Reset(hBitmap); }
+    HBITMAP HBACKGROUND() const { return background_.Get(); }
+    // For a subclass's paint handling: in one paint cycle, oBitmap centred
+    // and the bitmap object at its origin and size (either may be null).
+    // Answers 0.
+    LRESULT PAINTBITMAP(const class BITMAP* oBitmap, const _BITMAPOBJECT* oBitmapObject);
+
+private:
+    LRESULT PaintBackground();
+    BitmapHandle background_;
 };
 
 DECLARE_METHODS(_DIALOGWINDOW, BUTTONTUTUP, ESCEXIT, OWNERPBRESTORE, GETALLCONTROLS, BEREADONLYALLCONTROLS,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "choices/pictures/picture_classes.h"
 #include "platform/gui/gdi_handle.h"
 #include "windows/menus/shortcut_text.h"
 
@@ -35,14 +36,21 @@ private:
 
 }  // namespace
 
-_VOMENU::_VOMENU() : checked_(std::make_shared<class BITMAP>(RESOURCEID("CHECKED"))) {}
+_VOMENU::_VOMENU() : OCHECKED(std::make_shared<class CHECKED>()) {}
 
-_VOMENU::_VOMENU(const RESOURCEID& resource)
-    : MENU_(resource), checked_(std::make_shared<class BITMAP>(RESOURCEID("CHECKED"))) {}
+_VOMENU::_VOMENU(const RESOURCEID& resource) : MENU_(resource), OCHECKED(std::make_shared<class CHECKED>()) {}
 
 std::shared_ptr<BITMAP> _VOMENU::GETITEMBITMAP(int nItemID) const {
     const UINT state = ::GetMenuState(HANDLE(), UINT(nItemID), MF_BYCOMMAND);
-    return state != UINT(-1) && (state & MF_CHECKED) ? checked_ : nullptr;
+    if (state != UINT(-1) && (state & MF_CHECKED)) return OCHECKED;
+    const auto pair = std::find_if(AITEMBITMAPS.begin(), AITEMBITMAPS.end(),
+                                   [nItemID](const auto& entry) { return entry.second == nItemID; });
+    return pair == AITEMBITMAPS.end() ? nullptr : pair->first;
+}
+
+void _VOMENU::DESTROY() {
+    AITEMBITMAPS.clear();
+    OCHECKED.reset();
 }
 
 std::string _VOMENU::GETITEMCAPTION(int nItemID) const {

@@ -25,7 +25,8 @@ class _VOMENU : public MENU_ {
     _VOMENU();
     explicit _VOMENU(const RESOURCEID& resource);
 
-    // The check mark for a checked item; otherwise none.
+    // The check mark for a checked item; otherwise the picture of the first
+    // AITEMBITMAPS pair of the item; otherwise none.
     std::shared_ptr<class BITMAP> GETITEMBITMAP(int nItemID) const;
     // The caption of the item's registered label; "" when none is registered.
     std::string GETITEMCAPTION(int nItemID) const;
@@ -40,6 +41,13 @@ class _VOMENU : public MENU_ {
     // DRAWITEMSTRUCT or MEASUREITEMSTRUCT.
     void ODDRAWITEM(const EVENT& oEvent);
     void ODMEASUREITEM(const EVENT& oEvent);
+    // Lets go of the item pictures and the check mark now; the menu itself
+    // goes with the object.
+    void DESTROY();
+
+protected:
+    // Item pictures: pairs {picture, item id}; the first pair of an id counts.
+    std::vector<std::pair<std::shared_ptr<class BITMAP>, int>> AITEMBITMAPS;
 
 private:
     // The caption for an item id: a registered plain item, or a popup item
@@ -55,7 +63,7 @@ private:
     uint16_t imageSize_ = 20;  // side of the picture cell; rows are 2 pixels higher
     uint16_t shortcutWidth_ = 0;  // widest shortcut of the current measuring pass
     bool measuring_ = false;
-    std::shared_ptr<class BITMAP> checked_;
+    std::shared_ptr<class BITMAP> OCHECKED;  // a CHECKED
 };
 
 }  // namespace brinsolate

@@ -21,6 +21,7 @@ std::shared_ptr<TOOLBAR> _WINMENU::TOOLBAR(std::shared_ptr<class TOOLBAR> oToolB
             toolBar_->IMAGECOUNT(kDefaultStripImages);
         }
     }
+    AITEMBITMAPS.clear();
     TOOLBARASSIGNTIPTEXT();
     return toolBar_;
 }

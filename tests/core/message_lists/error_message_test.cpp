@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "checked_form.h"
+#include "choices/pictures/global_image_list.h"
 #include "core/system/clipboard.h"
 #include "platform/gui/color.h"
 #include "platform/gui/testing/modal_script.h"
@@ -92,13 +93,15 @@ TEST(ErrorMessage, WarningModeNamesWarningsAndColoursTheList) {
     column.cchTextMax = sizeof caption;
     ::SendMessageA(list, LVM_GETCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
     EXPECT_STREQ(caption, "Warning Message");
-    EXPECT_EQ(warnings.OLVMESSAGE().GETITEMATTRIBUTES(1)->IMAGEINDEX(), 2);
+    // The shared small images: 5 the open book for a warning, 4 the cancel sign for an error.
+    EXPECT_EQ(warnings.OLVMESSAGE().SMALLIMAGELIST(), GLOBALIMAGELIST());
+    EXPECT_EQ(warnings.OLVMESSAGE().GETITEMATTRIBUTES(1)->IMAGEINDEX(), 5);
 
     ERRORMESSAGE errors;
     ASSERT_TRUE(errors.INIT(nullptr));
     errors.ADDERRORMESSAGE("Card is blocked", true);
     EXPECT_EQ(errors.CAPTION(), "Error!!!");
-    EXPECT_EQ(errors.OLVMESSAGE().GETITEMATTRIBUTES(1)->IMAGEINDEX(), 1);
+    EXPECT_EQ(errors.OLVMESSAGE().GETITEMATTRIBUTES(1)->IMAGEINDEX(), 4);
 }
 
 }  // namespace

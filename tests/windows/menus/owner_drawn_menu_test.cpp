@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/gui/testing/memory_canvas.h"
 #include "windows/menus/owner_drawn_menu.h"
 
 namespace brinsolate {
@@ -126,6 +127,41 @@ TEST_F(OwnerDrawnMenu, ShowsTheCheckMarkOnlyForCheckedItems) {
     ASSERT_NE(mark, nullptr);
     EXPECT_EQ(mark->SIZE(), (DIMENSION{16, 15}));
     EXPECT_EQ(menu_.GETITEMCAPTION(kSave), "&Save\tCTRL+S");
+}
+
+// A menu that gives its items pictures, as a subclass may.
+class PICTUREMENU : public _VOMENU {
+    DECLARE_CLASS(PICTUREMENU, _VOMENU)
+    void Picture(int itemId, std::shared_ptr<BITMAP> picture) { AITEMBITMAPS.emplace_back(std::move(picture), itemId); }
+};
+
+TEST(OwnerDrawnMenuPictures, TheCheckMarkFirstThenTheFirstPictureOfTheItem) {
+    PICTUREMENU menu;
+    auto popup = std::make_shared<MENU>();
+    for (const int id : {10, 11, 12}) popup->APPENDITEM(id, "Item");
+    menu.APPENDITEM(popup, "&Items");
+    const auto first = testing::MakePicture(16, 16, RGB(1, 1, 1));
+    const auto second = testing::MakePicture(16, 16, RGB(2, 2, 2));
+    const auto other = testing::MakePicture(16, 16, RGB(3, 3, 3));
+    menu.Picture(10, first);
+    menu.Picture(10, second);
+    menu.Picture(11, other);
+
+    EXPECT_EQ(menu.GETITEMBITMAP(10), first) << "first match wins";
+    EXPECT_EQ(menu.GETITEMBITMAP(11), other);
+    EXPECT_EQ(menu.GETITEMBITMAP(12), nullptr);
+    menu.CHECKITEM(10);
+    const auto mark = menu.GETITEMBITMAP(10);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->ClassName(), "CHECKED");
+
+    HBITMAP markHandle = mark->HANDLE();
+    const std::weak_ptr<BITMAP> otherKept = other;
+    menu.DESTROY();
+    EXPECT_EQ(menu.GETITEMBITMAP(10), nullptr) << "the check mark is gone";
+    EXPECT_EQ(menu.GETITEMBITMAP(11), nullptr) << "the pictures are gone";
+    EXPECT_EQ(otherKept.use_count(), 1) << "only the test holds it now";
+    EXPECT_NE(::GetObjectType(markHandle), 0u) << "the test still holds the mark";
 }
 
 TEST(OwnerDrawnMenuWithoutOwner, MeasuresNothing) {

@@ -7,6 +7,22 @@
 namespace brinsolate {
 namespace {
 
+// A window menu whose items had pictures before a toolbar was bound.
+class PICTUREWINMENU : public _WINMENU {
+    DECLARE_CLASS(PICTUREWINMENU, _WINMENU)
+    void Picture(int itemId) { AITEMBITMAPS.emplace_back(std::make_shared<class BITMAP>(nullptr), itemId); }
+    size_t Pictures() const { return AITEMBITMAPS.size(); }
+};
+
+TEST(WindowMenu, BindingAToolbarDropsTheItemPictures) {
+    DIALOGWINDOW owner;
+    ASSERT_TRUE(owner.INIT(nullptr, "MenuOwnerDialog", false));
+    PICTUREWINMENU menu;
+    menu.Picture(100);
+    menu.TOOLBAR(std::make_shared<TOOLBAR>(&owner));
+    EXPECT_EQ(menu.Pictures(), 0u);
+}
+
 TEST(WindowMenu, ToolbarTipsTakeTheItemCaptionsWithoutAmpersands) {
     DIALOGWINDOW owner;
     ASSERT_TRUE(owner.INIT(nullptr, "MenuOwnerDialog", false));

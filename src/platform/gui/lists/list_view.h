@@ -90,6 +90,10 @@ class LISTVIEW : public CONTROL {
     LRESULT DISPATCH(EVENT& e) override;
     std::optional<LRESULT> Reflected(const EVENT& notification) override;
 
+    // --- Framework additions (defined in src/windows/additions/) -----------
+    // Shows the shared small image list GLOBALIMAGELIST().
+    void ADD3IMAGES();
+
 private:
     bool HasExtendedStyle(DWORD style) const;
     void SetExtendedStyle(DWORD style, bool on);

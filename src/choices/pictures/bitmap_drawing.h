@@ -1,0 +1,25 @@
+// Putting a bitmap into a device context. The caller owns the bitmap and
+// the device context; these make and delete only their own memory context
+// and change nothing in the caller's rectangle. The window argument of the
+// *EX forms is not used.
+#pragma once
+
+#include "platform/win32/windows_api.h"
+
+namespace brinsolate {
+
+// Tiles the bitmap, unstretched, from the device context's origin to at
+// least the right and bottom edges of the window's client rectangle.
+void DRAWSTRETCHBITMAP(HWND hWnd, HDC hDC, HBITMAP hBitmap);
+// The same over `pRect`; its left and top take no part. Leaves the target
+// in MM_TEXT.
+void DRAWSTRETCHBITMAPEX(HWND hWnd, HDC hDC, HBITMAP hBitmap, const RECT& pRect);
+// The bitmap 1:1, centred in the window's client rectangle, cut where larger.
+void DRAWCENTERBITMAP(HWND hWnd, HDC hDC, HBITMAP hBitmap);
+// Copies a block of the rectangle's size from the bitmap's top-left corner
+// to the rectangle, moved by half the spare width and height when lCenter
+// (a bitmap as large as the rectangle or larger is cut), with raster
+// operation nRop.
+void DRAWBITMAPEX(HWND hWnd, HDC hDC, HBITMAP hBitmap, const RECT& pRect, bool lCenter, DWORD nRop);
+
+}  // namespace brinsolate

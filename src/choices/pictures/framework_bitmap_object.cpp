@@ -1,0 +1,63 @@
+#include "choices/pictures/framework_bitmap_object.h"
+
+#include <optional>
+
+#include "choices/pictures/memory_context.h"
+
+namespace brinsolate {
+namespace {
+
+constexpr int kPaintBackground = 1, kXnor = 2, kExclusiveOr = 3;
+constexpr DWORD kDestinationXnorSource = 0x990066;
+
+DWORD RasterCode(int rasterOperation) {
+    if (rasterOperation == kXnor) return kDestinationXnorSource;
+    if (rasterOperation == kExclusiveOr) return SRCINVERT;
+    return SRCCOPY;
+}
+
+// A memory context with the bitmap selected: compatible with the target,
+// or, when the bitmap does not fit that one, with the screen.
+class BitmapSource {
+public:
+    BitmapSource(HDC target, HBITMAP bitmap) {
+        memory_.emplace(target, bitmap);
+        if (memory_->Ready()) return;
+        memory_.reset();
+        screen_ = ::GetDC(nullptr);
+        memory_.emplace(screen_, bitmap);
+    }
+    ~BitmapSource() {
+        memory_.reset();
+        if (screen_) ::ReleaseDC(nullptr, screen_);
+    }
+    BitmapSource(const BitmapSource&) = delete;
+    BitmapSource& operator=(const BitmapSource&) = delete;
+    HDC Get() const { return memory_->Ready() ? memory_->Get() : nullptr; }
+
+private:
+    HDC screen_ = nullptr;
+    std::optional<MemoryContext> memory_;
+};
+
+}  // namespace
+
+_BITMAPOBJECT& _BITMAPOBJECT::DRAW() {
+    HBITMAP bitmap = BITMAP() ? BITMAP()->HANDLE() : nullptr;
+    if (!bitmap) return *this;
+    if (RASTEROPERATION() == kPaintBackground) {
+        PAINTBOUNDINGBOX(OwnerBackground());
+        return *this;
+    }
+    const DrawingContext target(*this);
+    if (!target.Get()) return *this;
+    const BitmapSource source(target.Get(), bitmap);
+    if (!source.Get()) return *this;
+    const RECT box = BOUNDINGBOX();
+    const DIMENSION size = SIZE();
+    ::StretchBlt(target.Get(), box.left, box.top, size.WIDTH, size.HEIGHT, source.Get(), 0, 0, size.WIDTH,
+                 size.HEIGHT, RasterCode(RASTEROPERATION()));
+    return *this;
+}
+
+}  // namespace brinsolate

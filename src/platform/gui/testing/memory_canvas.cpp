@@ -1,0 +1,48 @@
+#include "platform/gui/testing/memory_canvas.h"
+
+namespace brinsolate::testing {
+namespace {
+
+HBITMAP NewBitmap(int width, int height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    return ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+}
+
+}  // namespace
+
+MemoryCanvas::MemoryCanvas(int width, int height, COLORREF fill)
+    : dc_(::CreateCompatibleDC(nullptr)), bitmap_(NewBitmap(width, height)), previous_(::SelectObject(dc_, bitmap_.Get())) {
+    Fill({0, 0, width, height}, fill);
+}
+
+MemoryCanvas::~MemoryCanvas() {
+    ::SelectObject(dc_, previous_);
+    ::DeleteDC(dc_);
+}
+
+void MemoryCanvas::Fill(const RECT& area, COLORREF color) const {
+    const BrushHandle brush(::CreateSolidBrush(color));
+    ::FillRect(dc_, &area, brush.Get());
+}
+
+std::shared_ptr<BITMAP> MakePicture(int width, int height, COLORREF fill,
+                                    const std::function<void(const MemoryCanvas&)>& paint) {
+    const MemoryCanvas canvas(width, height, fill);
+    if (paint) paint(canvas);
+    auto picture = std::make_shared<BITMAP>(NewBitmap(width, height));
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = ::SelectObject(dc, picture->HANDLE());
+    ::BitBlt(dc, 0, 0, width, height, canvas.Dc(), 0, 0, SRCCOPY);
+    ::SelectObject(dc, previous);
+    ::DeleteDC(dc);
+    return picture;
+}
+
+}  // namespace brinsolate::testing

@@ -1,0 +1,46 @@
+// The dialog base's pictures: a tiled background bitmap, and the painting
+// of a centred bitmap and a bitmap object that subclasses call.
+#include "choices/pictures/bitmap_drawing.h"
+#include "choices/pictures/framework_bitmap_object.h"
+#include "windows/dialog/dialog_window.h"
+
+namespace brinsolate {
+namespace {
+
+// One paint cycle of a window.
+class PaintCycle {
+public:
+    explicit PaintCycle(HWND window) : window_(window) { ::BeginPaint(window_, &paint_); }
+    ~PaintCycle() { ::EndPaint(window_, &paint_); }
+    PaintCycle(const PaintCycle&) = delete;
+    PaintCycle& operator=(const PaintCycle&) = delete;
+    HDC Dc() const { return paint_.hdc; }
+
+private:
+    HWND window_;
+    PAINTSTRUCT paint_{};
+};
+
+}  // namespace
+
+LRESULT _DIALOGWINDOW::PaintBackground() {
+    const PaintCycle paint(HANDLE());
+    DRAWSTRETCHBITMAP(HANDLE(), paint.Dc(), HBACKGROUND());
+    return 0;
+}
+
+LRESULT _DIALOGWINDOW::PAINTBITMAP(const class BITMAP* oBitmap, const _BITMAPOBJECT* oBitmapObject) {
+    const PaintCycle paint(HANDLE());
+    if (oBitmap) DRAWCENTERBITMAP(HANDLE(), paint.Dc(), oBitmap->HANDLE());
+    if (oBitmapObject && oBitmapObject->BITMAP()) {
+        RECT client{};
+        ::GetClientRect(HANDLE(), &client);
+        const DIMENSION size = oBitmapObject->SIZE();
+        const ::POINT topLeft = TopLeftFromOrigin(client.bottom, oBitmapObject->ORIGIN(), size.HEIGHT);
+        const RECT area{topLeft.x, topLeft.y, topLeft.x + size.WIDTH, topLeft.y + size.HEIGHT};
+        DRAWBITMAPEX(HANDLE(), paint.Dc(), oBitmapObject->BITMAP()->HANDLE(), area, false, SRCCOPY);
+    }
+    return 0;
+}
+
+}  // namespace brinsolate
