@@ -2,6 +2,7 @@
 // Writes one .bmp or .ico per manifest line and pictures.rc, which lists them.
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -30,9 +31,12 @@ int main(int argc, char** argv) {
         text << in.rdbuf();
         const std::vector<PictureEntry> entries = ParseManifest(text.str());
         const std::string folder = std::string(argv[2]) + "/";
+        std::map<std::string, int, std::less<>> looks;  // a look per glyph, in manifest order
         for (const PictureEntry& entry : entries) {
-            const auto bytes = entry.isIcon ? DrawIconFile(entry.name, entry.images)
-                                            : DrawBitmapFile(entry.name, entry.images.front());
+            const int look =
+                looks.emplace(std::string(TwinBaseName(entry.name)), int(looks.size())).first->second;
+            const auto bytes = entry.isIcon ? DrawIconFile(entry.name, look, entry.images)
+                                            : DrawBitmapFile(entry.name, look, entry.images.front());
             WriteFile(folder + entry.name + (entry.isIcon ? ".ico" : ".bmp"), std::string(bytes.begin(), bytes.end()));
         }
         WriteFile(folder + "pictures.rc", ResourceScript(entries));

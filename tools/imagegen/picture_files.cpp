@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -49,22 +50,38 @@ uint8_t NearestIndex(const std::vector<Rgba>& palette, Rgba colour) {
     return uint8_t(best);
 }
 
-uint32_t NameHash(std::string_view name) {  // FNV-1a: stable across compilers
-    uint32_t hash = 2166136261u;
-    for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
-    return hash;
+// Whether (x, y) lies on one of the eight marks a plate can carry: a
+// diagonal either way, the middle row, the middle column, a cross of the
+// diagonals, a cross of row and column, an inner frame and a centre dot.
+bool OnMark(int mark, int x, int y, int width, int height) {
+    const int inset = std::max(2, std::min(width, height) / 4);
+    switch (mark) {
+        case 0: return std::abs(x * height - y * width) < std::max(width, height);
+        case 1: return std::abs((width - 1 - x) * height - y * width) < std::max(width, height);
+        case 2: return std::abs(2 * y - (height - 1)) <= 1;
+        case 3: return std::abs(2 * x - (width - 1)) <= 1;
+        case 4: return OnMark(0, x, y, width, height) || OnMark(1, x, y, width, height);
+        case 5: return OnMark(2, x, y, width, height) || OnMark(3, x, y, width, height);
+        case 6:
+            return ((x == inset || x == width - 1 - inset) && y >= inset && y <= height - 1 - inset) ||
+                   ((y == inset || y == height - 1 - inset) && x >= inset && x <= width - 1 - inset);
+        default: return std::abs(2 * x - (width - 1)) <= 2 && std::abs(2 * y - (height - 1)) <= 2;
+    }
 }
 
-// Pixels top row first. A rounded plate in a colour taken from the name,
-// a dark frame and a light diagonal; disabled twins are drawn in greys.
-std::vector<Rgba> DrawPicture(std::string_view name, int width, int height, bool transparentBackground) {
-    const uint32_t hash = NameHash(name);
-    Rgba plate{uint8_t(64 + (hash & 0x7F)), uint8_t(64 + ((hash >> 8) & 0x7F)), uint8_t(64 + ((hash >> 16) & 0x7F))};
-    const bool disabled = name.size() > 7 && name.substr(name.size() - 7) == "DISABLE";
-    if (disabled) {
-        const auto grey = uint8_t((plate.r + plate.g + plate.b) / 3);
-        plate = {grey, grey, grey};
-    }
+// Pixels top row first. A rounded plate with a dark frame and a white mark.
+// The look (plate colour and mark) comes from the picture's number, so up to
+// 96 pictures look different; the plate colours are ones even a 16-colour
+// picture shows as themselves. A disabled twin has its picture's mark on grey.
+std::vector<Rgba> DrawPicture(std::string_view name, int look, int width, int height, bool transparentBackground) {
+    // The VGA colours but black, the greys and white, so no plate looks like
+    // a disabled one or like the background.
+    static constexpr int kPlateColours[] = {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14};
+    constexpr int kPlateCount = int(std::size(kPlateColours));
+    // The mark changes fastest, so neighbouring glyphs differ in grey too.
+    const int mark = look % 8;
+    const Rgba plate =
+        IsDisabledTwin(name) ? kVgaColours[8] : kVgaColours[size_t(kPlateColours[(look / 8) % kPlateCount])];
     const Rgba frame{uint8_t(plate.r / 3), uint8_t(plate.g / 3), uint8_t(plate.b / 3)};
     const Rgba stripe{255, 255, 255};
     const Rgba background = transparentBackground ? Rgba{0, 0, 0, 0} : Rgba{192, 192, 192};
@@ -78,8 +95,7 @@ std::vector<Rgba> DrawPicture(std::string_view name, int width, int height, bool
             if (dx * dx + dy * dy > corner * corner) continue;  // outside the rounded corners
             const bool edge = x == 0 || y == 0 || x == width - 1 || y == height - 1 ||
                               (dx * dx + dy * dy > (corner - 1) * (corner - 1) && (dx || dy));
-            const bool onDiagonal = std::abs(x * height - y * width) < std::max(width, height);
-            pixels[size_t(y) * width + x] = edge ? frame : onDiagonal ? stripe : plate;
+            pixels[size_t(y) * width + x] = edge ? frame : OnMark(mark, x, y, width, height) ? stripe : plate;
         }
     }
     return pixels;
@@ -141,14 +157,23 @@ void CheckSize(std::string_view name, const ImageSpec& spec) {
 
 }  // namespace
 
+bool IsDisabledTwin(std::string_view name) {
+    constexpr std::string_view kSuffix = "DISABLE";
+    return name.size() > kSuffix.size() && name.substr(name.size() - kSuffix.size()) == kSuffix;
+}
+
+std::string_view TwinBaseName(std::string_view name) {
+    return IsDisabledTwin(name) ? name.substr(0, name.size() - std::string_view("DISABLE").size()) : name;
+}
+
 bool IsBitmapDepth(int bitsPerPixel) { return bitsPerPixel == 4 || bitsPerPixel == 8 || bitsPerPixel == 24; }
 bool IsIconDepth(int bitsPerPixel) { return bitsPerPixel == 4 || bitsPerPixel == 8 || bitsPerPixel == 32; }
 
-std::vector<uint8_t> DrawBitmapFile(std::string_view name, const ImageSpec& spec) {
+std::vector<uint8_t> DrawBitmapFile(std::string_view name, int look, const ImageSpec& spec) {
     CheckSize(name, spec);
     if (!IsBitmapDepth(spec.bitsPerPixel)) throw std::invalid_argument(std::string(name) + ": bitmap depth not 4, 8 or 24");
     std::vector<uint8_t> dib;
-    PutDib(dib, DrawPicture(name, spec.width, spec.height, false), spec.width, spec.height, spec.bitsPerPixel,
+    PutDib(dib, DrawPicture(name, look, spec.width, spec.height, false), spec.width, spec.height, spec.bitsPerPixel,
            spec.height);
     const uint32_t paletteBytes = spec.bitsPerPixel <= 8 ? (1u << spec.bitsPerPixel) * 4 : 0;
     std::vector<uint8_t> file;
@@ -161,14 +186,14 @@ std::vector<uint8_t> DrawBitmapFile(std::string_view name, const ImageSpec& spec
     return file;
 }
 
-std::vector<uint8_t> DrawIconFile(std::string_view name, const std::vector<ImageSpec>& images) {
+std::vector<uint8_t> DrawIconFile(std::string_view name, int look, const std::vector<ImageSpec>& images) {
     if (images.empty()) throw std::invalid_argument(std::string(name) + ": an icon needs at least one image");
     std::vector<std::vector<uint8_t>> bodies;
     for (const ImageSpec& spec : images) {
         CheckSize(name, spec);
         if (spec.width > 256 || spec.height > 256) throw std::invalid_argument(std::string(name) + ": icon above 256 pixels");
         if (!IsIconDepth(spec.bitsPerPixel)) throw std::invalid_argument(std::string(name) + ": icon depth not 4, 8 or 32");
-        const std::vector<Rgba> pixels = DrawPicture(name, spec.width, spec.height, true);
+        const std::vector<Rgba> pixels = DrawPicture(name, look, spec.width, spec.height, true);
         std::vector<uint8_t> body;
         // An icon image is a DIB of twice the height: the colour rows, then the
         // 1-bit AND mask (set = transparent).

@@ -21,9 +21,16 @@ struct ImageSpec {
 bool IsBitmapDepth(int bitsPerPixel);
 bool IsIconDepth(int bitsPerPixel);
 
-// The picture for a resource name, drawn from the name itself so every
-// resource looks different and the build needs no picture from outside.
-std::vector<uint8_t> DrawBitmapFile(std::string_view name, const ImageSpec& spec);
-std::vector<uint8_t> DrawIconFile(std::string_view name, const std::vector<ImageSpec>& images);
+// A button glyph's disabled twin is named as the glyph with "DISABLE"
+// appended; it is drawn as its glyph in greys.
+bool IsDisabledTwin(std::string_view name);
+// The glyph a twin belongs to; any other name stands for itself.
+std::string_view TwinBaseName(std::string_view name);
+
+// The picture for a resource name, drawn by the build so it needs no picture
+// from outside. `look` numbers the picture's look: pictures with different
+// numbers (below 96) look different; a twin takes its glyph's number.
+std::vector<uint8_t> DrawBitmapFile(std::string_view name, int look, const ImageSpec& spec);
+std::vector<uint8_t> DrawIconFile(std::string_view name, int look, const std::vector<ImageSpec>& images);
 
 }  // namespace brinsolate::imagegen

@@ -2,6 +2,7 @@
 // requested sizes and depths, and the manifest refuses what it cannot draw.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 
 #include "picture_files.h"
@@ -19,7 +20,7 @@ TEST(PictureFiles, BitmapHeadersMatchTheRequest) {
     struct Case { ImageSpec spec; uint32_t paletteEntries; };
     const Case cases[] = {{{18, 17, 4}, 16}, {{16, 15, 8}, 256}, {{164, 408, 24}, 0}, {{1, 1, 24}, 0}};
     for (const auto& c : cases) {
-        const auto file = DrawBitmapFile("BMPOK", c.spec);
+        const auto file = DrawBitmapFile("BMPOK", 0, c.spec);
         const size_t rowBytes = ((c.spec.width * c.spec.bitsPerPixel + 31) / 32) * 4;
         SCOPED_TRACE(c.spec.bitsPerPixel);
         ASSERT_GE(file.size(), 54u);
@@ -36,7 +37,7 @@ TEST(PictureFiles, BitmapHeadersMatchTheRequest) {
 
 TEST(PictureFiles, IconDirectoryPointsAtEveryImage) {
     const std::vector<ImageSpec> images = {{32, 32, 4}, {10, 10, 4}, {64, 64, 32}, {16, 15, 8}};
-    const auto file = DrawIconFile("ICON_WINDOWS", images);
+    const auto file = DrawIconFile("ICON_WINDOWS", 0, images);
     ASSERT_EQ(Read16(file, 2), 1);  // icon, not cursor
     ASSERT_EQ(Read16(file, 4), images.size());
     for (size_t i = 0; i < images.size(); ++i) {
@@ -55,17 +56,32 @@ TEST(PictureFiles, IconDirectoryPointsAtEveryImage) {
     }
 }
 
-TEST(PictureFiles, NamesGiveDifferentPictures) {
-    EXPECT_NE(DrawBitmapFile("BMPOK", {24, 22, 24}), DrawBitmapFile("BMPCANCEL", {24, 22, 24}));
-    EXPECT_EQ(DrawBitmapFile("BMPOK", {24, 22, 24}), DrawBitmapFile("BMPOK", {24, 22, 24}));
+TEST(PictureFiles, EveryLookIsADifferentPictureEvenInSixteenColours) {
+    const ImageSpec small{16, 16, 4};
+    std::set<std::vector<uint8_t>> pictures;
+    for (int look = 0; look < 96; ++look) pictures.insert(DrawBitmapFile("BMPOK", look, small));
+    EXPECT_EQ(pictures.size(), 96u);
+    EXPECT_EQ(DrawBitmapFile("BMPOK", 5, small), DrawBitmapFile("BMPOK", 5, small));
+}
+
+TEST(PictureFiles, DisabledTwinIsItsGlyphInGrey) {
+    const ImageSpec small{16, 16, 4};
+    EXPECT_NE(DrawBitmapFile("BMPOKDISABLE", 5, small), DrawBitmapFile("BMPOK", 5, small));
+    std::set<std::vector<uint8_t>> twins;  // neighbouring glyphs differ in grey too
+    for (int look = 0; look < 8; ++look) twins.insert(DrawBitmapFile("BMPOKDISABLE", look, small));
+    EXPECT_EQ(twins.size(), 8u);
+
+    EXPECT_EQ(TwinBaseName("BMPOKDISABLE"), "BMPOK");
+    EXPECT_EQ(TwinBaseName("ICON_BOOKDISABLED"), "ICON_BOOKDISABLED") << "an icon of its own, no twin";
+    EXPECT_EQ(TwinBaseName("DISABLE"), "DISABLE");
 }
 
 TEST(PictureFiles, RefusesDepthsAndSizesItCannotWrite) {
-    EXPECT_THROW(DrawBitmapFile("A", {16, 16, 32}), std::invalid_argument);
-    EXPECT_THROW(DrawBitmapFile("A", {0, 16, 4}), std::invalid_argument);
-    EXPECT_THROW(DrawIconFile("A", {{16, 16, 24}}), std::invalid_argument);
-    EXPECT_THROW(DrawIconFile("A", {{300, 300, 32}}), std::invalid_argument);
-    EXPECT_THROW(DrawIconFile("A", {}), std::invalid_argument);
+    EXPECT_THROW(DrawBitmapFile("A", 0, {16, 16, 32}), std::invalid_argument);
+    EXPECT_THROW(DrawBitmapFile("A", 0, {0, 16, 4}), std::invalid_argument);
+    EXPECT_THROW(DrawIconFile("A", 0, {{16, 16, 24}}), std::invalid_argument);
+    EXPECT_THROW(DrawIconFile("A", 0, {{300, 300, 32}}), std::invalid_argument);
+    EXPECT_THROW(DrawIconFile("A", 0, {}), std::invalid_argument);
 }
 
 TEST(PictureManifest, ReadsBitmapsAndIconGroups) {
