@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/gui/controls/progress_bar.h"
 #include "platform/gui/data_window.h"
+#include "platform/gui/edits/fixed_text.h"
 #include "windows/window_base/control_events.h"
 #include "windows/window_base/mouse_over.h"
 
@@ -87,6 +89,13 @@ class _DATAWINDOW : public DATAWINDOW, public ControlEventHooks {
     void LISTVIEWITEMCHANGING(LISTVIEWITEMEVENT& oEvent) override;
     void MENUCOMMAND(MENUCOMMANDEVENT& oEvent) override;
 
+    // --- Filling a list through the window's GETDATA ---------------------------------
+    // Hands every record of `uAlias` (in `cOrder`, or over `uScopeKey`) to
+    // GETDATA, with a running count and a progress bar; a cancel that clears
+    // LCONTINUEPROCESS, or ending the window, stops it (table_fill.h).
+    void LVSHOWALLDATA(const Value& uAlias, const std::string& cOrder, FIXEDTEXT* oInfoText,
+                       PROGRESSBAR* oProgressBar, const Value& uScopeKey = Value());
+
     // For subclasses: a server-paged grid and a list view filled from the server.
     ObjectRef OHTTPBROWSER;
     ObjectRef OHTTPLISTVIEW;
@@ -111,7 +120,7 @@ private:
 };
 
 DECLARE_METHODS(_DATAWINDOW, ENDWINDOW, BUTTONTUTUP, SHOWFORCE, SHOWINFO, LVITEMCHECK, LVITEMSTATECHECK,
-                LISTBOXMOUSEBUTTONDOWN)
+                LISTBOXMOUSEBUTTONDOWN, LVSHOWALLDATA)
 DECLARE_ACCESSES(_DATAWINDOW, SHOWN, WINDOWENDED, LALLOWEDESCEXIT, LESCEXITDIRECT, TRAPENTERKEY, TRAPCURSORKEY)
 
 }  // namespace brinsolate

@@ -3,6 +3,7 @@
 #include "platform/gui/control.h"
 #include "windows/dialog/dialog_window.h"
 #include "windows/dialog/optional_hook.h"
+#include "windows/window_base/context_menu_commands.h"
 #include "windows/window_base/control_events.h"
 
 namespace brinsolate {
@@ -54,6 +55,11 @@ void _DIALOGWINDOW::TABSELECT(CONTROLEVENT& oEvent) {
 void _DIALOGWINDOW::TABSELECTIONCHANGING(CONTROLEVENT& oEvent) {
     DIALOGWINDOW::TABSELECTIONCHANGING(oEvent);
     MarkSelectedTab(oEvent.CONTROL(), 1);
+}
+
+void _DIALOGWINDOW::MENUCOMMAND(MENUCOMMANDEVENT& oEvent) {
+    DIALOGWINDOW::MENUCOMMAND(oEvent);
+    RunContextMenuCommand(*this, oEvent, SYMCONTEXTCONTROL, ContextMenuRules::Dialog);
 }
 
 }  // namespace brinsolate
