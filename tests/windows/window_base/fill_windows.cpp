@@ -31,22 +31,25 @@ int RowsListView::FINDVALUEEX(const Value& value, Symbol column, bool) const {
     return 0;
 }
 
+template <class Base>
+void FillRecorder<Base>::MakeFillControls() {
+    info = this->OwnControl(std::make_unique<FIXEDTEXT>(this, ID_INFO));
+    bar = this->OwnControl(std::make_unique<PROGRESSBAR>(this, ID_BAR));
+    this->OwnControl(std::make_unique<PUSHBUTTON>(this, ID_CANCEL))->NAMESYM("BUTTONBATAL"_sym);
+}
+
 bool FILLDIALOG::Create(const WindowOwner& owner) {
     PREINIT();
     if (!INIT(owner, "FillForm", false)) return false;
-    info = OwnControl(std::make_unique<FIXEDTEXT>(this, ID_INFO));
-    bar = OwnControl(std::make_unique<PROGRESSBAR>(this, ID_BAR));
+    MakeFillControls();
     rows = OwnControl(std::make_unique<RowsListView>(this, ID_ROWS));
-    OwnControl(std::make_unique<PUSHBUTTON>(this, ID_CANCEL))->NAMESYM("BUTTONBATAL"_sym);
     POSTINIT();
     return true;
 }
 
 bool FILLWINDOW::Create(const WindowOwner& owner) {
     if (!INIT(owner, "FillForm")) return false;
-    info = OwnControl(std::make_unique<FIXEDTEXT>(this, ID_INFO));
-    bar = OwnControl(std::make_unique<PROGRESSBAR>(this, ID_BAR));
-    OwnControl(std::make_unique<PUSHBUTTON>(this, ID_CANCEL))->NAMESYM("BUTTONBATAL"_sym);
+    MakeFillControls();
     return true;
 }
 

@@ -43,32 +43,35 @@ struct FillLog {
     std::function<void(uint32_t record)> onRecord;  // runs inside GETDATA
 };
 
-class FILLDIALOG : public _DIALOGWINDOW {
-    DECLARE_CLASS(FILLDIALOG, _DIALOGWINDOW)
-    bool Create(const WindowOwner& owner = nullptr);
+// What both test windows add to their base: the recording GETDATA, a
+// cancel button's handler, and the count text and bar of the form.
+template <class Base>
+class FillRecorder : public Base {
+public:
     void GETDATA(const Value& a, const Value& b, const Value& c, const Value& d) {
         log.Record({a, b, c, d}, info, bar);
     }
-    void BUTTONBATAL() { LCONTINUEPROCESS = false; }
+    void BUTTONBATAL() { this->LCONTINUEPROCESS = false; }
 
     FIXEDTEXT* info = nullptr;
     PROGRESSBAR* bar = nullptr;
-    RowsListView* rows = nullptr;
     FillLog log;
+
+protected:
+    // The count text, the bar and the cancel button of the form.
+    void MakeFillControls();
+};
+
+class FILLDIALOG : public FillRecorder<_DIALOGWINDOW> {
+    DECLARE_CLASS(FILLDIALOG, _DIALOGWINDOW)
+    bool Create(const WindowOwner& owner = nullptr);
+    RowsListView* rows = nullptr;
 };
 DECLARE_METHODS(FILLDIALOG, GETDATA, BUTTONBATAL)
 
-class FILLWINDOW : public _DATAWINDOW {
+class FILLWINDOW : public FillRecorder<_DATAWINDOW> {
     DECLARE_CLASS(FILLWINDOW, _DATAWINDOW)
     bool Create(const WindowOwner& owner = nullptr);
-    void GETDATA(const Value& a, const Value& b, const Value& c, const Value& d) {
-        log.Record({a, b, c, d}, info, bar);
-    }
-    void BUTTONBATAL() { LCONTINUEPROCESS = false; }
-
-    FIXEDTEXT* info = nullptr;
-    PROGRESSBAR* bar = nullptr;
-    FillLog log;
 };
 DECLARE_METHODS(FILLWINDOW, GETDATA, BUTTONBATAL)
 
