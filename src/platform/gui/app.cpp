@@ -14,7 +14,14 @@ APP*& Registered() {
 }  // namespace
 
 APP::~APP() {
+    SetInPlaceActiveObject(nullptr);
     if (Registered() == this) Registered() = nullptr;
+}
+
+void APP::SetInPlaceActiveObject(IOleInPlaceActiveObject* object) {
+    if (object) object->AddRef();
+    if (activeObject_) activeObject_->Release();
+    activeObject_ = object;
 }
 
 int APP::EXEC(int nMode, WINDOW* oWindow) {
@@ -45,6 +52,14 @@ int APP::EXEC(int nMode, WINDOW* oWindow) {
 
 void APP::Process(MSG& msg, bool bound) {
     if (mdiClient_ && !bound && ::TranslateMDISysAccel(mdiClient_, &msg)) return;
+    if (activeObject_ && msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) {
+        // Held for the call: the control may deactivate itself in it.
+        IOleInPlaceActiveObject* object = activeObject_;
+        object->AddRef();
+        const bool taken = object->TranslateAccelerator(&msg) == S_OK;
+        object->Release();
+        if (taken) return;
+    }
     for (const AccelSlot& slot : accel_)
         if (slot.table && slot.window && ::TranslateAcceleratorA(slot.window, slot.table, &msg)) return;
     if (TranslateFormKey(msg)) return;

@@ -37,6 +37,11 @@ class APP : public VOBJECT {
     // first follows the active window; the second is free for the program.
     void SETACCEL(HACCEL table, HWND window) { accel_[0] = {table, window}; }
     void SETACCEL2(HACCEL table, HWND window) { accel_[1] = {table, window}; }
+    // The in-place active object of a hosted OLE or ActiveX control: its
+    // container sets it when the control becomes active and clears it with
+    // nullptr. The loop offers it every keystroke before the accelerators,
+    // so the control's own shortcuts work. The application holds a reference.
+    void SetInPlaceActiveObject(IOleInPlaceActiveObject* object);
 
     // Called by the windows themselves.
     void WindowActivated(const WINDOW& window);
@@ -49,8 +54,8 @@ class APP : public VOBJECT {
 
 protected:
     // One pass of the loop body for a message already taken from the queue
-    // (the steps after BEFOREDISPATCH): MDI, accelerators, TranslateFormKey,
-    // the registered dialog, then translate and dispatch.
+    // (the steps after BEFOREDISPATCH): MDI, the hosted control, accelerators,
+    // TranslateFormKey, the registered dialog, then translate and dispatch.
     void Process(MSG& msg, bool bound);
     // The application's own keyboard translation for forms, tried after the
     // accelerators; TRUE when the message ended there.
@@ -64,6 +69,7 @@ private:
     HWND dialogWindow_ = nullptr;
     HWND mdiClient_ = nullptr;
     AccelSlot accel_[2];
+    IOleInPlaceActiveObject* activeObject_ = nullptr;
 };
 
 // Registers the application object the GUI layer and ApplicationExec use;

@@ -3,9 +3,9 @@
 // hook; list views get the framework's sorting, context-menu and row rules.
 #include "platform/gui/control.h"
 #include "windows/data_window/data_window.h"
-#include "windows/dialog/optional_hook.h"
 #include "windows/window_base/context_menu_commands.h"
 #include "windows/window_base/list_view_events.h"
+#include "windows/window_base/optional_hook.h"
 #include "windows/window_base/table_fill.h"
 
 namespace brinsolate {

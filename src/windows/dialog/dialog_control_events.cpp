@@ -2,9 +2,9 @@
 // own MEVENT_ hook, when it has one, then to the dialog's EVENT_ hook.
 #include "platform/gui/control.h"
 #include "windows/dialog/dialog_window.h"
-#include "windows/dialog/optional_hook.h"
 #include "windows/window_base/context_menu_commands.h"
 #include "windows/window_base/control_events.h"
+#include "windows/window_base/optional_hook.h"
 
 namespace brinsolate {
 

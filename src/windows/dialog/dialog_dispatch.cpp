@@ -1,7 +1,7 @@
 // _DIALOGWINDOW::DISPATCH: the messages the dialog base takes before the
-// platform dialog: the help key, hidden buttons' commands, selection checks, the system
-// menu's extra commands, the first activation, hover tracking, check-box
-// changes, transparent texts and deferred calls.
+// platform dialog: the help key, hidden buttons' commands, selection
+// checks, the system menu's extra commands, the first activation, hover
+// tracking, check-box changes, transparent texts and deferred calls.
 #include <string>
 
 #include "core/private_messages.h"
@@ -9,8 +9,8 @@
 #include "platform/gui/control.h"
 #include "platform/gui/handle_registry.h"
 #include "windows/dialog/dialog_window.h"
-#include "windows/dialog/optional_hook.h"
 #include "windows/window_base/help_key.h"
+#include "windows/window_base/optional_hook.h"
 #include "windows/window_base/system_menu.h"
 
 namespace brinsolate {

@@ -5,7 +5,7 @@
 #include "core/system/key_state.h"
 #include "platform/gui/control.h"
 #include "windows/dialog/dialog_window.h"
-#include "windows/dialog/optional_hook.h"
+#include "windows/window_base/optional_hook.h"
 
 namespace brinsolate {
 namespace {

@@ -6,14 +6,13 @@
 
 #include "core/boxes/call_stack.h"
 #include "core/boxes/message_boxes.h"
-#include "core/private_messages.h"
 #include "platform/gui/control.h"
 #include "platform/gui/help_display.h"
 #include "platform/gui/icon.h"
 #include "platform/gui/pointer.h"
 #include "platform/runtime/value_text.h"
 #include "windows/dialog/control_contracts.h"
-#include "windows/dialog/optional_hook.h"
+#include "windows/window_base/optional_hook.h"
 #include "windows/window_base/system_menu.h"
 
 namespace brinsolate {

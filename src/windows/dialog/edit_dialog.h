@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "windows/dialog/dialog_window.h"
-#include "windows/dialog/optional_hook.h"
+#include "windows/window_base/optional_hook.h"
 
 namespace brinsolate {
 

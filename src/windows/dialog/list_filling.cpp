@@ -4,7 +4,7 @@
 #include "platform/gui/lists/list_view.h"
 #include "platform/gui/lists/list_view_item.h"
 #include "windows/dialog/dialog_window.h"
-#include "windows/dialog/optional_hook.h"
+#include "windows/window_base/optional_hook.h"
 #include "windows/window_base/table_fill.h"
 #include "windows/window_base/work_area_scope.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/private_messages.h"
 #include "platform/gui/lists/list_view.h"
-#include "windows/dialog/optional_hook.h"
+#include "windows/window_base/optional_hook.h"
 
 namespace brinsolate {
 namespace {

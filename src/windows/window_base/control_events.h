@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/gui/control.h"
-#include "windows/dialog/optional_hook.h"
+#include "windows/window_base/optional_hook.h"
 
 namespace brinsolate {
 

@@ -4,8 +4,8 @@
 #include "platform/gui/lists/list_view.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/pointer.h"
-#include "windows/dialog/optional_hook.h"
 #include "windows/menus/menu_functions.h"
+#include "windows/window_base/optional_hook.h"
 
 namespace brinsolate {
 namespace {

@@ -67,6 +67,53 @@ TEST(ApplicationLoop, RegisteredApplicationObjectTakesTheQueueOnlyPass) {
     EXPECT_EQ(app.seen, 1);
 }
 
+// A hosted control's in-place active object that takes F5 for itself.
+class FakeActiveObject : public IOleInPlaceActiveObject {
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** out) override {
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ULONG(++references); }
+    ULONG STDMETHODCALLTYPE Release() override { return ULONG(--references); }
+    HRESULT STDMETHODCALLTYPE GetWindow(HWND*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE TranslateAccelerator(LPMSG msg) override {
+        offered.push_back(msg->wParam);
+        return msg->wParam == VK_F5 ? S_OK : S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE OnFrameWindowActivate(BOOL) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnDocWindowActivate(BOOL) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE ResizeBorder(LPCRECT, IOleInPlaceUIWindow*, BOOL) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE EnableModeless(BOOL) override { return S_OK; }
+
+    int references = 1;
+    std::vector<WPARAM> offered;
+};
+
+TEST(ApplicationLoop, HostedControlSeesKeystrokesBeforeTheAccelerators) {
+    CommandDialog dialog;
+    ASSERT_TRUE(dialog.Create(nullptr, false));
+    ACCEL keys[] = {{FVIRTKEY, VK_F5, 4205}, {FVIRTKEY, VK_F6, 4206}};
+    HACCEL table = ::CreateAcceleratorTableA(keys, 2);
+    App().SETACCEL2(table, dialog.HANDLE());
+    FakeActiveObject control;
+    App().SetInPlaceActiveObject(&control);
+    EXPECT_EQ(control.references, 2);
+
+    ::PostMessageA(dialog.HANDLE(), WM_KEYDOWN, VK_F5, 0);
+    ::PostMessageA(dialog.HANDLE(), WM_APP, 0, 0);
+    ::PostMessageA(dialog.HANDLE(), WM_KEYDOWN, VK_F6, 0);
+    ApplicationExec(1);
+    EXPECT_EQ(control.offered, (std::vector<WPARAM>{VK_F5, VK_F6})) << "keystrokes only";
+    EXPECT_EQ(dialog.commands, (std::vector<int>{4206})) << "F5 was the control's";
+
+    App().SetInPlaceActiveObject(nullptr);
+    EXPECT_EQ(control.references, 1);
+    App().SETACCEL2(nullptr, nullptr);
+    ::DestroyAcceleratorTable(table);
+}
+
 TEST(ShellWindow, ItsClientAreaIsTheLoopsMdiClientWhileItLives) {
     {
         SHELLWINDOW shell;
