@@ -1,8 +1,9 @@
 // _DATAWINDOW: the base of the program's data windows (the main windows,
 // the data-window browse dialogs). A modeless twin of the dialog base: the
-// same system menu, mouse enter and leave, check-box message, key
-// properties and control-event hooks, but it ends through ENDWINDOW, and a
-// window made without an owner carries a status bar with the date and time.
+// same system menu, help key, mouse enter and leave, check-box message, key
+// properties, control-event hooks, menu commands and list filling, but it
+// ends through ENDWINDOW, and a window made without an owner carries a
+// status bar with the date and time.
 //
 // Construction: INIT, then the subclass's controls; SHOW returns at once.
 #pragma once

@@ -1,6 +1,6 @@
 // _DATAWINDOW::DISPATCH: what the data-window base takes before the platform
-// data window: the pick window's close, the help key, mouse enter and leave, the system
-// menu's extra commands and the check-box message.
+// data window: the pick window's close, the help key, mouse enter and
+// leave, the system menu's extra commands and the check-box message.
 #include "core/private_messages.h"
 #include "platform/gui/controls/status_bar.h"
 #include "windows/data_window/data_window.h"

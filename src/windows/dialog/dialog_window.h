@@ -2,9 +2,10 @@
 // program derives. On top of the platform dialog it gives the system menu
 // with "Reset Registry..." and the extra hooks, centring, the owner buttons'
 // inactive look while a modal dialog is up, the Esc exit rules, locking all
-// controls, control lookup by name, the first-activation hook, hover
-// tracking, the private messages, the control events passed on to the
-// EVENT_ hooks, deferred method calls, the status line and the record buttons.
+// controls, control lookup by name, the help key, the first-activation
+// hook, hover tracking, the private messages, the control events passed on
+// to the EVENT_ hooks, the menu commands, deferred method calls, the status
+// line, the record buttons and filling lists from a work area.
 //
 // Construction: PREINIT, INIT, the subclass's controls, POSTINIT; SHOW; the
 // caller reads RESULT after a modal SHOW (1 accepted, 0 closed or cancelled).
