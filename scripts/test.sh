@@ -19,10 +19,12 @@ echo "== build: native portable core (sanitizers)"
 configure_and_build build/native -DCMAKE_BUILD_TYPE=Debug || exit 1
 echo "== build: win64 (tests run under Wine)"
 configure_and_build build/win64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake -DCMAKE_BUILD_TYPE=Release || exit 1
-# Compiled without optimisation: here it only proves that the 32-bit build
+# Compiled without optimisation and as a unity build (the sources of a
+# target compiled together): here it only proves that the 32-bit build
 # compiles and links, and that is the longest part of the run otherwise.
 echo "== build: win32 shipping program (compile only)"
-configure_and_build build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw32.cmake -DCMAKE_BUILD_TYPE= -DBRI_TESTS=OFF || exit 1
+configure_and_build build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw32.cmake -DCMAKE_BUILD_TYPE= -DBRI_TESTS=OFF \
+  -DCMAKE_UNITY_BUILD=ON || exit 1
 
 echo "== test: native"
 ctest --test-dir build/native --output-on-failure -j "$jobs" "$@"

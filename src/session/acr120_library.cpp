@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/system/program_path.h"
 #include "platform/runtime/program_end.h"
 
 namespace brinsolate {
@@ -31,20 +32,17 @@ void Bind(Proc& entry, const char* name) {
         entry = reinterpret_cast<Proc>(reinterpret_cast<void*>(found));
 }
 
-std::string ProgramFolder() {
-    char path[MAX_PATH];
-    const DWORD length = ::GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string folder(path, length < sizeof path ? length : 0);
-    return folder.substr(0, folder.find_last_of('\\') + 1);
-}
-
 }  // namespace
 
 bool ACR120DLLLOAD() {
     if (library)
         return true;
-    // A full path, so no other folder on the search path can supply the library.
-    library = ::LoadLibraryExA((ProgramFolder() + "ACR120U.DLL").c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    // A full path, so no other folder on the search path can supply the
+    // library; without the program's folder there is none to load.
+    const std::string folder = ProgramFolder();
+    if (folder.empty())
+        return false;
+    library = ::LoadLibraryExA((folder + "ACR120U.DLL").c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
     if (!library)
         return false;
     AddExitProcedure(ACR120DLLFREE);

@@ -1,5 +1,7 @@
 #include "core/errors/error_log.h"
 
+#include "core/system/program_path.h"
+
 namespace brinsolate {
 
 namespace {
@@ -14,13 +16,7 @@ bool WriteAll(HANDLE file, const std::string& text) {
 
 std::string ERRORFILEGET() { return "VOError.log"; }
 
-std::string ErrorLogPath() {
-    char path[MAX_PATH] = {};
-    const DWORD length = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path, length);
-    folder.erase(folder.find_last_of('\\') + 1);
-    return folder + ERRORFILEGET();
-}
+std::string ErrorLogPath() { return ProgramFolder() + ERRORFILEGET(); }
 
 HANDLE MYERRORLOG() {
     // Opened when it exists, created otherwise; other processes may keep it

@@ -7,15 +7,11 @@ namespace brinsolate {
 
 namespace {
 
-constexpr const char* kCrlf = "\r\n";
-
 // A detail line: the name padded to 17 characters, ": " and the value.
 std::string Detail(std::string name, const std::string& value) {
     name.resize(17, ' ');
     return name + ": " + value + kCrlf;
 }
-
-std::string Number(std::uint64_t value) { return std::to_string(value); }
 
 std::string YesNo(bool value) { return value ? "Yes" : "No"; }
 
@@ -31,7 +27,8 @@ std::string CallStackLines(const std::vector<Activation>& callStack) {
         std::string module = activation.module;
         if (module.size() < 30)
             module.resize(30, ' ');
-        lines += "   - " + module + ": " + activation.routine + " (Line: " + Number(activation.line) + ")" + kCrlf;
+        lines += "   - " + module + ": " + activation.routine + " (Line: " + std::to_string(activation.line) + ")" +
+                 kCrlf;
     }
     return lines;
 }
@@ -55,14 +52,14 @@ std::string ErrorReportText(const FatalErrorFacts& facts) {
         report += ErrorObjectLines(*facts.error, facts.osErrorText);
     if (!facts.message.empty())
         report += Detail("Error", facts.message);
-    report += Detail("Alias", facts.workArea.alias + "   Recno: " + Number(facts.workArea.recno) +
-                                  "   LastRec: " + Number(facts.workArea.lastrec));
+    report += Detail("Alias", facts.workArea.alias + "   Recno: " + std::to_string(facts.workArea.recno) +
+                                  "   LastRec: " + std::to_string(facts.workArea.lastrec));
     report += std::string("Call Stack:") + kCrlf;
     report += CallStackLines(facts.callStack);
     if (facts.error) {
         report += Detail("Can Default", YesNo(facts.error->CANDEFAULT));
         report += Detail("Can Retry", YesNo(facts.error->CANRETRY));
-        report += Detail("Tries", Number(facts.error->TRIES));
+        report += Detail("Tries", std::to_string(facts.error->TRIES));
     }
     report += Detail("Opening File", facts.lastOpenedTable);
     report += Detail("Remarks", facts.remark);

@@ -21,8 +21,6 @@ constexpr Labels kEnglish{"APPLICATION ERROR!!!", "Description : ", "Argument Di
 constexpr Labels kIndonesian{"APLIKASI ERROR!!!", "Keterangan : ", "Argument Beda : ",
                              "Catatan 1 : ",      "Catatan 2 : ",  "Posisi Error : "};
 
-constexpr const char* kCrlf = "\r\n";
-
 std::string LabelLine(const char* label, const std::string& value) {
     return std::string(label) + "\t" + value + kCrlf;
 }

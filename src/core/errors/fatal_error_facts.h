@@ -10,6 +10,10 @@
 
 namespace brinsolate {
 
+// The error texts end their lines with CR LF: they go to the log file, to
+// mail and to the clipboard.
+inline constexpr const char* kCrlf = "\r\n";
+
 class ERROR;
 
 // The table driver's current work area.

@@ -23,8 +23,6 @@ DayNames kDaysEnglishLong = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursd
 DayNames kDaysIndonesianShort = {"Min", "Sen", "Sel", "Rab", "Kam", "Jum", "Sab"};
 DayNames kDaysIndonesianLong = {"Minggu", "Senin", "Selasa", "Rabu", "Kamis", "Jumat", "Sabtu"};
 
-constexpr const char* kMissing = "###";
-
 int EffectiveLanguage(int nLanguage) { return nLanguage == 0 ? static_cast<int>(LANGUAGEGET()) : nLanguage; }
 
 const char* const* MonthNamesOf(bool lLong, int nLanguage) {
@@ -56,7 +54,7 @@ Value MONTHLIST(bool lLong, int nLanguage) { return NameList(MonthNamesOf(lLong,
 
 std::string MONTHTEXT(int nMonth, bool lLong, int nLanguage) {
     const char* const* names = MonthNamesOf(lLong, nLanguage);
-    return names != nullptr && nMonth >= 1 && nMonth <= 12 ? names[nMonth - 1] : kMissing;
+    return names != nullptr && nMonth >= 1 && nMonth <= 12 ? names[nMonth - 1] : kMissingDateText;
 }
 
 std::string MONTHTEXTEX(Date dDate, bool lLong, int nLanguage) { return MONTHTEXT(TCMONTH(dDate), lLong, nLanguage); }
@@ -65,13 +63,13 @@ Value DAYLIST(bool lLong, int nLanguage) { return NameList(DayNamesOf(lLong, nLa
 
 std::string DAYTEXT(int nDay, bool lLong, bool lMondayFirst, int nLanguage) {
     const char* const* names = DayNamesOf(lLong, nLanguage);
-    if (names == nullptr || nDay < 1 || nDay > 7) return kMissing;
+    if (names == nullptr || nDay < 1 || nDay > 7) return kMissingDateText;
     const int sundayFirst = lMondayFirst ? nDay % 7 + 1 : nDay;
     return names[sundayFirst - 1];
 }
 
 std::string DAYTEXTEX(Date dDate, bool lLong, int nLanguage) {
-    return dDate.IsEmpty() ? kMissing : DAYTEXT(TCDOW(dDate), lLong, false, nLanguage);
+    return dDate.IsEmpty() ? kMissingDateText : DAYTEXT(TCDOW(dDate), lLong, false, nLanguage);
 }
 
 Array RETDOW(bool lMondayFirst) {

@@ -10,6 +10,9 @@
 
 namespace brinsolate {
 
+// What the date and name texts answer for a date or number they cannot name.
+inline constexpr const char* kMissingDateText = "###";
+
 // Twelve month names, January first; NIL for a language without names.
 Value MONTHLIST(bool lLong, int nLanguage);
 std::string MONTHTEXT(int nMonth, bool lLong, int nLanguage);

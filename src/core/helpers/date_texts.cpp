@@ -11,8 +11,6 @@ namespace brinsolate {
 
 namespace {
 
-constexpr const char* kMissing = "###";
-
 std::string Digits(int value, int width) {
     char text[16];
     std::snprintf(text, sizeof text, "%0*d", width, value);
@@ -59,7 +57,7 @@ Date EOMDATE(int nMonth, int nYear) { return VONTOD(nYear, nMonth, EOM(Date(), n
 
 std::string RETDATESTRING3(Date dDate, int nLayout, const std::string& cSep1, const std::string& cSep2,
                            const std::string& cSep3, int nLanguage) {
-    if (dDate.IsEmpty()) return kMissing;
+    if (dDate.IsEmpty()) return kMissingDateText;
     const std::string yyyy = Digits(TCYEAR(dDate), 4);
     const std::string yy = yyyy.substr(2);
     const std::string mm = Digits(TCMONTH(dDate), 2);
@@ -84,7 +82,7 @@ std::string RETDATESTRING3(Date dDate, int nLayout, const std::string& cSep1, co
     if (nLayout >= 29 && nLayout <= 37) {
         return DAYTEXTEX(dDate, true, nLanguage) + cSep3 + DayMonthYear(dDate, nLayout - 18, cSep1, cSep2, nLanguage);
     }
-    return kMissing;
+    return kMissingDateText;
 }
 
 std::string RETDATESTRING(Date dDate, int nLayout) { return RETDATESTRING3(dDate, nLayout, " ", " ", ", ", 0); }
@@ -102,7 +100,7 @@ std::string RETMONTHYEAR(Symbol symLayout, Date dDate, int nMonth, int nYear) {
     if (symLayout == "MMYYYY"_sym) return mm + yyyy;
     if (symLayout == "MMMMYYYY"_sym) return MONTHTEXT(nMonth, true, 0) + " " + yyyy;
     if (symLayout == "MMMYYYY"_sym) return MONTHTEXT(nMonth, false, 0) + " " + yyyy;
-    return kMissing;
+    return kMissingDateText;
 }
 
 int TIME2MINUTES(const std::string& cTime) {

@@ -3,6 +3,7 @@
 #include "core/log/error_dump.h"
 #include "core/log/log_file_names.h"
 #include "core/log/web_log_folder.h"
+#include "core/system/program_path.h"
 #include "platform/win32/windows_api.h"
 
 namespace brinsolate {
@@ -34,9 +35,7 @@ bool FileExists(const std::string& file) {
 }  // namespace
 
 std::string LOGFILE_EXENAME(bool lFull) {
-    char path[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, path, sizeof path);
-    const std::string full = path;
+    const std::string full = ProgramFilePath();
     return lFull ? full : full.substr(full.rfind('\\') + 1);
 }
 

@@ -1,10 +1,6 @@
 #include "platform/gui/canvas_coordinates.h"
 
 namespace brinsolate {
-namespace {
-
-// The window's rectangle in the top-down client coordinates of its parent
-// (screen coordinates for a top-level window).
 RECT RectOnCanvas(HWND window) {
     RECT rect{};
     ::GetWindowRect(window, &rect);
@@ -12,8 +8,6 @@ RECT RectOnCanvas(HWND window) {
         ::MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<::POINT*>(&rect), 2);
     return rect;
 }
-
-}  // namespace
 
 int CanvasHeightOf(HWND window) {
     if (HWND parent = (::GetWindowLongPtrA(window, GWL_STYLE) & WS_CHILD) ? ::GetParent(window) : nullptr) {

@@ -31,6 +31,10 @@ int CanvasHeightOf(HWND window);
 POINT OriginFromTopDown(int canvasHeight, const RECT& topDownRect);
 ::POINT TopLeftFromOrigin(int canvasHeight, POINT origin, int height);
 
+// The window's rectangle in the top-down client coordinates of its parent
+// (screen coordinates for a top-level window).
+RECT RectOnCanvas(HWND window);
+
 // The outer size of a window.
 DIMENSION WindowSize(HWND window);
 

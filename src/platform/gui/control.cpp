@@ -38,7 +38,14 @@ CONTROL::~CONTROL() {
     if (createdInCode_ && handle) ::DestroyWindow(handle);
 }
 
-void CONTROL::Detached() { gui_detail::ControlMap().Unbind(HANDLE()); }
+void CONTROL::Detached() {
+    if (owner_) owner_->AlignControl(*this, 0);  // a control without a window follows nothing
+    gui_detail::ControlMap().Unbind(HANDLE());
+}
+
+void CONTROL::OWNERALIGNMENT(int alignment) {
+    if (owner_) owner_->AlignControl(*this, alignment);
+}
 
 void CONTROL::HyperLabel(HYPERLABEL label) {
     hyperLabel_ = std::move(label);

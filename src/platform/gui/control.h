@@ -97,6 +97,16 @@ class CONTROL : public MessageTarget {
     // Opens the CONTEXTMENU on a right click; the owner gets the command.
     LRESULT DISPATCH(EVENT& e) override;
 
+    // --- Focus hook and owner alignment ----------------------------------------
+    // The control gained or lost the keyboard focus; the event's GOTFOCUS
+    // tells which. Buttons, edits (before the owner's EDITFOCUSCHANGE), list
+    // and combo boxes (a combo box also for its edit field) and list views
+    // raise it from their own notifications.
+    virtual void FOCUSCHANGE(FOCUSCHANGEEVENT&) {}
+    // How the control follows the size of its owner's surface (a bit set,
+    // see owner_alignment.h); the owner records the control's rectangle now.
+    void OWNERALIGNMENT(int alignment);
+
     // --- Framework additions (defined in src/windows/additions/) -----------
     // The section where the control keeps its values: its owner's key, "\", its name.
     std::string REGISTRYKEY() const;

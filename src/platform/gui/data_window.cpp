@@ -2,8 +2,22 @@
 
 #include "platform/gui/control.h"
 #include "platform/gui/form_surface.h"
+#include "platform/gui/win32_class.h"
 
 namespace brinsolate {
+namespace {
+
+// The room the frame's shown status bars take along its bottom (the window
+// itself may still be hidden, so the style bit tells).
+int StatusBarsHeight(HWND frame) {
+    int height = 0;
+    for (HWND child = ::GetWindow(frame, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        if ((::GetWindowLongPtrA(child, GWL_STYLE) & WS_VISIBLE) && IsClass(child, STATUSCLASSNAMEA))
+            height += WindowSize(child).HEIGHT;
+    return height;
+}
+
+}  // namespace
 
 DATAWINDOW::DATAWINDOW() = default;
 
@@ -56,17 +70,21 @@ Value DATAWINDOW::CHECKKEYEVENT(int nMessage, int64_t nWParam, int64_t) {
 }
 
 LRESULT DATAWINDOW::DISPATCH(EVENT& e) {
-    if (e.MESSAGE() == WM_SIZE) LayOutClient();
+    // Minimised, the client area is empty: the layout waits for the restore.
+    if (e.MESSAGE() == WM_SIZE && e.WPARAM() != SIZE_MINIMIZED) LayOutClient();
     return WINDOW::DISPATCH(e);
 }
 
 void DATAWINDOW::LayOutClient() {
     if (!frame_ || !frame_->HANDLE()) return;
-    // The frame fills the client area; the surface keeps the form's size,
-    // the status bar places itself at the frame's bottom.
+    // The frame fills the client area, the surface the frame above its
+    // status bars, so controls aligned to the surface follow the window; a
+    // status bar places itself at the frame's bottom.
     RECT client{};
     ::GetClientRect(HANDLE(), &client);
     ::MoveWindow(frame_->HANDLE(), 0, 0, client.right, client.bottom, TRUE);
+    if (surface_ && surface_->HANDLE())
+        ::MoveWindow(surface_->HANDLE(), 0, 0, client.right, client.bottom - StatusBarsHeight(frame_->HANDLE()), TRUE);
     if (statusBar_) ::SendMessageA(statusBar_->HANDLE(), WM_SIZE, 0, 0);
 }
 

@@ -11,6 +11,11 @@ namespace brinsolate {
 
 class ICON;
 
+// The Windows index of image number n of a list (1-based; 0 means none).
+inline int Win32ImageIndex(int imageNumber) { return imageNumber > 0 ? imageNumber - 1 : I_IMAGENONE; }
+// And back: the image number of a Windows index (none: 0).
+inline int ImageNumber(int win32Index) { return win32Index >= 0 ? win32Index + 1 : 0; }
+
 class IMAGELIST : public VOBJECT {
     DECLARE_CLASS(IMAGELIST, VOBJECT)
     IMAGELIST(int initialCount, DIMENSION imageSize);

@@ -14,6 +14,7 @@
 #include "platform/gui/hyperlabel.h"
 #include "platform/gui/message_target.h"
 #include "platform/gui/window_text.h"
+#include "platform/runtime/value.h"
 
 namespace brinsolate {
 
@@ -99,6 +100,21 @@ class WINDOW : public MessageTarget {
     // The control objects on the surface, in window (tab) order.
     std::vector<CONTROL*> GETALLCHILDREN() const;
 
+    // --- Owner alignment (the values: owner_alignment.h) ---------------------
+    // The alignment table: one entry per aligned control, an array of the
+    // control, its alignment value, its left, top, width and height in the
+    // surface's client coordinates, and the surface's client width and
+    // height when those were recorded (elements 1 to 8 as the system counts).
+    // When the surface changes size, each control is placed from its entry.
+    Array AlignmentTable() const { return alignmentTable_; }
+    // Gives `control` (one of this window's) the alignment and records its
+    // rectangle now; a value without the alignment mark removes its entry.
+    void AlignControl(CONTROL& control, int alignment);
+    // The first entry of `control`, when it has one.
+    std::optional<Array> AlignmentEntryOf(const CONTROL& control) const;
+    // Records the rectangle of the entry's control and the surface's size now.
+    void RecordAlignedBox(Array entry) const;
+
     // --- Closing -----------------------------------------------------------
     // Asks the window to close: QUERYCLOSE decides, CLOSE runs, the window
     // goes. Answers TRUE when it closed.
@@ -153,6 +169,9 @@ class WINDOW : public MessageTarget {
     void MOVETOLEFTBOTTOM();
     void MOVETORIGHTBOTTOM();
     void MOVETORIGHTTOP();
+    // Records where the control is now in its alignment entry, so the next
+    // change of size starts from there; a control without one: nothing.
+    void UPDATEALIGN(CONTROL* oControl);
 
 protected:
     // Creates a window of the layer's own window class and binds it.
@@ -173,6 +192,8 @@ private:
     LRESULT DispatchNotify(EVENT& e);
     LRESULT DispatchScroll(EVENT& e);
     void ReleaseOwner();
+    // Places every aligned control for the surface's size now.
+    void AlignControls();
 
     WindowOwner owner_;
     HYPERLABEL hyperLabel_;
@@ -182,6 +203,7 @@ private:
     std::shared_ptr<class ICON> icon_, iconSmall_;
     std::shared_ptr<class MENU> menu_, contextMenu_;
     std::vector<std::unique_ptr<CONTROL>> controls_;
+    Array alignmentTable_;
 
     // --- Help display ----------------------------------------------------------
 public:

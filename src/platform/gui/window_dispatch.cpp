@@ -71,6 +71,10 @@ LRESULT WINDOW::DISPATCH(EVENT& e) {
         }
         break;
     case WM_SIZE:
+        // Aligned controls follow the window that holds them: a dialog
+        // itself, a data window's form surface.
+        if (WINDOW& owner = *ControlEventTarget(); e.WPARAM() != SIZE_MINIMIZED && owner.SurfaceHandle() == HANDLE())
+            owner.AlignControls();
         RESIZE(e);
         break;
     case WM_CLOSE:

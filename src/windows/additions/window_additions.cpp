@@ -1,5 +1,8 @@
 // What the framework adds to every window: its registry section, the
-// English caption, style and focus tests, transparency and the work folders.
+// English caption, style and focus tests, transparency, the work folders and
+// the alignment entries of moved controls.
+#include <optional>
+
 #include "core/files/folder_make.h"
 #include "core/registry/window_registry.h"
 #include "core/settings/global_settings.h"
@@ -33,6 +36,11 @@ void WINDOW::TRANSPARENTSET(int nAlpha) {
 }
 
 void WINDOW::TRANSPARENTRESET() { SetExStyle(HANDLE(), WS_EX_LAYERED, false); }
+
+void WINDOW::UPDATEALIGN(CONTROL* oControl) {
+    if (!oControl) return;
+    if (std::optional<Array> entry = AlignmentEntryOf(*oControl)) RecordAlignedBox(*entry);
+}
 
 bool WINDOW::CHECKAPPDIR() {
     for (const std::string& folder : {RET_DIR_DBTEMP(), RET_DIR_PHOTOS(), CDIRWORKSTATION, RET_DIR_REPDB()})

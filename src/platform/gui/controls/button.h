@@ -28,9 +28,6 @@ class BUTTON : public TEXTCONTROL {
     std::string TOOLTIPTEXT() const { return toolTip_.Text(0); }
     void TOOLTIPTEXT(const std::string& text) { toolTip_.SetText(HANDLE(), 0, text); }
 
-    // Called after the button gained or lost the keyboard focus.
-    virtual void FOCUSCHANGE(FOCUSCHANGEEVENT&) {}
-
     LRESULT DISPATCH(EVENT& e) override;
 
 protected:

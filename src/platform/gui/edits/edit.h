@@ -32,9 +32,6 @@ class EDIT : public TEXTCONTROL {
     // ES_READONLY takes effect only through EM_SETREADONLY.
     void SETSTYLE(DWORD style, bool enable = true) override;
 
-    // The edit gained or lost the keyboard focus; runs before the owner's
-    // EDITFOCUSCHANGE.
-    virtual void FOCUSCHANGE(FOCUSCHANGEEVENT&) {}
     // A mouse button was released over the edit, after the edit handled it.
     virtual void MOUSEBUTTONUP(EVENT&) {}
 

@@ -66,10 +66,6 @@ class BASELISTBOX : public CONTROL {
     const Array& RETVALUES() const { return values_; }
     const Array& DISPLAYVALUES() const { return texts_; }
 
-    // The control gained or lost the keyboard focus (a combo box also when
-    // its edit field did); the event's GOTFOCUS tells which.
-    virtual void FOCUSCHANGE(FOCUSCHANGEEVENT&) {}
-
     LRESULT DISPATCH(EVENT& e) override;
     std::optional<LRESULT> Reflected(const EVENT& notification) override;
 

@@ -26,8 +26,6 @@ void SetState(LVITEMA& row, const LISTVIEWITEM& item) {
     }
 }
 
-int Win32Image(int imageIndex) { return imageIndex > 0 ? imageIndex - 1 : I_IMAGENONE; }
-
 }  // namespace
 
 LISTVIEW::LISTVIEW(WINDOW* owner, int id) : CONTROL(owner, id) {}
@@ -131,7 +129,7 @@ bool LISTVIEW::INSERTITEM(LISTVIEWITEM& item, int position) {
     LVITEMA row{};
     row.mask = LVIF_IMAGE | LVIF_STATE | LVIF_PARAM;
     row.iItem = index;
-    row.iImage = Win32Image(item.IMAGEINDEX());
+    row.iImage = Win32ImageIndex(item.IMAGEINDEX());
     row.lParam = nextRowKey_++;
     SetState(row, item);
     const LRESULT inserted = ::SendMessageA(HANDLE(), LVM_INSERTITEMA, 0, LPARAM(&row));
@@ -151,7 +149,7 @@ std::shared_ptr<LISTVIEWITEM> LISTVIEW::GETITEMATTRIBUTES(int item) const {
     if (!::SendMessageA(HANDLE(), LVM_GETITEMA, 0, LPARAM(&row))) return nullptr;
     auto answer = std::make_shared<LISTVIEWITEM>();
     answer->ITEMINDEX(item);
-    answer->IMAGEINDEX(row.iImage >= 0 ? row.iImage + 1 : 0);
+    answer->IMAGEINDEX(ImageNumber(row.iImage));
     answer->OVERLAYIMAGEINDEX(int((row.state & LVIS_OVERLAYMASK) >> 8));
     answer->STATEIMAGEINDEX(int((row.state & LVIS_STATEIMAGEMASK) >> 12));
     answer->SELECTED((row.state & LVIS_SELECTED) != 0);
@@ -199,7 +197,7 @@ bool LISTVIEW::SETITEMATTRIBUTES(const LISTVIEWITEM& item) {
     if (item.DISABLED()) disabledRows_.insert(row.lParam);
     else disabledRows_.erase(row.lParam);
     WriteTexts(item, index);
-    row.iImage = Win32Image(item.IMAGEINDEX());
+    row.iImage = Win32ImageIndex(item.IMAGEINDEX());
     SetState(row, item);
     return ::SendMessageA(HANDLE(), LVM_SETITEMA, 0, LPARAM(&row)) != 0;
 }

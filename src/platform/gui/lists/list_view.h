@@ -84,9 +84,6 @@ class LISTVIEW : public CONTROL {
     int PixelWidth(int characters) const;
     int CharacterWidth() const { return PixelWidth(1); }
 
-    // The list view gained or lost the keyboard focus; the event's GOTFOCUS
-    // tells which.
-    virtual void FOCUSCHANGE(FOCUSCHANGEEVENT&) {}
     // A double click with the left button, before the list view handles it.
     virtual void MOUSEBUTTONDOUBLECLICK(EVENT&) {}
 

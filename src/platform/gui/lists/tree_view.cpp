@@ -3,9 +3,6 @@
 namespace brinsolate {
 namespace {
 
-int Win32Image(int imageIndex) { return imageIndex > 0 ? imageIndex - 1 : I_IMAGENONE; }
-int SystemImage(int win32Image) { return win32Image >= 0 ? win32Image + 1 : 0; }
-
 HTREEITEM Next(HWND tree, UINT relation, HTREEITEM node) {
     return HTREEITEM(::SendMessageA(tree, TVM_GETNEXTITEM, relation, LPARAM(node)));
 }
@@ -26,8 +23,8 @@ bool TREEVIEW::ADDITEM(Symbol parent, TREEVIEWITEM& item) {
     insert.hInsertAfter = TVI_LAST;
     insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
     insert.item.pszText = const_cast<char*>(item.TEXTVALUE().c_str());
-    insert.item.iImage = Win32Image(item.IMAGEINDEX());
-    insert.item.iSelectedImage = Win32Image(item.SELECTEDIMAGEINDEX());
+    insert.item.iImage = Win32ImageIndex(item.IMAGEINDEX());
+    insert.item.iSelectedImage = Win32ImageIndex(item.SELECTEDIMAGEINDEX());
     HTREEITEM node = HTREEITEM(::SendMessageA(HANDLE(), TVM_INSERTITEMA, 0, LPARAM(&insert)));
     if (!node) return false;
     nodes_[node] = {item.NAMESYM(), item.VALUE()};
@@ -61,8 +58,8 @@ std::shared_ptr<TREEVIEWITEM> TREEVIEW::GETITEMATTRIBUTES(HTREEITEM node) const 
         item->VALUE(known->second.value);
     }
     item->TEXTVALUE(std::move(text));
-    item->IMAGEINDEX(SystemImage(read.iImage));
-    item->SELECTEDIMAGEINDEX(SystemImage(read.iSelectedImage));
+    item->IMAGEINDEX(ImageNumber(read.iImage));
+    item->SELECTEDIMAGEINDEX(ImageNumber(read.iSelectedImage));
     item->EXPANDED((read.state & TVIS_EXPANDED) != 0);
     item->SELECTED((read.state & TVIS_SELECTED) != 0);
     item->ITEMHANDLE(node);
@@ -77,8 +74,8 @@ bool TREEVIEW::SETITEMATTRIBUTES(const TREEVIEWITEM& item) {
     write.mask = TVIF_HANDLE | TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
     write.hItem = node;
     write.pszText = const_cast<char*>(item.TEXTVALUE().c_str());
-    write.iImage = Win32Image(item.IMAGEINDEX());
-    write.iSelectedImage = Win32Image(item.SELECTEDIMAGEINDEX());
+    write.iImage = Win32ImageIndex(item.IMAGEINDEX());
+    write.iSelectedImage = Win32ImageIndex(item.SELECTEDIMAGEINDEX());
     if (!::SendMessageA(HANDLE(), TVM_SETITEMA, 0, LPARAM(&write))) return false;
     nodes_[node] = {item.NAMESYM(), item.VALUE()};
     ::SendMessageA(HANDLE(), TVM_EXPAND, item.EXPANDED() ? TVE_EXPAND : TVE_COLLAPSE, LPARAM(node));

@@ -85,10 +85,13 @@ TEST(StatusBar, DataWindowKeepsItsStatusBarBelowTheForm) {
     ::MapWindowPoints(HWND_DESKTOP, window.HANDLE(), reinterpret_cast<::POINT*>(&barRect), 2);
     EXPECT_EQ(barRect.bottom, client.bottom) << "at the bottom";
     EXPECT_EQ(barRect.right - barRect.left, client.right) << "over the full width";
+    // The frame lies at the client area's top left, so its coordinates are the window's.
+    EXPECT_EQ(RectOnCanvas(window.SurfaceHandle()).bottom, barRect.top) << "the form's surface ends above the bar";
 
     window.ENABLESTATUSBAR(false);
     EXPECT_EQ(window.STATUSBAR(), bar) << "hidden, not destroyed";
     EXPECT_FALSE(::GetWindowLongPtrA(bar->HANDLE(), GWL_STYLE) & WS_VISIBLE);
+    EXPECT_EQ(RectOnCanvas(window.SurfaceHandle()).bottom, client.bottom) << "the surface takes the bar's room back";
 }
 
 TEST(TextBox, ShowsItsMessageAndAnswersTheButton) {
