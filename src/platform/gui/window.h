@@ -204,6 +204,16 @@ private:
     std::shared_ptr<class MENU> menu_, contextMenu_;
     std::vector<std::unique_ptr<CONTROL>> controls_;
     Array alignmentTable_;
+
+    // --- Help display ----------------------------------------------------------
+public:
+    // The help file F1 shows the window's help from; none unless assigned.
+    // A window class may answer another window's (a dialog its owner's).
+    virtual std::shared_ptr<class HELPDISPLAY> HELPDISPLAY() const { return helpDisplay_; }
+    void HELPDISPLAY(std::shared_ptr<class HELPDISPLAY> display) { helpDisplay_ = std::move(display); }
+
+private:
+    std::shared_ptr<class HELPDISPLAY> helpDisplay_;
 };
 
 DECLARE_ACCESSES(WINDOW, OWNER, CAPTION, ACTIVE, ISVISIBLE)

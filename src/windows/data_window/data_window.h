@@ -1,8 +1,9 @@
 // _DATAWINDOW: the base of the program's data windows (the main windows,
 // the data-window browse dialogs). A modeless twin of the dialog base: the
-// same system menu, mouse enter and leave, check-box message, key
-// properties and control-event hooks, but it ends through ENDWINDOW, and a
-// window made without an owner carries a status bar with the date and time.
+// same system menu, help key, mouse enter and leave, check-box message, key
+// properties, control-event hooks, menu commands and list filling, but it
+// ends through ENDWINDOW, and a window made without an owner carries a
+// status bar with the date and time.
 //
 // Construction: INIT, then the subclass's controls; SHOW returns at once.
 #pragma once
@@ -10,7 +11,9 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/gui/controls/progress_bar.h"
 #include "platform/gui/data_window.h"
+#include "platform/gui/edits/fixed_text.h"
 #include "windows/window_base/control_events.h"
 #include "windows/window_base/mouse_over.h"
 
@@ -87,6 +90,13 @@ class _DATAWINDOW : public DATAWINDOW, public ControlEventHooks {
     void LISTVIEWITEMCHANGING(LISTVIEWITEMEVENT& oEvent) override;
     void MENUCOMMAND(MENUCOMMANDEVENT& oEvent) override;
 
+    // --- Filling a list through the window's GETDATA ---------------------------------
+    // Hands every record of `uAlias` (in `cOrder`, or over `uScopeKey`) to
+    // GETDATA, with a running count and a progress bar; a cancel that clears
+    // LCONTINUEPROCESS, or ending the window, stops it (table_fill.h).
+    void LVSHOWALLDATA(const Value& uAlias, const std::string& cOrder, FIXEDTEXT* oInfoText,
+                       PROGRESSBAR* oProgressBar, const Value& uScopeKey = Value());
+
     // For subclasses: a server-paged grid and a list view filled from the server.
     ObjectRef OHTTPBROWSER;
     ObjectRef OHTTPLISTVIEW;
@@ -111,7 +121,7 @@ private:
 };
 
 DECLARE_METHODS(_DATAWINDOW, ENDWINDOW, BUTTONTUTUP, SHOWFORCE, SHOWINFO, LVITEMCHECK, LVITEMSTATECHECK,
-                LISTBOXMOUSEBUTTONDOWN)
+                LISTBOXMOUSEBUTTONDOWN, LVSHOWALLDATA)
 DECLARE_ACCESSES(_DATAWINDOW, SHOWN, WINDOWENDED, LALLOWEDESCEXIT, LESCEXITDIRECT, TRAPENTERKEY, TRAPCURSORKEY)
 
 }  // namespace brinsolate

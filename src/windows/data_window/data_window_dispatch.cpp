@@ -1,9 +1,10 @@
 // _DATAWINDOW::DISPATCH: what the data-window base takes before the platform
-// data window: the pick window's close, mouse enter and leave, the system
-// menu's extra commands and the check-box message.
+// data window: the pick window's close, the help key, mouse enter and
+// leave, the system menu's extra commands and the check-box message.
 #include "core/private_messages.h"
 #include "platform/gui/controls/status_bar.h"
 #include "windows/data_window/data_window.h"
+#include "windows/window_base/help_key.h"
 #include "windows/window_base/system_menu.h"
 
 namespace brinsolate {
@@ -16,6 +17,8 @@ constexpr unsigned kSystemMenuExtraHooks = 2;  // CHECKSYSMENUEXTRA1 and 2
 LRESULT _DATAWINDOW::DISPATCH(EVENT& oEvent) {
     const UINT message = oEvent.MESSAGE();
     if (message == msg::kPickWindowClosed) SETFOCUS();
+    // Only the window's own help display: an owner's help does not apply.
+    if (message == WM_HELP && AnswerHelpKey(*this, WINDOW::HELPDISPLAY().get())) return EVENTRETURNVALUE;
     mouseOver_.Track(oEvent);
     if (message == WM_SYSCOMMAND) RunSystemMenuHook(*this, unsigned(oEvent.WPARAM()), kSystemMenuExtraHooks);
     if (message == msg::kCheckChanged) {

@@ -6,6 +6,7 @@
 #include "windows/window_base/context_menu_commands.h"
 #include "windows/window_base/list_view_events.h"
 #include "windows/window_base/optional_hook.h"
+#include "windows/window_base/table_fill.h"
 
 namespace brinsolate {
 
@@ -73,7 +74,14 @@ void _DATAWINDOW::LISTVIEWITEMCHANGING(LISTVIEWITEMEVENT& oEvent) {
 
 void _DATAWINDOW::MENUCOMMAND(MENUCOMMANDEVENT& oEvent) {
     DATAWINDOW::MENUCOMMAND(oEvent);
-    RunContextMenuCommand(*this, oEvent, SYMCONTEXTCONTROL);
+    RunContextMenuCommand(*this, oEvent, SYMCONTEXTCONTROL, ContextMenuRules::DataWindow);
+}
+
+void _DATAWINDOW::LVSHOWALLDATA(const Value& uAlias, const std::string& cOrder, FIXEDTEXT* oInfoText,
+                                PROGRESSBAR* oProgressBar, const Value& uScopeKey) {
+    const TableFillWindow target{*this, LCONTINUEPROCESS, [this] { return WINDOWENDED(); },
+                                 IsInstanceOf("_DWDATABROWSER"_sym)};
+    FillListFromTable(target, uAlias, cOrder, oInfoText, oProgressBar, uScopeKey);
 }
 
 }  // namespace brinsolate

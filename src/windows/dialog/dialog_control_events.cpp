@@ -2,6 +2,7 @@
 // own MEVENT_ hook, when it has one, then to the dialog's EVENT_ hook.
 #include "platform/gui/control.h"
 #include "windows/dialog/dialog_window.h"
+#include "windows/window_base/context_menu_commands.h"
 #include "windows/window_base/control_events.h"
 #include "windows/window_base/optional_hook.h"
 
@@ -54,6 +55,11 @@ void _DIALOGWINDOW::TABSELECT(CONTROLEVENT& oEvent) {
 void _DIALOGWINDOW::TABSELECTIONCHANGING(CONTROLEVENT& oEvent) {
     DIALOGWINDOW::TABSELECTIONCHANGING(oEvent);
     MarkSelectedTab(oEvent.CONTROL(), 1);
+}
+
+void _DIALOGWINDOW::MENUCOMMAND(MENUCOMMANDEVENT& oEvent) {
+    DIALOGWINDOW::MENUCOMMAND(oEvent);
+    RunContextMenuCommand(*this, oEvent, SYMCONTEXTCONTROL, ContextMenuRules::Dialog);
 }
 
 }  // namespace brinsolate

@@ -1,7 +1,7 @@
 // _DIALOGWINDOW::DISPATCH: the messages the dialog base takes before the
-// platform dialog: hidden buttons' commands, selection checks, the system
-// menu's extra commands, the first activation, hover tracking, check-box
-// changes, transparent texts and deferred calls.
+// platform dialog: the help key, hidden buttons' commands, selection
+// checks, the system menu's extra commands, the first activation, hover
+// tracking, check-box changes, transparent texts and deferred calls.
 #include <string>
 
 #include "core/private_messages.h"
@@ -9,6 +9,7 @@
 #include "platform/gui/control.h"
 #include "platform/gui/handle_registry.h"
 #include "windows/dialog/dialog_window.h"
+#include "windows/window_base/help_key.h"
 #include "windows/window_base/optional_hook.h"
 #include "windows/window_base/system_menu.h"
 
@@ -22,6 +23,7 @@ constexpr unsigned kSystemMenuExtraHooks = 8;  // CHECKSYSMENUEXTRA1 to 8
 
 LRESULT _DIALOGWINDOW::DISPATCH(EVENT& oEvent) {
     const UINT message = oEvent.MESSAGE();
+    if (message == WM_HELP && AnswerHelpKey(*this, HELPDISPLAY().get())) return EVENTRETURNVALUE;
     if (message == WM_COMMAND && oEvent.LPARAM()) {
         CONTROL* control = GetControlByHandle(reinterpret_cast<HWND>(oEvent.LPARAM()));
         // A hidden button's shortcut (its letter, or Enter for a hidden default button) does nothing.

@@ -7,6 +7,7 @@
 #include "core/boxes/call_stack.h"
 #include "core/boxes/message_boxes.h"
 #include "platform/gui/control.h"
+#include "platform/gui/help_display.h"
 #include "platform/gui/icon.h"
 #include "platform/gui/pointer.h"
 #include "platform/runtime/value_text.h"
@@ -130,6 +131,11 @@ void _DIALOGWINDOW::OWNERPBRESTORE() {
 
 void _DIALOGWINDOW::GETALLCONTROLS() {
     if (AMYCONTROLS.empty()) AMYCONTROLS = GETALLCHILDREN();
+}
+
+std::shared_ptr<HELPDISPLAY> _DIALOGWINDOW::HELPDISPLAY() const {
+    if (auto own = WINDOW::HELPDISPLAY()) return own;
+    return OWNER() ? OWNER()->HELPDISPLAY() : nullptr;
 }
 
 CONTROL* _DIALOGWINDOW::GETOBJECT(const Value& symVar, const Value& lShowError) {

@@ -2,9 +2,10 @@
 // program derives. On top of the platform dialog it gives the system menu
 // with "Reset Registry..." and the extra hooks, centring, the owner buttons'
 // inactive look while a modal dialog is up, the Esc exit rules, locking all
-// controls, control lookup by name, the first-activation hook, hover
-// tracking, the private messages, the control events passed on to the
-// EVENT_ hooks, deferred method calls, the status line and the record buttons.
+// controls, control lookup by name, the help key, the first-activation
+// hook, hover tracking, the private messages, the control events passed on
+// to the EVENT_ hooks, the menu commands, deferred method calls, the status
+// line, the record buttons and filling lists from a work area.
 //
 // Construction: PREINIT, INIT, the subclass's controls, POSTINIT; SHOW; the
 // caller reads RESULT after a modal SHOW (1 accepted, 0 closed or cancelled).
@@ -12,12 +13,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/gui/controls/progress_bar.h"
 #include "platform/gui/controls/status_bar.h"
 #include "platform/gui/dialog_window.h"
+#include "platform/gui/edits/fixed_text.h"
 #include "platform/gui/gdi_handle.h"
+#include "platform/gui/lists/list_view.h"
+#include "platform/gui/lists/list_view_item.h"
 #include "windows/window_base/control_events.h"
 #include "windows/window_base/mouse_over.h"
 
@@ -81,6 +87,9 @@ class _DIALOGWINDOW : public DIALOGWINDOW, public ControlEventHooks {
     void ITEMENABLE();
     Symbol NAMESYM() const { return SYMNAME; }
     void NAMESYM(Symbol name) { SYMNAME = name; }
+    // The dialog's own help display, else its owner's.
+    std::shared_ptr<class HELPDISPLAY> HELPDISPLAY() const override;
+    using WINDOW::HELPDISPLAY;
 
     // --- Messages and control events -----------------------------------------
     LRESULT DISPATCH(EVENT& oEvent) override;
@@ -93,6 +102,9 @@ class _DIALOGWINDOW : public DIALOGWINDOW, public ControlEventHooks {
     void HORIZONTALSPIN(SPINNEREVENT& oEvent) override;
     void TABSELECT(CONTROLEVENT& oEvent) override;
     void TABSELECTIONCHANGING(CONTROLEVENT& oEvent) override;
+    // The pick hooks, ticking all rows, the commands of list views, grids,
+    // combo boxes, check boxes, fixed texts and rich edits, and BUTTONHELPCALL.
+    void MENUCOMMAND(MENUCOMMANDEVENT& oEvent) override;
 
     // --- Keys --------------------------------------------------------------------
     // Ctrl+F4: SLELASTLOSTFOCUSVALUE; Ctrl+F5, F9, Home, PgUp, PgDn, End:
@@ -147,6 +159,21 @@ class _DIALOGWINDOW : public DIALOGWINDOW, public ControlEventHooks {
     // With `lNewRecord` Previous goes to the last record, Next and Last do
     // nothing. A call made while one runs does nothing.
     void PBMOVERECORD(Symbol symButton, const Value& uAlias, bool lNewRecord, const Value& uOrder);
+
+    // --- Filling lists through the dialog's GETDATA --------------------------------
+    // Adds (`lNew`) or refreshes one row of `oListView` for the current record
+    // of `uAlias` and scrolls to it. The row refreshed is `oItem`, else the
+    // one whose RECNO column holds the record, else (without a RECNO column)
+    // the selected one; without a row GETDATA(NIL, uAlias) runs.
+    void LVUPDATE(const Value& uAlias, bool lNew, LISTVIEWITEM* oItem, const Value& uExtra, LISTVIEW* oListView);
+    // Has the owning browse dialog refill its list (GETDATA(TRUE)); another
+    // owner hears LVUPDATEOWNERBROWSEROWNER when it has it.
+    void LVUPDATEOWNERBROWSER();
+    // Hands every record of `uAlias` (in `cOrder`, or over `uScopeKey`) to
+    // GETDATA, with a running count and a progress bar; a cancel that clears
+    // LCONTINUEPROCESS, or ending the dialog, stops it (table_fill.h).
+    void LVSHOWALLDATA(const Value& uAlias, const std::string& cOrder, FIXEDTEXT* oInfoText,
+                       PROGRESSBAR* oProgressBar, const Value& uScopeKey = Value());
 
     // Long loops of the dialog go on while TRUE; a cancel button clears it.
     bool LCONTINUEPROCESS = true;
@@ -203,7 +230,8 @@ private:
 };
 
 DECLARE_METHODS(_DIALOGWINDOW, BUTTONTUTUP, ESCEXIT, OWNERPBRESTORE, GETALLCONTROLS, BEREADONLYALLCONTROLS,
-                ITEMDISABLE, ITEMENABLE, POSTSENDMETHOD, POSTSENDMETHODPROCESS, PBMOVERECORD,
+                ITEMDISABLE, ITEMENABLE, POSTSENDMETHOD, POSTSENDMETHODPROCESS, PBMOVERECORD, LVUPDATE,
+                LVUPDATEOWNERBROWSER, LVSHOWALLDATA,
                 CHECKKEYEVENT, SLELASTLOSTFOCUSVALUE, LISTBOXMOUSEBUTTONDOWN, LVITEMCHECK, LVITEMSTATECHECK)
 DECLARE_ACCESSES(_DIALOGWINDOW, SHOWN, DIALOGENDED, LALLOWEDESCEXIT, LESCEXITDIRECT, NAMESYM, STATUSBARSHOW, STATUSBAR,
                  TRAPENTERKEY, TRAPCURSORKEY)

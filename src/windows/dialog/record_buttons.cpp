@@ -8,7 +8,7 @@
 #include "platform/gui/pointer.h"
 #include "platform/runtime/value_text.h"
 #include "windows/dialog/dialog_window.h"
-#include "windows/dialog/work_area_scope.h"
+#include "windows/window_base/work_area_scope.h"
 
 namespace brinsolate {
 namespace {

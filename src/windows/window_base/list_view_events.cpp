@@ -23,8 +23,9 @@ void SortByClickedColumn(WINDOW& window, LISTVIEWCOLUMNCLICKEVENT& oEvent) {
     auto* listView = dynamic_cast<LISTVIEW*>(oEvent.CONTROL());
     if (!listView || !listView->IsInstanceOf("_LISTVIEW"_sym)) return;
     const auto column = listView->GETCOLUMN(oEvent.COLUMNINDEX());
+    if (!column) return;
     window.POINTER(POINTER(POINTER::kBusy));
-    SendIfMethod(listView, "SORTING"_sym, {Value(column ? column->NAMESYM() : Symbol())});
+    SendIfMethod(listView, "SORTING"_sym, {Value(column->NAMESYM())});
     window.POINTER(POINTER(POINTER::kArrow));
 }
 

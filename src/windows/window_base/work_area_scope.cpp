@@ -1,4 +1,4 @@
-#include "windows/dialog/work_area_scope.h"
+#include "windows/window_base/work_area_scope.h"
 
 #include "data/tables/table_driver.h"
 #include "platform/runtime/value_text.h"
