@@ -47,7 +47,12 @@ DECLARE_ACCESSES(FakeSingleLineEdit, NOTALLOWEMPTY)
 class FakeCheckBox : public CONTROL {
     BRI_DECLARE_CLASS_NAMED(FakeCheckBox, "_CHECKBOX", CONTROL)
     using CONTROL::CONTROL;
+    // Hover hooks, as the framework's hover texts and buttons have them.
+    void MOUSEENTER() { hover.push_back("MOUSEENTER"); }
+    void MOUSEEXIT() { hover.push_back("MOUSEEXIT"); }
+    std::vector<std::string> hover;
 };
+DECLARE_METHODS(FakeCheckBox, MOUSEENTER, MOUSEEXIT)
 DECLARE_ACCESSES(FakeCheckBox, READONLY)
 
 class BASEDIALOG : public _DIALOGWINDOW {

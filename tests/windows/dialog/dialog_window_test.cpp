@@ -200,6 +200,34 @@ TEST(DialogBase, SystemMenuExtraCommandsReachTheirHooks) {
     EXPECT_EQ(dialog.log, std::vector<std::string>{"CHECKSYSMENUEXTRA3"});
 }
 
+// Puts the mouse pointer on the middle of a window.
+void PointAt(HWND window) {
+    RECT r{};
+    ::GetWindowRect(window, &r);
+    ::SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+TEST(DialogBase, HoverHooksHearThePointerComeAndGoOnce) {
+    BASEDIALOG dialog;
+    ASSERT_TRUE(dialog.Create(nullptr, "BaseDialog", false));
+    dialog.SHOW();
+    auto moved = [&](HWND to) {
+        PointAt(to);
+        ::SendMessageA(dialog.HANDLE(), WM_MOUSEMOVE, 0, 0);
+    };
+    moved(dialog.check->HANDLE());
+    moved(dialog.check->HANDLE());  // still over it: no second enter
+    EXPECT_EQ(dialog.check->hover, (std::vector<std::string>{"MOUSEENTER"}));
+    moved(dialog.editA->HANDLE());  // an edit without hooks
+    EXPECT_EQ(dialog.check->hover, (std::vector<std::string>{"MOUSEENTER", "MOUSEEXIT"}));
+
+    moved(dialog.check->HANDLE());
+    ::SendMessageA(dialog.HANDLE(), WM_ACTIVATE, WA_INACTIVE, 0);
+    EXPECT_EQ(dialog.check->hover,
+              (std::vector<std::string>{"MOUSEENTER", "MOUSEEXIT", "MOUSEENTER", "MOUSEEXIT"}))
+        << "deactivating forgets the control under the pointer";
+}
+
 TEST(DialogBase, HiddenPushButtonsCommandIsDropped) {
     BASEDIALOG dialog;
     ASSERT_TRUE(dialog.Create(nullptr, "BaseDialog", false));
