@@ -19,7 +19,7 @@ const Symbol kMessageColumn = "ERRORMESSAGE"_sym;
 
 std::string OneLine(std::string message) {
     for (std::size_t at = message.find("\r\n"); at != std::string::npos; at = message.find("\r\n", at + 2))
-        message.replace(at, 2, "  ");
+        message[at] = message[at + 1] = ' ';
     return message;
 }
 
