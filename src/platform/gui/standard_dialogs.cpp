@@ -41,9 +41,7 @@ STANDARDFONTDIALOG::STANDARDFONTDIALOG(WINDOW* owner) {
 void STANDARDFONTDIALOG::FONT(const std::shared_ptr<class FONT>& preset) {
     if (!preset) return;
     request_.faceName = preset->FONTFACENAME_();
-    HDC screen = ::GetDC(nullptr);
-    request_.height = -::MulDiv(preset->POINTSIZE_(), ::GetDeviceCaps(screen, LOGPIXELSY), 72);
-    ::ReleaseDC(nullptr, screen);
+    request_.height = ScreenFontHeight(preset->POINTSIZE_());
     request_.weight = preset->BOLD() ? FW_BOLD : FW_NORMAL;
     request_.italic = preset->ITALIC();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gui/device_context.h"
 #include "platform/gui/gdi_handle.h"
 #include "platform/report/page_painter.h"
 
@@ -41,9 +42,7 @@ void PageCanvas::Zoom(int percent) {
 
 double PageCanvas::Scale() const {
     if (zoom_ != kWholePage) {
-        HDC screen = ::GetDC(HANDLE());
-        const double dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
-        ::ReleaseDC(HANDLE(), screen);
+        const double dpi = ::GetDeviceCaps(WindowDc(HANDLE()).Dc(), LOGPIXELSY);
         return dpi / 254.0 * zoom_ / 100.0;
     }
     const ::SIZE client = ClientSize(HANDLE());
@@ -91,8 +90,8 @@ void PageCanvas::Scroll(int bar, int request, int by) {
 }
 
 void PageCanvas::Paint() {
-    PAINTSTRUCT paint;
-    HDC target = ::BeginPaint(HANDLE(), &paint);
+    const PaintCycle paint(HANDLE());
+    HDC target = paint.Dc();
     const ::SIZE client = ClientSize(HANDLE());
     // Drawn off screen first, so that scrolling and zooming do not flicker.
     HDC dc = ::CreateCompatibleDC(target);
@@ -114,7 +113,6 @@ void PageCanvas::Paint() {
     ::BitBlt(target, 0, 0, client.cx, client.cy, dc, 0, 0, SRCCOPY);
     ::SelectObject(dc, previous);
     ::DeleteDC(dc);
-    ::EndPaint(HANDLE(), &paint);
 }
 
 LRESULT PageCanvas::DISPATCH(EVENT& e) {

@@ -1,6 +1,7 @@
 #include "windows/controls/filled_group_box.h"
 
 #include "platform/gui/brush.h"
+#include "platform/gui/device_context.h"
 
 namespace brinsolate {
 
@@ -11,8 +12,8 @@ LRESULT _GBFILLED::DISPATCH(EVENT& e) {
 }
 
 void _GBFILLED::DRAWGROUPBOX() {
-    PAINTSTRUCT paint{};
-    HDC dc = ::BeginPaint(HANDLE(), &paint);
+    const PaintCycle paint(HANDLE());
+    HDC dc = paint.Dc();
     RECT box{};
     ::GetClientRect(HANDLE(), &box);
     HBRUSH brush = BACKGROUND() ? BACKGROUND()->HANDLE() : ::GetSysColorBrush(COLOR_BTNFACE);
@@ -22,7 +23,6 @@ void _GBFILLED::DRAWGROUPBOX() {
     ::Rectangle(dc, box.left, box.top, box.right, box.bottom);
     ::SelectObject(dc, oldPen);
     ::SelectObject(dc, oldBrush);
-    ::EndPaint(HANDLE(), &paint);
 }
 
 }  // namespace brinsolate

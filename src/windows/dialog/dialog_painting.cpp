@@ -2,26 +2,10 @@
 // of a centred bitmap and a bitmap object that subclasses call.
 #include "choices/pictures/bitmap_drawing.h"
 #include "choices/pictures/framework_bitmap_object.h"
+#include "platform/gui/device_context.h"
 #include "windows/dialog/dialog_window.h"
 
 namespace brinsolate {
-namespace {
-
-// One paint cycle of a window.
-class PaintCycle {
-public:
-    explicit PaintCycle(HWND window) : window_(window) { ::BeginPaint(window_, &paint_); }
-    ~PaintCycle() { ::EndPaint(window_, &paint_); }
-    PaintCycle(const PaintCycle&) = delete;
-    PaintCycle& operator=(const PaintCycle&) = delete;
-    HDC Dc() const { return paint_.hdc; }
-
-private:
-    HWND window_;
-    PAINTSTRUCT paint_{};
-};
-
-}  // namespace
 
 LRESULT _DIALOGWINDOW::PaintBackground() {
     const PaintCycle paint(HANDLE());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "choices/pictures/picture_classes.h"
+#include "platform/gui/device_context.h"
 #include "platform/gui/gdi_handle.h"
 #include "windows/menus/shortcut_text.h"
 
@@ -19,20 +20,6 @@ SIZE TextExtent(HDC dc, const std::string& text) {
     ::GetTextExtentPoint32A(dc, text.c_str(), int(text.size()), &extent);
     return extent;
 }
-
-// A device context of a window, released when it goes.
-class WindowDc {
-public:
-    explicit WindowDc(HWND window) : window_(window), dc_(::GetDC(window)) {}
-    ~WindowDc() { ::ReleaseDC(window_, dc_); }
-    WindowDc(const WindowDc&) = delete;
-    WindowDc& operator=(const WindowDc&) = delete;
-    HDC Get() const { return dc_; }
-
-private:
-    HWND window_;
-    HDC dc_;
-};
 
 }  // namespace
 
@@ -111,18 +98,18 @@ void _VOMENU::ODMEASUREITEM(const EVENT& oEvent) {
     const WindowDc dc(OwnerWindow());
     const std::string caption = WithoutAmpersands(SHORTCUTCONV(*found));
     if (const size_t tab = caption.find('\t'); tab != std::string::npos) {
-        const int width = TextExtent(dc.Get(), caption.substr(tab + 1)).cx;
+        const int width = TextExtent(dc.Dc(), caption.substr(tab + 1)).cx;
         shortcutWidth_ = uint16_t(std::max(int(shortcutWidth_), width));
     }
     NONCLIENTMETRICSA metrics{};
     metrics.cbSize = sizeof metrics;
     if (!::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return;
     const FontHandle menuFont(::CreateFontIndirectA(&metrics.lfMenuFont));
-    HGDIOBJ oldFont = menuFont.Get() ? ::SelectObject(dc.Get(), menuFont.Get()) : nullptr;
-    const int cx = TextExtent(dc.Get(), caption).cx;
+    HGDIOBJ oldFont = menuFont.Get() ? ::SelectObject(dc.Dc(), menuFont.Get()) : nullptr;
+    const int cx = TextExtent(dc.Dc(), caption).cx;
     record.itemHeight = imageSize_ + 2;
     record.itemWidth = UINT(imageSize_ - ::GetSystemMetrics(SM_CXMENUCHECK) + cx + CheckCellSize());
-    if (oldFont) ::SelectObject(dc.Get(), oldFont);
+    if (oldFont) ::SelectObject(dc.Dc(), oldFont);
 }
 
 void _VOMENU::EndMeasuringPass() {

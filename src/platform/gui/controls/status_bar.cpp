@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/gui/device_context.h"
 #include "platform/runtime/services.h"
 
 namespace brinsolate {
@@ -50,12 +51,12 @@ std::string STATUSBAR::GETTEXT(Symbol item) const {
 void STATUSBAR::DISPLAYTIME() {
     if (timeItem_ >= 0) return;
     // As wide as the time in the bar's font, with room for the item's borders.
-    HDC dc = ::GetDC(HANDLE());
-    HGDIOBJ previous = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(HANDLE(), WM_GETFONT, 0, 0)));
+    const WindowDc dc(HANDLE());
+    HGDIOBJ previous =
+        ::SelectObject(dc.Dc(), reinterpret_cast<HGDIOBJ>(::SendMessageA(HANDLE(), WM_GETFONT, 0, 0)));
     ::SIZE extent{};
-    ::GetTextExtentPoint32A(dc, "00:00:00", 8, &extent);
-    ::SelectObject(dc, previous);
-    ::ReleaseDC(HANDLE(), dc);
+    ::GetTextExtentPoint32A(dc.Dc(), "00:00:00", 8, &extent);
+    ::SelectObject(dc.Dc(), previous);
     timeItem_ = int(items_.size());
     ADDITEM(STATUSBARITEM(Symbol(), extent.cx + 12));
     ShowTime();

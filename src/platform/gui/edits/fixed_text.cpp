@@ -1,5 +1,7 @@
 #include "platform/gui/edits/fixed_text.h"
 
+#include "platform/gui/device_context.h"
+
 namespace brinsolate {
 namespace {
 
@@ -35,8 +37,8 @@ LRESULT FIXEDTEXT::DISPATCH(EVENT& e) {
 
 void FIXEDTEXT::PaintText() {
     HWND handle = HANDLE();
-    PAINTSTRUCT paint{};
-    HDC dc = ::BeginPaint(handle, &paint);
+    const PaintCycle paint(handle);
+    HDC dc = paint.Dc();
     RECT area{};
     ::GetClientRect(handle, &area);
     // The owner answers the colours as for the Win32 static: our own
@@ -53,7 +55,6 @@ void FIXEDTEXT::PaintText() {
     ::DrawTextA(dc, text.c_str(), int(text.size()), &area,
                 TextFormat(DWORD(::GetWindowLongPtrA(handle, GWL_STYLE))));
     if (previousFont) ::SelectObject(dc, previousFont);
-    ::EndPaint(handle, &paint);
 }
 
 }  // namespace brinsolate
