@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "choices/pictures/memory_context.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 namespace {
@@ -29,12 +29,12 @@ void DRAWSTRETCHBITMAPEX(HWND, HDC hDC, HBITMAP hBitmap, const RECT& pRect) {
     const MemoryContext memory(hDC, hBitmap);
     ::SetMapMode(hDC, MM_TEXT);
     const SIZE tile = BitmapSize(hBitmap);
-    if (!memory.Ready() || tile.cx <= 0 || tile.cy <= 0) return;
+    if (!memory || tile.cx <= 0 || tile.cy <= 0) return;
     // One tile more than fits: the last may reach past the edge and is clipped.
     const int columns = pRect.right / tile.cx, rows = pRect.bottom / tile.cy;
     for (int column = 0; column <= columns; ++column)
         for (int row = 0; row <= rows; ++row)
-            ::BitBlt(hDC, column * tile.cx, row * tile.cy, tile.cx, tile.cy, memory.Get(), 0, 0, SRCCOPY);
+            ::BitBlt(hDC, column * tile.cx, row * tile.cy, tile.cx, tile.cy, memory.get(), 0, 0, SRCCOPY);
 }
 
 void DRAWCENTERBITMAP(HWND hWnd, HDC hDC, HBITMAP hBitmap) {
@@ -43,8 +43,8 @@ void DRAWCENTERBITMAP(HWND hWnd, HDC hDC, HBITMAP hBitmap) {
 
 void DRAWBITMAPEX(HWND, HDC hDC, HBITMAP hBitmap, const RECT& pRect, bool lCenter, DWORD nRop) {
     const MemoryContext memory(hDC, hBitmap);
-    if (!memory.Ready()) return;
-    ::SetMapMode(memory.Get(), ::GetMapMode(hDC));
+    if (!memory) return;
+    ::SetMapMode(memory.get(), ::GetMapMode(hDC));
     const SIZE picture = BitmapSize(hBitmap);
     const int width = pRect.right - pRect.left, height = pRect.bottom - pRect.top;
     int dx = 0, dy = 0;
@@ -54,7 +54,7 @@ void DRAWBITMAPEX(HWND, HDC hDC, HBITMAP hBitmap, const RECT& pRect, bool lCente
     }
     // The block ends where the picture ends: nothing past its edges is copied.
     ::BitBlt(hDC, pRect.left + dx, pRect.top + dy, std::min(width, int(picture.cx)), std::min(height, int(picture.cy)),
-             memory.Get(), 0, 0, nRop);
+             memory.get(), 0, 0, nRop);
 }
 
 }  // namespace brinsolate

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "choices/pictures/memory_context.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 namespace {
@@ -22,22 +22,15 @@ class BitmapSource {
 public:
     BitmapSource(HDC target, HBITMAP bitmap) {
         memory_.emplace(target, bitmap);
-        if (memory_->Ready()) return;
+        if (*memory_) return;
         memory_.reset();
-        screen_ = ::GetDC(nullptr);
-        memory_.emplace(screen_, bitmap);
+        memory_.emplace(screen_.emplace(nullptr).get(), bitmap);
     }
-    ~BitmapSource() {
-        memory_.reset();
-        if (screen_) ::ReleaseDC(nullptr, screen_);
-    }
-    BitmapSource(const BitmapSource&) = delete;
-    BitmapSource& operator=(const BitmapSource&) = delete;
-    HDC Get() const { return memory_->Ready() ? memory_->Get() : nullptr; }
+    HDC Get() const { return *memory_ ? memory_->get() : nullptr; }
 
 private:
-    HDC screen_ = nullptr;
-    std::optional<MemoryContext> memory_;
+    std::optional<WindowDc> screen_;
+    std::optional<MemoryContext> memory_;  // goes before the screen's context
 };
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include "platform/runtime/object.h"
 
 #include "platform/gui/canvas_coordinates.h"
-#include "platform/gui/gdi_handle.h"
 #include "platform/gui/resource_id.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 
@@ -17,7 +17,7 @@ class BITMAP : public VOBJECT {
     explicit BITMAP(const RESOURCEID& resource, UINT loadFlags = 0);
     explicit BITMAP(HBITMAP adopted) : bitmap_(adopted) {}
 
-    HBITMAP HANDLE() const { return bitmap_.Get(); }
+    HBITMAP HANDLE() const { return bitmap_.get(); }
     DIMENSION SIZE() const;
     int BitsPerPixel() const;
 

@@ -30,12 +30,7 @@ HBRUSH BITMAPOBJECT::OwnerBackground() const {
 
 BITMAPOBJECT::DrawingContext::DrawingContext(const BITMAPOBJECT& object) : dc_(object.dc_) {
     if (dc_ || !object.owner_) return;
-    releaseTo_ = object.owner_;
-    dc_ = ::GetDC(releaseTo_);
-}
-
-BITMAPOBJECT::DrawingContext::~DrawingContext() {
-    if (releaseTo_) ::ReleaseDC(releaseTo_, dc_);
+    dc_ = ownersDc_.emplace(object.owner_).get();
 }
 
 }  // namespace brinsolate

@@ -7,10 +7,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/gui/bitmap.h"
 #include "platform/gui/canvas_coordinates.h"
 #include "platform/runtime/object.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 
@@ -44,13 +46,10 @@ protected:
     class DrawingContext {
     public:
         explicit DrawingContext(const BITMAPOBJECT& object);
-        ~DrawingContext();
-        DrawingContext(const DrawingContext&) = delete;
-        DrawingContext& operator=(const DrawingContext&) = delete;
         HDC Get() const { return dc_; }
 
     private:
-        HWND releaseTo_ = nullptr;
+        std::optional<WindowDc> ownersDc_;
         HDC dc_;
     };
 

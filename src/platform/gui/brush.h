@@ -4,7 +4,7 @@
 #include "platform/runtime/object.h"
 
 #include "platform/gui/color.h"
-#include "platform/gui/gdi_handle.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 
@@ -16,7 +16,7 @@ class BRUSH : public VOBJECT {
     // other number gives a solid brush.
     BRUSH(const class COLOR& color, int hatchStyle);
 
-    HBRUSH HANDLE() const { return brush_.Get(); }
+    HBRUSH HANDLE() const { return brush_.get(); }
     COLORREF COLOR() const { return color_.Value(); }
 
 private:

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/gui/gdi_handle.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/windows_api.h"
 
 namespace brinsolate {
@@ -14,7 +14,7 @@ class FONT : public VOBJECT {
     DECLARE_CLASS(FONT, VOBJECT)
     FONT(int pointSize, const std::string& face, bool bold = false, bool italic = false);
 
-    HFONT HANDLE() const { return font_.Get(); }
+    HFONT HANDLE() const { return font_.get(); }
     // The system's __FONTFACENAME and __POINTSIZE ("__" names end in "_" in C++).
     const std::string& FONTFACENAME_() const { return face_; }
     int POINTSIZE_() const { return pointSize_; }

@@ -10,11 +10,10 @@ DIMENSION ICON::SIZE() const {
     ICONINFO info{};
     if (!::GetIconInfo(HANDLE(), &info)) return {};
     // GetIconInfo hands out copies of the icon's bitmaps; they are ours to free.
+    const BitmapHandle colorBits(info.hbmColor), maskBits(info.hbmMask);
     ::BITMAP mask{};
-    ::GetObjectA(info.hbmMask, sizeof mask, &mask);
-    if (info.hbmColor) ::DeleteObject(info.hbmColor);
-    ::DeleteObject(info.hbmMask);
-    return {mask.bmWidth, info.hbmColor ? mask.bmHeight : mask.bmHeight / 2};
+    ::GetObjectA(maskBits.get(), sizeof mask, &mask);
+    return {mask.bmWidth, colorBits ? mask.bmHeight : mask.bmHeight / 2};
 }
 
 }  // namespace brinsolate

@@ -5,8 +5,8 @@
 #include "platform/runtime/object.h"
 
 #include "platform/gui/canvas_coordinates.h"
-#include "platform/gui/gdi_handle.h"
 #include "platform/gui/resource_id.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 
@@ -18,7 +18,7 @@ class ICON : public VOBJECT {
     // Takes over an icon loaded elsewhere; null gives an empty icon.
     explicit ICON(HICON adopted) : icon_(adopted) {}
 
-    HICON HANDLE() const { return icon_.Get(); }
+    HICON HANDLE() const { return icon_.get(); }
     DIMENSION SIZE() const;
 
 private:

@@ -7,10 +7,6 @@ namespace brinsolate {
 IMAGELIST::IMAGELIST(int initialCount, DIMENSION imageSize)
     : list_(::ImageList_Create(imageSize.WIDTH, imageSize.HEIGHT, ILC_COLOR32 | ILC_MASK, initialCount, 4)) {}
 
-IMAGELIST::~IMAGELIST() {
-    if (list_) ::ImageList_Destroy(list_);
-}
-
-int IMAGELIST::ADD(const ICON& icon) { return ::ImageList_AddIcon(list_, icon.HANDLE()) + 1; }
+int IMAGELIST::ADD(const ICON& icon) { return ::ImageList_AddIcon(HANDLE(), icon.HANDLE()) + 1; }
 
 }  // namespace brinsolate

@@ -5,7 +5,7 @@
 #include "platform/runtime/object.h"
 
 #include "platform/gui/canvas_coordinates.h"
-#include "platform/win32/windows_api.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 
@@ -19,17 +19,14 @@ inline int ImageNumber(int win32Index) { return win32Index >= 0 ? win32Index + 1
 class IMAGELIST : public VOBJECT {
     DECLARE_CLASS(IMAGELIST, VOBJECT)
     IMAGELIST(int initialCount, DIMENSION imageSize);
-    IMAGELIST(const IMAGELIST&) = delete;
-    IMAGELIST& operator=(const IMAGELIST&) = delete;
-    ~IMAGELIST();
 
-    HIMAGELIST HANDLE() const { return list_; }
+    HIMAGELIST HANDLE() const { return list_.get(); }
     // Adds a copy of the icon's image; answers its position, 0 on failure.
     int ADD(const ICON& icon);
-    int IMAGECOUNT() const { return ::ImageList_GetImageCount(list_); }
+    int IMAGECOUNT() const { return ::ImageList_GetImageCount(HANDLE()); }
 
 private:
-    HIMAGELIST list_;
+    ImageListHandle list_;
 };
 
 }  // namespace brinsolate

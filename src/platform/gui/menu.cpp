@@ -15,16 +15,14 @@ auto FindEntry(Registry& registry, int itemId) {
 
 }  // namespace
 
-MENU::MENU() : menu_(::CreateMenu()) { WCRegisterMenu_(this, menu_); }
+MENU::MENU() : menu_(::CreateMenu()), owned_(menu_) { WCRegisterMenu_(this, menu_); }
 
-MENU::MENU(const RESOURCEID& resource) : menu_(::LoadMenuA(resource.Module(), resource.Win32Name())) {
+MENU::MENU(const RESOURCEID& resource)
+    : menu_(::LoadMenuA(resource.Module(), resource.Win32Name())), owned_(menu_) {
     WCRegisterMenu_(this, menu_);
 }
 
-MENU::~MENU() {
-    gui_detail::MenuMap().UnbindObject(this);
-    if (menu_ && !ownedByParent_) ::DestroyMenu(menu_);  // destroys the popups in it too
-}
+MENU::~MENU() { gui_detail::MenuMap().UnbindObject(this); }
 
 bool MENU::APPENDITEM(int itemId, const std::string& caption) {
     if (itemId == -1) return ::AppendMenuA(menu_, MF_SEPARATOR, 0, nullptr);
@@ -40,7 +38,7 @@ bool MENU::APPENDITEM(int itemId, const struct HYPERLABEL& label) {
 bool MENU::APPENDITEM(std::shared_ptr<MENU> popup, const std::string& caption) {
     if (!popup || !::AppendMenuA(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(popup->HANDLE()), caption.c_str()))
         return false;
-    popup->ownedByParent_ = true;
+    (void)popup->owned_.release();  // the parent menu destroys it with itself
     popups_.push_back(std::move(popup));
     return true;
 }

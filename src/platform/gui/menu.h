@@ -13,6 +13,7 @@
 #include "platform/gui/hyperlabel.h"
 #include "platform/gui/resource_id.h"
 #include "platform/runtime/object.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 
@@ -78,7 +79,7 @@ class MENU : public VOBJECT {
 
 private:
     HMENU menu_;
-    bool ownedByParent_ = false;
+    MenuHandle owned_;  // empty once a parent menu holds it: the parent destroys its popups
     std::vector<std::shared_ptr<MENU>> popups_;
     std::vector<MenuRegistration> registry_;
 };

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/gui/device_context.h"
-#include "platform/gui/gdi_handle.h"
 #include "platform/report/page_painter.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate::report {
 
@@ -42,7 +41,7 @@ void PageCanvas::Zoom(int percent) {
 
 double PageCanvas::Scale() const {
     if (zoom_ != kWholePage) {
-        const double dpi = ::GetDeviceCaps(WindowDc(HANDLE()).Dc(), LOGPIXELSY);
+        const double dpi = ::GetDeviceCaps(WindowDc(HANDLE()).get(), LOGPIXELSY);
         return dpi / 254.0 * zoom_ / 100.0;
     }
     const ::SIZE client = ClientSize(HANDLE());
@@ -91,12 +90,13 @@ void PageCanvas::Scroll(int bar, int request, int by) {
 
 void PageCanvas::Paint() {
     const PaintCycle paint(HANDLE());
-    HDC target = paint.Dc();
+    HDC target = paint.get();
     const ::SIZE client = ClientSize(HANDLE());
     // Drawn off screen first, so that scrolling and zooming do not flicker.
-    HDC dc = ::CreateCompatibleDC(target);
-    BitmapHandle buffer(::CreateCompatibleBitmap(target, std::max<LONG>(1, client.cx), std::max<LONG>(1, client.cy)));
-    HGDIOBJ previous = ::SelectObject(dc, buffer.Get());
+    const BitmapHandle buffer(
+        ::CreateCompatibleBitmap(target, std::max<LONG>(1, client.cx), std::max<LONG>(1, client.cy)));
+    const MemoryContext memory(target, buffer.get());
+    HDC dc = memory.get();
     const RECT all{0, 0, client.cx, client.cy};
     ::FillRect(dc, &all, ::GetSysColorBrush(COLOR_APPWORKSPACE));
 
@@ -111,8 +111,6 @@ void PageCanvas::Paint() {
     PaintPage(dc, document_, document_.pages[page_], mapping);
 
     ::BitBlt(target, 0, 0, client.cx, client.cy, dc, 0, 0, SRCCOPY);
-    ::SelectObject(dc, previous);
-    ::DeleteDC(dc);
 }
 
 LRESULT PageCanvas::DISPATCH(EVENT& e) {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <map>
 
-#include "platform/gui/gdi_handle.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate::report {
 
@@ -12,8 +12,6 @@ namespace {
 constexpr int kTransparentBackground = 1;  // TRANSPARENT, a name the system keeps for its own
 constexpr double kTenthsPerInch = 254.0;
 constexpr double kTenthsPerPoint = kTenthsPerInch / 72.0;
-
-using PenHandle = GdiHandle<HPEN, DeleteGdiObject<HPEN>>;
 
 FontHandle MakeFont(const FormFont& font, const PageMapping& mapping) {
     LOGFONTA logFont{};
@@ -30,7 +28,7 @@ FontHandle MakeFont(const FormFont& font, const PageMapping& mapping) {
 void DrawText(HDC dc, const PageItem& item, const RECT& box, HFONT font) {
     if (item.text.empty()) return;
     const UINT align = item.align == Align::Right ? DT_RIGHT : item.align == Align::Center ? DT_CENTER : DT_LEFT;
-    ::SelectObject(dc, font);
+    const SelectedObject selected(dc, font);
     RECT bounds = box;
     ::DrawTextA(dc, item.text.c_str(), int(item.text.size()), &bounds,
                 align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
@@ -61,13 +59,13 @@ void PaintPage(HDC dc, const ReportDocument& document, const ReportPage& page, c
         const RECT box{mapping.X(item.x), mapping.Y(item.y), mapping.X(item.x + item.width), mapping.Y(item.y + item.height)};
         if (item.kind == FormElement::Kind::Text) {
             FontHandle& font = fonts[item.font];
-            if (!font.Get()) font = MakeFont(document.fonts.at(item.font), mapping);
-            DrawText(dc, item, box, font.Get());
+            if (!font) font = MakeFont(document.fonts.at(item.font), mapping);
+            DrawText(dc, item, box, font.get());
             continue;
         }
         PenHandle& pen = pens[item.pen];
-        if (!pen.Get()) pen.Reset(::CreatePen(PS_SOLID, std::max(1, int(std::lround(item.pen * mapping.scaleX))), RGB(0, 0, 0)));
-        ::SelectObject(dc, pen.Get());
+        if (!pen) pen.reset(::CreatePen(PS_SOLID, std::max(1, int(std::lround(item.pen * mapping.scaleX))), RGB(0, 0, 0)));
+        const SelectedObject selected(dc, pen.get());
         if (item.kind == FormElement::Kind::Line) {
             ::MoveToEx(dc, box.left, box.top, nullptr);
             ::LineTo(dc, box.right, box.bottom);
@@ -75,7 +73,7 @@ void PaintPage(HDC dc, const ReportDocument& document, const ReportPage& page, c
             ::Rectangle(dc, box.left, box.top, box.right, box.bottom);
         }
     }
-    ::RestoreDC(dc, saved);  // deselects the fonts and pens before they go
+    ::RestoreDC(dc, saved);  // the caller's modes and brush
 }
 
 }  // namespace brinsolate::report

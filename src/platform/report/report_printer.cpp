@@ -1,18 +1,11 @@
 #include "platform/report/report_printer.h"
 
 #include "platform/report/page_painter.h"
-#include "platform/win32/windows_api.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate::report {
 
 namespace {
-
-struct PrinterDc {
-    HDC dc;
-    ~PrinterDc() {
-        if (dc) ::DeleteDC(dc);
-    }
-};
 
 std::string Failure(const std::string& printerName, const char* step) {
     return "Printing on \"" + printerName + "\" failed (" + step + ", error " + std::to_string(::GetLastError()) + ")";
@@ -29,27 +22,27 @@ std::string DefaultPrinterName() {
 std::string PrintDocument(const ReportDocument& document, const std::string& printerName, int copies,
                           const std::string& jobName) {
     if (printerName.empty()) return "No printer is installed";
-    PrinterDc printer{::CreateDCA("WINSPOOL", printerName.c_str(), nullptr, nullptr)};
-    if (!printer.dc) return Failure(printerName, "the printer cannot be opened");
+    const CreatedDc printer(::CreateDCA("WINSPOOL", printerName.c_str(), nullptr, nullptr));
+    if (!printer) return Failure(printerName, "the printer cannot be opened");
     DOCINFOA job{};
     job.cbSize = sizeof job;
     job.lpszDocName = jobName.c_str();
-    if (::StartDocA(printer.dc, &job) <= 0) return Failure(printerName, "the job cannot be started");
-    const PageMapping mapping = PageMapping::ForPrinter(printer.dc);
+    if (::StartDocA(printer.get(), &job) <= 0) return Failure(printerName, "the job cannot be started");
+    const PageMapping mapping = PageMapping::ForPrinter(printer.get());
     for (int copy = 0; copy < copies; ++copy) {
         for (const ReportPage& page : document.pages) {
-            if (::StartPage(printer.dc) <= 0) {
-                ::AbortDoc(printer.dc);
+            if (::StartPage(printer.get()) <= 0) {
+                ::AbortDoc(printer.get());
                 return Failure(printerName, "a page cannot be started");
             }
-            PaintPage(printer.dc, document, page, mapping);
-            if (::EndPage(printer.dc) <= 0) {
-                ::AbortDoc(printer.dc);
+            PaintPage(printer.get(), document, page, mapping);
+            if (::EndPage(printer.get()) <= 0) {
+                ::AbortDoc(printer.get());
                 return Failure(printerName, "a page cannot be finished");
             }
         }
     }
-    if (::EndDoc(printer.dc) <= 0) return Failure(printerName, "the job cannot be finished");
+    if (::EndDoc(printer.get()) <= 0) return Failure(printerName, "the job cannot be finished");
     return {};
 }
 

@@ -29,18 +29,15 @@ void Replace(std::string& text, const std::string& mark, const std::string& by) 
 
 bool RuntimeTexts::Load(const std::string& path) {
     Unload();
-    library_ = ::LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    return library_ != nullptr;
+    library_.reset(::LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+    return static_cast<bool>(library_);
 }
 
-void RuntimeTexts::Unload() {
-    if (library_) ::FreeLibrary(library_);
-    library_ = nullptr;
-}
+void RuntimeTexts::Unload() { library_.reset(); }
 
 std::string RuntimeTexts::Text(TextId id) const {
     char text[256];
-    if (library_ && ::LoadStringA(library_, UINT(id), text, sizeof text) > 0) return text;
+    if (library_ && ::LoadStringA(library_.get(), UINT(id), text, sizeof text) > 0) return text;
     return English(id);
 }
 

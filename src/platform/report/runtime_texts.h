@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/win32/windows_api.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate::report {
 
@@ -18,11 +18,6 @@ enum class TextId {
 
 class RuntimeTexts {
 public:
-    RuntimeTexts() = default;
-    RuntimeTexts(const RuntimeTexts&) = delete;
-    RuntimeTexts& operator=(const RuntimeTexts&) = delete;
-    ~RuntimeTexts() { Unload(); }
-
     // Loads the library for its resources only; FALSE (English stays) when it cannot be loaded.
     bool Load(const std::string& path);
     void Unload();
@@ -32,7 +27,7 @@ public:
     std::string PageLine(size_t page, size_t count) const;
 
 private:
-    HMODULE library_ = nullptr;
+    ModuleHandle library_;
 };
 
 }  // namespace brinsolate::report

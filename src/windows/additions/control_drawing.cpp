@@ -1,6 +1,7 @@
 // The drawing services of owner-drawn text fields, buttons and check boxes.
 #include "platform/gui/brush.h"
 #include "platform/gui/control.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 
@@ -8,7 +9,7 @@ void CONTROL::DRAWTEXTCONTROL(HDC hDC, const RECT& rect, bool lEnabled, bool lRe
     RECT field = rect;
     HBRUSH brush = BACKGROUND() ? BACKGROUND()->HANDLE()
                                 : ::GetSysColorBrush(lEnabled && !lReadOnly ? COLOR_WINDOW : COLOR_BTNFACE);
-    HGDIOBJ oldPen = ::SelectObject(hDC, ::GetStockObject(BLACK_PEN));
+    const SelectedObject selectedPen(hDC, ::GetStockObject(BLACK_PEN));
     if (lBottomLine) {
         ::FillRect(hDC, &field, brush);
         if (lEnabled) {
@@ -16,13 +17,11 @@ void CONTROL::DRAWTEXTCONTROL(HDC hDC, const RECT& rect, bool lEnabled, bool lRe
             ::LineTo(hDC, field.right, field.bottom);
         }
     } else if (lEnabled) {
-        HGDIOBJ oldBrush = ::SelectObject(hDC, brush);
+        const SelectedObject selectedBrush(hDC, brush);
         ::Rectangle(hDC, field.left, field.top, field.right, field.bottom);
-        ::SelectObject(hDC, oldBrush);
     } else {
         ::FillRect(hDC, &field, brush);
     }
-    ::SelectObject(hDC, oldPen);
 }
 
 void CONTROL::DRAWTEXTDISABLE(HDC hDC, const RECT& rect, const std::string& cText, UINT nFormat) const {

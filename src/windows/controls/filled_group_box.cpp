@@ -1,7 +1,7 @@
 #include "windows/controls/filled_group_box.h"
 
 #include "platform/gui/brush.h"
-#include "platform/gui/device_context.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 
@@ -13,16 +13,14 @@ LRESULT _GBFILLED::DISPATCH(EVENT& e) {
 
 void _GBFILLED::DRAWGROUPBOX() {
     const PaintCycle paint(HANDLE());
-    HDC dc = paint.Dc();
+    HDC dc = paint.get();
     RECT box{};
     ::GetClientRect(HANDLE(), &box);
     HBRUSH brush = BACKGROUND() ? BACKGROUND()->HANDLE() : ::GetSysColorBrush(COLOR_BTNFACE);
     box.top += 6;
-    HGDIOBJ oldBrush = ::SelectObject(dc, brush);
-    HGDIOBJ oldPen = ::SelectObject(dc, ::GetStockObject(BLACK_PEN));
+    const SelectedObject selectedBrush(dc, brush);
+    const SelectedObject selectedPen(dc, ::GetStockObject(BLACK_PEN));
     ::Rectangle(dc, box.left, box.top, box.right, box.bottom);
-    ::SelectObject(dc, oldPen);
-    ::SelectObject(dc, oldBrush);
 }
 
 }  // namespace brinsolate

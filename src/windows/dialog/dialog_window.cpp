@@ -118,7 +118,7 @@ void _DIALOGWINDOW::ESCEXIT() {
 void _DIALOGWINDOW::CLOSE(EVENT& oEvent) {
     OWNERPBRESTORE();
     AMYCONTROLS.clear();
-    background_.Reset();
+    background_.reset();
     OSTATUSBAR.reset();
     SendIfMethod(OWNER(), "CLOSEWINDOW"_sym, {Value(RefTo(this))});
     DIALOGWINDOW::CLOSE(oEvent);

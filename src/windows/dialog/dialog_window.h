@@ -21,9 +21,9 @@
 #include "platform/gui/controls/status_bar.h"
 #include "platform/gui/dialog_window.h"
 #include "platform/gui/edits/fixed_text.h"
-#include "platform/gui/gdi_handle.h"
 #include "platform/gui/lists/list_view.h"
 #include "platform/gui/lists/list_view_item.h"
+#include "platform/win32/handles.h"
 #include "windows/window_base/control_events.h"
 #include "windows/window_base/mouse_over.h"
 
@@ -217,8 +217,8 @@ private:
 public:
     // A picture tiled over the client area in place of the dialog's own
     // background; the dialog owns it and deletes it on close.
-    void HBACKGROUND(HBITMAP hBitmap) { background_.Reset(hBitmap); }
-    HBITMAP HBACKGROUND() const { return background_.Get(); }
+    void HBACKGROUND(HBITMAP hBitmap) { background_.reset(hBitmap); }
+    HBITMAP HBACKGROUND() const { return background_.get(); }
     // For a subclass's paint handling: in one paint cycle, oBitmap centred
     // and the bitmap object at its origin and size (either may be null).
     // Answers 0.

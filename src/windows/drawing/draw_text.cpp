@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/gui/gdi_handle.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 namespace {
@@ -33,7 +33,7 @@ void PEDRAWTEXT(HWND hWnd, HDC hDC, const char* pszText, UINT nFormat, uint16_t 
     const FontHandle font(::CreateFontA(height, 0, 0, 0, FW_BOLD, lItalic, FALSE, FALSE, ANSI_CHARSET,
                                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
                                         cFontName.c_str()));
-    HGDIOBJ oldFont = ::SelectObject(hDC, font.Get());
+    const SelectedObject selected(hDC, font.get());
     ::SetBkMode(hDC, kTransparentBackground);
     if (lShadow) {
         ::OffsetRect(&shadowRect, ShadowOffset(nPointSize), ShadowOffset(nPointSize));
@@ -42,7 +42,6 @@ void PEDRAWTEXT(HWND hWnd, HDC hDC, const char* pszText, UINT nFormat, uint16_t 
     }
     ::SetTextColor(hDC, nTextColor);
     DrawUnchanged(hDC, pszText, length, textRect, nFormat);
-    ::SelectObject(hDC, oldFont);
 }
 
 bool VOPEDRAWTEXT3(HWND hWnd, HDC hDC, const std::string& cText, UINT nFormat, uint16_t nPointSize, bool lShadow,

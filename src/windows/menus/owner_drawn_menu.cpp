@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "choices/pictures/picture_classes.h"
-#include "platform/gui/device_context.h"
-#include "platform/gui/gdi_handle.h"
+#include "platform/win32/handles.h"
 #include "windows/menus/shortcut_text.h"
 
 namespace brinsolate {
@@ -98,18 +97,17 @@ void _VOMENU::ODMEASUREITEM(const EVENT& oEvent) {
     const WindowDc dc(OwnerWindow());
     const std::string caption = WithoutAmpersands(SHORTCUTCONV(*found));
     if (const size_t tab = caption.find('\t'); tab != std::string::npos) {
-        const int width = TextExtent(dc.Dc(), caption.substr(tab + 1)).cx;
+        const int width = TextExtent(dc.get(), caption.substr(tab + 1)).cx;
         shortcutWidth_ = uint16_t(std::max(int(shortcutWidth_), width));
     }
     NONCLIENTMETRICSA metrics{};
     metrics.cbSize = sizeof metrics;
     if (!::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return;
     const FontHandle menuFont(::CreateFontIndirectA(&metrics.lfMenuFont));
-    HGDIOBJ oldFont = menuFont.Get() ? ::SelectObject(dc.Dc(), menuFont.Get()) : nullptr;
-    const int cx = TextExtent(dc.Dc(), caption).cx;
+    const SelectedObject selected(dc.get(), menuFont.get());
+    const int cx = TextExtent(dc.get(), caption).cx;
     record.itemHeight = imageSize_ + 2;
     record.itemWidth = UINT(imageSize_ - ::GetSystemMetrics(SM_CXMENUCHECK) + cx + CheckCellSize());
-    if (oldFont) ::SelectObject(dc.Dc(), oldFont);
 }
 
 void _VOMENU::EndMeasuringPass() {

@@ -1,7 +1,7 @@
 // _VOMENU: drawing one popup item.
 #include <cmath>
 
-#include "platform/gui/gdi_handle.h"
+#include "platform/win32/handles.h"
 #include "windows/menus/owner_drawn_menu.h"
 #include "windows/menus/shortcut_text.h"
 
@@ -16,8 +16,6 @@ std::string Trimmed(const std::string& text) {
 
 // Halves become whole pixels by rounding.
 int Whole(double value) { return int(std::lround(value)); }
-
-using PenHandle = GdiHandle<HPEN, DeleteGdiObject<HPEN>>;
 
 void DrawPrefixText(HDC dc, const std::string& text, int x, int y, int width, int height, UINT flags) {
     ::DrawStateA(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(text.c_str()), WPARAM(text.size()), x, y, width,
@@ -58,9 +56,8 @@ void _VOMENU::ODDRAWITEM(const EVENT& oEvent) {
     const RECT filled{check + 6, item.top, item.right, item.bottom};
     ::FillRect(dc, &filled, brush);
     if (selected) {
-        HGDIOBJ oldBrush = ::SelectObject(dc, brush);
+        const SelectedObject selected(dc, brush);
         ::Rectangle(dc, filled.left, filled.top, filled.right, filled.bottom);
-        ::SelectObject(dc, oldBrush);
     }
 
     if (const auto picture = GETITEMBITMAP(int(record.itemID))) {
@@ -76,14 +73,13 @@ void _VOMENU::ODDRAWITEM(const EVENT& oEvent) {
         } else {
             // Erases an edge left from an earlier selected state.
             const PenHandle pen(::CreatePen(PS_SOLID, 2, ::GetSysColor(COLOR_MENU)));
-            HGDIOBJ oldPen = ::SelectObject(dc, pen.Get());
+            const SelectedObject selected(dc, pen.get());
             const ::POINT sides[] = {{frame.left, frame.top},
                                      {frame.right, frame.top},
                                      {frame.right, frame.bottom},
                                      {frame.left, frame.bottom},
                                      {frame.left, frame.top}};
             ::Polyline(dc, sides, 5);
-            ::SelectObject(dc, oldPen);
         }
     }
 

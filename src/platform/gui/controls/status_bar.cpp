@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "platform/gui/device_context.h"
 #include "platform/runtime/services.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 namespace {
@@ -51,12 +51,12 @@ std::string STATUSBAR::GETTEXT(Symbol item) const {
 void STATUSBAR::DISPLAYTIME() {
     if (timeItem_ >= 0) return;
     // As wide as the time in the bar's font, with room for the item's borders.
-    const WindowDc dc(HANDLE());
-    HGDIOBJ previous =
-        ::SelectObject(dc.Dc(), reinterpret_cast<HGDIOBJ>(::SendMessageA(HANDLE(), WM_GETFONT, 0, 0)));
     ::SIZE extent{};
-    ::GetTextExtentPoint32A(dc.Dc(), "00:00:00", 8, &extent);
-    ::SelectObject(dc.Dc(), previous);
+    {
+        const WindowDc dc(HANDLE());
+        const SelectedObject font(dc.get(), reinterpret_cast<HGDIOBJ>(::SendMessageA(HANDLE(), WM_GETFONT, 0, 0)));
+        ::GetTextExtentPoint32A(dc.get(), "00:00:00", 8, &extent);
+    }
     timeItem_ = int(items_.size());
     ADDITEM(STATUSBARITEM(Symbol(), extent.cx + 12));
     ShowTime();

@@ -1,6 +1,6 @@
 #include "platform/gui/edits/fixed_text.h"
 
-#include "platform/gui/device_context.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 namespace {
@@ -38,7 +38,7 @@ LRESULT FIXEDTEXT::DISPATCH(EVENT& e) {
 void FIXEDTEXT::PaintText() {
     HWND handle = HANDLE();
     const PaintCycle paint(handle);
-    HDC dc = paint.Dc();
+    HDC dc = paint.get();
     RECT area{};
     ::GetClientRect(handle, &area);
     // The owner answers the colours as for the Win32 static: our own
@@ -46,15 +46,12 @@ void FIXEDTEXT::PaintText() {
     auto brush = reinterpret_cast<HBRUSH>(::SendMessageA(::GetParent(handle), WM_CTLCOLORSTATIC,
                                                           reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(handle)));
     if (brush) ::FillRect(dc, &area, brush);
-    HGDIOBJ previousFont = nullptr;
-    if (auto font = reinterpret_cast<HFONT>(::SendMessageA(handle, WM_GETFONT, 0, 0)))
-        previousFont = ::SelectObject(dc, font);
+    const SelectedObject font(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(handle, WM_GETFONT, 0, 0)));
     ::SetBkMode(dc, 1);  // TRANSPARENT; the macro gives way to the system's name
     if (!::IsWindowEnabled(handle)) ::SetTextColor(dc, ::GetSysColor(COLOR_GRAYTEXT));
     const std::string text = CAPTION();
     ::DrawTextA(dc, text.c_str(), int(text.size()), &area,
                 TextFormat(DWORD(::GetWindowLongPtrA(handle, GWL_STYLE))));
-    if (previousFont) ::SelectObject(dc, previousFont);
 }
 
 }  // namespace brinsolate

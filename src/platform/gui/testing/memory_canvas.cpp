@@ -18,18 +18,13 @@ HBITMAP NewBitmap(int width, int height) {
 }  // namespace
 
 MemoryCanvas::MemoryCanvas(int width, int height, COLORREF fill)
-    : dc_(::CreateCompatibleDC(nullptr)), bitmap_(NewBitmap(width, height)), previous_(::SelectObject(dc_, bitmap_.Get())) {
+    : bitmap_(NewBitmap(width, height)), memory_(nullptr, bitmap_.get()) {
     Fill({0, 0, width, height}, fill);
-}
-
-MemoryCanvas::~MemoryCanvas() {
-    ::SelectObject(dc_, previous_);
-    ::DeleteDC(dc_);
 }
 
 void MemoryCanvas::Fill(const RECT& area, COLORREF color) const {
     const BrushHandle brush(::CreateSolidBrush(color));
-    ::FillRect(dc_, &area, brush.Get());
+    ::FillRect(Dc(), &area, brush.get());
 }
 
 std::shared_ptr<BITMAP> MakePicture(int width, int height, COLORREF fill,
@@ -37,11 +32,8 @@ std::shared_ptr<BITMAP> MakePicture(int width, int height, COLORREF fill,
     const MemoryCanvas canvas(width, height, fill);
     if (paint) paint(canvas);
     auto picture = std::make_shared<BITMAP>(NewBitmap(width, height));
-    HDC dc = ::CreateCompatibleDC(nullptr);
-    HGDIOBJ previous = ::SelectObject(dc, picture->HANDLE());
-    ::BitBlt(dc, 0, 0, width, height, canvas.Dc(), 0, 0, SRCCOPY);
-    ::SelectObject(dc, previous);
-    ::DeleteDC(dc);
+    const MemoryContext target(nullptr, picture->HANDLE());
+    ::BitBlt(target.get(), 0, 0, width, height, canvas.Dc(), 0, 0, SRCCOPY);
     return picture;
 }
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/gui/bitmap.h"
-#include "platform/gui/gdi_handle.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate::testing {
 
@@ -15,18 +15,14 @@ namespace brinsolate::testing {
 class MemoryCanvas {
 public:
     MemoryCanvas(int width, int height, COLORREF fill);
-    ~MemoryCanvas();
-    MemoryCanvas(const MemoryCanvas&) = delete;
-    MemoryCanvas& operator=(const MemoryCanvas&) = delete;
 
-    HDC Dc() const { return dc_; }
-    COLORREF Pixel(int x, int y) const { return ::GetPixel(dc_, x, y); }
+    HDC Dc() const { return memory_.get(); }
+    COLORREF Pixel(int x, int y) const { return ::GetPixel(Dc(), x, y); }
     void Fill(const RECT& area, COLORREF color) const;
 
 private:
-    HDC dc_;
     BitmapHandle bitmap_;
-    HGDIOBJ previous_;
+    MemoryContext memory_;  // goes first, so the bitmap is no longer selected when it is deleted
 };
 
 // A 32-bit picture of the size, filled with `fill`, then painted by `paint`
