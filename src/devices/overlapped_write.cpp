@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "devices/port.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 
@@ -10,12 +11,13 @@ uint32_t WriteOverlapped(PORT& port, HANDLE device, const std::string& bytes, co
     std::vector<char> buffer(bytes.begin(), bytes.end());
     const DWORD length = static_cast<DWORD>(buffer.size());
 
-    OVERLAPPED overlapped{};
-    overlapped.hEvent = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    if (!overlapped.hEvent) {
+    const KernelHandle done(::CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    if (!done) {
         port.Fail(texts.createEvent);
         return 0;
     }
+    OVERLAPPED overlapped{};
+    overlapped.hEvent = done.get();
 
     DWORD count = 0;
     bool checkCount = true;
@@ -39,8 +41,6 @@ uint32_t WriteOverlapped(PORT& port, HANDLE device, const std::string& bytes, co
         }
     }
     if (checkCount && count != length) port.Fail("Error writing to device.");
-
-    ::CloseHandle(overlapped.hEvent);
     return count;
 }
 

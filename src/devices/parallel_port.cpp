@@ -6,15 +6,10 @@
 
 namespace brinsolate {
 
-PARALEL::~PARALEL() {
-    // The owner normally closes the port; a device left open must not leak.
-    if (ISOPEN()) ::CloseHandle(device_);
-}
-
 bool PARALEL::OPEN(const std::string& deviceName) {
     if (ISOPEN()) CLOSE();  // reopening must not leak the old handle
-    device_ = ::CreateFileA(DevicePath(deviceName).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                            FILE_FLAG_OVERLAPPED | FILE_ATTRIBUTE_NORMAL, nullptr);
+    device_.reset(::CreateFileA(DevicePath(deviceName).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_OVERLAPPED | FILE_ATTRIBUTE_NORMAL, nullptr));
     if (ISOPEN()) return true;
     Fail("Failed to open " + deviceName + " port !");
     BOXERROR(nullptr, ERRORDESC());
@@ -23,16 +18,14 @@ bool PARALEL::OPEN(const std::string& deviceName) {
 
 bool PARALEL::CLOSE() {
     if (!ISOPEN()) return false;
-    if (!::CloseHandle(device_)) {
-        Fail("CloseHandle failed.");
-        return false;
-    }
-    device_ = INVALID_HANDLE_VALUE;
-    return true;
+    if (device_.reset()) return true;
+    Fail("CloseHandle failed.");
+    return false;
 }
 
 uint32_t PARALEL::WRITE(const std::string& bytes) {
-    return WriteOverlapped(*this, device_, bytes, {"CreateEvent failed in Paralel:Write.", "WriteFile failed in Paralel:Write."});
+    return WriteOverlapped(*this, device_.get(), bytes,
+                           {"CreateEvent failed in Paralel:Write.", "WriteFile failed in Paralel:Write."});
 }
 
 }  // namespace brinsolate

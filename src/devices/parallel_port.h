@@ -5,7 +5,7 @@
 #include <string>
 
 #include "devices/port.h"
-#include "platform/win32/windows_api.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 
@@ -13,7 +13,6 @@ class PARALEL : public PORT {
     DECLARE_CLASS(PARALEL, PORT)
 
     PARALEL() = default;
-    ~PARALEL() override;
     PARALEL(const PARALEL&) = delete;
     PARALEL& operator=(const PARALEL&) = delete;
 
@@ -21,10 +20,10 @@ class PARALEL : public PORT {
     bool OPEN(const std::string& deviceName) override;
     bool CLOSE() override;
     uint32_t WRITE(const std::string& bytes) override;
-    bool ISOPEN() const { return device_ != INVALID_HANDLE_VALUE; }
+    bool ISOPEN() const { return static_cast<bool>(device_); }
 
 private:
-    HANDLE device_ = INVALID_HANDLE_VALUE;
+    FileHandle device_;  // closed by CLOSE, else with the object: an owner may forget
 };
 
 }  // namespace brinsolate

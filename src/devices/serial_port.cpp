@@ -23,19 +23,17 @@ SERIAL::SERIAL(HWND owner) : owner_(owner) { dcb_.DCBlength = sizeof dcb_; }
 
 SERIAL::~SERIAL() {
     if (watcher_.joinable()) StopWatcher();
-    // The owner normally closes the port; a device left open must not leak.
-    if (HasDevice()) ::CloseHandle(device_);
 }
 
 bool SERIAL::OPEN(const std::string& deviceName) {
     if (HasDevice()) CLOSE();  // reopening must not leak the old handle
-    device_ = ::CreateFileA(DevicePath(deviceName).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                            FILE_FLAG_OVERLAPPED | FILE_ATTRIBUTE_NORMAL, nullptr);
+    device_.reset(::CreateFileA(DevicePath(deviceName).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_OVERLAPPED | FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!HasDevice()) {
         Fail("CreateFile failed in Open.");
         return open_ = false;
     }
-    if (!::SetupComm(device_, receiveQueue_, transmitQueue_)) {
+    if (!::SetupComm(device_.get(), receiveQueue_, transmitQueue_)) {
         Fail("SetupComm failed in Open.");
         return open_ = false;
     }
@@ -63,72 +61,74 @@ bool SERIAL::CLOSE() {
     if (!HasDevice()) return false;
     if (eventsEnabled_) DISABLEEVENTS();
     FLUSH();
-    if (!::CloseHandle(device_)) {
+    open_ = false;
+    if (!device_.reset()) {
         Fail("CloseHandle failed.");
         return false;
     }
-    device_ = INVALID_HANDLE_VALUE;
-    open_ = false;
     return true;
 }
 
 uint32_t SERIAL::WRITE(const std::string& bytes) {
-    return WriteOverlapped(*this, device_, bytes, {"CreateEvent failed in Serial:Write.", "WriteFile failed in Serial:Write."});
+    return WriteOverlapped(*this, device_.get(), bytes,
+                           {"CreateEvent failed in Serial:Write.", "WriteFile failed in Serial:Write."});
 }
 
 std::string SERIAL::READ(uint32_t count) {
-    OVERLAPPED overlapped{};
-    overlapped.hEvent = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    if (!overlapped.hEvent) {
+    const KernelHandle done(::CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    if (!done) {
         Fail("CreateEvent failed in Read.");
         return {};
     }
+    OVERLAPPED overlapped{};
+    overlapped.hEvent = done.get();
     std::vector<char> buffer(count);
     DWORD read = 0;
     bool failed = false;
-    if (count > 0 && !::ReadFile(device_, buffer.data(), count, &read, &overlapped)) {
+    if (count > 0 && !::ReadFile(device_.get(), buffer.data(), count, &read, &overlapped)) {
         COMSTAT status{};
         DWORD errors = 0;
         if (::GetLastError() == ERROR_IO_PENDING) {
-            while (!::GetOverlappedResult(device_, &overlapped, &read, TRUE)) {
+            while (!::GetOverlappedResult(device_.get(), &overlapped, &read, TRUE)) {
                 if (::GetLastError() == ERROR_IO_INCOMPLETE) continue;
                 Fail("ReadFile failed in Serial:ReadCommBlock(1).");
-                ::ClearCommError(device_, &errors, &status);
+                ::ClearCommError(device_.get(), &errors, &status);
                 failed = true;
                 break;
             }
         } else {
             read = 0;
             Fail("ReadFile failed in Serial:ReadCommBlock(2).");
-            ::ClearCommError(device_, &errors, &status);
+            ::ClearCommError(device_.get(), &errors, &status);
         }
     }
-    ::CloseHandle(overlapped.hEvent);
     if (failed || read == 0) return {};
     if (read < count) ShowPlainBox("Not all bytes requested returned.", "ReadTest");
     return std::string(buffer.data(), read);
 }
 
 bool SERIAL::FLUSH() {
-    if (::PurgeComm(device_, kPurgeAll)) return true;
+    if (::PurgeComm(device_.get(), kPurgeAll)) return true;
     Fail("PurgeComm failed.");
     return false;
 }
 
 bool SERIAL::GETPROTOCOL() {
-    return DeviceStep([this] { return ::GetCommState(device_, &dcb_); }, "GetCommState failed in GetProtocol.");
+    return DeviceStep([this] { return ::GetCommState(device_.get(), &dcb_); }, "GetCommState failed in GetProtocol.");
 }
 
 bool SERIAL::SETPROTOCOL() {
-    return DeviceStep([this] { return ::SetCommState(device_, &dcb_); }, "SetCommState failed in SetProtocol.");
+    return DeviceStep([this] { return ::SetCommState(device_.get(), &dcb_); }, "SetCommState failed in SetProtocol.");
 }
 
 bool SERIAL::GETTIMEOUT() {
-    return DeviceStep([this] { return ::GetCommTimeouts(device_, &timeouts_); }, "GetCommTimeouts failed in GetTimeOut.");
+    return DeviceStep([this] { return ::GetCommTimeouts(device_.get(), &timeouts_); },
+                      "GetCommTimeouts failed in GetTimeOut.");
 }
 
 bool SERIAL::SETTIMEOUT() {
-    return DeviceStep([this] { return ::SetCommTimeouts(device_, &timeouts_); }, "SetCommTimeouts failed in SetTimeOut.");
+    return DeviceStep([this] { return ::SetCommTimeouts(device_.get(), &timeouts_); },
+                      "SetCommTimeouts failed in SetTimeOut.");
 }
 
 uint32_t SERIAL::BAUD(uint32_t rate) {
@@ -156,13 +156,13 @@ uint32_t SERIAL::RECEIVERPENDING() {
     if (!HasDevice()) return 0;
     COMSTAT status{};
     DWORD errors = 0;
-    ::ClearCommError(device_, &errors, &status);
+    ::ClearCommError(device_.get(), &errors, &status);
     return status.cbInQue;
 }
 
 bool SERIAL::ENABLEEVENTS(uint32_t eventMask) {
     if (eventsEnabled_) return false;
-    stopWatching_ = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    stopWatching_.reset(::CreateEventA(nullptr, TRUE, FALSE, nullptr));
     if (stopWatching_) {
         try {
             watcher_ = std::thread(&SERIAL::Watch, this, eventMask);
@@ -171,8 +171,7 @@ bool SERIAL::ENABLEEVENTS(uint32_t eventMask) {
     }
     if (!watcher_.joinable()) {
         Fail("CreateThread failed in EnableEvent.");
-        if (stopWatching_) ::CloseHandle(stopWatching_);
-        stopWatching_ = nullptr;
+        stopWatching_.reset();
         return false;
     }
     return eventsEnabled_ = true;
@@ -181,7 +180,7 @@ bool SERIAL::ENABLEEVENTS(uint32_t eventMask) {
 bool SERIAL::DISABLEEVENTS() {
     if (!eventsEnabled_) return true;
     // Clearing the mask ends a pending wait of the watcher.
-    if (!::SetCommMask(device_, 0)) {
+    if (!::SetCommMask(device_.get(), 0)) {
         Fail("SetCommMask failed in DisableEvents.");
         return false;
     }
@@ -191,42 +190,41 @@ bool SERIAL::DISABLEEVENTS() {
 }
 
 void SERIAL::StopWatcher() {
-    ::SetEvent(stopWatching_);
+    ::SetEvent(stopWatching_.get());
     watcher_.join();
-    ::CloseHandle(stopWatching_);
-    stopWatching_ = nullptr;
+    stopWatching_.reset();
 }
 
 // The watcher waits with an OVERLAPPED event (the device is opened for
 // overlapped I/O) and together with the stop event, so it always ends when
 // told to, whatever the device does.
 void SERIAL::Watch(uint32_t eventMask) {
-    if (!::SetCommMask(device_, eventMask)) {
+    if (!::SetCommMask(device_.get(), eventMask)) {
         ShowPlainBox("SetCommMask failed!", "CommWatchProc Error");
         return;
     }
+    const KernelHandle arrived(::CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    if (!arrived) return;
     OVERLAPPED overlapped{};
-    overlapped.hEvent = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    if (!overlapped.hEvent) return;
+    overlapped.hEvent = arrived.get();
     for (;;) {
         DWORD events = 0;
         ::ResetEvent(overlapped.hEvent);
-        if (!::WaitCommEvent(device_, &events, &overlapped)) {
+        if (!::WaitCommEvent(device_.get(), &events, &overlapped)) {
             if (::GetLastError() != ERROR_IO_PENDING) break;
-            const HANDLE waits[] = {overlapped.hEvent, stopWatching_};
+            const HANDLE waits[] = {overlapped.hEvent, stopWatching_.get()};
             if (::WaitForMultipleObjects(2, waits, FALSE, INFINITE) != WAIT_OBJECT_0) {
                 DWORD ignored = 0;
-                ::CancelIoEx(device_, &overlapped);
-                ::GetOverlappedResult(device_, &overlapped, &ignored, TRUE);
+                ::CancelIoEx(device_.get(), &overlapped);
+                ::GetOverlappedResult(device_.get(), &overlapped, &ignored, TRUE);
                 break;
             }
             DWORD ignored = 0;
-            if (!::GetOverlappedResult(device_, &overlapped, &ignored, FALSE)) break;
+            if (!::GetOverlappedResult(device_.get(), &overlapped, &ignored, FALSE)) break;
         }
-        if (::WaitForSingleObject(stopWatching_, 0) == WAIT_OBJECT_0) break;
+        if (::WaitForSingleObject(stopWatching_.get(), 0) == WAIT_OBJECT_0) break;
         if (events & EV_RXCHAR) ::PostMessageA(owner_, WM_COMMNOTIFY, 1, 0);
     }
-    ::CloseHandle(overlapped.hEvent);
 }
 
 }  // namespace brinsolate

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "devices/port.h"
-#include "platform/win32/windows_api.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 
@@ -71,7 +71,7 @@ class SERIAL : public PORT {
     bool ISOPEN() const { return open_; }
 
 private:
-    bool HasDevice() const { return device_ != INVALID_HANDLE_VALUE; }
+    bool HasDevice() const { return static_cast<bool>(device_); }
     // One call on the open device: FALSE without a call when none is open,
     // and the step's failure text when the call fails.
     template <class Call>
@@ -84,7 +84,7 @@ private:
     void Watch(uint32_t eventMask);
     void StopWatcher();
 
-    HANDLE device_ = INVALID_HANDLE_VALUE;
+    FileHandle device_;  // closed by CLOSE, else with the object: an owner may forget
     HWND owner_ = nullptr;
     DCB dcb_{};
     COMMTIMEOUTS timeouts_{};
@@ -94,7 +94,7 @@ private:
 
     bool eventsEnabled_ = false;
     std::thread watcher_;
-    HANDLE stopWatching_ = nullptr;  // manual-reset event that ends the watcher's wait
+    KernelHandle stopWatching_;  // manual-reset event that ends the watcher's wait
 };
 
 }  // namespace brinsolate

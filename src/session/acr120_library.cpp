@@ -4,6 +4,7 @@
 
 #include "core/system/program_path.h"
 #include "platform/runtime/program_end.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 namespace {
@@ -23,12 +24,12 @@ constexpr Acr120EntryPoints kPlaceholders = {OpenPlaceholder,   HandlePlaceholde
                                              StatusPlaceholder, SelectPlaceholder, LoginPlaceholder,
                                              BlockPlaceholder,  BlockPlaceholder};
 
-HMODULE library = nullptr;
+ModuleHandle library;
 Acr120EntryPoints entryPoints = kPlaceholders;
 
 template <class Proc>
 void Bind(Proc& entry, const char* name) {
-    if (FARPROC found = ::GetProcAddress(library, name))
+    if (FARPROC found = ::GetProcAddress(library.get(), name))
         entry = reinterpret_cast<Proc>(reinterpret_cast<void*>(found));
 }
 
@@ -42,7 +43,7 @@ bool ACR120DLLLOAD() {
     const std::string folder = ProgramFolder();
     if (folder.empty())
         return false;
-    library = ::LoadLibraryExA((folder + "ACR120U.DLL").c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    library.reset(::LoadLibraryExA((folder + "ACR120U.DLL").c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
     if (!library)
         return false;
     AddExitProcedure(ACR120DLLFREE);
@@ -61,12 +62,11 @@ void ACR120DLLFREE() {
     if (!library)
         return;
     entryPoints = kPlaceholders;
-    ::FreeLibrary(library);
-    library = nullptr;
+    library.reset();
 }
 
 bool Acr120LibraryLoaded() {
-    return library != nullptr;
+    return static_cast<bool>(library);
 }
 
 const Acr120EntryPoints& Acr120Library() {

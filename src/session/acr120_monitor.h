@@ -9,7 +9,7 @@
 
 #include <atomic>
 
-#include "platform/win32/windows_api.h"
+#include "platform/win32/handles.h"
 #include "session/acr120_library_api.h"
 
 namespace brinsolate {
@@ -33,11 +33,10 @@ public:
 private:
     static DWORD WINAPI Run(void* self);
     void Join();
-    void ReleaseLibrary();
 
-    HANDLE stopEvent_;
-    HANDLE thread_ = nullptr;
-    HMODULE pinnedLibrary_ = nullptr;
+    KernelHandle stopEvent_;
+    KernelHandle thread_;
+    ModuleHandle pinnedLibrary_;
     // TRUE from the start request until the thread leaves its loop.
     std::atomic<bool> polling_{false};
     HWND target_ = nullptr;
