@@ -35,12 +35,6 @@ private:
 
 CHTTP::CHTTP(std::string sessionName) : CSESSION(std::move(sessionName)), pump_(RunQueuedMessages) {}
 
-CHTTP::~CHTTP() {
-    CLOSEREQUEST();
-    if (connection_)
-        ::InternetCloseHandle(connection_);
-}
-
 std::string CHTTP::GETDOCUMENTBYFORM(std::string_view address, std::string_view path, std::string_view body,
                                      std::string_view headers) {
     return Request("POST", address, path, body, &headers);
@@ -67,13 +61,14 @@ std::string CHTTP::Request(const char* verb, std::string_view address, std::stri
         return "HTTP: Connect error";
 
     const std::string& path = server.path;
-    request_ = ::HttpOpenRequestA(connection_, verb, path.c_str(), "HTTP/1.0", nullptr, nullptr, kRequestFlags, 0);
+    request_.reset(
+        ::HttpOpenRequestA(connection_.get(), verb, path.c_str(), "HTTP/1.0", nullptr, nullptr, kRequestFlags, 0));
     if (!request_)
         return StepError("OpenRequest error", path);
 
     if (headers && !headers->empty()) {
-        const BOOL added = ::HttpAddRequestHeadersA(request_, headers->data(), static_cast<DWORD>(headers->size()),
-                                                    HTTP_ADDREQ_FLAG_ADD);
+        const BOOL added = ::HttpAddRequestHeadersA(request_.get(), headers->data(),
+                                                    static_cast<DWORD>(headers->size()), HTTP_ADDREQ_FLAG_ADD);
         const std::string failure = added ? std::string() : StepError("AddRequestHeaders error", path);
         pump_();
         if (!added) {
@@ -84,7 +79,7 @@ std::string CHTTP::Request(const char* verb, std::string_view address, std::stri
 
     SetRequestTimeouts();
     std::string answer;
-    const BOOL sent = ::HttpSendRequestA(request_, nullptr, 0, const_cast<char*>(body.data()),
+    const BOOL sent = ::HttpSendRequestA(request_.get(), nullptr, 0, const_cast<char*>(body.data()),
                                          static_cast<DWORD>(body.size()));
     // A connection closed without a status line, or a body that cannot be
     // read to its end, is no answer either.
@@ -98,25 +93,24 @@ std::string CHTTP::Request(const char* verb, std::string_view address, std::stri
 void CHTTP::Connect(const std::string& host, uint16_t port) {
     if (connection_ && host == host_ && port == port_)
         return;
-    if (connection_)
-        ::InternetCloseHandle(connection_);
+    connection_.reset();  // the old one goes before the new one is made
     host_ = host;
     port_ = port;
-    connection_ = ::InternetConnectA(InternetHandle(), host.c_str(), port, nullptr, nullptr,
-                                     INTERNET_SERVICE_HTTP, 0, 0);
+    connection_.reset(
+        ::InternetConnectA(InternetHandle(), host.c_str(), port, nullptr, nullptr, INTERNET_SERVICE_HTTP, 0, 0));
 }
 
 void CHTTP::SetRequestTimeouts() {
     DWORD timeout = Timeout();
     for (const DWORD option : {INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT})
-        ::InternetSetOptionA(request_, option, &timeout, sizeof timeout);
+        ::InternetSetOptionA(request_.get(), option, &timeout, sizeof timeout);
 }
 
 // Any status will do: a server's error page is an answer like any other.
 bool CHTTP::HasStatus() {
     DWORD status = 0;
     DWORD size = sizeof status;
-    if (!::HttpQueryInfoA(request_, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr))
+    if (!::HttpQueryInfoA(request_.get(), HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr))
         return false;
     if (status == 0)
         ::SetLastError(ERROR_INTERNET_CONNECTION_RESET);
@@ -128,7 +122,7 @@ bool CHTTP::GETRESPONSE(std::string& answer) {
     char buffer[8192];
     for (;;) {
         DWORD read = 0;
-        if (!::InternetReadFile(request_, buffer, sizeof buffer, &read))
+        if (!::InternetReadFile(request_.get(), buffer, sizeof buffer, &read))
             return false;
         if (read == 0)
             return true;
@@ -137,21 +131,15 @@ bool CHTTP::GETRESPONSE(std::string& answer) {
 }
 
 void CHTTP::CLOSEREQUEST() {
-    if (request_) {
-        ::InternetCloseHandle(request_);
-        request_ = nullptr;
-    }
+    request_.reset();
 }
 
 std::string HTTPLASTERRORTEXT() {
     const DWORD code = ::GetLastError();
-    char* text = nullptr;
+    LocalMemory text;  // FormatMessage allocates it
     const DWORD length = ::FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM, nullptr, code, 0,
-                                          reinterpret_cast<char*>(&text), 0, nullptr);
-    std::string result = length && text ? std::string(text, length) : std::string();
-    if (text)
-        ::LocalFree(text);
-    return result;
+                                          reinterpret_cast<char*>(text.put()), 0, nullptr);
+    return length && text ? std::string(static_cast<const char*>(text.get()), length) : std::string();
 }
 
 }  // namespace brinsolate

@@ -26,7 +26,6 @@ class CHTTP : public CSESSION {
     DECLARE_CLASS(CHTTP, CSESSION)
 
     explicit CHTTP(std::string sessionName);
-    ~CHTTP() override;
 
     // POST of `body` with the extra request `headers` to `path` on the server
     // `address`; answers the response body or an "HTTP: " text.
@@ -57,8 +56,9 @@ private:
     void SetRequestTimeouts();
     bool HasStatus();
 
-    HINTERNET connection_ = nullptr;
-    HINTERNET request_ = nullptr;
+    // Members go in reverse order: the request before its connection.
+    WinInetHandle connection_;
+    WinInetHandle request_;
     std::string host_;
     uint16_t port_ = 0;
     bool running_ = false;

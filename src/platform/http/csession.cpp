@@ -4,21 +4,16 @@ namespace brinsolate {
 
 CSESSION::CSESSION(std::string sessionName) : sessionName_(std::move(sessionName)) {}
 
-CSESSION::~CSESSION() {
-    if (internet_)
-        ::InternetCloseHandle(internet_);
-}
-
 // An open session stays as it is: closing it would close its connections too.
 bool CSESSION::OPEN(DWORD flags) {
     if (internet_)
         return true;
     const DWORD access = CPROXY.empty() ? INTERNET_OPEN_TYPE_DIRECT : INTERNET_OPEN_TYPE_PROXY;
-    internet_ = ::InternetOpenA(sessionName_.c_str(), access, CPROXY.empty() ? nullptr : CPROXY.c_str(),
-                                CPROXYBYPASS.empty() ? nullptr : CPROXYBYPASS.c_str(), flags);
+    internet_.reset(::InternetOpenA(sessionName_.c_str(), access, CPROXY.empty() ? nullptr : CPROXY.c_str(),
+                                    CPROXYBYPASS.empty() ? nullptr : CPROXYBYPASS.c_str(), flags));
     if (internet_)
         SetTimeout(timeout_);
-    return internet_ != nullptr;
+    return static_cast<bool>(internet_);
 }
 
 void CSESSION::SetTimeout(DWORD milliseconds) {
@@ -27,7 +22,7 @@ void CSESSION::SetTimeout(DWORD milliseconds) {
         return;
     for (const DWORD option :
          {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT})
-        ::InternetSetOptionA(internet_, option, &timeout_, sizeof timeout_);
+        ::InternetSetOptionA(internet_.get(), option, &timeout_, sizeof timeout_);
 }
 
 }  // namespace brinsolate

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/runtime/object.h"
-#include "platform/win32/windows_api.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 
@@ -14,7 +14,6 @@ class CSESSION : public VOBJECT {
 
     // `sessionName` is the agent name WinINet sends.
     explicit CSESSION(std::string sessionName);
-    ~CSESSION() override;
     CSESSION(const CSESSION&) = delete;
     CSESSION& operator=(const CSESSION&) = delete;
 
@@ -31,12 +30,12 @@ class CSESSION : public VOBJECT {
     std::string CPROXYBYPASS;
 
 protected:
-    HINTERNET InternetHandle() const { return internet_; }
+    HINTERNET InternetHandle() const { return internet_.get(); }
     DWORD Timeout() const { return timeout_; }
 
 private:
     std::string sessionName_;
-    HINTERNET internet_ = nullptr;
+    WinInetHandle internet_;
     DWORD timeout_ = 30000;
 };
 
