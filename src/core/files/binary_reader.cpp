@@ -1,7 +1,6 @@
 #include "core/files/binary_reader.h"
 
 #include "core/boxes/message_boxes.h"
-#include "platform/win32/windows_api.h"
 
 namespace brinsolate {
 namespace {
@@ -37,13 +36,12 @@ DWORD SharingOf(std::uint32_t mode) {
 
 FILEOPEN::FILEOPEN(VOBJECT* oOwner, std::string cFileName, std::uint32_t nMode)
     : owner_(oOwner), fileName_(std::move(cFileName)) {
-    HANDLE file = ::CreateFileA(fileName_.c_str(), AccessOf(nMode), SharingOf(nMode), nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (!Track(file != INVALID_HANDLE_VALUE)) {
+    handle_.reset(::CreateFileA(fileName_.c_str(), AccessOf(nMode), SharingOf(nMode), nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!Track(ISOPEN())) {
         BOXERROR(owner_, "Error opening file " + fileName_);
         return;
     }
-    handle_ = file;
     size_ = SEEK(0, 2);
     SEEK(0, 0);
 }
@@ -52,14 +50,13 @@ FILEOPEN::~FILEOPEN() { CLOSE(); }
 
 void FILEOPEN::CLOSE() {
     if (!ISOPEN()) return;
-    Track(::CloseHandle(handle_));
-    handle_ = nullptr;
+    Track(handle_.reset());
 }
 
 bool FILEOPEN::ISEOF() const {
     if (!ISOPEN()) return true;
     LARGE_INTEGER size;
-    if (!Track(::GetFileSizeEx(handle_, &size))) return true;
+    if (!Track(::GetFileSizeEx(handle_.get(), &size))) return true;
     return POSITION() >= size.QuadPart;
 }
 
@@ -95,14 +92,14 @@ std::int32_t FILEOPEN::READLONG() {
 std::uint32_t FILEOPEN::READBLOCK(void* pBuffer, std::uint32_t nCount) {
     if (!ISOPEN() || nCount == 0) return 0;
     DWORD read = 0;
-    Track(::ReadFile(handle_, pBuffer, nCount, &read, nullptr));
+    Track(::ReadFile(handle_.get(), pBuffer, nCount, &read, nullptr));
     return read;
 }
 
 std::int32_t FILEOPEN::POSITION() const {
     if (!ISOPEN()) return -1;
     LARGE_INTEGER none{}, position{};
-    Track(::SetFilePointerEx(handle_, none, &position, FILE_CURRENT));
+    Track(::SetFilePointerEx(handle_.get(), none, &position, FILE_CURRENT));
     return static_cast<std::int32_t>(position.QuadPart);
 }
 
@@ -116,7 +113,7 @@ std::int32_t FILEOPEN::SEEK(std::int32_t nOffset, std::uint32_t nOrigin) {
     LARGE_INTEGER distance{}, position{};
     distance.QuadPart = nOffset;
     const DWORD method = nOrigin == 1 ? FILE_CURRENT : nOrigin == 2 ? FILE_END : FILE_BEGIN;
-    if (!Track(::SetFilePointerEx(handle_, distance, &position, method))) return POSITION();
+    if (!Track(::SetFilePointerEx(handle_.get(), distance, &position, method))) return POSITION();
     return static_cast<std::int32_t>(position.QuadPart);
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/win32/handles.h"
+
 namespace brinsolate {
 
 class VOBJECT;
@@ -34,7 +36,7 @@ public:
     FILEOPEN& operator=(const FILEOPEN&) = delete;
 
     void CLOSE();
-    bool ISOPEN() const { return handle_ != nullptr; }
+    bool ISOPEN() const { return static_cast<bool>(handle_); }
     // TRUE at or past the end of the file, and when no file is open.
     bool ISEOF() const;
     // TRUE when the latest file operation of any reader failed.
@@ -66,7 +68,7 @@ public:
 private:
     VOBJECT* owner_;
     std::string fileName_;
-    void* handle_ = nullptr;
+    FileHandle handle_;
     std::int32_t size_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "core/files/file_module.h"
 #include "core/helpers/path_names.h"
 #include "platform/runtime/frame_stack.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 
@@ -31,23 +32,21 @@ bool DIREXIST(const std::string& cDir) {
 
 int64_t VOFILESIZE(const std::string& cFile) {
     WIN32_FIND_DATAA found;
-    HANDLE search = ::FindFirstFileA(cFile.c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return 0;
-    ::FindClose(search);
+    const FindHandle search(::FindFirstFileA(cFile.c_str(), &found));
+    if (!search) return 0;
     return (static_cast<int64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
 }
 
 Array VOFILEDATETIME(VOBJECT* oOwner, const std::string& cFile) {
     BRI_FRAME("VOFILEDATETIME", kFileModule);
-    HANDLE file = ::CreateFileA(cFile.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
+    const FileHandle file(::CreateFileA(cFile.c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) {
         BOXERROR(oOwner, "VOFileDateTime: Error Opening file: " + cFile + CALLSTACKEX(1));
         return NoDateTime();
     }
-    Array dateTime = VOFILEDATETIMEEX(oOwner, file);
-    ::CloseHandle(file);
-    return dateTime;
+    return VOFILEDATETIMEEX(oOwner, file.get());
 }
 
 Array VOFILEDATETIMEEX(VOBJECT* /*oOwner*/, HANDLE hFile) {

@@ -1,6 +1,7 @@
 #include "core/files/folder_listing.h"
 
 #include "core/system/system_clock.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 
@@ -15,12 +16,11 @@ constexpr uint32_t kAttributesListedOnlyWhenWanted =
 Array VODIR(const std::string& cMask, uint32_t nAttributes) {
     Array rows;
     WIN32_FIND_DATAA found;
-    HANDLE search = ::FindFirstFileA(cMask.c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return rows;
+    const FindHandle search(::FindFirstFileA(cMask.c_str(), &found));
+    if (!search) return rows;
     do {
         if (VODIRISVALIDFILEATTRIB(nAttributes, found.dwFileAttributes)) rows.Add(VODIRFINDDATACONVERT(found));
-    } while (::FindNextFileA(search, &found));
-    ::FindClose(search);
+    } while (::FindNextFileA(search.get(), &found));
     return rows;
 }
 

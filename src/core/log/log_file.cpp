@@ -4,7 +4,7 @@
 #include "core/log/log_file_names.h"
 #include "core/log/web_log_folder.h"
 #include "core/system/program_path.h"
-#include "platform/win32/windows_api.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 namespace {
@@ -15,13 +15,13 @@ bool IsSharingConflict(DWORD error) { return error == ERROR_SHARING_VIOLATION ||
 
 // Opens `file` for appending, or creates it anew with `disposition`
 // CREATE_ALWAYS. Writers exclude each other; a busy file is tried again
-// after 1 ms, up to kOpenTries in all. Answers INVALID_HANDLE_VALUE with
-// the last error set when no try succeeded.
-HANDLE LOGFILE_FOPENRETRY(const std::string& file, DWORD disposition) {
+// after 1 ms, up to kOpenTries in all. Answers an empty handle with the
+// last error set when no try succeeded.
+FileHandle LOGFILE_FOPENRETRY(const std::string& file, DWORD disposition) {
     for (int tries = 1;; ++tries) {
-        HANDLE handle = ::CreateFileA(file.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                      disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (handle != INVALID_HANDLE_VALUE || !IsSharingConflict(::GetLastError()) || tries == kOpenTries)
+        FileHandle handle(::CreateFileA(file.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                        disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (handle || !IsSharingConflict(::GetLastError()) || tries == kOpenTries)
             return handle;
         ::Sleep(1);
     }
@@ -61,23 +61,18 @@ LOGFILE::LOGFILE(const Value& cFileName, const Value& lWebServer, const Value& l
         // Without a backup the old log is continued rather than lost.
         if (::CopyFileA(fileName_.c_str(), backupName_.c_str(), FALSE)) disposition = CREATE_ALWAYS;
     }
-    HANDLE log = LOGFILE_FOPENRETRY(fileName_, disposition);
-    if (log != INVALID_HANDLE_VALUE) {
-        log2File_ = true;
-        ::CloseHandle(log);
-    } else {
-        // A busy log exists and will take messages once it is free.
-        log2File_ = IsSharingConflict(::GetLastError());
-    }
+    // Opened to make it and closed again; a busy log exists and will take
+    // messages once it is free.
+    const FileHandle log = LOGFILE_FOPENRETRY(fileName_, disposition);
+    log2File_ = log || IsSharingConflict(::GetLastError());
 }
 
 unsigned long LOGFILE::AppendToLog(const std::string& text) {
-    HANDLE log = LOGFILE_FOPENRETRY(fileName_, OPEN_EXISTING);
-    if (log == INVALID_HANDLE_VALUE) return 0;
+    const FileHandle log = LOGFILE_FOPENRETRY(fileName_, OPEN_EXISTING);
+    if (!log) return 0;
     DWORD written = 0;
-    if (::SetFilePointer(log, 0, nullptr, FILE_END) != INVALID_SET_FILE_POINTER)
-        ::WriteFile(log, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-    ::CloseHandle(log);
+    if (::SetFilePointer(log.get(), 0, nullptr, FILE_END) != INVALID_SET_FILE_POINTER)
+        ::WriteFile(log.get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
     return written;
 }
 

@@ -3,21 +3,21 @@
 #include <cstdlib>
 
 #include "core/log/log_file_names.h"
-#include "platform/win32/windows_api.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 
 std::string LOGFILE_W3SVCLOGDIR() {
-    HKEY key;
+    RegistryKey key;
     if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SYSTEM\\CurrentControlSet\\Services\\W3SVC\\Parameters", 0,
-                        KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+                        KEY_QUERY_VALUE, key.put()) != ERROR_SUCCESS)
         return {};
     char value[MAX_PATH] = {};
     DWORD size = sizeof value - 1;
-    if (::RegQueryValueExA(key, "LogFileDirectory", nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size) !=
+    if (::RegQueryValueExA(key.get(), "LogFileDirectory", nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size) !=
         ERROR_SUCCESS)
         value[0] = '\0';
-    ::RegCloseKey(key);
+    key.reset();
 
     if (value[0] != '\0') {
         const char* systemRoot = std::getenv("SystemRoot");

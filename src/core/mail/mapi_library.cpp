@@ -35,6 +35,8 @@ HMODULE LoadSystemLibrary() {
 
 FARPROC SystemEntryPoint(HMODULE library, const char* name) { return ::GetProcAddress(library, name); }
 
+// The source's own pair to LoadSystemLibrary: the library's lifetime runs from
+// _MAPIINIT to _MAPIEXIT through the source, so that tests can put in a fake.
 void UnloadSystemLibrary(HMODULE library) { ::FreeLibrary(library); }
 
 constexpr MapiLibrarySource kSystemLibrary = {LoadSystemLibrary, SystemEntryPoint, UnloadSystemLibrary};

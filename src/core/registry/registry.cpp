@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/registry/registry_path.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 
@@ -10,23 +11,6 @@ namespace {
 
 constexpr DWORD kStringBufferSize = 2048;
 constexpr REGSAM kCreateAndSet = KEY_CREATE_SUB_KEY | KEY_SET_VALUE;
-
-// Closes an opened key on every path out of an operation.
-class OpenKey {
-public:
-    OpenKey() = default;
-    OpenKey(const OpenKey&) = delete;
-    OpenKey& operator=(const OpenKey&) = delete;
-    ~OpenKey() {
-        if (key_)
-            ::RegCloseKey(key_);
-    }
-    PHKEY out() { return &key_; }
-    HKEY get() const { return key_; }
-
-private:
-    HKEY key_ = nullptr;
-};
 
 bool IsPredefinedRoot(HKEY key) {
     return key == HKEY_CLASSES_ROOT || key == HKEY_CURRENT_USER || key == HKEY_LOCAL_MACHINE || key == HKEY_USERS ||
@@ -60,8 +44,8 @@ std::string _REGISTRY::BUILD_FULL_SUBKEY(std::string_view subkey) { return JoinR
 
 std::string _REGISTRY::GETSTRING(std::string_view subkey, std::string_view valueName) {
     std::string text;
-    OpenKey key;
-    LONG code = ::RegOpenKeyExA(KEY(), BUILD_FULL_SUBKEY(subkey).c_str(), 0, KEY_QUERY_VALUE, key.out());
+    RegistryKey key;
+    LONG code = ::RegOpenKeyExA(KEY(), BUILD_FULL_SUBKEY(subkey).c_str(), 0, KEY_QUERY_VALUE, key.put());
     if (code == ERROR_SUCCESS) {
         // Blank-filled with a zero behind the queried size, so a stored text
         // without its own terminating zero still ends.
@@ -81,8 +65,8 @@ std::string _REGISTRY::GETSTRING(std::string_view subkey, std::string_view value
 
 DWORD _REGISTRY::QueryDword(std::string_view subkey, std::string_view valueName) {
     DWORD value = 0;
-    OpenKey key;
-    LONG code = ::RegOpenKeyExA(KEY(), BUILD_FULL_SUBKEY(subkey).c_str(), 0, KEY_QUERY_VALUE, key.out());
+    RegistryKey key;
+    LONG code = ::RegOpenKeyExA(KEY(), BUILD_FULL_SUBKEY(subkey).c_str(), 0, KEY_QUERY_VALUE, key.put());
     if (code == ERROR_SUCCESS) {
         DWORD size = sizeof value;
         DWORD type = REG_NONE;
@@ -113,18 +97,18 @@ std::string _REGISTRY::GETVALUESTRING(std::string_view subkey, std::string_view 
 }
 
 LONG _REGISTRY::CREATEKEY(std::string_view subkey) {
-    OpenKey key;
+    RegistryKey key;
     return LASTERROR(::RegCreateKeyExA(KEY(), BUILD_FULL_SUBKEY(subkey).c_str(), 0, keyClass_.data(),
-                                       REG_OPTION_NON_VOLATILE, kCreateAndSet, nullptr, key.out(), nullptr));
+                                       REG_OPTION_NON_VOLATILE, kCreateAndSet, nullptr, key.put(), nullptr));
 }
 
 LONG _REGISTRY::CREATESUBKEY(std::string_view subkey) { return CREATEKEY(subkey); }
 
 LONG _REGISTRY::SetValue(std::string_view subkey, std::string_view valueName, DWORD type, const BYTE* data,
                          DWORD size) {
-    OpenKey key;
+    RegistryKey key;
     LONG code = ::RegCreateKeyExA(KEY(), BUILD_FULL_SUBKEY(subkey).c_str(), 0, keyClass_.data(),
-                                  REG_OPTION_NON_VOLATILE, kCreateAndSet, nullptr, key.out(), nullptr);
+                                  REG_OPTION_NON_VOLATILE, kCreateAndSet, nullptr, key.put(), nullptr);
     if (code == ERROR_SUCCESS)
         code = ::RegSetValueExA(key.get(), std::string(valueName).c_str(), 0, type, data, size);
     return LASTERROR(code);
@@ -146,8 +130,8 @@ LONG _REGISTRY::WRITEWORD(std::string_view subkey, std::string_view valueName, D
 
 std::vector<std::string> _REGISTRY::GET_SUBKEY_VALUENAMES(std::string_view subkey) {
     std::vector<std::string> names;
-    OpenKey key;
-    LONG code = ::RegOpenKeyExA(KEY(), BUILD_FULL_SUBKEY(subkey).c_str(), 0, KEY_ENUMERATE_SUB_KEYS, key.out());
+    RegistryKey key;
+    LONG code = ::RegOpenKeyExA(KEY(), BUILD_FULL_SUBKEY(subkey).c_str(), 0, KEY_ENUMERATE_SUB_KEYS, key.put());
     if (code == ERROR_SUCCESS) {
         char buffer[kStringBufferSize] = {};
         for (DWORD index = 0;; ++index) {
@@ -165,8 +149,8 @@ std::vector<std::string> _REGISTRY::GET_SUBKEY_VALUENAMES(std::string_view subke
 }
 
 LONG _REGISTRY::DELETEVALUE(std::string_view subkey, std::string_view valueName) {
-    OpenKey key;
-    LONG code = ::RegOpenKeyExA(KEY(), BUILD_FULL_SUBKEY(subkey).c_str(), 0, kCreateAndSet, key.out());
+    RegistryKey key;
+    LONG code = ::RegOpenKeyExA(KEY(), BUILD_FULL_SUBKEY(subkey).c_str(), 0, kCreateAndSet, key.put());
     if (code == ERROR_SUCCESS)
         code = ::RegDeleteValueA(key.get(), std::string(valueName).c_str());
     return LASTERROR(code);

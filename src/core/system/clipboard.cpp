@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/win32/windows_api.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 
@@ -22,19 +22,14 @@ bool VOCLIPBOARDCOPY(const std::string& cText) {
     OpenClipboardScope clipboard;
     if (!clipboard.open) return false;
     ::EmptyClipboard();
-    HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, cText.size() + 1);
-    if (memory == nullptr) return false;
-    void* bytes = ::GlobalLock(memory);
-    if (bytes == nullptr) {
-        ::GlobalFree(memory);
-        return false;
-    }
+    GlobalMemory memory(::GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, cText.size() + 1));
+    if (!memory) return false;
+    void* bytes = ::GlobalLock(memory.get());
+    if (bytes == nullptr) return false;
     std::memcpy(bytes, cText.c_str(), cText.size() + 1);
-    ::GlobalUnlock(memory);
-    if (::SetClipboardData(CF_TEXT, memory) == nullptr) {
-        ::GlobalFree(memory);  // still ours: the clipboard did not take it
-        return false;
-    }
+    ::GlobalUnlock(memory.get());
+    if (::SetClipboardData(CF_TEXT, memory.get()) == nullptr) return false;
+    (void)memory.release();  // the clipboard owns it now
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "core/helpers/date_parts.h"
 #include "core/system/zone_time.h"
 #include "platform/runtime/services.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 
@@ -60,18 +61,17 @@ Array VOUTC2DATETIME(const FILETIME& pFileTime) {
 }
 
 bool VOPRIVILEGE(const std::string& cPrivilege, bool lEnable) {
-    HANDLE token = nullptr;
-    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) return false;
+    KernelHandle token;
+    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, token.put())) return false;
     TOKEN_PRIVILEGES change = {};
     change.PrivilegeCount = 1;
     change.Privileges[0].Attributes = lEnable ? SE_PRIVILEGE_ENABLED : 0;
     bool adjusted = false;
     if (::LookupPrivilegeValueA(nullptr, cPrivilege.c_str(), &change.Privileges[0].Luid)) {
         ::SetLastError(ERROR_SUCCESS);
-        ::AdjustTokenPrivileges(token, FALSE, &change, 0, nullptr, nullptr);
+        ::AdjustTokenPrivileges(token.get(), FALSE, &change, 0, nullptr, nullptr);
         adjusted = ::GetLastError() == ERROR_SUCCESS;  // ERROR_NOT_ALL_ASSIGNED counts as failure
     }
-    ::CloseHandle(token);
     return adjusted;
 }
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/win32/windows_api.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 namespace {
@@ -123,20 +123,19 @@ bool WindowsServices::ShowPrintDialog(PrintDialogRequest& request) {
     pd.nMaxPage = request.maxPage;
     pd.nCopies = request.copies;
     const bool accepted = ::PrintDlgA(&pd);
+    const GlobalMemory deviceMode(pd.hDevMode), deviceNames(pd.hDevNames);
     if (accepted) {
         request.fromPage = pd.nFromPage;
         request.toPage = pd.nToPage;
         request.copies = pd.nCopies;
         request.flags = pd.Flags;
-        request.deviceContext = reinterpret_cast<uintptr_t>(pd.hDC);
+        request.deviceContext = reinterpret_cast<uintptr_t>(pd.hDC);  // the caller deletes it
         if (pd.hDevNames) {
             const auto* names = static_cast<const DEVNAMES*>(::GlobalLock(pd.hDevNames));
             request.printerName = reinterpret_cast<const char*>(names) + names->wDeviceOffset;
             ::GlobalUnlock(pd.hDevNames);
         }
     }
-    if (pd.hDevMode) ::GlobalFree(pd.hDevMode);
-    if (pd.hDevNames) ::GlobalFree(pd.hDevNames);
     return accepted;
 }
 
