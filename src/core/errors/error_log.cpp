@@ -18,28 +18,24 @@ std::string ERRORFILEGET() { return "VOError.log"; }
 
 std::string ErrorLogPath() { return ProgramFolder() + ERRORFILEGET(); }
 
-HANDLE MYERRORLOG() {
+FileHandle MYERRORLOG() {
     // Opened when it exists, created otherwise; other processes may keep it
     // open for reading and writing meanwhile.
-    HANDLE file = ::CreateFileA(ErrorLogPath().c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    FileHandle file(::CreateFileA(ErrorLogPath().c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
         return file;
     LARGE_INTEGER size{};
-    const bool empty = ::GetFileSizeEx(file, &size) && size.QuadPart == 0;
-    ::SetFilePointer(file, 0, nullptr, FILE_END);
+    const bool empty = ::GetFileSizeEx(file.get(), &size) && size.QuadPart == 0;
+    ::SetFilePointer(file.get(), 0, nullptr, FILE_END);
     if (!empty)
-        WriteAll(file, "\r\n\r\n\r\n");
+        WriteAll(file.get(), "\r\n\r\n\r\n");
     return file;
 }
 
 bool AppendToErrorLog(const std::string& report) {
-    HANDLE file = MYERRORLOG();
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    const bool written = WriteAll(file, report);
-    ::CloseHandle(file);
-    return written;
+    const FileHandle file = MYERRORLOG();
+    return file && WriteAll(file.get(), report);
 }
 
 }  // namespace brinsolate

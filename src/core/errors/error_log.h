@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/win32/windows_api.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 
@@ -14,8 +14,8 @@ std::string ERRORFILEGET();
 std::string ErrorLogPath();
 // Opens the log for appending, shared with other processes; a log that is
 // not empty first gets three empty lines to separate the reports.
-// INVALID_HANDLE_VALUE when it can be neither opened nor created.
-HANDLE MYERRORLOG();
+// Empty when it can be neither opened nor created.
+FileHandle MYERRORLOG();
 // Appends one report; FALSE when the log cannot be written.
 bool AppendToErrorLog(const std::string& report);
 

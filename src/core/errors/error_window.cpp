@@ -17,18 +17,12 @@ constexpr UINT kCaptureEveryMs = 500;
 constexpr std::uint32_t kBoxStyle = MB_YESNO | MB_ICONERROR | MB_DEFBUTTON2 | MB_TASKMODAL;
 
 // The latest picture of the screen while the box is open; at most one.
-HBITMAP heldCapture = nullptr;
-
-void ReleaseCapture() {
-    if (heldCapture)
-        ::DeleteObject(heldCapture);
-    heldCapture = nullptr;
-}
+BitmapHandle heldCapture;
 
 }  // namespace
 
 void CALLBACK ERRORWINDOWTIMER(HWND, UINT, UINT_PTR, DWORD) {
-    ReleaseCapture();
+    heldCapture.reset();  // the old picture goes before the new one is taken
     heldCapture = COPYSCREENTOBITMAP(0, 0, 0, 0);
 }
 
@@ -46,8 +40,8 @@ bool ERRORWINDOW(const ERROR* error, const std::string& message, std::uint32_t l
     if (timer)
         ::KillTimer(nullptr, timer);
     if (answer == IDYES && heldCapture)
-        SAVESCREENTOJPG(nullptr, heldCapture);
-    ReleaseCapture();
+        SAVESCREENTOJPG(nullptr, heldCapture.get());
+    heldCapture.reset();
     return true;
 }
 

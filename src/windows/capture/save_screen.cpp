@@ -32,10 +32,8 @@ bool SAVESCREENTOJPG(VOBJECT* owner, HBITMAP bitmap) {
     const std::string fileName = JpegFileName(dialog.chosen.front());
     VOFERASE(owner, fileName);
     // Taken now, so the closed dialog is not on the picture.
-    HBITMAP ownPicture = bitmap ? nullptr : COPYSCREENTOBITMAP(0, 0, 0, 0);
-    const bool written = WriteJpegFile(bitmap ? bitmap : ownPicture, fileName);
-    if (ownPicture)
-        ::DeleteObject(ownPicture);
+    const BitmapHandle ownPicture = bitmap ? BitmapHandle() : COPYSCREENTOBITMAP(0, 0, 0, 0);
+    const bool written = WriteJpegFile(bitmap ? bitmap : ownPicture.get(), fileName);
 
     if (!written)
         BOXERROR(owner, "File: " + fileName + (english ? " could not be created !" : " gagal dibuat !"));

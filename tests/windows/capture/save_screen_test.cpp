@@ -62,14 +62,13 @@ TEST_F(SaveScreen, WritesTheJpegUnderTheChosenNameAndConfirms) {
 
 TEST_F(SaveScreen, GivenPictureStaysTheCallers) {
     LANGUAGESET(1);
-    HBITMAP picture = COPYSCREENTOBITMAP(0, 0, 32, 16);
+    const BitmapHandle picture = COPYSCREENTOBITMAP(0, 0, 32, 16);
     seam.ChooseFile(TempFolder() + "save_screen_test");
-    EXPECT_TRUE(SAVESCREENTOJPG(nullptr, picture));
+    EXPECT_TRUE(SAVESCREENTOJPG(nullptr, picture.get()));
 
     ::BITMAP info{};
-    EXPECT_TRUE(::GetObjectA(picture, sizeof info, &info));
+    EXPECT_TRUE(::GetObjectA(picture.get(), sizeof info, &info));
     EXPECT_EQ(info.bmWidth, 32);
-    ::DeleteObject(picture);
     EXPECT_EQ(FileStart(saved), "\xFF\xD8");
     EXPECT_EQ(seam.saveDialogs.at(0).caption, "Isikan nama file");
     ASSERT_EQ(seam.messageBoxes.size(), 1u);
