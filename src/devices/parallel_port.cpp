@@ -35,4 +35,6 @@ uint32_t PARALEL::WRITE(const std::string& bytes) {
     return WriteOverlapped(*this, device_, bytes, {"CreateEvent failed in Paralel:Write.", "WriteFile failed in Paralel:Write."});
 }
 
+DEFINE_CLASS(PARALEL)
+
 }  // namespace brinsolate

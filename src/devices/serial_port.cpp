@@ -229,4 +229,6 @@ void SERIAL::Watch(uint32_t eventMask) {
     ::CloseHandle(overlapped.hEvent);
 }
 
+DEFINE_CLASS(SERIAL)
+
 }  // namespace brinsolate

@@ -38,4 +38,6 @@ BITMAPOBJECT::DrawingContext::~DrawingContext() {
     if (releaseTo_) ::ReleaseDC(releaseTo_, dc_);
 }
 
+DEFINE_CLASS(BITMAPOBJECT)
+
 }  // namespace brinsolate

@@ -17,4 +17,6 @@ DIMENSION ICON::SIZE() const {
     return {mask.bmWidth, info.hbmColor ? mask.bmHeight : mask.bmHeight / 2};
 }
 
+DEFINE_CLASS(ICON)
+
 }  // namespace brinsolate

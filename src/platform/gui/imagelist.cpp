@@ -13,4 +13,6 @@ IMAGELIST::~IMAGELIST() {
 
 int IMAGELIST::ADD(const ICON& icon) { return ::ImageList_AddIcon(list_, icon.HANDLE()) + 1; }
 
+DEFINE_CLASS(IMAGELIST)
+
 }  // namespace brinsolate

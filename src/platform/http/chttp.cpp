@@ -154,4 +154,6 @@ std::string HTTPLASTERRORTEXT() {
     return result;
 }
 
+DEFINE_CLASS(CHTTP)
+
 }  // namespace brinsolate

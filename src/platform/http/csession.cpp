@@ -30,4 +30,6 @@ void CSESSION::SetTimeout(DWORD milliseconds) {
         ::InternetSetOptionA(internet_, option, &timeout_, sizeof timeout_);
 }
 
+DEFINE_CLASS(CSESSION)
+
 }  // namespace brinsolate

@@ -25,4 +25,7 @@ void _GBFILLED::DRAWGROUPBOX() {
     ::SelectObject(dc, oldBrush);
 }
 
+DEFINE_CLASS(_GROUPBOX)
+DEFINE_CLASS(_GBFILLED)
+
 }  // namespace brinsolate

@@ -57,4 +57,7 @@ void FIXEDTEXT::PaintText() {
     if (previousFont) ::SelectObject(dc, previousFont);
 }
 
+DEFINE_CLASS(FIXEDTEXT)
+DECLARE_ACCESSES(FIXEDTEXT, LUSEDRAWTEXT)
+
 }  // namespace brinsolate
