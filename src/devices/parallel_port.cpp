@@ -28,4 +28,6 @@ uint32_t PARALEL::WRITE(const std::string& bytes) {
                            {"CreateEvent failed in Paralel:Write.", "WriteFile failed in Paralel:Write."});
 }
 
+DEFINE_CLASS(PARALEL)
+
 }  // namespace brinsolate

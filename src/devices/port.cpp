@@ -9,4 +9,6 @@ void PORT::Fail(std::string text) {
     errorCode_ = static_cast<int32_t>(::GetLastError());
 }
 
+DEFINE_CLASS(PORT)
+
 }  // namespace brinsolate

@@ -24,7 +24,7 @@ void _PORTCONTROL::PORTOPEN() {
         }
         port_->SETPROTOCOL();
     }
-    if (IsMethod("PORTOPENEX"_sym)) Send("PORTOPENEX"_sym);
+    PORTOPENEX();
 }
 
 void _PORTCONTROL::PORTCLOSE() {
@@ -32,5 +32,7 @@ void _PORTCONTROL::PORTCLOSE() {
     port_->CLOSE();
     port_.reset();
 }
+
+DEFINE_CLASS(_PORTCONTROL)
 
 }  // namespace brinsolate

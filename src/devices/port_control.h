@@ -27,10 +27,12 @@ class _PORTCONTROL : public VOBJECT {
     bool ISPORTOK() const { return !portName_.empty(); }
 
     // Closes any port, then makes a PARALEL for "LPT..." names and a SERIAL
-    // with the line settings otherwise, opens it and calls PORTOPENEX when
-    // the object has it, whether or not the device opened.
+    // with the line settings otherwise, opens it and calls PORTOPENEX,
+    // whether or not the device opened.
     void PORTOPEN();
     void PORTCLOSE();
+    // A subclass's step after every opening; none here.
+    virtual void PORTOPENEX() {}
 
     // The port made by the last PORTOPEN, nullptr when none.
     brinsolate::PORT* PortObject() const { return port_.get(); }

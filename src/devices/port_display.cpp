@@ -79,8 +79,6 @@ void PORTDISPLAY::MESSDEFAULT() {
     WRITECOMMAND(CCOMDISPMESSPOST);
 }
 
-}  // namespace brinsolate
+DEFINE_CLASS(PORTDISPLAY)
 
-namespace brinsolate {
-DECLARE_METHODS(PORTDISPLAY, PORTOPENEX)
 }  // namespace brinsolate

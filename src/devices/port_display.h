@@ -18,7 +18,7 @@ class PORTDISPLAY : public _PORTCONTROL {
     PORTDISPLAY();
 
     // Called by PORTOPEN: hide cursor, overwrite mode, clear, rotation on.
-    void PORTOPENEX();
+    void PORTOPENEX() override;
 
     // Sends a string unchanged when there is a port; anything else is ignored.
     void WRITEEX(const Value& value);

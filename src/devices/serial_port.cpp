@@ -227,4 +227,6 @@ void SERIAL::Watch(uint32_t eventMask) {
     }
 }
 
+DEFINE_CLASS(SERIAL)
+
 }  // namespace brinsolate

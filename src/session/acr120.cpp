@@ -247,4 +247,6 @@ void ACR120::OWNERMONITOR(WINDOW* ownerMonitor) {
     ownerMonitor_ = ownerMonitor;
 }
 
+DEFINE_CLASS(ACR120)
+
 }  // namespace brinsolate

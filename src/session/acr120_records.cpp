@@ -10,4 +10,8 @@ std::string SerialWithoutBlanks(const std::string& serial) {
     return trimmed;
 }
 
+DEFINE_CLASS(ACR120STATUS)
+DEFINE_CLASS(ACR120READ)
+DEFINE_CLASS(ACR120WRITE)
+
 }  // namespace brinsolate

@@ -44,4 +44,6 @@ void CARDTESTWINDOW::Pump(DWORD milliseconds) {
     DispatchQueued();
 }
 
+DEFINE_CLASS(CARDTESTWINDOW)
+
 }  // namespace brinsolate::testing_support

@@ -27,4 +27,6 @@ int HatchOf(const Value& uColor, const Value& nGreen, const Value& kHatchStyle) 
 _BRUSH::_BRUSH(const Value& uColor, const Value& nGreen, const Value& nBlue, const Value& kHatchStyle)
     : BRUSH(ColorOf(uColor, nGreen, nBlue), HatchOf(uColor, nGreen, kHatchStyle)) {}
 
+DEFINE_CLASS(_BRUSH)
+
 }  // namespace brinsolate

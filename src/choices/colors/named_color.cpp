@@ -41,4 +41,7 @@ std::optional<COLORREF> NamedColor(int code) {
 _COLOR::_COLOR(const brinsolate::Value& nRed, const brinsolate::Value& nGreen, const brinsolate::Value& nBlue)
     : COLOR(FromArguments(nRed, nGreen, nBlue)) {}
 
+DEFINE_CLASS(_COLOR)
+DEFINE_CLASS(MYCLR)
+
 }  // namespace brinsolate

@@ -12,4 +12,7 @@ BITMAPFROMFILE::BITMAPFROMFILE(const std::string& cFileName)
 ICONFROMFILE::ICONFROMFILE(const std::string& cFileName)
     : ICON(static_cast<HICON>(VOLOADIMAGE(nullptr, cFileName, IMAGE_ICON, 0, 0, LR_LOADFROMFILE))) {}
 
+DEFINE_CLASS(BITMAPFROMFILE)
+DEFINE_CLASS(ICONFROMFILE)
+
 }  // namespace brinsolate

@@ -53,4 +53,7 @@ _BITMAPOBJECT& _BITMAPOBJECT::DRAW() {
     return *this;
 }
 
+DEFINE_CLASS(_BITMAPOBJECT)
+DECLARE_ACCESSES(_BITMAPOBJECT, BITMAP)
+
 }  // namespace brinsolate

@@ -20,6 +20,4 @@ class _BITMAPOBJECT : public BITMAPOBJECT {
     _BITMAPOBJECT& DRAW();
 };
 
-DECLARE_ACCESSES(_BITMAPOBJECT, BITMAP)
-
 }  // namespace brinsolate

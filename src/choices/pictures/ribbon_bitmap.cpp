@@ -46,4 +46,6 @@ BITMAPFROMRIBBON::BITMAPFROMRIBBON(const class BITMAP& xBitmap, int nIndex)
 BITMAPFROMRIBBON::BITMAPFROMRIBBON(const RESOURCEID& xBitmap, int nIndex)
     : BITMAP(CutLoadedCell(xBitmap, nIndex).release()) {}
 
+DEFINE_CLASS(BITMAPFROMRIBBON)
+
 }  // namespace brinsolate

@@ -55,6 +55,4 @@ private:
     CHECKBOX* deleteLog_ = nullptr;
 };
 
-DECLARE_METHODS(ERRORDIALOG, BUTTONOPENERROR, BUTTONCOPYERROR, BUTTONMAILERROR, BUTTONEXIT)
-
 }  // namespace brinsolate

@@ -17,4 +17,6 @@ bool JSONARRAY::REMOVE(std::uint32_t position) {
     return true;
 }
 
+DEFINE_CLASS(JSONARRAY)
+
 }  // namespace brinsolate

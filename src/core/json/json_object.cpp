@@ -61,4 +61,6 @@ Date JSONOBJECT::GETDATE(JsonKey where) const { return ReadFound(where, &JSONVAL
 // A missing key gives "" here, while a null value's VALASTIME gives "00:00".
 std::string JSONOBJECT::GETTIME(JsonKey where) const { return ReadFound(where, &JSONVALUE::VALASTIME, std::string()); }
 
+DEFINE_CLASS(JSONOBJECT)
+
 }  // namespace brinsolate

@@ -105,4 +105,6 @@ void JSONPARSER::SETERR(const char* method, const std::string& message, std::siz
               "/" + std::to_string(DWLENGTH);
 }
 
+DEFINE_CLASS(JSONPARSER)
+
 }  // namespace brinsolate

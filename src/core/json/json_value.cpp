@@ -218,4 +218,6 @@ const std::shared_ptr<JSONARRAY>& JSONVALUE::VALASARRAY(std::shared_ptr<JSONARRA
     return UVALUE.emplace<std::shared_ptr<JSONARRAY>>(std::move(array));
 }
 
+DEFINE_CLASS(JSONVALUE)
+
 }  // namespace brinsolate

@@ -29,4 +29,7 @@ Symbol ERRORMESS::SHOWMESSAGE() {
     return firstError_.TakeAfterShow();
 }
 
+DEFINE_CLASS(ERRORMESS)
+DECLARE_METHODS(ERRORMESS, SHOWMESSAGE)
+
 }  // namespace brinsolate

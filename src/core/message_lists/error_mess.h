@@ -31,6 +31,4 @@ private:
     bool lWarning_ = false;
 };
 
-DECLARE_METHODS(ERRORMESS, SHOWMESSAGE)
-
 }  // namespace brinsolate

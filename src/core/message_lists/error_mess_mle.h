@@ -47,7 +47,4 @@ private:
     FirstErrorControl firstError_;
 };
 
-DECLARE_METHODS(ERRORMESSMLE, ERRORFOUND, SHOWMESSAGE)
-DECLARE_ACCESSES(ERRORMESSMLE, LWARNING)
-
 }  // namespace brinsolate

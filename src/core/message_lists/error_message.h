@@ -49,7 +49,4 @@ private:
     FirstErrorControl firstError_;
 };
 
-DECLARE_METHODS(ERRORMESSAGE, ERRORFOUND, SHOWERRORMESSAGE)
-DECLARE_ACCESSES(ERRORMESSAGE, LWARNING)
-
 }  // namespace brinsolate

@@ -4,4 +4,6 @@ namespace brinsolate {
 
 SYSTEMCOLOR::SYSTEMCOLOR(int nIndex) : COLOR(COLOR::FromColorRef(::GetSysColor(nIndex))) {}
 
+DEFINE_CLASS(SYSTEMCOLOR)
+
 }  // namespace brinsolate

@@ -25,4 +25,7 @@ const Value& _RANGE::MIN(const Value& uMin) { return min_ = CheckedBound(uMin, "
 
 const Value& _RANGE::MAX(const Value& uMax) { return max_ = CheckedBound(uMax, "Max"); }
 
+DEFINE_CLASS(_RANGE)
+DECLARE_ACCESSES(_RANGE, MIN, MAX)
+
 }  // namespace brinsolate

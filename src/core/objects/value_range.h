@@ -24,6 +24,4 @@ private:
     Value max_;
 };
 
-DECLARE_ACCESSES(_RANGE, MIN, MAX)
-
 }  // namespace brinsolate

@@ -8,8 +8,7 @@ namespace brinsolate {
 namespace {
 
 std::string KeyAskedOf(WINDOW& window) {
-    if (window.IsAccess("REGISTRYKEY"_sym))
-        return window.Access("REGISTRYKEY"_sym).AsString();
+    if (const auto* own = dynamic_cast<const OwnRegistryKey*>(&window)) return own->REGISTRYKEY();
     return WindowRegistryKey(window);
 }
 
@@ -17,7 +16,7 @@ std::string KeyAskedOf(WINDOW& window) {
 
 std::string WindowRegistryKey(const WINDOW& window) {
     std::string key = window.ClassName();
-    for (const WINDOW* owner = window.OWNER(); owner && owner->IsInstanceOf("_DIALOGWINDOW"_sym);
+    for (const WINDOW* owner = window.OWNER(); dynamic_cast<const RegistryKeyChain*>(owner);
          owner = owner->OWNER())
         key = owner->ClassName() + "\\" + key;
     return key;

@@ -42,4 +42,6 @@ void WINDLLVERSION::DLL(const std::string& cDll) {
 
 bool WINDLLVERSION::ISWINNT() const { return PLATFORMID == kPlatformWindowsNt; }
 
+DEFINE_CLASS(WINDLLVERSION)
+
 }  // namespace brinsolate

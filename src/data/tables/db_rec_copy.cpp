@@ -51,4 +51,6 @@ void DBRECCOPY::DOCOPY() {
     }
 }
 
+DEFINE_CLASS(DBRECCOPY)
+
 }  // namespace brinsolate

@@ -29,4 +29,6 @@ void RECORDTABLE::VALIDATERECORD() {
     });
 }
 
+DEFINE_CLASS(RECORDTABLE)
+
 }  // namespace brinsolate

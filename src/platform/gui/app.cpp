@@ -92,4 +92,6 @@ APP& App() {
 
 int ApplicationExec(int nMode) { return App().EXEC(nMode); }
 
+DEFINE_CLASS(APP)
+
 }  // namespace brinsolate

@@ -16,4 +16,6 @@ int BITMAP::BitsPerPixel() const {
     return ::GetObjectA(HANDLE(), sizeof info, &info) ? info.bmBitsPixel : 0;
 }
 
+DEFINE_CLASS(BITMAP)
+
 }  // namespace brinsolate

@@ -33,4 +33,6 @@ BITMAPOBJECT::DrawingContext::DrawingContext(const BITMAPOBJECT& object) : dc_(o
     dc_ = ownersDc_.emplace(object.owner_).get();
 }
 
+DEFINE_CLASS(BITMAPOBJECT)
+
 }  // namespace brinsolate

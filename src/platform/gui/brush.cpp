@@ -12,4 +12,6 @@ HBRUSH NewBrush(COLORREF color, int hatchStyle) {
 
 BRUSH::BRUSH(const class COLOR& color, int hatchStyle) : color_(color), brush_(NewBrush(color.Value(), hatchStyle)) {}
 
+DEFINE_CLASS(BRUSH)
+
 }  // namespace brinsolate

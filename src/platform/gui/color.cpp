@@ -12,4 +12,6 @@ COLOR::COLOR(int code) {
     value_ = code >= 0 && code < int(kPredefined.size()) ? kPredefined[size_t(code)] : RGB(0, 0, 0);
 }
 
+DEFINE_CLASS(COLOR)
+
 }  // namespace brinsolate

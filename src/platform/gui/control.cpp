@@ -134,4 +134,7 @@ std::optional<LRESULT> CONTROL::Reflected(const EVENT& notification) {
     return reinterpret_cast<LRESULT>(::GetSysColorBrush(face));
 }
 
+DEFINE_CLASS(CONTROL)
+DECLARE_ACCESSES(CONTROL, OWNER, CONTROLID, NAMESYM, CAPTION, ISVISIBLE, NAME, VALUE)
+
 }  // namespace brinsolate

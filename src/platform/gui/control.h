@@ -103,6 +103,10 @@ class CONTROL : public MessageTarget {
     // and combo boxes (a combo box also for its edit field) and list views
     // raise it from their own notifications.
     virtual void FOCUSCHANGE(FOCUSCHANGEEVENT&) {}
+    // FALSE keeps the application's loop from turning Enter, or Up and
+    // Down, in this control into moves between controls.
+    virtual bool TRAPENTERKEY() const { return true; }
+    virtual bool TRAPCURSORKEY() const { return true; }
     // How the control follows the size of its owner's surface (a bit set,
     // see owner_alignment.h); the owner records the control's rectangle now.
     void OWNERALIGNMENT(int alignment);
@@ -144,7 +148,5 @@ private:
 
     void Detached() override;
 };
-
-DECLARE_ACCESSES(CONTROL, OWNER, CONTROLID, NAMESYM, CAPTION, ISVISIBLE, NAME, VALUE)
 
 }  // namespace brinsolate

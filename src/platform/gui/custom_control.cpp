@@ -30,4 +30,6 @@ LRESULT CUSTOMCONTROL::DISPATCH(EVENT& e) {
     return CONTROL::DISPATCH(e);
 }
 
+DEFINE_CLASS(CUSTOMCONTROL)
+
 }  // namespace brinsolate

@@ -57,16 +57,17 @@ bool DATAWINDOW::INIT(const WindowOwner& owner, const RESOURCEID& resource, int 
 
 HWND DATAWINDOW::SurfaceHandle() const { return surface_ ? surface_->HANDLE() : nullptr; }
 
-Value DATAWINDOW::CHECKKEYEVENT(int nMessage, int64_t nWParam, int64_t) {
+bool DATAWINDOW::CHECKKEYEVENT(int nMessage, int64_t nWParam, int64_t) {
     const bool held = (::GetKeyState(VK_CONTROL) & 0x8000) || (::GetKeyState(VK_SHIFT) & 0x8000);
-    if (nMessage != WM_KEYDOWN || nWParam != VK_INSERT || held) return Value(false);
+    if (nMessage != WM_KEYDOWN || nWParam != VK_INSERT || held) return false;
+    // The window's add handlers, by their button names.
     for (const Symbol hook : {"BUTTONTAMBAH"_sym, "BROWSERTAMBAH"_sym}) {
         if (IsMethod(hook)) {
             Send(hook);
-            return Value(true);
+            return true;
         }
     }
-    return Value(false);
+    return false;
 }
 
 LRESULT DATAWINDOW::DISPATCH(EVENT& e) {
@@ -87,5 +88,7 @@ void DATAWINDOW::LayOutClient() {
         ::MoveWindow(surface_->HANDLE(), 0, 0, client.right, client.bottom - StatusBarsHeight(frame_->HANDLE()), TRUE);
     if (statusBar_) ::SendMessageA(statusBar_->HANDLE(), WM_SIZE, 0, 0);
 }
+
+DEFINE_CLASS(DATAWINDOW)
 
 }  // namespace brinsolate

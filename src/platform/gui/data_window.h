@@ -30,7 +30,7 @@ class DATAWINDOW : public WINDOW {
 
     // The key hook the loop calls through the surface: plain Insert calls
     // the window's BUTTONTAMBAH, else its BROWSERTAMBAH, and counts as used.
-    virtual Value CHECKKEYEVENT(int nMessage, int64_t nWParam, int64_t nLParam);
+    bool CHECKKEYEVENT(int nMessage, int64_t nWParam, int64_t nLParam) override;
 
     LRESULT DISPATCH(EVENT& e) override;
 
@@ -48,7 +48,5 @@ private:
     std::unique_ptr<FORMDIALOGWINDOW_> surface_;
     std::unique_ptr<CONTROL> statusBar_;
 };
-
-DECLARE_METHODS(DATAWINDOW, CHECKKEYEVENT)
 
 }  // namespace brinsolate

@@ -26,10 +26,10 @@ class DIALOGWINDOW : public WINDOW {
     // Ends the dialog with a result: RESULT is set and the dialog closes
     // (QUERYCLOSE and CLOSE run as for any close).
     virtual void ENDDIALOG(int nResult = 0);
+    // TRUE once the dialog was ended; only the framework's dialog base keeps
+    // track of it, a plain dialog never says so.
+    virtual bool DIALOGENDED() const { return false; }
 
-    // The key hook the application's loop calls before its own key
-    // handling; TRUE when the dialog used the key. None used here.
-    virtual Value CHECKKEYEVENT(int nMessage, int64_t nWParam, int64_t nLParam) { return Value(false); }
     // The window that holds the controls: the dialog itself.
     HWND GETSURFACEHANDLE() const { return SurfaceHandle(); }
 
@@ -67,8 +67,5 @@ private:
     bool modal_ = false;
     int16_t result_ = 0;
 };
-
-DECLARE_METHODS(DIALOGWINDOW, CHECKKEYEVENT, ENDDIALOG)
-DECLARE_ACCESSES(DIALOGWINDOW, ISMODAL, RESULT)
 
 }  // namespace brinsolate

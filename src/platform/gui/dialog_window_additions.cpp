@@ -1,6 +1,6 @@
 // The framework's hooks on every dialog: they override the window's event
 // hooks, so they live with the dialog class and need only the GUI layer.
-#include "platform/gui/control.h"
+#include "platform/gui/controls/vertical_spinner.h"
 #include "platform/gui/dialog_window.h"
 
 namespace brinsolate {
@@ -24,8 +24,7 @@ void DIALOGWINDOW::TREEVIEWITEMEXPANDED(TREEVIEWEVENT& e) {
 
 void DIALOGWINDOW::VERTICALSPIN(SPINNEREVENT& e) {
     WINDOW::VERTICALSPIN(e);
-    if (CONTROL* spinner = e.SPINNER(); spinner && spinner->IsMethod("MEVENT_SPINNER"_sym))
-        spinner->Send("MEVENT_SPINNER"_sym, {Value(RefTo(&e))});
+    if (auto* spinner = dynamic_cast<VERTICALSPINNER*>(e.SPINNER())) spinner->MEVENT_SPINNER(e);
 }
 
 }  // namespace brinsolate

@@ -16,4 +16,7 @@ FONT::FONT(int pointSize, const std::string& face, bool bold, bool italic)
                               face.c_str()));
 }
 
+DEFINE_CLASS(FONT)
+DECLARE_ACCESSES(FONT, FONTFACENAME_, POINTSIZE_, BOLD, ITALIC)
+
 }  // namespace brinsolate

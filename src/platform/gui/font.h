@@ -29,8 +29,6 @@ private:
     FontHandle font_;
 };
 
-DECLARE_ACCESSES(FONT, FONTFACENAME_, POINTSIZE_, BOLD, ITALIC)
-
 // The logical height (negative: the character height) of a font of that
 // point size on the screen.
 int ScreenFontHeight(int pointSize);

@@ -13,18 +13,24 @@ void FORMFRAME_::ESCEXIT() {
     WINDOW* dataWindow = OWNER();
     if (!dataWindow) return;
     const bool hasSystemMenu = (::GetWindowLongPtrA(dataWindow->HANDLE(), GWL_STYLE) & WS_SYSMENU) != 0;
-    const bool direct = dataWindow->IsAccess("LESCEXITDIRECT"_sym) && dataWindow->Access("LESCEXITDIRECT"_sym).AsLogic();
+    const auto* rules = dynamic_cast<const EscExitRules*>(dataWindow);
+    const bool direct = rules && rules->LESCEXITDIRECT();
     WINDOW* closing = hasSystemMenu || direct ? dataWindow : dataWindow->OWNER();
-    if (closing && closing->IsMethod("BUTTONTUTUP"_sym) && closing->IsAccess("LALLOWEDESCEXIT"_sym) &&
-        closing->Access("LALLOWEDESCEXIT"_sym).AsLogic())
+    const auto* closingRules = dynamic_cast<const EscExitRules*>(closing);
+    // Closing is the window's Close handler, reached by its button name.
+    if (closingRules && closingRules->LALLOWEDESCEXIT() && closing->IsMethod("BUTTONTUTUP"_sym))
         closing->Send("BUTTONTUTUP"_sym);
 }
 
 bool FORMDIALOGWINDOW_::INIT(FORMFRAME_& frame, DATAWINDOW& dataWindow, const RESOURCEID& resource) {
+    frame_ = &frame;
     dataWindow_ = &dataWindow;
     const DWORD add = WS_CHILD | WS_VISIBLE | DS_CONTROL;
     const DWORD remove = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_MODALFRAME;
     return CreateFromTemplate(&frame, resource, add, remove, frame.HANDLE());
 }
+
+DEFINE_CLASS(FORMFRAME_)
+DEFINE_CLASS(FORMDIALOGWINDOW_)
 
 }  // namespace brinsolate

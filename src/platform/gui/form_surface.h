@@ -9,35 +9,35 @@ namespace brinsolate {
 
 class DATAWINDOW;
 
-// A class with a system name that is not a C++ name: DECLARE_CLASS spelled
-// out with the name given as text.
-#define BRI_DECLARE_CLASS_NAMED(CLASS, NAME, BASE)                                                           \
-public:                                                                                                      \
-    static constexpr const char* kClassName = NAME;                                                          \
-    using ClassBase = BASE;                                                                                  \
-    const ::brinsolate::ClassInfo& Class() const override { return ::brinsolate::ClassInfoOf<CLASS>(); }
+// The Esc rules of a framework window (the dialog and data-window bases):
+// whether Esc may close it, and whether it closes itself also when it has
+// no system menu. Esc never closes a window without them.
+class EscExitRules {
+public:
+    virtual ~EscExitRules() = default;
+    virtual bool LALLOWEDESCEXIT() const = 0;
+    virtual bool LESCEXITDIRECT() const = 0;
+};
 
 // The key questions the loop asks of a form frame or surface, passed on to
-// its OWNER (surface -> frame -> data window). A data window that does not
-// say otherwise lets the loop convert Enter and the cursor keys.
+// its OWNER (surface -> frame -> data window).
 template <class Base>
 class PassesKeysToOwner : public Base {
 public:
-    Value CHECKKEYEVENT(int nMessage, int64_t nWParam, int64_t nLParam) {
-        return SendToOwner("CHECKKEYEVENT"_sym, {Value(nMessage), Value(nWParam), Value(nLParam)});
-    }
-    void CHECKBARCODE() { SendToOwner("CHECKBARCODE"_sym); }
-    bool TRAPENTERKEY() const { return OwnerLogic("TRAPENTERKEY"_sym, true); }
-    bool TRAPCURSORKEY() const { return OwnerLogic("TRAPCURSORKEY"_sym, true); }
-
-protected:
-    Value SendToOwner(Symbol name, const Args& args = {}) const {
+    bool CHECKKEYEVENT(int nMessage, int64_t nWParam, int64_t nLParam) override {
         WINDOW* owner = this->OWNER();
-        return owner && owner->IsMethod(name) ? owner->Send(name, args) : Value();
+        return owner && owner->CHECKKEYEVENT(nMessage, nWParam, nLParam);
     }
-    bool OwnerLogic(Symbol name, bool absent) const {
+    void CHECKBARCODE() override {
+        if (WINDOW* owner = this->OWNER()) owner->CHECKBARCODE();
+    }
+    bool TRAPENTERKEY() const override {
         WINDOW* owner = this->OWNER();
-        return owner && owner->IsAccess(name) ? owner->Access(name).AsLogic() : absent;
+        return !owner || owner->TRAPENTERKEY();
+    }
+    bool TRAPCURSORKEY() const override {
+        WINDOW* owner = this->OWNER();
+        return !owner || owner->TRAPCURSORKEY();
     }
 };
 
@@ -57,18 +57,16 @@ class FORMFRAME_ : public PassesKeysToOwner<WINDOW> {
 class FORMDIALOGWINDOW_ : public PassesKeysToOwner<DIALOGWINDOW> {
     BRI_DECLARE_CLASS_NAMED(FORMDIALOGWINDOW_, "__FORMDIALOGWINDOW", DIALOGWINDOW)
     bool INIT(FORMFRAME_& frame, DATAWINDOW& dataWindow, const RESOURCEID& resource);
-    void ESCEXIT() { SendToOwner("ESCEXIT"_sym); }
+    void ESCEXIT() {
+        if (frame_) frame_->ESCEXIT();
+    }
 
 protected:
     WINDOW* ControlEventTarget() override { return dataWindow_; }
 
 private:
+    FORMFRAME_* frame_ = nullptr;
     DATAWINDOW* dataWindow_ = nullptr;
 };
-
-DECLARE_METHODS(FORMFRAME_, CHECKKEYEVENT, CHECKBARCODE, ESCEXIT)
-DECLARE_ACCESSES(FORMFRAME_, TRAPENTERKEY, TRAPCURSORKEY)
-DECLARE_METHODS(FORMDIALOGWINDOW_, CHECKKEYEVENT, CHECKBARCODE, ESCEXIT)
-DECLARE_ACCESSES(FORMDIALOGWINDOW_, TRAPENTERKEY, TRAPCURSORKEY)
 
 }  // namespace brinsolate

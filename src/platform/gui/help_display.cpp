@@ -11,4 +11,8 @@ bool HELPDISPLAY::SHOW(const std::string& cKeyword) {
     return ::WinHelpA(::GetActiveWindow(), fileName_.c_str(), HELP_KEY, reinterpret_cast<ULONG_PTR>(cKeyword.c_str())) != 0;
 }
 
+DEFINE_CLASS(HELPDISPLAY)
+DECLARE_METHODS(HELPDISPLAY, SHOW)
+DECLARE_ACCESSES(HELPDISPLAY, FILENAME)
+
 }  // namespace brinsolate

@@ -24,7 +24,4 @@ private:
     std::string fileName_;
 };
 
-DECLARE_METHODS(HELPDISPLAY, SHOW)
-DECLARE_ACCESSES(HELPDISPLAY, FILENAME)
-
 }  // namespace brinsolate

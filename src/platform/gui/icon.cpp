@@ -16,4 +16,6 @@ DIMENSION ICON::SIZE() const {
     return {mask.bmWidth, colorBits ? mask.bmHeight : mask.bmHeight / 2};
 }
 
+DEFINE_CLASS(ICON)
+
 }  // namespace brinsolate

@@ -9,4 +9,6 @@ IMAGELIST::IMAGELIST(int initialCount, DIMENSION imageSize)
 
 int IMAGELIST::ADD(const ICON& icon) { return ::ImageList_AddIcon(HANDLE(), icon.HANDLE()) + 1; }
 
+DEFINE_CLASS(IMAGELIST)
+
 }  // namespace brinsolate

@@ -59,4 +59,6 @@ const HYPERLABEL* MENU::HYPERLABEL(int itemId) const {
     return it == registry_.end() ? nullptr : &it->label;
 }
 
+DEFINE_CLASS(MENU)
+
 }  // namespace brinsolate

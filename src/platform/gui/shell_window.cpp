@@ -31,4 +31,6 @@ void SHELLWINDOW::Detached() {
     WINDOW::Detached();
 }
 
+DEFINE_CLASS(SHELLWINDOW)
+
 }  // namespace brinsolate

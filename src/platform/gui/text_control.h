@@ -31,6 +31,4 @@ class TEXTCONTROL : public CONTROL {
     Value BACKGROUNDEX(const Value& uBrush);
 };
 
-DECLARE_ACCESSES(TEXTCONTROL, TEXTVALUE, CURRENTTEXT)
-
 }  // namespace brinsolate

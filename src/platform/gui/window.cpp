@@ -139,4 +139,7 @@ void WINDOW::Detached() {
     ::PostThreadMessageA(::GetCurrentThreadId(), WM_NULL, 0, 0);
 }
 
+DEFINE_CLASS(WINDOW)
+DECLARE_ACCESSES(WINDOW, OWNER, CAPTION, ACTIVE, ISVISIBLE)
+
 }  // namespace brinsolate

@@ -147,6 +147,19 @@ class WINDOW : public MessageTarget {
     virtual bool QUERYCLOSE(EVENT&) { return true; }
     virtual void CLOSE(EVENT&) {}
 
+    // --- Key questions of the application's loop ------------------------------
+    // Every window answers them; the answers here leave the keys to the
+    // loop's usual handling. The loop asks the focused control's dialog (a
+    // data window through its form surface and frame).
+    // The key hook called before the loop's own key handling; TRUE when
+    // the window used the key.
+    virtual bool CHECKKEYEVENT(int nMessage, int64_t nWParam, int64_t nLParam) { return false; }
+    // FALSE keeps Enter, or Up and Down, from moving between controls.
+    virtual bool TRAPENTERKEY() const { return true; }
+    virtual bool TRAPCURSORKEY() const { return true; }
+    // A pass-through hook of the form surfaces; no window acts on it.
+    virtual void CHECKBARCODE() {}
+
     // --- Framework additions (defined in src/windows/additions/) -----------
     // The section of the application key where the window keeps its values.
     std::string REGISTRYKEY() const;
@@ -215,7 +228,5 @@ public:
 private:
     std::shared_ptr<class HELPDISPLAY> helpDisplay_;
 };
-
-DECLARE_ACCESSES(WINDOW, OWNER, CAPTION, ACTIVE, ISVISIBLE)
 
 }  // namespace brinsolate

@@ -142,4 +142,6 @@ std::string HTTPLASTERRORTEXT() {
     return length && text ? std::string(static_cast<const char*>(text.get()), length) : std::string();
 }
 
+DEFINE_CLASS(CHTTP)
+
 }  // namespace brinsolate

@@ -25,4 +25,6 @@ void CSESSION::SetTimeout(DWORD milliseconds) {
         ::InternetSetOptionA(internet_.get(), option, &timeout_, sizeof timeout_);
 }
 
+DEFINE_CLASS(CSESSION)
+
 }  // namespace brinsolate

@@ -53,4 +53,6 @@ bool RetryUntilDone(ERROR& error, const std::function<bool(ERROR& error)>& attem
     return true;
 }
 
+DEFINE_CLASS(ERROR)
+
 }  // namespace brinsolate

@@ -3,11 +3,13 @@
 // Every class that stands for a class of the system derives from VOBJECT and
 // names itself, first thing in its body, with DECLARE_CLASS:
 //
-//   class WINLOGIN : public _DIALOGWINDOW {
+//   class WINLOGIN : public _DIALOGWINDOW {       // win_login.h
 //       DECLARE_CLASS(WINLOGIN, _DIALOGWINDOW)   // leaves the access at public
 //       void BUTTONOK();
 //       std::string CAPTION() const;
 //   };
+//
+//   DEFINE_CLASS(WINLOGIN)                        // win_login.cpp
 //   // Names other code may call on a WINLOGIN by symbol; nothing else is
 //   // reachable late-bound.
 //   DECLARE_METHODS(WINLOGIN, BUTTONOK)
@@ -199,9 +201,22 @@ Value Invoke(VOBJECT& self, R (C::*member)(P...) const, const Args& args) {
 public:                                                                             \
     static constexpr const char* kClassName = #NAME;                                \
     using ClassBase = BASE;                                                         \
-    const ::brinsolate::ClassInfo& Class() const override {                         \
-        return ::brinsolate::ClassInfoOf<NAME>();                                   \
-    }
+    const ::brinsolate::ClassInfo& Class() const override;
+
+// A class with a system name that is not a C++ name ("__FORMFRAME"):
+// DECLARE_CLASS with the name given as text.
+#define BRI_DECLARE_CLASS_NAMED(CLASS, NAME, BASE)                                  \
+public:                                                                             \
+    static constexpr const char* kClassName = NAME;                                 \
+    using ClassBase = BASE;                                                         \
+    const ::brinsolate::ClassInfo& Class() const override;
+
+// Defines the class's Class() in its own source file, where its late-bound
+// tables are declared too. The class's virtual table refers to Class(), so
+// any program that makes an object of the class links this file and with it
+// the tables: a name is found whatever else the program links.
+#define DEFINE_CLASS(NAME)                                                          \
+    const ::brinsolate::ClassInfo& NAME::Class() const { return ::brinsolate::ClassInfoOf<NAME>(); }
 
 #define BRI_LB_EXPAND(x) x
 #define BRI_LB_FOR_EACH_1(M, C, x) M(C, x)
@@ -264,8 +279,8 @@ public:                                                                         
 #define BRI_LB_CONCAT(a, b) BRI_LB_CONCAT2(a, b)
 
 // The names other code may call on CLASS by symbol, up to 40; once per
-// class, at namespace scope after the class (in its header). Each file that
-// includes the header registers the names again, which changes nothing.
+// class, at namespace scope in the class's own source file, after its
+// DEFINE_CLASS.
 #define DECLARE_METHODS(CLASS, ...)                                                  \
     [[maybe_unused]] static const bool BRI_LB_CONCAT(kLateBoundMethods_, CLASS) =    \
         BRI_LB_FOR_EACH(BRI_LB_METHOD_ENTRY, CLASS, __VA_ARGS__) true;

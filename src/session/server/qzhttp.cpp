@@ -48,4 +48,6 @@ std::string QZHTTP::GETDOCUMENT(std::string_view path) {
     return GETDOCUMENTBYFORM(CSERVER, path, form_.ClosedBody(), FormHeaders());
 }
 
+DEFINE_CLASS(QZHTTP)
+
 }  // namespace brinsolate

@@ -3,6 +3,7 @@
 #include "core/settings/global_settings.h"
 #include "platform/gui/control.h"
 #include "platform/gui/custom_control.h"
+#include "platform/gui/dialog_window.h"
 #include "platform/gui/text_control.h"
 #include "windows/helpers/window_style.h"
 
@@ -31,8 +32,8 @@ void CONTROL::SHOWORHIDE(bool lShow) {
 }
 
 bool CONTROL::OWNEROK() const {
-    WINDOW* owner = OWNER();
-    return !(owner && owner->IsAccess("ENDDIALOG"_sym) && owner->Access("ENDDIALOG"_sym).AsLogic());
+    const auto* dialog = dynamic_cast<const DIALOGWINDOW*>(OWNER());
+    return !(dialog && dialog->DIALOGENDED());
 }
 
 void CONTROL::REDRAWCONTROL(bool lErase) { ::InvalidateRect(HANDLE(), nullptr, lErase); }

@@ -22,4 +22,6 @@ bool _APP::BEFOREDISPATCH(HWND hWnd, UINT nMessage, WPARAM nWParam, LPARAM nLPar
 
 bool _APP::TranslateFormKey(MSG& msg) { return NavigateFormKey(msg); }
 
+DEFINE_CLASS(_APP)
+
 }  // namespace brinsolate

@@ -31,8 +31,8 @@ bool IsWantEnterEdit(HWND window) {
 }
 
 bool IsGridWithRows(CONTROL* control) {
-    if (!control || !control->IsInstanceOf("BBROWSER"_sym) || !control->IsAccess("LASTRECNO"_sym)) return false;
-    return control->Access("LASTRECNO"_sym).AsLong() > 0;
+    const auto* grid = dynamic_cast<const GridControl*>(control);
+    return grid && grid->LASTRECNO() > 0;
 }
 
 bool IsListViewWithItems(HWND window) {
@@ -62,10 +62,9 @@ bool ControlNeedsCursorKeys(HWND window, CONTROL* control) {
 bool ShouldConvert(const MSG& msg, DIALOGWINDOW& dialog) {
     CONTROL* control = GetControlByHandle(msg.hwnd);
     if (msg.wParam == VK_RETURN)
-        return !AnswersFalse(control, "TRAPENTERKEY"_sym) && !AnswersFalse(&dialog, "TRAPENTERKEY"_sym) &&
-               !ControlNeedsEnter(msg.hwnd, control);
+        return (!control || control->TRAPENTERKEY()) && dialog.TRAPENTERKEY() && !ControlNeedsEnter(msg.hwnd, control);
     if (msg.wParam == VK_UP || msg.wParam == VK_DOWN)
-        return !AnswersFalse(control, "TRAPCURSORKEY"_sym) && !AnswersFalse(&dialog, "TRAPCURSORKEY"_sym) &&
+        return (!control || control->TRAPCURSORKEY()) && dialog.TRAPCURSORKEY() &&
                !ControlNeedsCursorKeys(msg.hwnd, control);
     return false;
 }

@@ -19,16 +19,9 @@ HWND TopLevelAbove(HWND focused) {
     return window;
 }
 
-bool AnswersFalse(VOBJECT* object, Symbol name) {
-    if (!object || !object->IsAccess(name)) return false;
-    const Value answer = object->Access(name);
-    return answer.IsLogic() && !answer.AsLogic();
-}
-
-bool IsInGrid(CONTROL* control) {
-    if (!control || !control->IsAccess("OWNER"_sym)) return false;
-    const Value owner = control->Access("OWNER"_sym);
-    return owner.IsObject() && owner.AsObject() && owner.AsObject()->IsInstanceOf("BBROWSER"_sym);
+CONTROL* GridAround(HWND focused) {
+    CONTROL* parent = GetControlByHandle(::GetParent(focused));
+    return dynamic_cast<GridControl*>(parent) ? parent : nullptr;
 }
 
 }  // namespace brinsolate

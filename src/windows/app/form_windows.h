@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/gui/dialog_window.h"
+#include "platform/grid/grid_control.h"
 
 namespace brinsolate {
 
@@ -17,9 +18,8 @@ DIALOGWINDOW* DialogAround(HWND focused);
 // The first window above the focused window's parent that is no child
 // window: the top-level window the focus is in.
 HWND TopLevelAbove(HWND focused);
-// TRUE when `object` has the logic property `name` and it answers FALSE.
-bool AnswersFalse(VOBJECT* object, Symbol name);
-// TRUE when the control is a cell editor of a grid (its OWNER is one).
-bool IsInGrid(CONTROL* control);
+// The grid whose cell editor has the focus (the grid is the editor's
+// parent window), or nullptr.
+CONTROL* GridAround(HWND focused);
 
 }  // namespace brinsolate

@@ -23,4 +23,7 @@ void _GBFILLED::DRAWGROUPBOX() {
     ::Rectangle(dc, box.left, box.top, box.right, box.bottom);
 }
 
+DEFINE_CLASS(_GROUPBOX)
+DEFINE_CLASS(_GBFILLED)
+
 }  // namespace brinsolate

@@ -2,10 +2,12 @@
 
 namespace brinsolate {
 
-void _VERTICALSPINNER::MEVENT_SPINNER(const Value&) {
+void _VERTICALSPINNER::MEVENT_SPINNER(SPINNEREVENT&) {
     if (!edit_) return;
     edit_->VALUE(VALUE());
     ::SendMessageA(edit_->HANDLE(), EM_SETSEL, 0, -1);
 }
+
+DEFINE_CLASS(_VERTICALSPINNER)
 
 }  // namespace brinsolate

@@ -13,12 +13,10 @@ class _VERTICALSPINNER : public VERTICALSPINNER {
     // Binds the edit (nullptr: none); answers it.
     CONTROL* SLE(CONTROL* oEdit) { return edit_ = oEdit; }
     // A spin (the dialogs call it on every spin event); ignored without edit.
-    void MEVENT_SPINNER(const Value& oEvent);
+    void MEVENT_SPINNER(SPINNEREVENT& oEvent) override;
 
 private:
     CONTROL* edit_ = nullptr;
 };
-
-DECLARE_METHODS(_VERTICALSPINNER, MEVENT_SPINNER)
 
 }  // namespace brinsolate

@@ -34,4 +34,6 @@ void _TABCONTROL::SETTABSIZE(int nWidth, int nHeight) {
     ::SendMessageA(HANDLE(), TCM_SETITEMSIZE, 0, MAKELPARAM(nWidth, nHeight));
 }
 
+DEFINE_CLASS(_TABCONTROL)
+
 }  // namespace brinsolate

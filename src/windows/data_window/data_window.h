@@ -14,6 +14,7 @@
 #include "platform/gui/controls/progress_bar.h"
 #include "platform/gui/data_window.h"
 #include "platform/gui/edits/fixed_text.h"
+#include "platform/gui/form_surface.h"
 #include "windows/window_base/control_events.h"
 #include "windows/window_base/mouse_over.h"
 
@@ -21,7 +22,7 @@ namespace brinsolate {
 
 class STATUSBAR;
 
-class _DATAWINDOW : public DATAWINDOW, public ControlEventHooks {
+class _DATAWINDOW : public DATAWINDOW, public ControlEventHooks, public EscExitRules {
     DECLARE_CLASS(_DATAWINDOW, DATAWINDOW)
     // Creates the window around the form (a child of the owner's surface
     // when given a control id), prepares its system menu and small icon, and
@@ -44,19 +45,21 @@ class _DATAWINDOW : public DATAWINDOW, public ControlEventHooks {
     // The close button, and Esc in the form.
     bool BUTTONTUTUP() { return ENDWINDOW(); }
     void CLOSE(EVENT& oEvent) override;
+    // A subclass lets go of the objects it refers to as it closes.
+    virtual void CLEAROBJECTREFERENCE() {}
     // Esc may close the window (or, for an embedded window, its owner).
-    bool LALLOWEDESCEXIT() const { return allowedEscExit_; }
+    bool LALLOWEDESCEXIT() const override { return allowedEscExit_; }
     void LALLOWEDESCEXIT(bool lAllowed) { allowedEscExit_ = lAllowed; }
     // Esc closes this window itself even without a system menu.
-    bool LESCEXITDIRECT() const { return escExitDirect_; }
+    bool LESCEXITDIRECT() const override { return escExitDirect_; }
     void LESCEXITDIRECT(bool lDirect) { escExitDirect_ = lDirect; }
 
     // --- Keys ------------------------------------------------------------------
     // FALSE keeps the loop from turning Enter (or Up and Down) in the form
     // into moves between controls.
-    bool TRAPENTERKEY() const { return trapEnterKey_; }
+    bool TRAPENTERKEY() const override { return trapEnterKey_; }
     void TRAPENTERKEY(bool lTrap) { trapEnterKey_ = lTrap; }
-    bool TRAPCURSORKEY() const { return trapCursorKey_; }
+    bool TRAPCURSORKEY() const override { return trapCursorKey_; }
     void TRAPCURSORKEY(bool lTrap) { trapCursorKey_ = lTrap; }
 
     // --- Status bar --------------------------------------------------------------
@@ -119,9 +122,5 @@ private:
     bool allowedEscExit_ = true;
     bool escExitDirect_ = false;
 };
-
-DECLARE_METHODS(_DATAWINDOW, ENDWINDOW, BUTTONTUTUP, SHOWFORCE, SHOWINFO, LVITEMCHECK, LVITEMSTATECHECK,
-                LISTBOXMOUSEBUTTONDOWN, LVSHOWALLDATA)
-DECLARE_ACCESSES(_DATAWINDOW, SHOWN, WINDOWENDED, LALLOWEDESCEXIT, LESCEXITDIRECT, TRAPENTERKEY, TRAPCURSORKEY)
 
 }  // namespace brinsolate

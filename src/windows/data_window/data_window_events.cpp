@@ -2,18 +2,20 @@
 // control's own MEVENT_ hook, when it has one, then to the window's EVENT_
 // hook; list views get the framework's sorting, context-menu and row rules.
 #include "platform/gui/control.h"
+#include "platform/gui/controls/push_button.h"
+#include "platform/gui/edits/edit.h"
 #include "windows/data_window/data_window.h"
 #include "windows/window_base/context_menu_commands.h"
 #include "windows/window_base/list_view_events.h"
-#include "windows/window_base/optional_hook.h"
+#include "windows/window_base/control_contracts.h"
 #include "windows/window_base/table_fill.h"
 
 namespace brinsolate {
 
 void _DATAWINDOW::EDITCHANGE(CONTROLEVENT& oEvent) {
     CONTROL* control = oEvent.CONTROL();
-    if (control && control->IsInstanceOf("EDIT"_sym)) {
-        SendIfMethod(control, "MEVENT_EDITCHANGE"_sym);
+    if (dynamic_cast<EDIT*>(control)) {
+        if (auto* own = dynamic_cast<ControlOwnEvents*>(control)) own->MEVENT_EDITCHANGE();
         EVENT_EDITCHANGE(control->CONTROLID());
     }
     DATAWINDOW::EDITCHANGE(oEvent);
@@ -36,10 +38,10 @@ void _DATAWINDOW::MONTHCALSELECTIONCHANGED(CONTROLEVENT& oEvent) {
 
 void _DATAWINDOW::BUTTONCLICK(CONTROLEVENT& oEvent) {
     CONTROL* control = oEvent.CONTROL();
-    const bool pushButton = control && control->IsInstanceOf("PUSHBUTTON"_sym);
+    const bool pushButton = dynamic_cast<PUSHBUTTON*>(control) != nullptr;
     if (pushButton && !control->ISVISIBLE()) return;
     DATAWINDOW::BUTTONCLICK(oEvent);
-    if (pushButton) SendIfMethod(control, "DOCLICK"_sym);
+    if (auto* hook = dynamic_cast<ButtonClickHook*>(control); hook && pushButton) hook->DOCLICK();
 }
 
 void _DATAWINDOW::TABSELECT(CONTROLEVENT& oEvent) {
@@ -58,7 +60,7 @@ void _DATAWINDOW::LISTVIEWCOLUMNCLICK(LISTVIEWCOLUMNCLICKEVENT& oEvent) {
 }
 
 void _DATAWINDOW::LISTVIEWMOUSEBUTTONDOWN(LISTVIEWMOUSEEVENT& oEvent) {
-    PrepareListViewContextMenu(oEvent, SYMCONTEXTCONTROL, IsInstanceOf("_DWDATABROWSER"_sym));
+    PrepareListViewContextMenu(oEvent, SYMCONTEXTCONTROL, dynamic_cast<const BrowseWindow*>(this) != nullptr);
     DATAWINDOW::LISTVIEWMOUSEBUTTONDOWN(oEvent);
 }
 
@@ -80,7 +82,7 @@ void _DATAWINDOW::MENUCOMMAND(MENUCOMMANDEVENT& oEvent) {
 void _DATAWINDOW::LVSHOWALLDATA(const Value& uAlias, const std::string& cOrder, FIXEDTEXT* oInfoText,
                                 PROGRESSBAR* oProgressBar, const Value& uScopeKey) {
     const TableFillWindow target{*this, LCONTINUEPROCESS, [this] { return WINDOWENDED(); },
-                                 IsInstanceOf("_DWDATABROWSER"_sym)};
+                                 dynamic_cast<const BrowseWindow*>(this) != nullptr};
     FillListFromTable(target, uAlias, cOrder, oInfoText, oProgressBar, uScopeKey);
 }
 

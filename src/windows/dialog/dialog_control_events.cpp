@@ -1,18 +1,21 @@
 // The control events of the dialog base: each goes first to the control's
 // own MEVENT_ hook, when it has one, then to the dialog's EVENT_ hook.
 #include "platform/gui/control.h"
+#include "platform/gui/controls/push_button.h"
+#include "platform/gui/controls/vertical_spinner.h"
+#include "platform/gui/edits/edit.h"
 #include "windows/dialog/dialog_window.h"
 #include "windows/window_base/context_menu_commands.h"
 #include "windows/window_base/control_events.h"
-#include "windows/window_base/optional_hook.h"
 
 namespace brinsolate {
 
 void _DIALOGWINDOW::EDITCHANGE(CONTROLEVENT& oEvent) {
     CONTROL* control = oEvent.CONTROL();
-    if (control && control->IsInstanceOf("EDIT"_sym)) {
-        SendIfMethod(control, "MEVENT_EDITCHANGE"_sym);
-        if (SHOWN() && !DIALOGENDED() && EDITCHANGEEVENT) SendIfMethod(control, "CHECKAUTOWORDS"_sym);
+    if (dynamic_cast<EDIT*>(control)) {
+        if (auto* own = dynamic_cast<ControlOwnEvents*>(control)) own->MEVENT_EDITCHANGE();
+        if (auto* edit = dynamic_cast<SingleLineEditHooks*>(control); edit && SHOWN() && !DIALOGENDED() && EDITCHANGEEVENT)
+            edit->CHECKAUTOWORDS();
         EVENT_EDITCHANGE(control->CONTROLID());
     }
     DIALOGWINDOW::EDITCHANGE(oEvent);
@@ -36,15 +39,15 @@ void _DIALOGWINDOW::MONTHCALSELECTIONCHANGED(CONTROLEVENT& oEvent) {
 void _DIALOGWINDOW::BUTTONCLICK(CONTROLEVENT& oEvent) {
     DIALOGWINDOW::BUTTONCLICK(oEvent);
     CONTROL* control = oEvent.CONTROL();
-    if (control && control->IsInstanceOf("PUSHBUTTON"_sym)) {
-        SendIfMethod(control, "DOCLICK"_sym);
+    if (dynamic_cast<PUSHBUTTON*>(control)) {
+        if (auto* hook = dynamic_cast<ButtonClickHook*>(control)) hook->DOCLICK();
         BUTTONSCLICK(oEvent.NAMESYM());
     }
 }
 
 void _DIALOGWINDOW::HORIZONTALSPIN(SPINNEREVENT& oEvent) {
     DIALOGWINDOW::HORIZONTALSPIN(oEvent);
-    SendIfMethod(oEvent.SPINNER(), "MEVENT_SPINNER"_sym, {Value(RefTo(&oEvent))});
+    if (auto* spinner = dynamic_cast<VERTICALSPINNER*>(oEvent.SPINNER())) spinner->MEVENT_SPINNER(oEvent);
 }
 
 void _DIALOGWINDOW::TABSELECT(CONTROLEVENT& oEvent) {

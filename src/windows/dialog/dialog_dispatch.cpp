@@ -9,8 +9,10 @@
 #include "platform/gui/control.h"
 #include "platform/gui/handle_registry.h"
 #include "windows/dialog/dialog_window.h"
+#include "platform/gui/controls/push_button.h"
+#include "platform/gui/lists/base_list_box.h"
+#include "windows/window_base/control_contracts.h"
 #include "windows/window_base/help_key.h"
-#include "windows/window_base/optional_hook.h"
 #include "windows/window_base/system_menu.h"
 
 namespace brinsolate {
@@ -27,16 +29,16 @@ LRESULT _DIALOGWINDOW::DISPATCH(EVENT& oEvent) {
     if (message == WM_COMMAND && oEvent.LPARAM()) {
         CONTROL* control = GetControlByHandle(reinterpret_cast<HWND>(oEvent.LPARAM()));
         // A hidden button's shortcut (its letter, or Enter for a hidden default button) does nothing.
-        if (control && control->IsInstanceOf("PUSHBUTTON"_sym) && !control->ISVISIBLE()) return 1;
-        if (control && HIWORD(oEvent.WPARAM()) == 1 && control->IsInstanceOf("BASELISTBOX"_sym))
-            SendIfMethod(control, "CHECKSELECTION"_sym);
+        if (dynamic_cast<PUSHBUTTON*>(control) && !control->ISVISIBLE()) return 1;
+        if (HIWORD(oEvent.WPARAM()) == 1 && dynamic_cast<BASELISTBOX*>(control))
+            if (auto* check = dynamic_cast<SelectionCheckHook*>(control)) check->CHECKSELECTION();
     }
     if (message == WM_SYSCOMMAND) RunSystemMenuHook(*this, unsigned(oEvent.WPARAM()), kSystemMenuExtraHooks);
 
     PostFirstActivation();
     if (message == msg::kFirstActivation && oEvent.WPARAM() == msg::kFirstActivationParam &&
-        oEvent.LPARAM() == LPARAM(msg::kFirstActivationParam) && !GLOBALERRORGET() && IsMethod("DOAFTERACTIVE"_sym)) {
-        Send("DOAFTERACTIVE"_sym);
+        oEvent.LPARAM() == LPARAM(msg::kFirstActivationParam) && !GLOBALERRORGET()) {
+        DOAFTERACTIVE();
         return 1;
     }
     mouseOver_.Track(oEvent);
@@ -48,7 +50,7 @@ LRESULT _DIALOGWINDOW::DISPATCH(EVENT& oEvent) {
     }
     if (message == WM_CTLCOLORSTATIC && oEvent.LPARAM()) {
         CONTROL* control = GetControlByHandle(reinterpret_cast<HWND>(oEvent.LPARAM()));
-        if (AccessLogic(control, "TRANSPARENT"_sym)) {
+        if (auto* text = dynamic_cast<TransparentText*>(control); text && text->TRANSPARENT()) {
             ::SetBkMode(reinterpret_cast<HDC>(oEvent.WPARAM()), kBackgroundTransparent);
             EVENTRETURNVALUE = reinterpret_cast<LRESULT>(::GetStockObject(NULL_BRUSH));
             return EVENTRETURNVALUE;

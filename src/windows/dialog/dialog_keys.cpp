@@ -1,31 +1,29 @@
 // The dialog's key hook: Ctrl+F4 takes back the edits' last values, and the
 // page keys of a server-paged grid.
-#include <iterator>
-
 #include "core/system/key_state.h"
 #include "platform/gui/control.h"
 #include "windows/dialog/dialog_window.h"
-#include "windows/window_base/optional_hook.h"
 
 namespace brinsolate {
 namespace {
 
 struct PageKey {
     int64_t key;
-    const char* method;
+    void (PagedGridKeys::*page)();
 };
 constexpr PageKey kPageKeys[] = {
-    {VK_F5, "HTTPREFRESH"},     {VK_F9, "HTTPGOTOPAGE"}, {VK_HOME, "HTTPFIRSTPAGE"},
-    {VK_PRIOR, "HTTPPREVPAGE"}, {VK_NEXT, "HTTPNEXTPAGE"}, {VK_END, "HTTPLASTPAGE"},
+    {VK_F5, &PagedGridKeys::HTTPREFRESH},     {VK_F9, &PagedGridKeys::HTTPGOTOPAGE},
+    {VK_HOME, &PagedGridKeys::HTTPFIRSTPAGE}, {VK_PRIOR, &PagedGridKeys::HTTPPREVPAGE},
+    {VK_NEXT, &PagedGridKeys::HTTPNEXTPAGE},  {VK_END, &PagedGridKeys::HTTPLASTPAGE},
 };
 
 }  // namespace
 
-Value _DIALOGWINDOW::CHECKKEYEVENT(int nMessage, int64_t nKeyCode, int64_t nLParam) {
+bool _DIALOGWINDOW::CHECKKEYEVENT(int nMessage, int64_t nKeyCode, int64_t nLParam) {
     if (nMessage == WM_KEYDOWN && ISKEYCONTROLPRESS() && !ISKEYSHIFTPRESS()) {
         if (nKeyCode == VK_F4) SLELASTLOSTFOCUSVALUE();
         for (const PageKey& page : kPageKeys)
-            if (OHTTPBROWSER && page.key == nKeyCode) SendIfMethod(OHTTPBROWSER, Symbol(page.method));
+            if (OHTTPBROWSER && page.key == nKeyCode) (OHTTPBROWSER->*page.page)();
     }
     return DIALOGWINDOW::CHECKKEYEVENT(nMessage, nKeyCode, nLParam);
 }
@@ -33,7 +31,7 @@ Value _DIALOGWINDOW::CHECKKEYEVENT(int nMessage, int64_t nKeyCode, int64_t nLPar
 void _DIALOGWINDOW::SLELASTLOSTFOCUSVALUE() {
     GETALLCONTROLS();
     for (CONTROL* control : AMYCONTROLS)
-        if (control->IsInstanceOf("_SINGLELINEEDIT"_sym)) SendIfMethod(control, "GOTO_LASTLOSTFOCUSVALUE"_sym);
+        if (auto* edit = dynamic_cast<SingleLineEditHooks*>(control)) edit->GOTO_LASTLOSTFOCUSVALUE();
 }
 
 }  // namespace brinsolate

@@ -8,7 +8,7 @@ namespace brinsolate {
 
 void _DIALOGWINDOW::LISTVIEWMOUSEBUTTONDOWN(LISTVIEWMOUSEEVENT& oEvent) {
     // A browse dialog decides on its list's edit and delete items itself.
-    PrepareListViewContextMenu(oEvent, SYMCONTEXTCONTROL, IsInstanceOf("_DWBROWSER"_sym));
+    PrepareListViewContextMenu(oEvent, SYMCONTEXTCONTROL, dynamic_cast<const BrowseWindow*>(this) != nullptr);
     DIALOGWINDOW::LISTVIEWMOUSEBUTTONDOWN(oEvent);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/gui/control.h"
+#include "platform/gui/controls/push_button.h"
+#include "platform/gui/edits/edit.h"
 #include "platform/gui/pointer.h"
 #include "windows/dialog/dialog_window.h"
 
@@ -11,11 +13,10 @@ namespace {
 
 // The edit and choice controls that ITEMDISABLE makes read-only.
 bool IsEditOrChoice(const CONTROL& control) {
-    static const Symbol kinds[] = {"EDIT"_sym, "_LISTBOX"_sym, "_COMBOBOX"_sym, "_CHECKBOX"_sym, "_RADIOBUTTON"_sym};
-    return std::ranges::any_of(kinds, [&](Symbol kind) { return control.IsInstanceOf(kind); });
+    return dynamic_cast<const EDIT*>(&control) || dynamic_cast<const LockableChoice*>(&control);
 }
 
-bool IsPushButton(const CONTROL& control) { return control.IsInstanceOf("PUSHBUTTON"_sym); }
+bool IsPushButton(const CONTROL& control) { return dynamic_cast<const PUSHBUTTON*>(&control) != nullptr; }
 
 }  // namespace
 
@@ -54,7 +55,8 @@ void _DIALOGWINDOW::ITEMENABLE() {
 void _DIALOGWINDOW::BEREADONLYALLCONTROLS(const Value& aExceptIDs) {
     GETALLCONTROLS();
     for (CONTROL* control : AMYCONTROLS) {
-        if (!control->IsAccess("READONLY"_sym) || control->READONLY() || !control->IsAccess("CONTROLID"_sym)) continue;
+        // The controls that offer a read-only mode list READONLY among their accesses.
+        if (!control->IsAccess("READONLY"_sym) || control->READONLY()) continue;
         const bool excepted = aExceptIDs.IsArray() && std::ranges::any_of(aExceptIDs.AsArray().Items(), [&](const Value& id) {
                                   return id == Value(control->CONTROLID());
                               });

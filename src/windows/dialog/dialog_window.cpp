@@ -11,7 +11,7 @@
 #include "platform/gui/icon.h"
 #include "platform/gui/pointer.h"
 #include "platform/runtime/value_text.h"
-#include "windows/dialog/control_contracts.h"
+#include "windows/window_base/control_contracts.h"
 #include "windows/window_base/optional_hook.h"
 #include "windows/window_base/system_menu.h"
 
@@ -33,7 +33,7 @@ bool _DIALOGWINDOW::INIT(const WindowOwner& oOwner, const RESOURCEID& xResourceI
     AddFrameworkSystemMenuItems(HANDLE());
     ICONSM(std::make_shared<class ICON>(RESOURCEID("ICON_MONEY"), DIMENSION{16, 16}));
     LCHILDSTYLE = (::GetWindowLongPtrA(HANDLE(), GWL_STYLE) & WS_CHILD) != 0;
-    SendIfMethod(this, "INITDB"_sym);
+    INITDB();
     return true;
 }
 
@@ -104,14 +104,15 @@ bool _DIALOGWINDOW::DIALOGENDED() const {
     if (LENDED || !LCHILDSTYLE) return LENDED;
     WINDOW* owner = OWNER();
     if (!owner) return false;
-    if (owner->IsAccess("DIALOGENDED"_sym)) return owner->Access("DIALOGENDED"_sym).AsLogic();
+    if (const auto* dialog = dynamic_cast<const _DIALOGWINDOW*>(owner)) return dialog->DIALOGENDED();
     return !owner->ACTIVE();
 }
 
 void _DIALOGWINDOW::ESCEXIT() {
     const bool hasSystemMenu = (::GetWindowLongPtrA(HANDLE(), GWL_STYLE) & WS_SYSMENU) != 0;
     if (!allowedEscExit_ || !(hasSystemMenu || escExitDirect_)) return;
-    for (CONTROL* control : AMYCONTROLS) SendIfMethod(control, "ESCEXITCONTROL"_sym);
+    for (CONTROL* control : AMYCONTROLS)
+        if (auto* hook = dynamic_cast<EscExitControlHook*>(control)) hook->ESCEXITCONTROL();
     ENDDIALOG(0);
 }
 
@@ -143,7 +144,7 @@ CONTROL* _DIALOGWINDOW::GETOBJECT(const Value& symVar, const Value& lShowError) 
         GETALLCONTROLS();
         const Symbol name = symVar.AsSymbol();
         for (CONTROL* control : AMYCONTROLS)
-            if (control->IsAccess("NAMESYM"_sym) && control->NAMESYM() == name) return control;
+            if (control->NAMESYM() == name) return control;
         return nullptr;
     }
     if (lShowError.IsNil() || lShowError.AsLogic()) {
@@ -153,5 +154,13 @@ CONTROL* _DIALOGWINDOW::GETOBJECT(const Value& symVar, const Value& lShowError) 
     }
     return nullptr;
 }
+
+DEFINE_CLASS(_DIALOGWINDOW)
+// Reachable by name for the deferred calls (POSTSENDMETHOD names a method)
+// and for owners of any class.
+DECLARE_METHODS(_DIALOGWINDOW, BUTTONTUTUP, OWNERPBRESTORE, GETALLCONTROLS, BEREADONLYALLCONTROLS, ITEMDISABLE,
+                ITEMENABLE, POSTSENDMETHOD, POSTSENDMETHODPROCESS, PBMOVERECORD, LVUPDATE, LVUPDATEOWNERBROWSER,
+                LVSHOWALLDATA, SLELASTLOSTFOCUSVALUE, LISTBOXMOUSEBUTTONDOWN, LVITEMCHECK, LVITEMSTATECHECK)
+DECLARE_ACCESSES(_DIALOGWINDOW, SHOWN, DIALOGENDED, NAMESYM, STATUSBARSHOW, STATUSBAR)
 
 }  // namespace brinsolate

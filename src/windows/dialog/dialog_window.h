@@ -17,13 +17,16 @@
 #include <utility>
 #include <vector>
 
+#include "core/registry/window_registry.h"
 #include "platform/gui/controls/progress_bar.h"
 #include "platform/gui/controls/status_bar.h"
 #include "platform/gui/dialog_window.h"
 #include "platform/gui/edits/fixed_text.h"
+#include "platform/gui/form_surface.h"
 #include "platform/gui/lists/list_view.h"
 #include "platform/gui/lists/list_view_item.h"
 #include "platform/win32/handles.h"
+#include "windows/window_base/control_contracts.h"
 #include "windows/window_base/control_events.h"
 #include "windows/window_base/mouse_over.h"
 
@@ -32,7 +35,7 @@ namespace brinsolate {
 class BITMAP;
 class _BITMAPOBJECT;
 
-class _DIALOGWINDOW : public DIALOGWINDOW, public ControlEventHooks {
+class _DIALOGWINDOW : public DIALOGWINDOW, public ControlEventHooks, public EscExitRules, public RegistryKeyChain {
     DECLARE_CLASS(_DIALOGWINDOW, DIALOGWINDOW)
     _DIALOGWINDOW();
     ~_DIALOGWINDOW() override;
@@ -44,6 +47,11 @@ class _DIALOGWINDOW : public DIALOGWINDOW, public ControlEventHooks {
     // fields; then the subclass's INITDB hook. FALSE when the platform could
     // not create the dialog.
     bool INIT(const WindowOwner& oOwner, const RESOURCEID& xResourceID, bool lModal);
+    // A subclass opens its tables here, once the dialog exists.
+    virtual void INITDB() {}
+    // Runs once, after the dialog was first activated (modal) or shown
+    // (modeless), never while an error is being reported.
+    virtual void DOAFTERACTIVE() {}
     // Fills the control cache; POSTINITED from then on.
     void POSTINIT() override { POSTINIT(Value(), Value()); }
     virtual void POSTINIT(const Value& uArg1, const Value& uArg2);
@@ -59,17 +67,17 @@ class _DIALOGWINDOW : public DIALOGWINDOW, public ControlEventHooks {
     void ENDDIALOG(int nResult = 0) override;
     // TRUE once ENDDIALOG ran; an embedded (child) dialog also once its
     // owner has ended.
-    bool DIALOGENDED() const;
+    bool DIALOGENDED() const override;
     void BUTTONTUTUP() { ENDDIALOG(0); }
     // Esc released in the dialog: ends it with 0 when Esc may end it.
     void ESCEXIT();
     void CLOSE(EVENT& oEvent) override;
     // Gives the owner's push buttons their normal look back.
     void OWNERPBRESTORE();
-    bool LALLOWEDESCEXIT() const { return allowedEscExit_; }
+    bool LALLOWEDESCEXIT() const override { return allowedEscExit_; }
     void LALLOWEDESCEXIT(bool lAllowed) { allowedEscExit_ = lAllowed; }
     // Esc may end the dialog also without a system menu.
-    bool LESCEXITDIRECT() const { return escExitDirect_; }
+    bool LESCEXITDIRECT() const override { return escExitDirect_; }
     void LESCEXITDIRECT(bool lDirect) { escExitDirect_ = lDirect; }
 
     // --- Controls --------------------------------------------------------------
@@ -109,13 +117,13 @@ class _DIALOGWINDOW : public DIALOGWINDOW, public ControlEventHooks {
     // --- Keys --------------------------------------------------------------------
     // Ctrl+F4: SLELASTLOSTFOCUSVALUE; Ctrl+F5, F9, Home, PgUp, PgDn, End:
     // the pages of OHTTPBROWSER. The key is never used up here.
-    Value CHECKKEYEVENT(int nMessage, int64_t nKeyCode, int64_t nLParam) override;
+    bool CHECKKEYEVENT(int nMessage, int64_t nKeyCode, int64_t nLParam) override;
     // Every single-line edit takes back the value it had when it last lost the focus.
     void SLELASTLOSTFOCUSVALUE();
     // FALSE keeps Enter, or Up and Down, from moving between controls.
-    bool TRAPENTERKEY() const { return LTRAPENTERKEY; }
+    bool TRAPENTERKEY() const override { return LTRAPENTERKEY; }
     void TRAPENTERKEY(bool lTrap) { LTRAPENTERKEY = lTrap; }
-    bool TRAPCURSORKEY() const { return LTRAPCURSORKEY; }
+    bool TRAPCURSORKEY() const override { return LTRAPCURSORKEY; }
     void TRAPCURSORKEY(bool lTrap) { LTRAPCURSORKEY = lTrap; }
 
     // --- Lists -------------------------------------------------------------------
@@ -159,6 +167,10 @@ class _DIALOGWINDOW : public DIALOGWINDOW, public ControlEventHooks {
     // With `lNewRecord` Previous goes to the last record, Next and Last do
     // nothing. A call made while one runs does nothing.
     void PBMOVERECORD(Symbol symButton, const Value& uAlias, bool lNewRecord, const Value& uOrder);
+    // The form's hooks for the record buttons: whether the current record
+    // may be shown (FALSE skips it), and showing it.
+    virtual bool PBMOVERECORDPRE() { return true; }
+    virtual void REFRESHDATA() {}
 
     // --- Filling lists through the dialog's GETDATA --------------------------------
     // Adds (`lNew`) or refreshes one row of `oListView` for the current record
@@ -187,7 +199,7 @@ protected:
     bool LOWNERPBDISABLE = true;  // SHOW gives the owner's push buttons the inactive look
     Symbol SYMCONTEXTCONTROL;     // the control whose context menu was opened last
     std::vector<CONTROL*> AMYCONTROLS;  // cache of GETALLCONTROLS
-    VOBJECT* OHTTPBROWSER = nullptr;    // the server-paged grid whose page keys the dialog handles
+    PagedGridKeys* OHTTPBROWSER = nullptr;  // the server-paged grid whose page keys the dialog handles
 
 private:
     void CentreOnParent();
@@ -228,12 +240,5 @@ private:
     LRESULT PaintBackground();
     BitmapHandle background_;
 };
-
-DECLARE_METHODS(_DIALOGWINDOW, BUTTONTUTUP, ESCEXIT, OWNERPBRESTORE, GETALLCONTROLS, BEREADONLYALLCONTROLS,
-                ITEMDISABLE, ITEMENABLE, POSTSENDMETHOD, POSTSENDMETHODPROCESS, PBMOVERECORD, LVUPDATE,
-                LVUPDATEOWNERBROWSER, LVSHOWALLDATA,
-                CHECKKEYEVENT, SLELASTLOSTFOCUSVALUE, LISTBOXMOUSEBUTTONDOWN, LVITEMCHECK, LVITEMSTATECHECK)
-DECLARE_ACCESSES(_DIALOGWINDOW, SHOWN, DIALOGENDED, LALLOWEDESCEXIT, LESCEXITDIRECT, NAMESYM, STATUSBARSHOW, STATUSBAR,
-                 TRAPENTERKEY, TRAPCURSORKEY)
 
 }  // namespace brinsolate

@@ -29,7 +29,6 @@ protected:
 private:
     bool LNEWDATA = false;
 };
-DECLARE_ACCESSES(_DWEDIT, NEWDATA, EDITRECNO)
 
 class _DWEDITEX : public _DWEDIT {
     DECLARE_CLASS(_DWEDITEX, _DWEDIT)

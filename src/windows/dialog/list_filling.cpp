@@ -14,11 +14,12 @@ namespace {
 // The row whose RECNO column holds the work area's current record, when
 // the list view keeps one and can look it up.
 std::shared_ptr<LISTVIEWITEM> RowOfCurrentRecord(LISTVIEW& listView, const Value& uAlias) {
-    if (!listView.GETCOLUMN("RECNO"_sym) || !listView.IsMethod("FINDVALUEEX"_sym)) return nullptr;
+    auto* hooks = dynamic_cast<ListViewHooks*>(&listView);
+    if (!listView.GETCOLUMN("RECNO"_sym) || !hooks) return nullptr;
     uint32_t record = 0;
     InWorkArea(uAlias, [&](tables::WorkArea& area) { record = area.RecNo(); });
-    const Value index = listView.Send("FINDVALUEEX"_sym, {Value(int32_t(record)), Value("RECNO"_sym), Value(false)});
-    return index.IsNumeric() && index.AsLong() > 0 ? listView.GETITEMATTRIBUTES(int(index.AsLong())) : nullptr;
+    const int index = hooks->FINDVALUEEX(Value(int32_t(record)), Value("RECNO"_sym), false);
+    return index > 0 ? listView.GETITEMATTRIBUTES(index) : nullptr;
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ void _DIALOGWINDOW::LVUPDATE(const Value& uAlias, bool lNew, LISTVIEWITEM* oItem
 void _DIALOGWINDOW::LVUPDATEOWNERBROWSER() {
     WINDOW* owner = OWNER();
     if (!owner) return;
-    if (owner->IsInstanceOf("_DWBROWSER"_sym) || owner->IsInstanceOf("_DWDATABROWSER"_sym))
+    if (dynamic_cast<BrowseWindow*>(owner))
         owner->Send("GETDATA"_sym, {Value(true)});
     else
         SendIfMethod(owner, "LVUPDATEOWNERBROWSEROWNER"_sym);
@@ -59,7 +60,7 @@ void _DIALOGWINDOW::LVUPDATEOWNERBROWSER() {
 void _DIALOGWINDOW::LVSHOWALLDATA(const Value& uAlias, const std::string& cOrder, FIXEDTEXT* oInfoText,
                                   PROGRESSBAR* oProgressBar, const Value& uScopeKey) {
     const TableFillWindow target{*this, LCONTINUEPROCESS, [this] { return DIALOGENDED(); },
-                                 IsInstanceOf("_DWBROWSER"_sym)};
+                                 dynamic_cast<const BrowseWindow*>(this) != nullptr};
     FillListFromTable(target, uAlias, cOrder, oInfoText, oProgressBar, uScopeKey);
 }
 

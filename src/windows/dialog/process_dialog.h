@@ -21,6 +21,5 @@ class _DWPROCESS : public _DIALOGWINDOW {
         return true;
     }
 };
-DECLARE_METHODS(_DWPROCESS, BUTTONBATAL)
 
 }  // namespace brinsolate

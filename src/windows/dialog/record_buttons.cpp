@@ -64,18 +64,15 @@ void _DIALOGWINDOW::PBMOVERECORD(Symbol symButton, const Value& uAlias, bool lNe
             VOGOBOTTOM();
             forward = false;
         }
-        if (IsMethod("PBMOVERECORDPRE"_sym)) {
-            const auto accepted = [this] { return Send("PBMOVERECORDPRE"_sym).AsLogic(); };
-            if (forward) {
-                // None accepted: the area stays at the end of the file.
-                while (!area.Eof() && !accepted()) VOSKIP(1);
-            } else {
-                bool found = false;
-                while (!area.Bof() && !(found = accepted())) VOSKIP(-1);
-                if (!found) VOGOTO(started, false);
-            }
+        if (forward) {
+            // None accepted: the area stays at the end of the file.
+            while (!area.Eof() && !PBMOVERECORDPRE()) VOSKIP(1);
+        } else {
+            bool found = false;
+            while (!area.Bof() && !(found = PBMOVERECORDPRE())) VOSKIP(-1);
+            if (!found) VOGOTO(started, false);
         }
-        Send("REFRESHDATA"_sym);
+        REFRESHDATA();
     });
 
     POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kArrow));

@@ -18,6 +18,4 @@ private:
     Symbol name_;
 };
 
-DECLARE_ACCESSES(_CONTEXTMENU, NAMESYM)
-
 }  // namespace brinsolate

@@ -50,4 +50,6 @@ void MENU_::DELETESUBMENU(int nItemID, HWND hWnd) {
         if (entry.subMenu == popup) entry.subMenu = nullptr;
 }
 
+DEFINE_CLASS(MENU_)
+
 }  // namespace brinsolate

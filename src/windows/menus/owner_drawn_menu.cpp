@@ -117,4 +117,6 @@ void _VOMENU::EndMeasuringPass() {
     shortcutWidth_ = 0;
 }
 
+DEFINE_CLASS(_VOMENU)
+
 }  // namespace brinsolate

@@ -36,4 +36,6 @@ void _WINMENU::TOOLBARASSIGNTIPTEXT() {
     }
 }
 
+DEFINE_CLASS(_WINMENU)
+
 }  // namespace brinsolate

@@ -1,20 +1,14 @@
 #include "windows/window_base/context_menu_commands.h"
 
-#include <iterator>
-
 #include "core/private_messages.h"
 #include "platform/gui/lists/list_view.h"
+#include "windows/window_base/control_contracts.h"
 #include "windows/window_base/optional_hook.h"
 
 namespace brinsolate {
 namespace {
 
-// The rich edit's commands 9201 to 9206, in the order of their ids.
-constexpr const char* kRichEditCommands[] = {"MENUSETFONT",     "MENUSETTEXTCOLOR", "MENUALIGNLEFT",
-                                             "MENUALIGNCENTER", "MENUALIGNRIGHT",   "MENUPASTE"};
-static_assert(std::size(kRichEditCommands) == msg::kCmdRichEditLast - msg::kCmdRichEditFirst + 1);
-
-void TickAllRows(LISTVIEW& listView, int stateImage) {
+void TickAllRowsOf(LISTVIEW& listView, int stateImage) {
     for (int row = 1; row <= listView.ITEMCOUNT(); ++row) {
         if (const auto item = listView.GETITEMATTRIBUTES(row)) {
             item->STATEIMAGEINDEX(stateImage);
@@ -23,7 +17,8 @@ void TickAllRows(LISTVIEW& listView, int stateImage) {
     }
 }
 
-// 2369 adds a choice to the pick list, 2370 removes one.
+// 2369 adds a choice to the pick list, 2370 removes one: the window's
+// handlers of those names, as its buttons would call them.
 void RunPickCommand(WINDOW& window, bool add, Symbol contextControl, ContextMenuRules rules) {
     const Symbol hook = add ? "BUTTONTAMBAHPILIHAN"_sym : "BUTTONHAPUSPILIHAN"_sym;
     const Symbol shortHook = add ? "BTNTAMBAHPILIHAN"_sym : "BTNHAPUSPILIHAN"_sym;
@@ -39,29 +34,40 @@ void RunPickCommand(WINDOW& window, bool add, Symbol contextControl, ContextMenu
 // 15152 ticks every row, 15153 unticks them.
 void RunTickCommand(VOBJECT& menuWindow, bool tick, Symbol contextControl, ContextMenuRules rules) {
     if (rules == ContextMenuRules::Dialog) {
-        if (menuWindow.IsInstanceOf("LISTVIEW"_sym) || menuWindow.IsInstanceOf("_BBROWSER"_sym))
-            SendIfMethod(&menuWindow, tick ? "CHECKALL"_sym : "UNCHECKALL"_sym);
+        if (auto* rows = dynamic_cast<TickAllRows*>(&menuWindow)) tick ? rows->CHECKALL() : rows->UNCHECKALL();
     } else if (!contextControl.IsNull()) {
-        if (auto* listView = dynamic_cast<LISTVIEW*>(&menuWindow)) TickAllRows(*listView, tick ? 2 : 1);
+        if (auto* listView = dynamic_cast<LISTVIEW*>(&menuWindow)) TickAllRowsOf(*listView, tick ? 2 : 1);
     }
 }
 
 // 8001 to 8014: the commands of a list view's, grid's or fixed text's own menu.
 void RunListCommand(VOBJECT& menuWindow, unsigned id, ContextMenuRules rules) {
-    const Args item{Value(int(id))};
-    if (menuWindow.IsInstanceOf("_LISTVIEW"_sym)) SendIfMethod(&menuWindow, "LVMENUEVENT"_sym, item);
-    else if (menuWindow.IsInstanceOf("_BBROWSER"_sym)) SendIfMethod(&menuWindow, "MENUEVENT"_sym, item);
-    if (rules == ContextMenuRules::Dialog && menuWindow.IsInstanceOf("_FIXEDTEXTSETFONT"_sym))
-        SendIfMethod(&menuWindow, "MENUEVENT"_sym, item);
+    const int item = int(id);
+    if (auto* listView = dynamic_cast<ListViewHooks*>(&menuWindow)) listView->LVMENUEVENT(item);
+    else if (auto* grid = dynamic_cast<GridMenuHooks*>(&menuWindow)) grid->MENUEVENT(item);
+    if (rules == ContextMenuRules::Dialog)
+        if (auto* text = dynamic_cast<FontTextMenuHooks*>(&menuWindow)) text->MENUEVENT(item);
 }
 
 // 8001 makes a combo box's or check box's value its remembered default, 8002 resets it.
 void RunDefaultValueCommand(VOBJECT& menuWindow, unsigned id) {
-    const bool set = id == msg::kCmdSetDefault;
-    if (menuWindow.IsInstanceOf("_COMBOBOX"_sym)) SendIfMethod(&menuWindow, "COMBOBOXMENUEVENT"_sym, {Value(int(id))});
-    if (menuWindow.IsInstanceOf("_CHECKBOX"_sym))
-        SendIfMethod(&menuWindow, set ? "SETDEFAULTVALUE"_sym : "RESETDEFAULTVALUE"_sym);
+    if (auto* comboBox = dynamic_cast<ComboBoxMenuHooks*>(&menuWindow)) comboBox->COMBOBOXMENUEVENT(int(id));
+    if (auto* checkBox = dynamic_cast<DefaultValueHooks*>(&menuWindow))
+        id == msg::kCmdSetDefault ? checkBox->SETDEFAULTVALUE() : checkBox->RESETDEFAULTVALUE();
 }
+
+// 9201 to 9206 on a rich edit.
+void RunRichEditCommand(RichEditMenuHooks& richEdit, unsigned id) {
+    switch (id - msg::kCmdRichEditFirst) {
+        case 0: richEdit.MENUSETFONT(); break;
+        case 1: richEdit.MENUSETTEXTCOLOR(); break;
+        case 2: richEdit.MENUALIGNLEFT(); break;
+        case 3: richEdit.MENUALIGNCENTER(); break;
+        case 4: richEdit.MENUALIGNRIGHT(); break;
+        case 5: richEdit.MENUPASTE(); break;
+    }
+}
+static_assert(msg::kCmdRichEditLast - msg::kCmdRichEditFirst == 5);
 
 }  // namespace
 
@@ -78,8 +84,9 @@ void RunContextMenuCommand(WINDOW& window, MENUCOMMANDEVENT& oEvent, Symbol cont
     if (id >= msg::kCmdListFirst && id <= msg::kCmdListLast) RunListCommand(menuWindow, id, rules);
     // Tested after the list row: 8001 on a list view goes there too.
     if (id == msg::kCmdSetDefault || (dialog && id == msg::kCmdResetDefault)) RunDefaultValueCommand(menuWindow, id);
-    if (dialog && id >= msg::kCmdRichEditFirst && id <= msg::kCmdRichEditLast && menuWindow.IsInstanceOf("_RICHEDIT"_sym))
-        SendIfMethod(&menuWindow, Symbol(kRichEditCommands[id - msg::kCmdRichEditFirst]));
+    if (dialog && id >= msg::kCmdRichEditFirst && id <= msg::kCmdRichEditLast)
+        if (auto* richEdit = dynamic_cast<RichEditMenuHooks*>(&menuWindow)) RunRichEditCommand(*richEdit, id);
+    // The window's help handler, by its button name.
     if (id >= msg::kCmdHelpCallFirst && id <= msg::kCmdHelpCallLast)
         SendIfMethod(&window, "BUTTONHELPCALL"_sym, {Value(int(id))});
 }

@@ -1,13 +1,14 @@
 #include "windows/window_base/control_events.h"
 
 #include "core/boxes/message_boxes.h"
+#include "platform/gui/controls/tab_control.h"
+#include "windows/window_base/control_contracts.h"
 
 namespace brinsolate {
 
 void MandatoryFieldCheck::Check(WINDOW& window, CONTROL& edit) {
-    if (boxUp_ || !edit.IsInstanceOf("_SINGLELINEEDIT"_sym) || !AccessLogic(&edit, "NOTALLOWEMPTY"_sym) ||
-        !edit.VALUE().Empty())
-        return;
+    const auto* hooks = dynamic_cast<const SingleLineEditHooks*>(&edit);
+    if (boxUp_ || !hooks || !hooks->NOTALLOWEMPTY() || !edit.VALUE().Empty()) return;
     boxUp_ = true;
     BOXERROR(&window, "This field cannot be empty !");
     edit.SETFOCUS();
@@ -15,8 +16,7 @@ void MandatoryFieldCheck::Check(WINDOW& window, CONTROL& edit) {
 }
 
 void MarkSelectedTab(CONTROL* tabControl, int image) {
-    if (tabControl && tabControl->IsAccess("SELECTEDTAB"_sym))
-        SendIfMethod(tabControl, "SETTABIMAGE"_sym, {tabControl->Access("SELECTEDTAB"_sym), Value(image)});
+    if (auto* tabs = dynamic_cast<TABCONTROL*>(tabControl)) tabs->SETTABIMAGE(tabs->SELECTEDTAB(), image);
 }
 
 }  // namespace brinsolate

@@ -5,7 +5,11 @@
 #pragma once
 
 #include "platform/gui/control.h"
-#include "windows/window_base/optional_hook.h"
+#include "platform/gui/controls/month_calendar.h"
+#include "platform/gui/edits/edit.h"
+#include "platform/gui/lists/combo_box.h"
+#include "platform/gui/lists/list_box.h"
+#include "windows/window_base/control_contracts.h"
 
 namespace brinsolate {
 
@@ -40,9 +44,9 @@ private:
 template <class Window>
 void PassEditFocusChange(Window& window, FOCUSCHANGEEVENT& oEvent, MandatoryFieldCheck& check) {
     CONTROL* control = oEvent.CONTROL();
-    if (!control || !control->IsInstanceOf("EDIT"_sym)) return;
+    if (!dynamic_cast<EDIT*>(control)) return;
     const bool gained = oEvent.GOTFOCUS();
-    SendIfMethod(control, gained ? "MEVENT_SETFOCUS"_sym : "MEVENT_KILLFOCUS"_sym);
+    if (auto* own = dynamic_cast<ControlOwnEvents*>(control)) gained ? own->MEVENT_SETFOCUS() : own->MEVENT_KILLFOCUS();
     if (gained) {
         window.EVENT_EDITSETFOCUS(control->CONTROLID());
     } else {
@@ -56,17 +60,17 @@ template <class Window>
 void PassListBoxSelect(Window& window, CONTROLEVENT& oEvent) {
     CONTROL* control = oEvent.CONTROL();
     if (!control) return;
-    SendIfMethod(control, "MEVENT_SELCHANGE"_sym);
-    if (control->IsInstanceOf("COMBOBOX"_sym)) window.EVENT_COMBOBOX(control->CONTROLID());
-    else if (control->IsInstanceOf("LISTBOX"_sym)) window.EVENT_LISTBOX(control->CONTROLID());
+    if (auto* own = dynamic_cast<ControlOwnEvents*>(control)) own->MEVENT_SELCHANGE();
+    if (dynamic_cast<COMBOBOX*>(control)) window.EVENT_COMBOBOX(control->CONTROLID());
+    else if (dynamic_cast<LISTBOX*>(control)) window.EVENT_LISTBOX(control->CONTROLID());
 }
 
 // The selection of a month calendar changed.
 template <class Window>
 void PassMonthCalSelection(Window& window, CONTROLEVENT& oEvent) {
     CONTROL* control = oEvent.CONTROL();
-    if (!control || !control->IsInstanceOf("MONTHCALENDAR"_sym)) return;
-    SendIfMethod(control, "MEVENT_SELCHANGE"_sym);
+    if (!dynamic_cast<MONTHCALENDAR*>(control)) return;
+    if (auto* own = dynamic_cast<ControlOwnEvents*>(control)) own->MEVENT_SELCHANGE();
     window.EVENT_MONTHCALENDAR(control->CONTROLID());
 }
 

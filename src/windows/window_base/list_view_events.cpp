@@ -5,7 +5,7 @@
 #include "platform/gui/menu.h"
 #include "platform/gui/pointer.h"
 #include "windows/menus/menu_functions.h"
-#include "windows/window_base/optional_hook.h"
+#include "windows/window_base/control_contracts.h"
 
 namespace brinsolate {
 namespace {
@@ -21,11 +21,12 @@ Symbol NameOf(VOBJECT& object) {
 
 void SortByClickedColumn(WINDOW& window, LISTVIEWCOLUMNCLICKEVENT& oEvent) {
     auto* listView = dynamic_cast<LISTVIEW*>(oEvent.CONTROL());
-    if (!listView || !listView->IsInstanceOf("_LISTVIEW"_sym)) return;
+    auto* hooks = dynamic_cast<ListViewHooks*>(listView);
+    if (!hooks) return;
     const auto column = listView->GETCOLUMN(oEvent.COLUMNINDEX());
     if (!column) return;
     window.POINTER(POINTER(POINTER::kBusy));
-    SendIfMethod(listView, "SORTING"_sym, {Value(column->NAMESYM())});
+    hooks->SORTING(column->NAMESYM());
     window.POINTER(POINTER(POINTER::kArrow));
 }
 
@@ -47,18 +48,16 @@ void PrepareListViewContextMenu(LISTVIEWMOUSEEVENT& oEvent, Symbol& contextContr
 }
 
 void PassListViewItemChanged(LISTVIEWITEMEVENT& oEvent) {
-    CONTROL* control = oEvent.CONTROL();
     const UINT state = oEvent.NEWSTATE();
-    if (state == kUnticked || state == kTicked)
-        SendIfMethod(control, "ITEMSTATECHANGED"_sym, {Value(oEvent.ITEMINDEX()), Value(state == kTicked ? 2 : 1)});
+    if (auto* hooks = dynamic_cast<ListViewHooks*>(oEvent.CONTROL()); hooks && (state == kUnticked || state == kTicked))
+        hooks->ITEMSTATECHANGED(oEvent.ITEMINDEX(), state == kTicked ? 2 : 1);
     ::PostMessageA(oEvent.ControlHandle(), msg::kListViewItemChanged, 0, 0);
 }
 
 bool IsChangeOfDisabledRow(LISTVIEWITEMEVENT& oEvent) {
     auto* listView = dynamic_cast<LISTVIEW*>(oEvent.CONTROL());
-    if (oEvent.NEWSTATE() == 0 || !listView || !listView->IsInstanceOf("_LISTVIEW"_sym) ||
-        AccessLogic(listView, "DISABLEITEMFOCUS"_sym))
-        return false;
+    const auto* hooks = dynamic_cast<const ListViewHooks*>(listView);
+    if (oEvent.NEWSTATE() == 0 || !hooks || hooks->DISABLEITEMFOCUS()) return false;
     const auto row = listView->GETITEMATTRIBUTES(oEvent.ITEMINDEX());
     return row && row->DISABLED();
 }

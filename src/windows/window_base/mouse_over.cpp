@@ -2,6 +2,7 @@
 
 #include "platform/gui/control.h"
 #include "platform/gui/handle_registry.h"
+#include "windows/window_base/control_contracts.h"
 
 namespace brinsolate {
 namespace {
@@ -38,11 +39,9 @@ void MouseOverTracker::Track(const EVENT& e) {
         if (!TargetOf(under)) under = nullptr;  // only windows with an object count
     }
     if (under != over_) {
-        if (MessageTarget* left = TargetOf(over_); left && left->IsMethod("MOUSEEXIT"_sym))
-            left->Send("MOUSEEXIT"_sym);
+        if (auto* left = dynamic_cast<MouseOverHooks*>(TargetOf(over_))) left->MOUSEEXIT();
         over_ = under;
-        if (MessageTarget* entered = TargetOf(under); entered && entered->IsMethod("MOUSEENTER"_sym))
-            entered->Send("MOUSEENTER"_sym);
+        if (auto* entered = dynamic_cast<MouseOverHooks*>(TargetOf(under))) entered->MOUSEENTER();
     }
     tracking_ = false;
 }

@@ -1,5 +1,6 @@
-// Hooks that are called only when the receiver has them: a window or
-// control is asked a hook by name, and a missing one is skipped silently.
+// Methods called by a name that comes from data (a button's or control's
+// name, a name built from text) only when the receiver has them; a missing
+// one is skipped silently.
 #pragma once
 
 #include "platform/runtime/object.h"
@@ -12,11 +13,6 @@ inline bool SendIfMethod(VOBJECT* target, Symbol name, const Args& args = {}) {
     if (!target || !target->IsMethod(name)) return false;
     target->Send(name, args);
     return true;
-}
-
-// The access `name` of `target` read as a logic value; FALSE without it.
-inline bool AccessLogic(VOBJECT* target, Symbol name) {
-    return target && target->IsAccess(name) && target->Access(name).AsLogic();
 }
 
 }  // namespace brinsolate

@@ -15,6 +15,7 @@ namespace {
 class DBMEMBER : public VOBJECT {
     DECLARE_CLASS(DBMEMBER, VOBJECT)
 };
+DEFINE_CLASS(DBMEMBER)
 
 FatalErrorFacts HeadingFacts() {
     FatalErrorFacts facts;

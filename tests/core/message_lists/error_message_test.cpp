@@ -18,6 +18,7 @@ class RECORDEDINFOLINE : public VOBJECT {
     void SETTEXT(const std::string& text, Symbol) { texts.push_back(text); }
     std::vector<std::string> texts;
 };
+DEFINE_CLASS(RECORDEDINFOLINE)
 DECLARE_METHODS(RECORDEDINFOLINE, SETTEXT)
 
 using testing::ClickControl;

@@ -22,6 +22,7 @@ private:
     std::string caption_;
     Symbol name_;
 };
+DEFINE_CLASS(TESTCOLUMN)
 DECLARE_ACCESSES(TESTCOLUMN, CAPTION, NAMESYM)
 
 // An object whose class replaces SHOWERROR.
@@ -30,6 +31,7 @@ class OWNERRORBOX : public VOBJECT {
     void SHOWERROR(const std::string& text) { shown = text; }
     std::string shown;
 };
+DEFINE_CLASS(OWNERRORBOX)
 DECLARE_METHODS(OWNERRORBOX, SHOWERROR)
 
 ObjectRef Column(const char* caption, const char* name) {

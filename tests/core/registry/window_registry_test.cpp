@@ -22,26 +22,31 @@ public:
 
 // Stand-ins for the framework dialog base, dialogs on it, a main window and
 // a platform dialog.
-class _DIALOGWINDOW : public OpenedWindow {
+class _DIALOGWINDOW : public OpenedWindow, public RegistryKeyChain {
     DECLARE_CLASS(_DIALOGWINDOW, WINDOW)
 };
+DEFINE_CLASS(_DIALOGWINDOW)
 class WINMEMBERFIND : public _DIALOGWINDOW {
     DECLARE_CLASS(WINMEMBERFIND, _DIALOGWINDOW)
 };
+DEFINE_CLASS(WINMEMBERFIND)
 class WINPINPAD : public _DIALOGWINDOW {
     DECLARE_CLASS(WINPINPAD, _DIALOGWINDOW)
 };
+DEFINE_CLASS(WINPINPAD)
 class WINSTARTING : public OpenedWindow {
     DECLARE_CLASS(WINSTARTING, WINDOW)
 };
+DEFINE_CLASS(WINSTARTING)
 class DIALOGWINDOW : public OpenedWindow {
     DECLARE_CLASS(DIALOGWINDOW, WINDOW)
 };
-class WINOWNPLACE : public _DIALOGWINDOW {
+DEFINE_CLASS(DIALOGWINDOW)
+class WINOWNPLACE : public _DIALOGWINDOW, public OwnRegistryKey {
     DECLARE_CLASS(WINOWNPLACE, _DIALOGWINDOW)
-    std::string REGISTRYKEY() const { return "Own\\Place"; }
+    std::string REGISTRYKEY() const override { return "Own\\Place"; }
 };
-DECLARE_ACCESSES(WINOWNPLACE, REGISTRYKEY)
+DEFINE_CLASS(WINOWNPLACE)
 
 TEST(WindowRegistryKey, ChainsOwnerDialogsUpToTheFirstOtherOwner) {
     WINSTARTING main;

@@ -16,15 +16,13 @@ namespace {
 // ESCEXIT.
 struct KeyRoutingApp : APP {
     bool BEFOREDISPATCH(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
-        WINDOW* parent = GetObjectByHandle(::GetParent(window));
-        if (message != WM_KEYDOWN || !parent || !parent->IsExactly("__FORMDIALOGWINDOW"_sym)) return true;
+        auto* surface = dynamic_cast<FORMDIALOGWINDOW_*>(GetObjectByHandle(::GetParent(window)));
+        if (message != WM_KEYDOWN || !surface) return true;
         if (wParam == VK_ESCAPE) {
-            parent->Send("ESCEXIT"_sym);
+            surface->ESCEXIT();
             return false;
         }
-        const Value used = parent->Send("CHECKKEYEVENT"_sym, {Value(int(message)), Value(int64_t(wParam)),
-                                                              Value(int64_t(lParam))});
-        return !(used.IsLogic() && used.AsLogic());
+        return !surface->CHECKKEYEVENT(int(message), int64_t(wParam), int64_t(lParam));
     }
 };
 
@@ -101,8 +99,8 @@ TEST(DataWindow, EmbeddedDataWindowWithoutSystemMenuClosesItsOwnerOnEsc) {
 TEST(DataWindow, TrapPropertiesDefaultToConvertingTheKeys) {
     TESTDATAWINDOW window;
     ASSERT_TRUE(window.Create(nullptr));
-    EXPECT_TRUE(window.Surface()->Access("TRAPENTERKEY"_sym).AsLogic());
-    EXPECT_TRUE(window.Surface()->Access("TRAPCURSORKEY"_sym).AsLogic());
+    EXPECT_TRUE(window.Surface()->TRAPENTERKEY());
+    EXPECT_TRUE(window.Surface()->TRAPCURSORKEY());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/gui/control.h"
 #include "platform/gui/data_window.h"
 #include "platform/gui/dialog_window.h"
+#include "platform/gui/form_surface.h"
 #include "test_resource_ids.h"
 
 namespace brinsolate::test {
@@ -30,22 +31,20 @@ class TESTDIALOG : public DIALOGWINDOW {
     bool allowClose = true;
     int closeCalls = 0;
 };
-DECLARE_METHODS(TESTDIALOG, BUTTONAPPLY, BUTTONOK)
 
-class TESTDATAWINDOW : public DATAWINDOW {
+class TESTDATAWINDOW : public DATAWINDOW, public EscExitRules {
     DECLARE_CLASS(TESTDATAWINDOW, DATAWINDOW)
     bool Create(const WindowOwner& owner, int controlId = 0);
 
     void BUTTONADD() { ++addCalls; }          // the form's Add button
     void BUTTONTAMBAH() { ++insertCalls; }    // Insert in the form
     void BUTTONTUTUP() { ENDWINDOW(); }       // Esc in the form
-    bool LALLOWEDESCEXIT() const { return allowEscExit; }
+    bool LALLOWEDESCEXIT() const override { return allowEscExit; }
+    bool LESCEXITDIRECT() const override { return false; }
 
     int addCalls = 0;
     int insertCalls = 0;
     bool allowEscExit = true;
 };
-DECLARE_METHODS(TESTDATAWINDOW, BUTTONADD, BUTTONTAMBAH, BUTTONTUTUP)
-DECLARE_ACCESSES(TESTDATAWINDOW, LALLOWEDESCEXIT)
 
 }  // namespace brinsolate::test

@@ -13,6 +13,7 @@ class WINDOW : public VOBJECT {
     void CAPTION(std::string text) { caption = std::move(text); }  // the assign of the pair
     std::string caption = "Main";
 };
+DEFINE_CLASS(WINDOW)
 DECLARE_METHODS(WINDOW, DOAFTERACTIVE)
 DECLARE_ACCESSES(WINDOW, CAPTION)
 
@@ -25,11 +26,13 @@ class WINLOGIN : public WINDOW {
     WINDOW* SELF() { return this; }
     int okPressed = 0;
 };
+DEFINE_CLASS(WINLOGIN)
 DECLARE_METHODS(WINLOGIN, BUTTONOK, ADD, OWNERCOUNT, SELF)
 
 class PLAIN : public VOBJECT {
     DECLARE_CLASS(PLAIN, VOBJECT)
 };
+DEFINE_CLASS(PLAIN)
 
 TEST(ObjectRoot, ClassNameIsData) {
     const WINLOGIN login;

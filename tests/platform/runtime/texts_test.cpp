@@ -10,6 +10,7 @@ namespace {
 class CUSTOMER : public VOBJECT {
     DECLARE_CLASS(CUSTOMER, VOBJECT)
 };
+DEFINE_CLASS(CUSTOMER)
 
 TEST(ValueText, GeneralConversionOfEveryKind) {
     struct Case {

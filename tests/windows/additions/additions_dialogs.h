@@ -2,6 +2,7 @@
 // base, so that owner chains count, and dialog classes on it.
 #pragma once
 
+#include "core/registry/window_registry.h"
 #include "platform/gui/control.h"
 #include "platform/gui/dialog_window.h"
 #include "platform/gui/text_control.h"
@@ -9,7 +10,7 @@
 
 namespace brinsolate::test {
 
-class _DIALOGWINDOW : public DIALOGWINDOW {
+class _DIALOGWINDOW : public DIALOGWINDOW, public RegistryKeyChain {
     DECLARE_CLASS(_DIALOGWINDOW, DIALOGWINDOW)
     // The "AdditionsDialog" template with its three controls named.
     bool Open(const WindowOwner& owner, const char* resource = "AdditionsDialog") {

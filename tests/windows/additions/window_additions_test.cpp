@@ -8,7 +8,6 @@
 #include "platform/gui/controls/check_box.h"
 #include "platform/gui/controls/vertical_spinner.h"
 #include "platform/gui/text_control.h"
-#include "windows/additions/late_bound_additions.h"
 #include "windows/helpers/window_style.h"
 
 namespace brinsolate::test {
@@ -29,10 +28,6 @@ TEST(RegistryKey, ControlsKeepTheirValuesBelowTheChainOfOwnerDialogs) {
     EXPECT_EQ(edit.second->REGISTRYKEY(), "WINMEMBERS\\WINMEMBEREDIT\\SLESECOND");
     EXPECT_EQ(members.first->REGISTRYKEY(), "WINMEMBERS\\SLEFIRST");
     EXPECT_EQ(beneathSplash.close->REGISTRYKEY(), "_DIALOGWINDOW\\BUTTONTUTUP");
-
-    // Code that knows only the object asks by name.
-    EXPECT_EQ(edit.first->Access("REGISTRYKEY"_sym).AsString(), "WINMEMBERS\\WINMEMBEREDIT\\SLEFIRST");
-    EXPECT_EQ(static_cast<WINDOW&>(edit).Access("REGISTRYKEY"_sym).AsString(), "WINMEMBERS\\WINMEMBEREDIT");
 }
 
 TEST(CapEnglish, ShowsTheEnglishCaptionOnlyInTheEnglishSetting) {

@@ -4,12 +4,11 @@
 
 namespace brinsolate::test {
 
-bool BBROWSER::Create(WINDOW& owner, HWND parent) {
-    if (!CreateFramed(&owner, WS_CHILD | WS_VISIBLE, WS_EX_CONTROLPARENT, parent, ID_GRID)) return false;
+BBROWSER::BBROWSER(WINDOW* owner)
+    : CONTROL(owner, ID_GRID, POINT{0, 0}, DIMENSION{120, 40}, "Static", WS_VISIBLE, WS_EX_CONTROLPARENT) {
     ::SetWindowPos(HANDLE(), nullptr, 250, 220, 120, 40, SWP_NOZORDER);
-    cell = OwnControl(std::make_unique<CONTROL>(this, ID_GRID_CELL, POINT{0, 0}, DIMENSION{100, 20}, "Edit",
-                                                WS_VISIBLE | WS_TABSTOP | WS_BORDER));
-    return cell->HANDLE() != nullptr;
+    cell = ::CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER, 0, 0, 100, 20, HANDLE(),
+                             reinterpret_cast<HMENU>(ID_GRID_CELL), nullptr, nullptr);
 }
 
 bool NAVIGATIONDIALOG::Create() {
@@ -29,14 +28,15 @@ bool NAVIGATIONDIALOG::Create() {
         ::SendMessageA(filledList->HANDLE(), LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
     }
     ::SendDlgItemMessageA(HANDLE(), ID_LIST, LB_SETCURSEL, 0, 0);
-    if (!grid.Create(*this, HANDLE())) return false;
+    grid = OwnControl(std::make_unique<BBROWSER>(this));
+    if (!grid->cell) return false;
     POSTINIT();
     return true;
 }
 
-Value NAVIGATIONDIALOG::CHECKKEYEVENT(int nMessage, int64_t nWParam, int64_t) {
+bool NAVIGATIONDIALOG::CHECKKEYEVENT(int nMessage, int64_t nWParam, int64_t) {
     if (nMessage == WM_KEYDOWN) keysSeen.push_back(int(nWParam));
-    return Value(false);
+    return false;
 }
 
 void RunQueuedMessages(DWORD milliseconds) {
@@ -46,5 +46,11 @@ void RunQueuedMessages(DWORD milliseconds) {
         ::Sleep(5);
     }
 }
+
+DEFINE_CLASS(_LISTBOX)
+DEFINE_CLASS(_LISTVIEW)
+DEFINE_CLASS(BBROWSER)
+DEFINE_CLASS(NAVIGATIONDIALOG)
+DECLARE_METHODS(NAVIGATIONDIALOG, BUTTONAPPLY, CUSTOMERS_SELECT)
 
 }  // namespace brinsolate::test

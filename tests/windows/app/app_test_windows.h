@@ -7,34 +7,38 @@
 
 #include "app_test_ids.h"
 #include "platform/gui/control.h"
+#include "platform/grid/grid_control.h"
 #include "windows/dialog/dialog_window.h"
+#include "windows/window_base/control_contracts.h"
 
 namespace brinsolate::test {
 
 // A list box that selects on Enter and leaves the choice to its window.
-class _LISTBOX : public CONTROL {
+class _LISTBOX : public CONTROL, public EnterSelectable {
     DECLARE_CLASS(_LISTBOX, CONTROL)
     using CONTROL::CONTROL;
-    bool ENTERTOSELECT() const { return true; }
+    bool ENTERTOSELECT() const override { return true; }
 };
-DECLARE_ACCESSES(_LISTBOX, ENTERTOSELECT)
 
 // A list view that selects on Enter by itself.
-class _LISTVIEW : public CONTROL {
+class _LISTVIEW : public CONTROL, public EnterSelectable {
     DECLARE_CLASS(_LISTVIEW, CONTROL)
     using CONTROL::CONTROL;
-    bool ENTERTOSELECT() const { return true; }
-    void ITEM_SELECT() { ++selects; }
+    bool ENTERTOSELECT() const override { return true; }
+    bool ITEM_SELECT() override {
+        ++selects;
+        return true;
+    }
     int selects = 0;
 };
-DECLARE_METHODS(_LISTVIEW, ITEM_SELECT)
-DECLARE_ACCESSES(_LISTVIEW, ENTERTOSELECT)
 
-// A grid window holding one cell editor.
-class BBROWSER : public WINDOW {
-    DECLARE_CLASS(BBROWSER, WINDOW)
-    bool Create(WINDOW& owner, HWND parent);
-    CONTROL* cell = nullptr;
+// A grid without rows holding one cell editor (a plain edit, child window
+// of the grid).
+class BBROWSER : public CONTROL, public GridControl {
+    DECLARE_CLASS(BBROWSER, CONTROL)
+    explicit BBROWSER(WINDOW* owner);
+    long LASTRECNO() const override { return 0; }
+    HWND cell = nullptr;
 };
 
 class NAVIGATIONDIALOG : public ::brinsolate::_DIALOGWINDOW {
@@ -43,9 +47,9 @@ class NAVIGATIONDIALOG : public ::brinsolate::_DIALOGWINDOW {
     // is an Enter-to-select one named CUSTOMERS.
     bool Create();
 
-    bool TRAPENTERKEY() const { return trapEnter; }
-    bool TRAPCURSORKEY() const { return trapCursor; }
-    Value CHECKKEYEVENT(int nMessage, int64_t nWParam, int64_t nLParam) override;
+    bool TRAPENTERKEY() const override { return trapEnter; }
+    bool TRAPCURSORKEY() const override { return trapCursor; }
+    bool CHECKKEYEVENT(int nMessage, int64_t nWParam, int64_t nLParam) override;
     void BUTTONAPPLY() { ++applyCalls; }
     void CUSTOMERS_SELECT() { ++customerSelects; }
 
@@ -56,10 +60,8 @@ class NAVIGATIONDIALOG : public ::brinsolate::_DIALOGWINDOW {
     std::vector<int> keysSeen;  // key-down wParams that reached CHECKKEYEVENT
     _LISTBOX* list = nullptr;
     _LISTVIEW* filledList = nullptr;
-    BBROWSER grid;
+    BBROWSER* grid = nullptr;
 };
-DECLARE_METHODS(NAVIGATIONDIALOG, BUTTONAPPLY, CUSTOMERS_SELECT, CHECKKEYEVENT)
-DECLARE_ACCESSES(NAVIGATIONDIALOG, TRAPENTERKEY, TRAPCURSORKEY)
 
 // Runs queue-only passes of the application's loop for `milliseconds`, so
 // that keys sent through the input queue arrive and are handled.

@@ -54,7 +54,7 @@ TEST_F(ApplicationKeys, EscClosesTheDialogOnceOnItsRelease) {
 }
 
 TEST_F(ApplicationKeys, EscPressedInAGridClosesNothingUntilTheNextEscElsewhere) {
-    FocusOn(dialog.grid.cell->HANDLE());
+    FocusOn(dialog.grid->cell);
     Press(VK_ESCAPE);
     EXPECT_TRUE(dialog.ACTIVE());
     FocusOn(Item(ID_FIRST_EDIT));

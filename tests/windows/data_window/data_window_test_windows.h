@@ -5,37 +5,37 @@
 #include <vector>
 
 #include "data_window_test_ids.h"
+#include "platform/gui/edits/edit.h"
 #include "platform/gui/lists/list_view.h"
 #include "windows/data_window/data_window.h"
+#include "windows/window_base/control_contracts.h"
 
 namespace brinsolate::test {
 
-// Stand-ins for the framework's edits, which the window bases know by name.
-class EDIT : public CONTROL {
-    DECLARE_CLASS(EDIT, CONTROL)
-    using CONTROL::CONTROL;
-};
-class _SINGLELINEEDIT : public EDIT {
+// Stands in for the framework's single-line edit: it must not be left empty.
+class _SINGLELINEEDIT : public EDIT, public SingleLineEditHooks {
     DECLARE_CLASS(_SINGLELINEEDIT, EDIT)
     using EDIT::EDIT;
-    bool NOTALLOWEMPTY() const { return true; }
+    bool NOTALLOWEMPTY() const override { return true; }
+    void GOTO_LASTLOSTFOCUSVALUE() override {}
+    void CHECKAUTOWORDS() override {}
 };
-DECLARE_ACCESSES(_SINGLELINEEDIT, NOTALLOWEMPTY)
 
 // Stands in for the framework's list view: it records the check states and
 // selection notices the window passes it.
-class _LISTVIEW : public LISTVIEW {
+class _LISTVIEW : public LISTVIEW, public ListViewHooks {
     DECLARE_CLASS(_LISTVIEW, LISTVIEW)
     using LISTVIEW::LISTVIEW;
-    void ITEMSTATECHANGED(int nItem, int nStateImage) { stateChanges.push_back({nItem, nStateImage}); }
-    bool DISABLEITEMFOCUS() const { return false; }
+    void ITEMSTATECHANGED(int nItem, int nStateImage) override { stateChanges.push_back({nItem, nStateImage}); }
+    bool DISABLEITEMFOCUS() const override { return false; }
+    void SORTING(Symbol, int) override {}
+    int FINDVALUEEX(const Value&, const Value&, bool) override { return 0; }
+    void LVMENUEVENT(int) override {}
     LRESULT DISPATCH(EVENT& e) override;
 
     std::vector<std::pair<int, int>> stateChanges;
     int selectionNotices = 0;  // message 0x900B
 };
-DECLARE_METHODS(_LISTVIEW, ITEMSTATECHANGED)
-DECLARE_ACCESSES(_LISTVIEW, DISABLEITEMFOCUS)
 
 class CUSTOMERWINDOW : public _DATAWINDOW {
     DECLARE_CLASS(CUSTOMERWINDOW, _DATAWINDOW)
@@ -61,8 +61,6 @@ class CUSTOMERWINDOW : public _DATAWINDOW {
     _SINGLELINEEDIT* code = nullptr;
     _LISTVIEW* rows = nullptr;
 };
-DECLARE_METHODS(CUSTOMERWINDOW, BUTTONTAMBAH, BROWSERTAMBAH, BUTTONADD, BUTTONHIDDEN, CHECKSYSMENUEXTRA1,
-                CHECKSYSMENUEXTRA3, BUTTONTAMBAHPILIHAN, BTNTAMBAHPILIHAN, BUTTONHELPCALL)
 
 // A browse window: Insert adds through its grid.
 class BROWSEWINDOW : public _DATAWINDOW {
@@ -71,10 +69,9 @@ class BROWSEWINDOW : public _DATAWINDOW {
     void BROWSERTAMBAH() { ++browserAdds; }
     int browserAdds = 0;
 };
-DECLARE_METHODS(BROWSEWINDOW, BROWSERTAMBAH)
 
 // A data-window browse dialog, whose list keeps edit and delete as they are.
-class _DWDATABROWSER : public CUSTOMERWINDOW {
+class _DWDATABROWSER : public CUSTOMERWINDOW, public BrowseWindow {
     DECLARE_CLASS(_DWDATABROWSER, CUSTOMERWINDOW)
 };
 

@@ -14,11 +14,14 @@ namespace {
 
 // The framework's list view as the base sees it: ticks, the disabled-row
 // switch, the selection message.
-class FakeListView : public LISTVIEW {
+class FakeListView : public LISTVIEW, public ListViewHooks {
     BRI_DECLARE_CLASS_NAMED(FakeListView, "_LISTVIEW", LISTVIEW)
     using LISTVIEW::LISTVIEW;
-    void ITEMSTATECHANGED(int nItem, int nState) { ticks.push_back({nItem, nState}); }
-    bool DISABLEITEMFOCUS() const { return disabledRowsSelectable; }
+    void ITEMSTATECHANGED(int nItem, int nState) override { ticks.push_back({nItem, nState}); }
+    bool DISABLEITEMFOCUS() const override { return disabledRowsSelectable; }
+    void SORTING(Symbol, int) override {}
+    int FINDVALUEEX(const Value&, const Value&, bool) override { return 0; }
+    void LVMENUEVENT(int) override {}
     LRESULT DISPATCH(EVENT& e) override {
         if (e.MESSAGE() == msg::kListViewItemChanged) ++selectionMessages;
         return LISTVIEW::DISPATCH(e);
@@ -27,17 +30,19 @@ class FakeListView : public LISTVIEW {
     bool disabledRowsSelectable = false;
     int selectionMessages = 0;
 };
-DECLARE_METHODS(FakeListView, ITEMSTATECHANGED)
-DECLARE_ACCESSES(FakeListView, DISABLEITEMFOCUS)
+DEFINE_CLASS(FakeListView)
 
 // A server-paged grid: records the page methods called.
-class FakePagedGrid : public VOBJECT {
-    DECLARE_CLASS(FakePagedGrid, VOBJECT)
-    void HTTPREFRESH() { calls.push_back("HTTPREFRESH"); }
-    void HTTPNEXTPAGE() { calls.push_back("HTTPNEXTPAGE"); }
+class FakePagedGrid : public PagedGridKeys {
+public:
+    void HTTPREFRESH() override { calls.push_back("HTTPREFRESH"); }
+    void HTTPNEXTPAGE() override { calls.push_back("HTTPNEXTPAGE"); }
+    void HTTPGOTOPAGE() override { calls.push_back("HTTPGOTOPAGE"); }
+    void HTTPFIRSTPAGE() override { calls.push_back("HTTPFIRSTPAGE"); }
+    void HTTPPREVPAGE() override { calls.push_back("HTTPPREVPAGE"); }
+    void HTTPLASTPAGE() override { calls.push_back("HTTPLASTPAGE"); }
     std::vector<std::string> calls;
 };
-DECLARE_METHODS(FakePagedGrid, HTTPREFRESH, HTTPNEXTPAGE)
 
 class LISTDIALOG : public _DIALOGWINDOW {
     DECLARE_CLASS(LISTDIALOG, _DIALOGWINDOW)
@@ -52,9 +57,10 @@ class LISTDIALOG : public _DIALOGWINDOW {
         POSTINIT();
         return true;
     }
-    void UsePagedGrid(VOBJECT* grid) { OHTTPBROWSER = grid; }
+    void UsePagedGrid(PagedGridKeys* grid) { OHTTPBROWSER = grid; }
     FakeListView* rows = nullptr;
 };
+DEFINE_CLASS(LISTDIALOG)
 
 class DialogLists : public ::testing::Test {
 protected:
@@ -99,14 +105,14 @@ TEST_F(DialogLists, CtrlPageKeysTurnThePagedGridsPages) {
     };
     press(false, VK_F5);  // no grid yet: nothing
     dialog.UsePagedGrid(&grid);
-    EXPECT_FALSE(press(false, VK_F5).AsLogic()) << "the key is not used up";
+    EXPECT_FALSE(press(false, VK_F5)) << "the key is not used up";
     press(true, VK_F5);
     press(false, VK_NEXT);
-    press(false, VK_END);  // a page the grid has no method for
+    press(false, VK_END);
     keys[VK_CONTROL] = keys[VK_SHIFT] = 0;
     ::SetKeyboardState(keys);
     dialog.CHECKKEYEVENT(WM_KEYDOWN, VK_F5, 0);
-    EXPECT_EQ(grid.calls, (std::vector<std::string>{"HTTPREFRESH", "HTTPNEXTPAGE"}));
+    EXPECT_EQ(grid.calls, (std::vector<std::string>{"HTTPREFRESH", "HTTPNEXTPAGE", "HTTPLASTPAGE"}));
 }
 
 }  // namespace

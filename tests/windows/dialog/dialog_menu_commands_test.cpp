@@ -10,6 +10,7 @@
 #include "platform/gui/menu.h"
 #include "platform/gui/testing/modal_script.h"
 #include "windows/dialog/dialog_window.h"
+#include "windows/window_base/control_contracts.h"
 
 namespace brinsolate::test {
 namespace {
@@ -25,64 +26,69 @@ class NotingControl : public CONTROL {
 private:
     Log& log_;
 };
+DEFINE_CLASS(NotingControl)
 
-class FakeListView : public NotingControl {
+class FakeListView : public NotingControl, public ListViewHooks {
     BRI_DECLARE_CLASS_NAMED(FakeListView, "_LISTVIEW", NotingControl)
     using NotingControl::NotingControl;
-    void LVMENUEVENT(int id) { Note("LVMENUEVENT " + std::to_string(id)); }
+    void LVMENUEVENT(int id) override { Note("LVMENUEVENT " + std::to_string(id)); }
+    void SORTING(Symbol, int) override {}
+    int FINDVALUEEX(const Value&, const Value&, bool) override { return 0; }
+    void ITEMSTATECHANGED(int, int) override {}
+    bool DISABLEITEMFOCUS() const override { return false; }
 };
-DECLARE_METHODS(FakeListView, LVMENUEVENT)
+DEFINE_CLASS(FakeListView)
 
-class FakeGrid : public NotingControl {
+class FakeGrid : public NotingControl, public GridMenuHooks, public TickAllRows {
     BRI_DECLARE_CLASS_NAMED(FakeGrid, "_BBROWSER", NotingControl)
     using NotingControl::NotingControl;
-    void MENUEVENT(int id) { Note("MENUEVENT " + std::to_string(id)); }
-    void CHECKALL() { Note("CHECKALL"); }
-    void UNCHECKALL() { Note("UNCHECKALL"); }
+    void MENUEVENT(int id) override { Note("MENUEVENT " + std::to_string(id)); }
+    void CHECKALL() override { Note("CHECKALL"); }
+    void UNCHECKALL() override { Note("UNCHECKALL"); }
 };
-DECLARE_METHODS(FakeGrid, MENUEVENT, CHECKALL, UNCHECKALL)
+DEFINE_CLASS(FakeGrid)
 
-class FakeFontText : public NotingControl {
+class FakeFontText : public NotingControl, public FontTextMenuHooks {
     BRI_DECLARE_CLASS_NAMED(FakeFontText, "_FIXEDTEXTSETFONT", NotingControl)
     using NotingControl::NotingControl;
-    void MENUEVENT(int id) { Note("MENUEVENT " + std::to_string(id)); }
+    void MENUEVENT(int id) override { Note("MENUEVENT " + std::to_string(id)); }
 };
-DECLARE_METHODS(FakeFontText, MENUEVENT)
+DEFINE_CLASS(FakeFontText)
 
-class FakeComboBox : public NotingControl {
+class FakeComboBox : public NotingControl, public ComboBoxMenuHooks {
     BRI_DECLARE_CLASS_NAMED(FakeComboBox, "_COMBOBOX", NotingControl)
     using NotingControl::NotingControl;
-    void COMBOBOXMENUEVENT(int id) { Note("COMBOBOXMENUEVENT " + std::to_string(id)); }
+    void COMBOBOXMENUEVENT(int id) override { Note("COMBOBOXMENUEVENT " + std::to_string(id)); }
 };
-DECLARE_METHODS(FakeComboBox, COMBOBOXMENUEVENT)
+DEFINE_CLASS(FakeComboBox)
 
-class FakeCheckBox : public NotingControl {
+class FakeCheckBox : public NotingControl, public DefaultValueHooks {
     BRI_DECLARE_CLASS_NAMED(FakeCheckBox, "_CHECKBOX", NotingControl)
     using NotingControl::NotingControl;
-    void SETDEFAULTVALUE() { Note("SETDEFAULTVALUE"); }
-    void RESETDEFAULTVALUE() { Note("RESETDEFAULTVALUE"); }
+    void SETDEFAULTVALUE() override { Note("SETDEFAULTVALUE"); }
+    void RESETDEFAULTVALUE() override { Note("RESETDEFAULTVALUE"); }
 };
-DECLARE_METHODS(FakeCheckBox, SETDEFAULTVALUE, RESETDEFAULTVALUE)
+DEFINE_CLASS(FakeCheckBox)
 
-class FakeRichEdit : public NotingControl {
+class FakeRichEdit : public NotingControl, public RichEditMenuHooks {
     BRI_DECLARE_CLASS_NAMED(FakeRichEdit, "_RICHEDIT", NotingControl)
     using NotingControl::NotingControl;
-    void MENUSETFONT() { Note("MENUSETFONT"); }
-    void MENUSETTEXTCOLOR() { Note("MENUSETTEXTCOLOR"); }
-    void MENUALIGNLEFT() { Note("MENUALIGNLEFT"); }
-    void MENUALIGNCENTER() { Note("MENUALIGNCENTER"); }
-    void MENUALIGNRIGHT() { Note("MENUALIGNRIGHT"); }
-    void MENUPASTE() { Note("MENUPASTE"); }
+    void MENUSETFONT() override { Note("MENUSETFONT"); }
+    void MENUSETTEXTCOLOR() override { Note("MENUSETTEXTCOLOR"); }
+    void MENUALIGNLEFT() override { Note("MENUALIGNLEFT"); }
+    void MENUALIGNCENTER() override { Note("MENUALIGNCENTER"); }
+    void MENUALIGNRIGHT() override { Note("MENUALIGNRIGHT"); }
+    void MENUPASTE() override { Note("MENUPASTE"); }
 };
-DECLARE_METHODS(FakeRichEdit, MENUSETFONT, MENUSETTEXTCOLOR, MENUALIGNLEFT, MENUALIGNCENTER, MENUALIGNRIGHT, MENUPASTE)
+DEFINE_CLASS(FakeRichEdit)
 
 // A list view that is also a combo box: every row of a command is tried.
-class FakeComboListView : public FakeListView {
+class FakeComboListView : public FakeListView, public ComboBoxMenuHooks {
     BRI_DECLARE_CLASS_NAMED(FakeComboListView, "_COMBOBOX", FakeListView)
     using FakeListView::FakeListView;
-    void COMBOBOXMENUEVENT(int id) { Note("COMBOBOXMENUEVENT " + std::to_string(id)); }
+    void COMBOBOXMENUEVENT(int id) override { Note("COMBOBOXMENUEVENT " + std::to_string(id)); }
 };
-DECLARE_METHODS(FakeComboListView, COMBOBOXMENUEVENT)
+DEFINE_CLASS(FakeComboListView)
 
 class MENUDIALOG : public _DIALOGWINDOW {
     DECLARE_CLASS(MENUDIALOG, _DIALOGWINDOW)
@@ -96,6 +102,7 @@ class MENUDIALOG : public _DIALOGWINDOW {
     void ContextControl(Symbol name) { SYMCONTEXTCONTROL = name; }
     Log log;
 };
+DEFINE_CLASS(MENUDIALOG)
 DECLARE_METHODS(MENUDIALOG, BUTTONTAMBAHPILIHAN, BTNHAPUSPILIHAN, BUTTONHELPCALL)
 
 class DialogMenuCommands : public ::testing::Test {

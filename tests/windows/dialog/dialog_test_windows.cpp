@@ -18,4 +18,11 @@ bool BASEDIALOG::Create(const WindowOwner& owner, const char* resource, bool mod
     return true;
 }
 
+DEFINE_CLASS(FakePushButton)
+DEFINE_CLASS(FakeSingleLineEdit)
+DEFINE_CLASS(FakeCheckBox)
+DEFINE_CLASS(BASEDIALOG)
+DECLARE_ACCESSES(FakeCheckBox, READONLY)
+DECLARE_METHODS(BASEDIALOG, STEPONE, STEPTWO, CHECKSYSMENUEXTRA3, CLOSEWINDOW)
+
 }  // namespace brinsolate::test

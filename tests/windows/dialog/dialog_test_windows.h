@@ -9,8 +9,9 @@
 #include "dialog_test_ids.h"
 #include "platform/gui/control.h"
 #include "platform/gui/controls/push_button.h"
+#include "platform/gui/edits/edit.h"
 #include "platform/gui/form_surface.h"
-#include "windows/dialog/control_contracts.h"
+#include "windows/window_base/control_contracts.h"
 #include "windows/dialog/dialog_window.h"
 
 namespace brinsolate::test {
@@ -23,45 +24,38 @@ class FakePushButton : public PUSHBUTTON, public OwnerFocusLook {
     bool inactiveLook = false;
 };
 
-// The framework's edits and choices as the base sees them: a kind and a read-only mode.
-class FakeEdit : public CONTROL {
-    BRI_DECLARE_CLASS_NAMED(FakeEdit, "EDIT", CONTROL)
-    using CONTROL::CONTROL;
-};
-DECLARE_ACCESSES(FakeEdit, READONLY)
-
-// The framework's single-line edit: its change hooks and the must-not-be-empty flag.
-class FakeSingleLineEdit : public FakeEdit {
-    BRI_DECLARE_CLASS_NAMED(FakeSingleLineEdit, "_SINGLELINEEDIT", FakeEdit)
-    using FakeEdit::FakeEdit;
-    void MEVENT_EDITCHANGE() { ++changeHooks; }
-    void CHECKAUTOWORDS() { ++autoWordCalls; }
-    bool NOTALLOWEMPTY() const { return notAllowEmpty; }
+// The framework's single-line edit as the base sees it: its change hooks
+// and the must-not-be-empty flag.
+class FakeSingleLineEdit : public EDIT, public ControlOwnEvents, public SingleLineEditHooks {
+    BRI_DECLARE_CLASS_NAMED(FakeSingleLineEdit, "_SINGLELINEEDIT", EDIT)
+    using EDIT::EDIT;
+    void MEVENT_EDITCHANGE() override { ++changeHooks; }
+    void CHECKAUTOWORDS() override { ++autoWordCalls; }
+    bool NOTALLOWEMPTY() const override { return notAllowEmpty; }
+    void GOTO_LASTLOSTFOCUSVALUE() override { ++lastValueCalls; }
     int changeHooks = 0;
     int autoWordCalls = 0;
+    int lastValueCalls = 0;
     bool notAllowEmpty = false;
 };
-DECLARE_METHODS(FakeSingleLineEdit, MEVENT_EDITCHANGE, CHECKAUTOWORDS)
-DECLARE_ACCESSES(FakeSingleLineEdit, NOTALLOWEMPTY)
 
-class FakeCheckBox : public CONTROL {
+// The framework's check box as the base sees it: a choice with a read-only
+// mode, and the hover hooks the framework's hover texts and buttons have.
+class FakeCheckBox : public CONTROL, public LockableChoice, public MouseOverHooks {
     BRI_DECLARE_CLASS_NAMED(FakeCheckBox, "_CHECKBOX", CONTROL)
     using CONTROL::CONTROL;
-    // Hover hooks, as the framework's hover texts and buttons have them.
-    void MOUSEENTER() { hover.push_back("MOUSEENTER"); }
-    void MOUSEEXIT() { hover.push_back("MOUSEEXIT"); }
+    void MOUSEENTER() override { hover.push_back("MOUSEENTER"); }
+    void MOUSEEXIT() override { hover.push_back("MOUSEEXIT"); }
     std::vector<std::string> hover;
 };
-DECLARE_METHODS(FakeCheckBox, MOUSEENTER, MOUSEEXIT)
-DECLARE_ACCESSES(FakeCheckBox, READONLY)
 
 class BASEDIALOG : public _DIALOGWINDOW {
     DECLARE_CLASS(BASEDIALOG, _DIALOGWINDOW)
     // PREINIT, INIT from `resource`, the controls, POSTINIT.
     bool Create(const WindowOwner& owner, const char* resource, bool modal);
 
-    void INITDB() { ++initDbCalls; }
-    void DOAFTERACTIVE() { log.push_back("DOAFTERACTIVE"); }
+    void INITDB() override { ++initDbCalls; }
+    void DOAFTERACTIVE() override { log.push_back("DOAFTERACTIVE"); }
     void STEPONE() { log.push_back("STEPONE"); }
     void STEPTWO() { log.push_back("STEPTWO"); }
     void CHECKSYSMENUEXTRA3() { log.push_back("CHECKSYSMENUEXTRA3"); }
@@ -83,6 +77,5 @@ class BASEDIALOG : public _DIALOGWINDOW {
     int initDbCalls = 0;
     std::vector<std::string> log;
 };
-DECLARE_METHODS(BASEDIALOG, INITDB, DOAFTERACTIVE, STEPONE, STEPTWO, CHECKSYSMENUEXTRA3, CLOSEWINDOW)
 
 }  // namespace brinsolate::test

@@ -115,7 +115,7 @@ TEST(DialogBase, EscEndsTheDialogOnlyWhenAllowed) {
         dialog.AllowEscExit(c.allowed);
         dialog.LESCEXITDIRECT(c.direct);
         dialog.RESULT(3);
-        dialog.Send("ESCEXIT"_sym);
+        dialog.ESCEXIT();
         EXPECT_EQ(!dialog.ACTIVE(), c.ends) << c.resource << " allowed " << c.allowed << " direct " << c.direct;
         EXPECT_EQ(dialog.RESULT(), c.ends ? 0 : 3);
     }

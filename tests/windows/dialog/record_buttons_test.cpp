@@ -16,15 +16,15 @@ namespace {
 // Shows one record of MEMBER at a time; only records marked OK pass the filter.
 class RECORDFORM : public _DIALOGWINDOW {
     DECLARE_CLASS(RECORDFORM, _DIALOGWINDOW)
-    bool PBMOVERECORDPRE() {
+    bool PBMOVERECORDPRE() override {
         if (reenter) PBMOVERECORD("PBGOTOP"_sym, Value("MEMBER"), false, Value(""));
         return FieldValueOf(*CurrentTable(), 2).AsLogic();
     }
-    void REFRESHDATA() { shown.push_back(CurrentTable()->Eof() ? 0 : CurrentTable()->RecNo()); }
+    void REFRESHDATA() override { shown.push_back(CurrentTable()->Eof() ? 0 : CurrentTable()->RecNo()); }
     std::vector<uint32_t> shown;
     bool reenter = false;
 };
-DECLARE_METHODS(RECORDFORM, PBMOVERECORDPRE, REFRESHDATA)
+DEFINE_CLASS(RECORDFORM)
 
 class RecordButtons : public ::testing::Test {
 protected:

@@ -64,6 +64,7 @@ class RESETTINGEDIT : public _DWEDIT {
     int resets = 0;
     bool newDataAtReset = false;
 };
+DEFINE_CLASS(RESETTINGEDIT)
 DECLARE_METHODS(RESETTINGEDIT, BUTTONRESET)
 
 TEST(EditDialog, KeepsTheNewRecordFlagAndLetsTheSubclassFillItsFields) {

@@ -51,6 +51,7 @@ class PAINTEDDIALOG : public _DIALOGWINDOW {
     std::shared_ptr<BITMAP> picture;
     std::shared_ptr<_BITMAPOBJECT> object;
 };
+DEFINE_CLASS(PAINTEDDIALOG)
 
 TEST(DialogPainting, TilesTheBackgroundBitmapAndDeletesItOnClose) {
     PAINTEDDIALOG dialog;

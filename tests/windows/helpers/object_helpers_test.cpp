@@ -15,6 +15,7 @@ class HELD : public VOBJECT {
     void DESTROY() { ++destroyed; }
     int destroyed = 0;
 };
+DEFINE_CLASS(HELD)
 DECLARE_METHODS(HELD, DESTROY)
 
 class STATUSLINE : public VOBJECT {
@@ -27,6 +28,7 @@ class STATUSLINE : public VOBJECT {
     std::string shown;
     Symbol item;
 };
+DEFINE_CLASS(STATUSLINE)
 DECLARE_METHODS(STATUSLINE, SETTEXT)
 
 TEST(ShouldDestroy, DestroysAnObjectThatIsThereAndHasTheMethod) {

@@ -134,6 +134,7 @@ class PICTUREMENU : public _VOMENU {
     DECLARE_CLASS(PICTUREMENU, _VOMENU)
     void Picture(int itemId, std::shared_ptr<BITMAP> picture) { AITEMBITMAPS.emplace_back(std::move(picture), itemId); }
 };
+DEFINE_CLASS(PICTUREMENU)
 
 TEST(OwnerDrawnMenuPictures, TheCheckMarkFirstThenTheFirstPictureOfTheItem) {
     PICTUREMENU menu;

@@ -13,6 +13,7 @@ class PICTUREWINMENU : public _WINMENU {
     void Picture(int itemId) { AITEMBITMAPS.emplace_back(std::make_shared<class BITMAP>(nullptr), itemId); }
     size_t Pictures() const { return AITEMBITMAPS.size(); }
 };
+DEFINE_CLASS(PICTUREWINMENU)
 
 TEST(WindowMenu, BindingAToolbarDropsTheItemPictures) {
     DIALOGWINDOW owner;

@@ -25,9 +25,9 @@ std::vector<uint32_t> FillLog::Records() const {
     return records;
 }
 
-int RowsListView::FINDVALUEEX(const Value& value, Symbol column, bool) const {
+int RowsListView::FINDVALUEEX(const Value& value, const Value& column, bool) {
     for (int row = 1; row <= ITEMCOUNT(); ++row)
-        if (GETITEMATTRIBUTES(row)->GETTEXT(column) == ValueText(value)) return row;
+        if (GETITEMATTRIBUTES(row)->GETTEXT(column.AsSymbol()) == ValueText(value)) return row;
     return 0;
 }
 
@@ -52,5 +52,13 @@ bool FILLWINDOW::Create(const WindowOwner& owner) {
     MakeFillControls();
     return true;
 }
+
+DEFINE_CLASS(RowsListView)
+DEFINE_CLASS(FILLDIALOG)
+DEFINE_CLASS(FILLWINDOW)
+DEFINE_CLASS(_DWBROWSER)
+DEFINE_CLASS(_DWDATABROWSER)
+DECLARE_METHODS(FILLDIALOG, GETDATA, BUTTONBATAL)
+DECLARE_METHODS(FILLWINDOW, GETDATA, BUTTONBATAL)
 
 }  // namespace brinsolate::test

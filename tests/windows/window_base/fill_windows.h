@@ -14,6 +14,7 @@
 #include "platform/gui/lists/list_view.h"
 #include "windows/data_window/data_window.h"
 #include "windows/dialog/dialog_window.h"
+#include "windows/window_base/control_contracts.h"
 
 namespace brinsolate::test {
 
@@ -27,12 +28,15 @@ struct GetDataCall {
 
 // The framework's list view as LVUPDATE sees it: finds the row whose
 // `column` shows `value` (1-based, 0 when none).
-class RowsListView : public LISTVIEW {
+class RowsListView : public LISTVIEW, public ListViewHooks {
     BRI_DECLARE_CLASS_NAMED(RowsListView, "_LISTVIEW", LISTVIEW)
     using LISTVIEW::LISTVIEW;
-    int FINDVALUEEX(const Value& value, Symbol column, bool partial) const;
+    int FINDVALUEEX(const Value& value, const Value& column, bool select) override;
+    void SORTING(Symbol, int) override {}
+    void ITEMSTATECHANGED(int, int) override {}
+    bool DISABLEITEMFOCUS() const override { return false; }
+    void LVMENUEVENT(int) override {}
 };
-DECLARE_METHODS(RowsListView, FINDVALUEEX)
 
 // The GETDATA record both windows keep.
 struct FillLog {
@@ -67,19 +71,17 @@ class FILLDIALOG : public FillRecorder<_DIALOGWINDOW> {
     bool Create(const WindowOwner& owner = nullptr);
     RowsListView* rows = nullptr;
 };
-DECLARE_METHODS(FILLDIALOG, GETDATA, BUTTONBATAL)
 
 class FILLWINDOW : public FillRecorder<_DATAWINDOW> {
     DECLARE_CLASS(FILLWINDOW, _DATAWINDOW)
     bool Create(const WindowOwner& owner = nullptr);
 };
-DECLARE_METHODS(FILLWINDOW, GETDATA, BUTTONBATAL)
 
 // The browse dialogs, known to the bases by name.
-class _DWBROWSER : public FILLDIALOG {
+class _DWBROWSER : public FILLDIALOG, public BrowseWindow {
     DECLARE_CLASS(_DWBROWSER, FILLDIALOG)
 };
-class _DWDATABROWSER : public FILLWINDOW {
+class _DWDATABROWSER : public FILLWINDOW, public BrowseWindow {
     DECLARE_CLASS(_DWDATABROWSER, FILLWINDOW)
 };
 

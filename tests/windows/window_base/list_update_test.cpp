@@ -97,6 +97,7 @@ class PLAINOWNER : public FILLDIALOG {
     void LVUPDATEOWNERBROWSEROWNER() { ++ownerCalls; }
     int ownerCalls = 0;
 };
+DEFINE_CLASS(PLAINOWNER)
 DECLARE_METHODS(PLAINOWNER, LVUPDATEOWNERBROWSEROWNER)
 
 TEST_F(ListUpdate, TheOwningBrowseDialogRefillsItsList) {

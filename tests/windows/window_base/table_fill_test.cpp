@@ -155,6 +155,7 @@ TEST_F(TableFill, BrowseDialogsGetDataWithoutTheAlias) {
 class NOGETDATA : public _DIALOGWINDOW {
     DECLARE_CLASS(NOGETDATA, _DIALOGWINDOW)
 };
+DEFINE_CLASS(NOGETDATA)
 
 TEST_F(TableFill, AWindowWithoutGetDataFailsWithTheMissingMethodError) {
     CreateMembers(2);

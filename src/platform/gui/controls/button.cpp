@@ -43,4 +43,7 @@ LRESULT BUTTON::DISPATCH(EVENT& e) {
     return result;
 }
 
+DEFINE_CLASS(BUTTON)
+DECLARE_ACCESSES(BUTTON, TOOLTIPTEXT)
+
 }  // namespace brinsolate

@@ -44,6 +44,4 @@ private:
     ToolTip toolTip_;
 };
 
-DECLARE_ACCESSES(BUTTON, TOOLTIPTEXT)
-
 }  // namespace brinsolate

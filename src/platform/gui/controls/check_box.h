@@ -21,6 +21,4 @@ class CHECKBOX : public BUTTON {
     void TEXTVALUE(const std::string& text) override { StateText(text); }
 };
 
-DECLARE_ACCESSES(CHECKBOX, CHECKED, READONLY)
-
 }  // namespace brinsolate

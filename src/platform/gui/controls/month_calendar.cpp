@@ -18,4 +18,7 @@ bool MONTHCALENDAR::SELECTEDDATE(Date date) {
     return ::SendMessageA(HANDLE(), MCM_SETCURSEL, 0, reinterpret_cast<LPARAM>(&day)) != 0;
 }
 
+DEFINE_CLASS(MONTHCALENDAR)
+DECLARE_ACCESSES(MONTHCALENDAR, SELECTEDDATE)
+
 }  // namespace brinsolate

@@ -20,6 +20,4 @@ class MONTHCALENDAR : public CONTROL {
     void VALUE(const Value& value) override { SELECTEDDATE(value.AsDate()); }
 };
 
-DECLARE_ACCESSES(MONTHCALENDAR, SELECTEDDATE)
-
 }  // namespace brinsolate

@@ -17,6 +17,4 @@ class PROGRESSBAR : public CONTROL {
     void RANGE(int low, int high) { ::SendMessageA(HANDLE(), PBM_SETRANGE32, low, high); }
 };
 
-DECLARE_ACCESSES(PROGRESSBAR, POSITION)
-
 }  // namespace brinsolate

@@ -21,6 +21,4 @@ class RADIOBUTTON : public BUTTON {
     void TEXTVALUE(const std::string& text) override { StateText(text); }
 };
 
-DECLARE_ACCESSES(RADIOBUTTON, PRESSED, READONLY)
-
 }  // namespace brinsolate

@@ -17,4 +17,6 @@ void RADIOBUTTONGROUP::VALUE(const Value& value) {
     }
 }
 
+DEFINE_CLASS(RADIOBUTTONGROUP)
+
 }  // namespace brinsolate

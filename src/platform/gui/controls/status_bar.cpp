@@ -91,4 +91,7 @@ LRESULT STATUSBAR::DISPATCH(EVENT& e) {
     return result;
 }
 
+DEFINE_CLASS(STATUSBARITEM)
+DEFINE_CLASS(STATUSBAR)
+
 }  // namespace brinsolate

@@ -117,4 +117,7 @@ void TABCONTROL::MoveTips() {
     }
 }
 
+DEFINE_CLASS(TABCONTROL)
+DECLARE_ACCESSES(TABCONTROL, SELECTEDTAB, TABPAGES)
+
 }  // namespace brinsolate

@@ -73,6 +73,4 @@ private:
     ToolTip toolTip_;
 };
 
-DECLARE_ACCESSES(TABCONTROL, SELECTEDTAB, TABPAGES)
-
 }  // namespace brinsolate

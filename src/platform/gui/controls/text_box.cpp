@@ -10,4 +10,8 @@ int TEXTBOX::SHOW() const {
     return Services().ShowMessageBox({parent, message_, caption_, uint32_t(type_)});
 }
 
+DEFINE_CLASS(TEXTBOX)
+DECLARE_ACCESSES(TEXTBOX, CAPTION, MESSAGE, TYPE)
+DECLARE_METHODS(TEXTBOX, SHOW)
+
 }  // namespace brinsolate

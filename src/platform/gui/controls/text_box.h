@@ -31,7 +31,4 @@ private:
     int type_;
 };
 
-DECLARE_ACCESSES(TEXTBOX, CAPTION, MESSAGE, TYPE)
-DECLARE_METHODS(TEXTBOX, SHOW)
-
 }  // namespace brinsolate

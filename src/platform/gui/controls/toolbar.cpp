@@ -68,4 +68,7 @@ std::optional<LRESULT> TOOLBAR::Reflected(const EVENT& notification) {
     return CONTROL::Reflected(notification);
 }
 
+DEFINE_CLASS(TOOLBARTIP)
+DEFINE_CLASS(TOOLBAR)
+
 }  // namespace brinsolate

@@ -30,4 +30,7 @@ std::optional<LRESULT> VERTICALSPINNER::Reflected(const EVENT& notification) {
     return CONTROL::Reflected(notification);
 }
 
+DEFINE_CLASS(VERTICALSPINNER)
+DECLARE_ACCESSES(VERTICALSPINNER, POSITION)
+
 }  // namespace brinsolate

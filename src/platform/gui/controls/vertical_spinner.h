@@ -31,12 +31,14 @@ class VERTICALSPINNER : public CONTROL {
 
     std::optional<LRESULT> Reflected(const EVENT& notification) override;
 
+    // The spinner's own hook for each move, heard through the dialog's
+    // VERTICALSPIN before anything else; the framework's spinner acts on it.
+    virtual void MEVENT_SPINNER(SPINNEREVENT& oEvent) {}
+
 private:
     void ShowInClient();
 
     CONTROL* client_ = nullptr;
 };
-
-DECLARE_ACCESSES(VERTICALSPINNER, POSITION)
 
 }  // namespace brinsolate

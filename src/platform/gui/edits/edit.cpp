@@ -35,4 +35,7 @@ LRESULT EDIT::DISPATCH(EVENT& e) {
     return result;
 }
 
+DEFINE_CLASS(EDIT)
+DECLARE_ACCESSES(EDIT, MODIFIED, TEXTLIMIT, READONLY)
+
 }  // namespace brinsolate

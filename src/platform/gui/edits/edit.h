@@ -39,6 +39,4 @@ class EDIT : public TEXTCONTROL {
     LRESULT DISPATCH(EVENT& e) override;
 };
 
-DECLARE_ACCESSES(EDIT, MODIFIED, TEXTLIMIT, READONLY)
-
 }  // namespace brinsolate

@@ -54,4 +54,7 @@ void FIXEDTEXT::PaintText() {
                 TextFormat(DWORD(::GetWindowLongPtrA(handle, GWL_STYLE))));
 }
 
+DEFINE_CLASS(FIXEDTEXT)
+DECLARE_ACCESSES(FIXEDTEXT, LUSEDRAWTEXT)
+
 }  // namespace brinsolate

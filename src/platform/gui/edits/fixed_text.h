@@ -26,6 +26,4 @@ private:
     void PaintText();
 };
 
-DECLARE_ACCESSES(FIXEDTEXT, LUSEDRAWTEXT)
-
 }  // namespace brinsolate

@@ -55,4 +55,7 @@ void RICHEDIT::TEXTCOLOR(const class COLOR& color) {
     ::SendMessageA(HANDLE(), EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
 }
 
+DEFINE_CLASS(RICHEDIT)
+DECLARE_ACCESSES(RICHEDIT, ALIGNMENT)
+
 }  // namespace brinsolate

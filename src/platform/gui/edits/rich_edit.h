@@ -25,8 +25,6 @@ class RICHEDIT : public EDIT {
     void TEXTCOLOR(const class COLOR& color) override;
 };
 
-DECLARE_ACCESSES(RICHEDIT, ALIGNMENT)
-
 // Loads the rich edit's library once for the process; TRUE when its window
 // class can be had.
 bool LoadRichEditLibrary();

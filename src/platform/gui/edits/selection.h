@@ -19,6 +19,4 @@ private:
     int finish_;
 };
 
-DECLARE_ACCESSES(SELECTION, START, FINISH)
-
 }  // namespace brinsolate

@@ -63,6 +63,4 @@ private:
     void Commit();
 };
 
-DECLARE_ACCESSES(SINGLELINEEDIT, PICTURE, OVERWRITE, VALUECHANGED)
-
 }  // namespace brinsolate

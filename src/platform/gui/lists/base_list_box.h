@@ -88,7 +88,4 @@ private:
     std::optional<Pending> pending_;
 };
 
-DECLARE_ACCESSES(BASELISTBOX, ITEMCOUNT, CURRENTITEMNO, CURRENTITEM, CURRENTTEXT, TEXTVALUE, VALUE, RETVALUES,
-                 DISPLAYVALUES)
-
 }  // namespace brinsolate

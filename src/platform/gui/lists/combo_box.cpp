@@ -35,4 +35,7 @@ void COMBOBOX::VALUE(const Value& value) {
     if (CURRENTITEMNO() == 0 && EditHandle() && value.IsString()) ::SetWindowTextA(HANDLE(), value.AsString().c_str());
 }
 
+DEFINE_CLASS(COMBOBOX)
+DECLARE_ACCESSES(COMBOBOX, ISDROPPEDDOWN)
+
 }  // namespace brinsolate

@@ -35,6 +35,4 @@ class COMBOBOX : public LISTBOX {
     void SHOWDROPDOWN(bool show) { ::SendMessageA(HANDLE(), CB_SHOWDROPDOWN, show, 0); }
 };
 
-DECLARE_ACCESSES(COMBOBOX, ISDROPPEDDOWN)
-
 }  // namespace brinsolate

@@ -44,7 +44,4 @@ private:
     bool SetSelected(int item, bool selected);
 };
 
-DECLARE_ACCESSES(LISTBOX, FIRSTSELECTED, SELECTEDCOUNT)
-DECLARE_METHODS(LISTBOX, SELECTITEM, DESELECTITEM, CLEARSELECTION)
-
 }  // namespace brinsolate

@@ -42,4 +42,7 @@ void LISTVIEWCOLUMN::Update(UINT mask) const {
     ::SendMessageA(owner_->HANDLE(), LVM_SETCOLUMNA, owner_->ColumnPosition(*this) - 1, LPARAM(&column));
 }
 
+DEFINE_CLASS(LISTVIEWCOLUMN)
+DECLARE_ACCESSES(LISTVIEWCOLUMN, NAMESYM, CAPTION, WIDTH, ALIGNMENT)
+
 }  // namespace brinsolate

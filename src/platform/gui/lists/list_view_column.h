@@ -45,6 +45,4 @@ private:
     LISTVIEW* owner_ = nullptr;
 };
 
-DECLARE_ACCESSES(LISTVIEWCOLUMN, NAMESYM, CAPTION, WIDTH, ALIGNMENT)
-
 }  // namespace brinsolate

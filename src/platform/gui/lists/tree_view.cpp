@@ -131,4 +131,7 @@ bool TREEVIEW::Expand(Symbol name, UINT action) {
     return node && ::SendMessageA(HANDLE(), TVM_EXPAND, action, LPARAM(node)) != 0;
 }
 
+DEFINE_CLASS(TREEVIEW)
+DECLARE_ACCESSES(TREEVIEW, ITEMCOUNT)
+
 }  // namespace brinsolate

@@ -65,6 +65,4 @@ private:
     std::shared_ptr<class IMAGELIST> images_;
 };
 
-DECLARE_ACCESSES(TREEVIEW, ITEMCOUNT)
-
 }  // namespace brinsolate

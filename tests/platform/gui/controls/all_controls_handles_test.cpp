@@ -35,6 +35,7 @@ class ALLCONTROLSDIALOG : public DIALOGWINDOW {
     DECLARE_CLASS(ALLCONTROLSDIALOG, DIALOGWINDOW)
     void BUTTONOK() { ENDDIALOG(1); }
 };
+DEFINE_CLASS(ALLCONTROLSDIALOG)
 DECLARE_METHODS(ALLCONTROLSDIALOG, BUTTONOK)
 
 // Every window of the GUI thread: top-level ones (dialogs, tip windows) and their children.

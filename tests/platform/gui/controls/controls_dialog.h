@@ -44,6 +44,5 @@ class CONTROLSDIALOG : public DIALOGWINDOW {
 private:
     void Record(const char* hook, int id) { hooks.push_back(std::string(hook) + " " + std::to_string(id)); }
 };
-DECLARE_METHODS(CONTROLSDIALOG, BUTTONSAVE)
 
 }  // namespace brinsolate::test

@@ -24,4 +24,6 @@ void LISTSDIALOG::TREEVIEWITEMEXPANDED(TREEVIEWEVENT& e) {
     if (auto node = tree->GETITEMATTRIBUTES(e.ITEMHANDLE())) expanded.push_back(node->NAMESYM());
 }
 
+DEFINE_CLASS(LISTSDIALOG)
+
 }  // namespace brinsolate::test

@@ -1,0 +1,7 @@
+#include "platform/gui/accelerator.h"
+
+namespace brinsolate {
+
+DEFINE_CLASS(ACCELERATOR)
+
+}  // namespace brinsolate

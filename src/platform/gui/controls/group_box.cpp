@@ -1,0 +1,7 @@
+#include "platform/gui/controls/group_box.h"
+
+namespace brinsolate {
+
+DEFINE_CLASS(GROUPBOX)
+
+}  // namespace brinsolate

@@ -1,0 +1,7 @@
+#include "platform/gui/controls/push_button.h"
+
+namespace brinsolate {
+
+DEFINE_CLASS(PUSHBUTTON)
+
+}  // namespace brinsolate

@@ -1,0 +1,7 @@
+#include "platform/gui/hyperlabel.h"
+
+namespace brinsolate {
+
+DEFINE_CLASS(HYPERLABEL)
+
+}  // namespace brinsolate

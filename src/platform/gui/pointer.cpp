@@ -1,0 +1,7 @@
+#include "platform/gui/pointer.h"
+
+namespace brinsolate {
+
+DEFINE_CLASS(POINTER)
+
+}  // namespace brinsolate

@@ -1,0 +1,8 @@
+#include "windows/menus/context_menu.h"
+
+namespace brinsolate {
+
+DEFINE_CLASS(_CONTEXTMENU)
+DECLARE_ACCESSES(_CONTEXTMENU, NAMESYM)
+
+}  // namespace brinsolate

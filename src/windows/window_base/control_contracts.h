@@ -1,0 +1,203 @@
+// What the window bases and the application's loop ask of the framework's
+// own controls and windows, as small interfaces. A framework class
+// implements those of its kind; the bases and the loop find them with a
+// cast and pass over an object without one, as the system passes over an
+// object that lacks the method. The names are the system's.
+//
+//   class _LISTBOX : public LISTBOX, public EnterSelectable, public ControlOwnEvents { ... };
+//   if (auto* list = dynamic_cast<EnterSelectable*>(control); list && list->ENTERTOSELECT()) ...
+#pragma once
+
+#include <cstdint>
+
+#include "platform/runtime/value.h"
+
+namespace brinsolate {
+
+class SPINNEREVENT;
+
+// --- Controls ------------------------------------------------------------------
+
+// The framework push button's inactive look: while on, the button draws
+// itself plain (face colour, frame, text) whenever its window has not got
+// the focus. A modal dialog switches it on for its owner's buttons.
+class OwnerFocusLook {
+public:
+    virtual ~OwnerFocusLook() = default;
+    virtual void OWNERLOSTFOCUSDISABLE(bool lDisable) = 0;
+};
+
+// A push button's own click action, run before its window's handler.
+class ButtonClickHook {
+public:
+    virtual ~ButtonClickHook() = default;
+    virtual void DOCLICK() = 0;
+};
+
+// A control's own event hooks, heard before the window's EVENT_ hooks:
+// an edit's text change, focus gain and loss; the selection change of a
+// list or combo box and of a month calendar.
+class ControlOwnEvents {
+public:
+    virtual ~ControlOwnEvents() = default;
+    virtual void MEVENT_EDITCHANGE() {}
+    virtual void MEVENT_SETFOCUS() {}
+    virtual void MEVENT_KILLFOCUS() {}
+    virtual void MEVENT_SELCHANGE() {}
+};
+
+// The framework's list box, combo box, check box and radio button: choices
+// that a locked dialog makes read-only, as it does its edits.
+class LockableChoice {
+public:
+    virtual ~LockableChoice() = default;
+};
+
+// A list or combo box that checks each selection change of its own.
+class SelectionCheckHook {
+public:
+    virtual ~SelectionCheckHook() = default;
+    virtual void CHECKSELECTION() = 0;
+};
+
+// Enter-to-select of the framework's list box, list view and single-line
+// edit: with ENTERTOSELECT, Enter in the control runs its own select action
+// or, when it has none, the owner's method named after the control + "_Select".
+class EnterSelectable {
+public:
+    virtual ~EnterSelectable() = default;
+    virtual bool ENTERTOSELECT() const = 0;
+    // Runs the control's own select action; FALSE when it has none.
+    virtual bool ITEM_SELECT() { return false; }
+};
+
+// What the bases ask of the framework's single-line edit.
+class SingleLineEditHooks {
+public:
+    virtual ~SingleLineEditHooks() = default;
+    // The edit must not be left empty.
+    virtual bool NOTALLOWEMPTY() const = 0;
+    // Takes back the value the edit had when it last lost the focus.
+    virtual void GOTO_LASTLOSTFOCUSVALUE() = 0;
+    // Completes the typed text from the edit's word list.
+    virtual void CHECKAUTOWORDS() = 0;
+};
+
+// Ticks or unticks every row of a list view or grid with check boxes.
+class TickAllRows {
+public:
+    virtual ~TickAllRows() = default;
+    virtual void CHECKALL() = 0;
+    virtual void UNCHECKALL() = 0;
+};
+
+// What the bases ask of the framework's list view.
+class ListViewHooks {
+public:
+    virtual ~ListViewHooks() = default;
+    // Sorts by the named column (a header click); nSortType 0 follows the click cycle.
+    virtual void SORTING(Symbol symColumn, int nSortType = 0) = 0;
+    // The 1-based row whose `uColumn` holds `uValue`, 0 when none.
+    virtual int FINDVALUEEX(const Value& uValue, const Value& uColumn, bool lSelect) = 0;
+    // A row's check box was ticked (2) or unticked (1).
+    virtual void ITEMSTATECHANGED(int nItem, int nStateImage) = 0;
+    // Keyboard focus stays off the rows.
+    virtual bool DISABLEITEMFOCUS() const = 0;
+    // A command of the list view's own context menu.
+    virtual void LVMENUEVENT(int nItemID) = 0;
+};
+
+// A command of the framework grid's own context menu.
+class GridMenuHooks {
+public:
+    virtual ~GridMenuHooks() = default;
+    virtual void MENUEVENT(int nItemID) = 0;
+};
+
+// A command of the font-choosing fixed text's own context menu.
+class FontTextMenuHooks {
+public:
+    virtual ~FontTextMenuHooks() = default;
+    virtual void MENUEVENT(int nItemID) = 0;
+};
+
+// The remembered default value of a check box: set it from the value now,
+// or forget it.
+class DefaultValueHooks {
+public:
+    virtual ~DefaultValueHooks() = default;
+    virtual void SETDEFAULTVALUE() = 0;
+    virtual void RESETDEFAULTVALUE() = 0;
+};
+
+// A command of the framework combo box's own context menu (8001 set, 8002
+// reset the remembered default).
+class ComboBoxMenuHooks {
+public:
+    virtual ~ComboBoxMenuHooks() = default;
+    virtual void COMBOBOXMENUEVENT(int nItemID) = 0;
+};
+
+// The rich edit's context-menu commands 9201 to 9206, in that order.
+class RichEditMenuHooks {
+public:
+    virtual ~RichEditMenuHooks() = default;
+    virtual void MENUSETFONT() = 0;
+    virtual void MENUSETTEXTCOLOR() = 0;
+    virtual void MENUALIGNLEFT() = 0;
+    virtual void MENUALIGNCENTER() = 0;
+    virtual void MENUALIGNRIGHT() = 0;
+    virtual void MENUPASTE() = 0;
+};
+
+// A control's step before Esc ends its dialog.
+class EscExitControlHook {
+public:
+    virtual ~EscExitControlHook() = default;
+    virtual void ESCEXITCONTROL() = 0;
+};
+
+// A fixed text painted over its dialog's background.
+class TransparentText {
+public:
+    virtual ~TransparentText() = default;
+    virtual bool TRANSPARENT() const = 0;
+};
+
+// The mouse came over a control (or window) or left it.
+class MouseOverHooks {
+public:
+    virtual ~MouseOverHooks() = default;
+    virtual void MOUSEENTER() {}
+    virtual void MOUSEEXIT() {}
+};
+
+// The page keys of a server-paged grid, sent by its dialog's key hook.
+class PagedGridKeys {
+public:
+    virtual ~PagedGridKeys() = default;
+    virtual void HTTPREFRESH() = 0;
+    virtual void HTTPGOTOPAGE() = 0;
+    virtual void HTTPFIRSTPAGE() = 0;
+    virtual void HTTPPREVPAGE() = 0;
+    virtual void HTTPNEXTPAGE() = 0;
+    virtual void HTTPLASTPAGE() = 0;
+};
+
+// --- Windows -------------------------------------------------------------------
+
+// A pop-up choice window (the combo edit's choice list, the pick dialog):
+// Esc in it is its own Cancel, not the dialog's Esc exit.
+class ChoiceWindow {
+public:
+    virtual ~ChoiceWindow() = default;
+};
+
+// A browse dialog or browse data window: its list is filled through its own
+// GETDATA(FALSE), and its list views keep their own context menus.
+class BrowseWindow {
+public:
+    virtual ~BrowseWindow() = default;
+};
+
+}  // namespace brinsolate
