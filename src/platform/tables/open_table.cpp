@@ -21,7 +21,12 @@ IndexBag& OpenTable::Bag(const std::string& path) {
     auto bag = IndexBag::Load(path, Fields(), View(blank_.data(), 0), file_.RecordCount());
     if (bag->NeedsRebuild()) {
         // Left pending by a program that stopped while writing: the table is what holds.
-        for (const auto& tag : bag->Tags()) Build(*tag, 0, {});
+        try {
+            for (const auto& tag : bag->Tags()) Build(*tag, 0, {});
+        } catch (const TableError& e) {
+            if (e.Code() != TableErrorCode::DataType) throw;
+            throw TableError(TableErrorCode::CorruptIndex, "Index file corrupt (" + std::string(e.what()) + "): " + path, path);
+        }
         bag->Rebuilt();
         if (!file_.ReadOnly()) bag->MarkChanged();
     }

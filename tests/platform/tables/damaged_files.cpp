@@ -151,6 +151,13 @@ std::vector<DamagedFile> DamagedFiles() {
         tag.definition.condition = d.condition;
         add(std::string("bag with a ") + d.what, good, BagBytes({tag}, 2), CorruptIndex);
     }
+    // Within the nesting limit, but 33 texts of 2000 make keys longer than their 16-bit length.
+    add("bag with keys of 66000 bytes", TableBytes({{"TEXT", 'C', 2000, 0}}, {}),
+        BagBytes({{{"LONG", "TEXT" + Repeat("+TEXT", 32), "", false}, {}}}, 0), CorruptIndex);
+    BagTag textCondition = NameTag("NAME");
+    textCondition.definition.condition = "NAME";
+    add("pending bag whose condition is no logical value", good, BagBytes({textCondition}, 2, 2), CorruptIndex);
+
     const std::string bag = BagBytes({NameTag("NAME")}, 2);
     add("bag cut short", good, bag.substr(0, bag.size() - 3), CorruptIndex);
     std::string flipped = bag;
