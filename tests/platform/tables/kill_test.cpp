@@ -1,12 +1,13 @@
 // A program killed at any moment while it appends and commits into a table
 // with a bag leaves a table and a bag that open, holding every record it
 // committed, each with its key. The child (commit_child.cpp) is killed with
-// SIGKILL after a random time, a bounded number of times.
+// SIGKILL at a random point, a bounded number of times.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -19,14 +20,26 @@ namespace brinsolate::tables::testing {
 namespace {
 
 constexpr int kRuns = 12;
-constexpr int kLongestLifeMs = 200;  // the child starts, opens and commits within this
+constexpr int kMostCommitsFirst = 20;
+constexpr int kLongestDelayMs = 20;
 
 struct ChildRun {
     uint32_t lastCommitted = 0;  // the last number the child reported after its commit
     int status = 0;
 };
 
-ChildRun RunAndKill(const std::string& table, std::chrono::milliseconds life) {
+// The number on the last whole line: the last one may have been cut by the kill.
+uint32_t LastNumber(const std::string& said) {
+    const size_t end = said.rfind('\n');
+    if (end == std::string::npos) return 0;
+    const size_t start = end == 0 ? std::string::npos : said.rfind('\n', end - 1);
+    return uint32_t(std::stoul(said.substr(start == std::string::npos ? 0 : start + 1)));
+}
+
+// Starts the child, waits until it has reported `commits` commits (however
+// slowly a loaded machine runs it), waits `delay` more and kills it: the kill
+// lands while it starts, opens, or commits.
+ChildRun RunAndKill(const std::string& table, int commits, std::chrono::milliseconds delay) {
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("pipe");
     posix_spawn_file_actions_t actions;
@@ -43,20 +56,21 @@ ChildRun RunAndKill(const std::string& table, std::chrono::milliseconds life) {
         close(out[0]);
         throw std::runtime_error("cannot start " + program);
     }
-    std::this_thread::sleep_for(life);
+    std::string said;
+    char buffer[4096];
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::count(said.begin(), said.end(), '\n') < commits && std::chrono::steady_clock::now() < giveUp) {
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n <= 0) break;  // the child ended
+        said.append(buffer, size_t(n));
+    }
+    std::this_thread::sleep_for(delay);
     kill(pid, SIGKILL);
     ChildRun run;
     waitpid(pid, &run.status, 0);
-    std::string said;
-    char buffer[4096];
     for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, size_t(n));
     close(out[0]);
-    // Only whole lines count: the last one may have been cut by the kill.
-    const size_t end = said.rfind('\n');
-    if (end != std::string::npos) {
-        const size_t start = said.rfind('\n', end - 1);
-        run.lastCommitted = uint32_t(std::stoul(said.substr(start == std::string::npos ? 0 : start + 1)));
-    }
+    run.lastCommitted = LastNumber(said);
     return run;
 }
 
@@ -71,12 +85,10 @@ TEST_F(KillTest, TableAndBagOpenWithEveryCommittedRecord) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> life(0, kLongestLifeMs);
+    std::uniform_int_distribution<int> commits(0, kMostCommitsFirst), delay(0, kLongestDelayMs);
     uint32_t committed = 0;
     for (int run = 1; run <= kRuns; ++run) {
-        // The last child lives long enough to commit, whatever the others drew.
-        const int ms = run == kRuns ? 2 * kLongestLifeMs : life(random);
-        const ChildRun child = RunAndKill(path, std::chrono::milliseconds(ms));
+        const ChildRun child = RunAndKill(path, commits(random), std::chrono::milliseconds(delay(random)));
         ASSERT_TRUE(WIFSIGNALED(child.status) && WTERMSIG(child.status) == SIGKILL)
             << "run " << run << ": the child ended by itself, status " << child.status;
         committed = std::max(committed, child.lastCommitted);
