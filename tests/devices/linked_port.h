@@ -22,17 +22,21 @@ public:
 
     bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
 
-    // Everything that arrived so far; waits briefly for bytes still on the way.
+    // Everything that arrived so far. Bytes pass a pseudo-terminal pair on
+    // their way, which can take long on a loaded machine: waits up to a
+    // second for the first byte, then until the line has been quiet for
+    // 100 ms.
     std::string Received() {
         std::string all;
-        for (int quietRounds = 0; quietRounds < 3;) {
+        const DWORD start = ::GetTickCount();
+        for (int quietRounds = 0; quietRounds < 10;) {
             char buffer[4096];
             DWORD read = 0;
             if (::ReadFile(handle_, buffer, sizeof buffer, &read, nullptr) && read > 0) {
                 all.append(buffer, read);
                 quietRounds = 0;
             } else {
-                ++quietRounds;
+                if (!all.empty() || ::GetTickCount() - start >= kFirstByteWait) ++quietRounds;
                 ::Sleep(10);
             }
         }
@@ -46,6 +50,7 @@ public:
     }
 
 private:
+    static constexpr DWORD kFirstByteWait = 1000;  // ms
     HANDLE handle_ = INVALID_HANDLE_VALUE;
 };
 
