@@ -10,11 +10,13 @@ namespace brinsolate::testing {
 
 class LinkedPort {
 public:
+    static constexpr DWORD kFirstByteWait = 1000;  // ms
+
     LinkedPort() {
         handle_ = ::CreateFileA("\\\\.\\COM6", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
         COMMTIMEOUTS immediate{MAXDWORD, 0, 0, 0, 0};  // a read answers what is there
         ::SetCommTimeouts(handle_, &immediate);
-        Received();  // forget anything left from before
+        Received(0);  // forget anything left from before
     }
     ~LinkedPort() { ::CloseHandle(handle_); }
     LinkedPort(const LinkedPort&) = delete;
@@ -24,9 +26,9 @@ public:
 
     // Everything that arrived so far. Bytes pass a pseudo-terminal pair on
     // their way, which can take long on a loaded machine: waits up to a
-    // second for the first byte, then until the line has been quiet for
-    // 100 ms.
-    std::string Received() {
+    // second (or `firstByteWait` ms) for the first byte, then until the line
+    // has been quiet for 100 ms.
+    std::string Received(DWORD firstByteWait = kFirstByteWait) {
         std::string all;
         const DWORD start = ::GetTickCount();
         for (int quietRounds = 0; quietRounds < 10;) {
@@ -36,7 +38,7 @@ public:
                 all.append(buffer, read);
                 quietRounds = 0;
             } else {
-                if (!all.empty() || ::GetTickCount() - start >= kFirstByteWait) ++quietRounds;
+                if (!all.empty() || ::GetTickCount() - start >= firstByteWait) ++quietRounds;
                 ::Sleep(10);
             }
         }
@@ -50,7 +52,6 @@ public:
     }
 
 private:
-    static constexpr DWORD kFirstByteWait = 1000;  // ms
     HANDLE handle_ = INVALID_HANDLE_VALUE;
 };
 
