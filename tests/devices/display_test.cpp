@@ -21,7 +21,7 @@ protected:
     void Open() {
         display.PORT("COM5");
         display.PORTOPEN();
-        peer.Received(0);
+        peer.Received();
     }
     LinkedPort peer;
     PORTDISPLAY display;
@@ -162,7 +162,7 @@ protected:
         GlobalPortDisplay()->CCOMDISPTEXTPRE = "<";
         GlobalPortDisplay()->CCOMDISPTEXTPOST = ">";
         GlobalPortDisplay()->PORTOPEN();
-        peer.Received(0);
+        peer.Received();
     }
     ~GlobalDisplay() override { SYSTEMCLOSEPORTS(); }
     testing::TestApplicationKey key_;
