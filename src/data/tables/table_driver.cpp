@@ -39,7 +39,8 @@ uint32_t SubCodeOf(TableErrorCode code) {
 
 tables::WorkAreas& TableAreas() {
     static tables::WorkAreas areas;
-    // The error handling closes the tables before it erases index files and names the work area in its report.
+    // The program's end closes the tables, the error handling closes them before it erases index files and
+    // names the work area in its report.
     static const bool linked = [] {
         SetTableDriverLink({[] {
                                 try {
@@ -51,7 +52,8 @@ tables::WorkAreas& TableAreas() {
                             [] {
                                 const tables::WorkArea* area = areas.CurrentArea();
                                 return area ? WorkAreaState{area->Alias(), area->RecNo(), area->LastRec()} : WorkAreaState{};
-                            }});
+                            },
+                            [] { DriverCall("Close", [] { areas.CloseAll(); }); }});
         return true;
     }();
     (void)linked;
