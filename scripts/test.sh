@@ -9,9 +9,22 @@ jobs=$(nproc)
 
 "$root/scripts/ensure-packages.sh" || exit 1
 
+echo "== check: includes follow the layers"
+"$root/scripts/check-layers.sh" || exit 1
+
+# ccache keeps compile results between runs and worktrees: paths relative to
+# the repository root, and the precompiled headers' sloppiness.
+launcher=()
+if command -v ccache >/dev/null; then
+  export CCACHE_DIR=${CCACHE_DIR:-$HOME/.ccache}
+  export CCACHE_BASEDIR=$root
+  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+
 configure_and_build() {  # dir, cmake arguments...
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null || return 1
+  cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null || return 1
   cmake --build "$dir" -j "$jobs" || return 1
 }
 
