@@ -17,6 +17,14 @@ endif()
 
 set(BRI_COMMON_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
+# The native build carries debug information: it names the build folder
+# relative to the repository, so a compile in another clone is the same
+# compile and ccache hits it (googletest and everything else below get it too).
+if(NOT BRI_WINDOWS)
+  set(BRI_DEBUG_PREFIX_MAP -fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.)
+  add_compile_options(${BRI_DEBUG_PREFIX_MAP})
+endif()
+
 add_library(bri_options INTERFACE)
 target_include_directories(bri_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_options(bri_options INTERFACE ${BRI_COMMON_WARNINGS})
