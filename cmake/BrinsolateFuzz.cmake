@@ -1,14 +1,16 @@
 # libFuzzer targets of the portable core, native builds only.
 #
-#   bri_fuzz_target(<name> SOURCE <file> LIBS <library>... SECONDS <n>
+#   bri_fuzz_target(<name> SOURCE <file> FROM <glob below src/>... SECONDS <n>
 #                   SEEDS <folder>... [SEED_WRITER <target>])
 #
 # libFuzzer comes with clang, and clang's sanitizer runtimes do not mix with
 # the objects g++ builds for the native tests, so clang compiles the target
-# and the sources of the listed libraries (name every library whose code it
-# reaches: they are not followed) here, one command per file (Ninja runs
-# them in parallel). ctest runs it for SECONDS on the seed folders; new
-# inputs go to a corpus folder in the build tree, the seeds stay as they are.
+# and the portable sources it reaches (FROM: globs such as
+# "platform/tables/*.cpp"; name every folder whose code it calls) here, one
+# command per file (Ninja runs them in parallel; the compiler launcher,
+# ccache, caches them as it does the others). ctest runs it for SECONDS on
+# the seed folders; new inputs go to a corpus folder in the build tree, the
+# seeds stay as they are.
 # A SEED_WRITER program (built by the native compiler) writes further seeds
 # into the folder given as its argument before the run.
 if(BRI_WINDOWS OR NOT BRI_TESTS)
@@ -19,17 +21,14 @@ endif()
 find_program(BRI_CLANGXX NAMES clang++ clang++-14 REQUIRED)
 
 function(bri_fuzz_target name)
-  cmake_parse_arguments(PARSE_ARGV 1 F "" "SOURCE;SECONDS;SEED_WRITER" "LIBS;SEEDS")
+  cmake_parse_arguments(PARSE_ARGV 1 F "" "SOURCE;SECONDS;SEED_WRITER" "FROM;SEEDS")
   set(sources ${CMAKE_CURRENT_SOURCE_DIR}/${F_SOURCE})
-  foreach(library IN LISTS F_LIBS)
-    get_target_property(dir ${library} SOURCE_DIR)
-    get_target_property(files ${library} SOURCES)
-    foreach(file IN LISTS files)
-      list(APPEND sources ${dir}/${file})
-    endforeach()
+  foreach(pattern IN LISTS F_FROM)
+    file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${pattern})
+    list(APPEND sources ${found})
   endforeach()
 
-  set(flags -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
+  set(flags -std=c++20 -O1 -g ${BRI_DEBUG_PREFIX_MAP} -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
   set(objects)
   foreach(source IN LISTS sources)
     file(RELATIVE_PATH object_name ${PROJECT_SOURCE_DIR} ${source})
@@ -37,7 +36,7 @@ function(bri_fuzz_target name)
     set(object ${CMAKE_CURRENT_BINARY_DIR}/objects/${object_name}.o)
     add_custom_command(
       OUTPUT ${object}
-      COMMAND ${BRI_CLANGXX} ${flags} -I${PROJECT_SOURCE_DIR}/src -I${CMAKE_CURRENT_SOURCE_DIR}/..
+      COMMAND ${CMAKE_CXX_COMPILER_LAUNCHER} ${BRI_CLANGXX} ${flags} -I${PROJECT_SOURCE_DIR}/src -I${CMAKE_CURRENT_SOURCE_DIR}/..
               -MD -MF ${object}.d -c ${source} -o ${object}
       DEPFILE ${object}.d
       DEPENDS ${source}

@@ -40,7 +40,8 @@ uint32_t SubCodeOf(TableErrorCode code) {
 
 tables::WorkAreas& TableAreas() {
     static tables::WorkAreas areas;
-    // The error handling closes the tables before it erases index files and names the work area in its report.
+    // The program's end closes the tables, the error handling closes them before it erases index files and
+    // names the work area in its report.
     static const bool linked = [] {
         SetTableDriverLink({[] {
                                 try {
@@ -52,7 +53,8 @@ tables::WorkAreas& TableAreas() {
                             [] {
                                 const tables::WorkArea* area = areas.CurrentArea();
                                 return area ? WorkAreaState{area->Alias(), area->RecNo(), area->LastRec()} : WorkAreaState{};
-                            }});
+                            },
+                            [] { DriverCall("Close", [] { areas.CloseAll(); }); }});
         return true;
     }();
     (void)linked;

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/errors/error_window.h"
+#include "core/error_report/error_window.h"
 #include "core/settings/global_settings.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/frame_stack.h"

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "core/errors/error_handler.h"
+#include "core/error_report/error_handler.h"
 #include "core/errors/error_log.h"
 #include "core/errors/table_driver_link.h"
 #include "core/settings/global_settings.h"

@@ -1,13 +1,14 @@
-#include "core/errors/error_handler.h"
+#include "core/error_report/error_handler.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "core/boxes/call_stack.h"
 #include "core/boxes/message_boxes.h"
+#include "core/error_report/erase_tries.h"
+#include "core/error_report/error_window.h"
 #include "core/errors/error_log.h"
 #include "core/errors/error_report.h"
-#include "core/errors/error_window.h"
 #include "core/errors/gather_facts.h"
 #include "core/errors/table_driver_link.h"
 #include "core/files/file_erase.h"
@@ -23,7 +24,6 @@ namespace brinsolate {
 namespace {
 
 const char* const kModule = "Core Error Handler";
-constexpr int kEraseTries = 50;
 
 std::string UpperCased(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });

@@ -1,4 +1,4 @@
-#include "core/errors/error_window.h"
+#include "core/error_report/error_window.h"
 
 #include "core/errors/error_window_text.h"
 #include "core/errors/gather_facts.h"
