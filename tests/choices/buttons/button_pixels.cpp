@@ -42,6 +42,7 @@ std::unique_ptr<testing::MemoryCanvas> Draw(const Look& look, int width, int hei
     auto canvas = std::make_unique<testing::MemoryCanvas>(width, height, ::GetSysColor(COLOR_BTNFACE));
     HDC dc = canvas->Dc();
     ::SetBkMode(dc, 1);  // transparent
+    if (look.background != CLR_INVALID) canvas->Fill({1, 1, width - 2, height - 2}, look.background);
     const SelectedObject font(dc, look.font);
     RECT text{0, 0, width, height};
     if (look.picture) {

@@ -24,6 +24,7 @@ struct Look {
     HBITMAP disabledPicture = nullptr;  // embossed while greyed
     int focusInset = 0;                 // 0: no focus rectangle
     int focusInsetLeft = 0;
+    COLORREF background = CLR_INVALID;  // filled from 1 pixel inside the frame's outer edge
     HFONT font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
 };
 std::unique_ptr<testing::MemoryCanvas> Draw(const Look& look, int width, int height);

@@ -7,6 +7,7 @@
 
 #include "button_pixels.h"
 #include "button_test_windows.h"
+#include "platform/gui/brush.h"
 #include "platform/gui/font.h"
 
 namespace brinsolate::test {
@@ -125,6 +126,12 @@ TEST_F(BitmapButtonPainting, StatesChangeTheLook) {
         }
         button->HIDE();  // the next one takes its place
     }
+}
+
+TEST_F(BitmapButtonPainting, BackgroundBrushFillsTheFaceInsteadOfABitmap) {
+    auto* button = Place("S&can", nullptr);
+    button->BACKGROUND(std::make_shared<BRUSH>(COLOR(0, 160, 0)));
+    ExpectLooks(*button, Look{.text = "S&can", .background = RGB(0, 160, 0)}, 3, "green face");
 }
 
 TEST_F(BitmapButtonPainting, BitmapOnlyButtonDrawsTheTextItWasMadeWith) {
