@@ -45,7 +45,10 @@ class CONTROL : public MessageTarget {
     void HyperLabel(HYPERLABEL label);
 
     std::string CAPTION() const { return WindowText(HANDLE()); }
-    void CAPTION(const std::string& text);
+    // Every assignment goes through here, the hyperlabel's too, so a class
+    // that chooses what to show (the framework's two-language buttons)
+    // overrides it. During construction the control's own caption is set.
+    virtual void CAPTION(const std::string& text);
     POINT ORIGIN() const { return WindowOrigin(HANDLE()); }
     void ORIGIN(POINT origin) { MoveWindowToOrigin(HANDLE(), origin); }
     DIMENSION SIZE() const { return WindowSize(HANDLE()); }
