@@ -42,10 +42,14 @@ class CONTROL : public MessageTarget {
     Symbol NAMESYM() const { return hyperLabel_.NAMESYM; }
     void NAMESYM(Symbol name) { hyperLabel_.NAMESYM = name; }
     const HYPERLABEL& HyperLabel() const { return hyperLabel_; }
-    void HyperLabel(HYPERLABEL label);
+    // Gives the control its name and, when the label has one, its caption.
+    // Subclasses that load remembered state by name hook in here.
+    virtual void HyperLabel(HYPERLABEL label);
 
     std::string CAPTION() const { return WindowText(HANDLE()); }
-    void CAPTION(const std::string& text);
+    // Subclasses that compose or keep their captions hook in here; every
+    // caption change of the layer (hyperlabel, TEXTVALUE) comes through it.
+    virtual void CAPTION(const std::string& text);
     POINT ORIGIN() const { return WindowOrigin(HANDLE()); }
     void ORIGIN(POINT origin) { MoveWindowToOrigin(HANDLE(), origin); }
     DIMENSION SIZE() const { return WindowSize(HANDLE()); }
@@ -57,7 +61,7 @@ class CONTROL : public MessageTarget {
     void SETFOCUS() const { ::SetFocus(HANDLE()); }
 
     // Background brush and font; the control keeps them alive while it uses them.
-    void BACKGROUND(std::shared_ptr<class BRUSH> brush);
+    virtual void BACKGROUND(std::shared_ptr<class BRUSH> brush);
     const std::shared_ptr<class BRUSH>& BACKGROUND() const { return background_; }
     void FONT(std::shared_ptr<class FONT> font);
     const std::shared_ptr<class FONT>& FONT() const { return font_; }
