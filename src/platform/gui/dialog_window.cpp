@@ -27,6 +27,9 @@ bool DIALOGWINDOW::CreateFromTemplate(const WindowOwner& owner, const RESOURCEID
         resource.Module(), reinterpret_cast<LPCDLGTEMPLATEA>(dialogTemplate.data()), parent, DialogProcedure, 0);
     if (!handle) return false;
     Bind(owner, handle);
+    // The dialog manager's first focus may have activated the dialog before
+    // it was bound, so its WM_ACTIVATE never reached the loop's bookkeeping.
+    if (::GetActiveWindow() == handle) App().WindowActivated(*this);
     return true;
 }
 
