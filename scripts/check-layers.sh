@@ -2,6 +2,7 @@
 # check-layers.sh [ROOT]: fails when a file below src/ includes a header of a
 # layer above its own, or lies in no layer. The layers, their tiers and
 # folders are those of cmake/layers.txt; ROOT defaults to this repository.
+# src/program holds the program's entry point, which stands on every layer.
 set -euo pipefail
 root=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
 cd "$root"
@@ -29,6 +30,7 @@ function layer_of(path,    dir) {
     split($0, part, ":")
     file = part[1]; line = part[2]
     included = $0; sub(/^[^"]*"/, "", included); sub(/".*$/, "", included)
+    if (file ~ /^src\/program\//) next
     from = layer_of(substr(file, 5))
     if (from == "") {
         if (!(file in unplaced)) print file ": in no layer of cmake/layers.txt"
