@@ -2,6 +2,7 @@
 
 #include "platform/gui/app.h"
 #include "platform/gui/control.h"
+#include "platform/gui/controls/radio_button_group.h"
 #include "platform/gui/dialog_template.h"
 
 namespace brinsolate {
@@ -57,7 +58,7 @@ namespace brinsolate {
 
 std::vector<CONTROL*> DIALOGWINDOW::RADIOGROUPS() const {
     std::vector<CONTROL*> groups = GETALLCHILDREN();
-    std::erase_if(groups, [](const CONTROL* control) { return !control->IsInstanceOf("RADIOBUTTONGROUP"_sym); });
+    std::erase_if(groups, [](const CONTROL* control) { return !dynamic_cast<const RADIOBUTTONGROUP*>(control); });
     return groups;
 }
 
