@@ -128,7 +128,10 @@ TEST_F(FontTexts, ChoicesAreShownAndWrittenAndANewWindowLoadsThem) {
         seam.colorDialogScript.push_back(ChooseColour(RGB(0, 0, 128)));
         text->MENUEVENT(8010);
         text->MENUEVENT(8011);
-        text->MENUEVENT(8009);
+        // The background as the dialog passes on the command chosen on the text's menu.
+        EVENT command(dialog.HANDLE(), WM_COMMAND, MAKEWPARAM(8009, 0), 0);
+        MENUCOMMANDEVENT chosen(command, nullptr, text);
+        dialog.MENUCOMMAND(chosen);
         text->MENUEVENT(8012);  // not one of its commands
         ASSERT_TRUE(text->FONT());
         EXPECT_EQ(text->FONT()->FONTFACENAME_(), "Arial");
