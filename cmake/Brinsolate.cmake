@@ -122,13 +122,20 @@ function(bri_add_layers table)
         list(APPEND win32 ${source})
       endif()
     endforeach()
+    # Layers compile as unity builds (batches of the layer's sources compiled
+    # together): the headers, the precompiled one included, are read once
+    # per batch instead of once per file, which more than halves a clean
+    # build. So a name in a source file's anonymous namespace must not repeat
+    # in another source file of its layer.
     if(portable)
       add_library(bri_${layer}_portable STATIC ${portable})
       target_link_libraries(bri_${layer}_portable PUBLIC bri_options)
+      set_target_properties(bri_${layer}_portable PROPERTIES UNITY_BUILD ON)
     endif()
     if(BRI_WINDOWS AND win32)
       add_library(bri_${layer} STATIC ${win32})
       target_link_libraries(bri_${layer} PUBLIC bri_options)
+      set_target_properties(bri_${layer} PROPERTIES UNITY_BUILD ON)
       _bri_use_pch(bri_${layer} win32)
     elseif(BRI_WINDOWS AND portable)
       add_library(bri_${layer} INTERFACE)
