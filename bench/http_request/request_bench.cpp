@@ -38,8 +38,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "request_bench: unexpected answer: %s\n", answer.c_str());
             return 1;
         }
-        if (i >= 0)
-            times.push_back(1000.0 * double(end.QuadPart - start.QuadPart) / double(frequency.QuadPart));
+        if (i >= 0) times.push_back(1000.0 * double(end.QuadPart - start.QuadPart) / double(frequency.QuadPart));
     }
     std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
     std::printf("%.3f\n", times[times.size() / 2]);

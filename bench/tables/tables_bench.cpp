@@ -32,9 +32,9 @@ std::string Scratch(const char* name) {
 
 // A transaction-history report row; the member id is scattered so the order is not filled in sequence.
 const std::vector<FieldDef> kRow = {
-    {"KONTRO", 'N', 1, 0},  {"PELANG_ID", 'N', 15, 0}, {"TANGGAL", 'D', 8, 0},  {"PUKUL", 'C', 5, 0},
-    {"CATATAN", 'C', 100, 0}, {"DEBET", 'N', 14, 4},    {"KREDIT", 'N', 14, 4},  {"SALDO", 'N', 16, 4},
-    {"CABANG", 'C', 100, 0}, {"INPUTIP", 'C', 30, 0},   {"INPUTCOM", 'C', 30, 0}, {"ID", 'N', 15, 0},
+    {"KONTRO", 'N', 1, 0},    {"PELANG_ID", 'N', 15, 0}, {"TANGGAL", 'D', 8, 0},   {"PUKUL", 'C', 5, 0},
+    {"CATATAN", 'C', 100, 0}, {"DEBET", 'N', 14, 4},     {"KREDIT", 'N', 14, 4},   {"SALDO", 'N', 16, 4},
+    {"CABANG", 'C', 100, 0},  {"INPUTIP", 'C', 30, 0},   {"INPUTCOM", 'C', 30, 0}, {"ID", 'N', 15, 0},
 };
 double MemberId(uint32_t i) { return double((uint64_t(i) * 2654435761u) % 1000003u); }
 const std::string kNote = "Top up tunai loket 1";

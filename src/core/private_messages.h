@@ -10,15 +10,16 @@ namespace brinsolate::msg {
 constexpr unsigned kWmUser = 0x0400;  // WM_USER, spelled here so this header stays portable
 
 // --- Private window messages -------------------------------------------------
-constexpr unsigned kCardPresent = 0x9723;          // reader thread -> the window waiting for a card (wParam 0, lParam 0)
-constexpr unsigned kCheckChanged = 0x9065;         // check box / radio button -> owner, wParam = control id
-constexpr unsigned kRunDeferredMethod = 0x9009;    // dialog -> itself: run the deferred method with this number
-constexpr unsigned kListViewItemChanged = 0x900B;  // base window -> list view after an item change: take up the selection
-constexpr unsigned kListViewDeferred = 0x900C;     // deferred list-view item handling
-constexpr unsigned kPickWindowClosed = 0x9008;     // pick window -> owner that is no dialog window
-constexpr unsigned kListBoxSelChanged = 0x9014;    // list box -> owner, wParam = control id
-constexpr unsigned kGridNextCell = 0x805B;         // to a grid window: go to the next cell
-constexpr unsigned kComboEditOpenChoice = 0x1301;  // combo edit: open its choice window
+constexpr unsigned kCardPresent = 0x9723;        // reader thread -> the window waiting for a card (wParam 0, lParam 0)
+constexpr unsigned kCheckChanged = 0x9065;       // check box / radio button -> owner, wParam = control id
+constexpr unsigned kRunDeferredMethod = 0x9009;  // dialog -> itself: run the deferred method with this number
+constexpr unsigned kListViewItemChanged =
+    0x900B;                                      // base window -> list view after an item change: take up the selection
+constexpr unsigned kListViewDeferred = 0x900C;   // deferred list-view item handling
+constexpr unsigned kPickWindowClosed = 0x9008;   // pick window -> owner that is no dialog window
+constexpr unsigned kListBoxSelChanged = 0x9014;  // list box -> owner, wParam = control id
+constexpr unsigned kGridNextCell = 0x805B;       // to a grid window: go to the next cell
+constexpr unsigned kComboEditOpenChoice = 0x1301;    // combo edit: open its choice window
 constexpr unsigned kComboEditChoiceClosed = 0x1302;  // choice window closed, wParam 1 = accepted
 constexpr unsigned kComboEditIsChoiceOpen = 0x1303;  // answers 1 while the choice window is open, else 0
 
@@ -30,7 +31,7 @@ constexpr unsigned kComboF12 = kWmUser;
 constexpr uintptr_t kComboF12Param = 123;
 
 // --- System-menu commands ----------------------------------------------------
-constexpr unsigned kCmdResetRegistry = 8888;      // "Reset Registry...": delete the window's registry key
+constexpr unsigned kCmdResetRegistry = 8888;  // "Reset Registry...": delete the window's registry key
 constexpr unsigned kCmdSearchDescending = 8889;
 constexpr unsigned kCmdSysMenuExtraFirst = 8890;  // CHECKSYSMENUEXTRA1 ...
 constexpr unsigned kCmdSysMenuExtraLast = 8897;   // ... CHECKSYSMENUEXTRA8 (data windows: 8890 and 8891 only)
@@ -60,17 +61,17 @@ constexpr unsigned kAccBrowseDelete = 11866;  // Ctrl+Delete
 constexpr unsigned kAccBrowsePick = 11867;    // Ctrl+S
 
 // --- Control ids -------------------------------------------------------------
-constexpr unsigned kIdGridCellEditor = 8001;   // every in-place cell editor of a grid
+constexpr unsigned kIdGridCellEditor = 8001;     // every in-place cell editor of a grid
 constexpr unsigned kIdPagedGridNavFirst = 8101;  // the server-paged grid's navigation bar controls
 constexpr unsigned kIdPagedGridNavLast = 8110;
 
 // --- Window timers -----------------------------------------------------------
-constexpr unsigned kTimerDisplayTexts = 8888;     // main window, customer-display texts, every 1500 ms
-constexpr unsigned kTimerBalanceStation = 9999;   // balance station resets for the next member, every 10000 ms
-constexpr unsigned kTimerAnimatedText = 2001;     // animated texts, every 250 ms
-constexpr unsigned kTimerClock = 1000;            // running clocks, every 1000 ms
-constexpr unsigned kTimerSlideShow = 1001;        // picture slide show, every 3000 ms
-constexpr unsigned kTimerOnlinePageWait = 1890;   // online pages wait for the page, every 500 ms
+constexpr unsigned kTimerDisplayTexts = 8888;    // main window, customer-display texts, every 1500 ms
+constexpr unsigned kTimerBalanceStation = 9999;  // balance station resets for the next member, every 10000 ms
+constexpr unsigned kTimerAnimatedText = 2001;    // animated texts, every 250 ms
+constexpr unsigned kTimerClock = 1000;           // running clocks, every 1000 ms
+constexpr unsigned kTimerSlideShow = 1001;       // picture slide show, every 3000 ms
+constexpr unsigned kTimerOnlinePageWait = 1890;  // online pages wait for the page, every 500 ms
 
 // --- Markers -----------------------------------------------------------------
 constexpr uintptr_t kComboEditFieldMarker = 0x9015;  // user data of a framework combo box's edit field

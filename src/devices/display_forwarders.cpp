@@ -33,23 +33,55 @@ void SYSTEMCLOSEPORTS() { TheDisplay().reset(); }
 bool ISPORTDISPLAYOK() { return TheDisplay() && TheDisplay()->ISPORTOK(); }
 
 bool ISPORTDISPLAYCALCULATOR() { return Configured() && Configured()->ISCALCULATOR(); }
-void PORTDISPLAYCLEAR() { if (auto* d = Configured()) d->CLEAR(); }
-void PORTDISPLAYDEFAULT() { if (auto* d = Configured()) d->MESSDEFAULT(); }
-void PORTDISPLAYHIDECURSOR() { if (auto* d = Configured()) d->HIDECURSOR(); }
-void PORTDISPLAYMESSOFF() { if (Configured()) PORTDISPLAY::MESSOFF(); }
-void PORTDISPLAYMESSON() { if (Configured()) PORTDISPLAY::MESSON(); }
-void PORTDISPLAYOVERWRITEMODE() { if (auto* d = Configured()) d->OVERWRITEMODE(); }
-void PORTDISPLAYPOS1() { if (auto* d = Configured()) d->SETPOS1(); }
-void PORTDISPLAYPOS2() { if (auto* d = Configured()) d->SETPOS2(); }
-void PORTDISPLAYSETPOS(uint32_t row, uint32_t column) { if (auto* d = Configured()) d->SETPOS(row, column); }
+void PORTDISPLAYCLEAR() {
+    if (auto* d = Configured()) d->CLEAR();
+}
+void PORTDISPLAYDEFAULT() {
+    if (auto* d = Configured()) d->MESSDEFAULT();
+}
+void PORTDISPLAYHIDECURSOR() {
+    if (auto* d = Configured()) d->HIDECURSOR();
+}
+void PORTDISPLAYMESSOFF() {
+    if (Configured()) PORTDISPLAY::MESSOFF();
+}
+void PORTDISPLAYMESSON() {
+    if (Configured()) PORTDISPLAY::MESSON();
+}
+void PORTDISPLAYOVERWRITEMODE() {
+    if (auto* d = Configured()) d->OVERWRITEMODE();
+}
+void PORTDISPLAYPOS1() {
+    if (auto* d = Configured()) d->SETPOS1();
+}
+void PORTDISPLAYPOS2() {
+    if (auto* d = Configured()) d->SETPOS2();
+}
+void PORTDISPLAYSETPOS(uint32_t row, uint32_t column) {
+    if (auto* d = Configured()) d->SETPOS(row, column);
+}
 uint16_t PORTDISPLAYTOTALKOLOM() { return Configured() ? Configured()->WTOTALKOLOM : 0; }
-void PORTDISPLAYWRITECOMMAND(const std::string& command) { if (auto* d = Configured()) d->WRITECOMMAND(command); }
-void PORTDISPLAYWRITEEX(const Value& value) { if (auto* d = Configured()) d->WRITEEX(value); }
-void PORTDISPLAYWRITETEXT(const std::string& text) { if (auto* d = Configured()) d->WRITETEXT(text); }
-void PORTDISPLAYSHOWTOTAL() { if (auto* d = Configured()) d->DISPLAYTOTAL(); }
-void PORTDISPLAYSHOWPRICE() { if (auto* d = Configured()) d->DISPLAYPRICE(); }
-void PORTDISPLAYSHOWPAYMENT() { if (auto* d = Configured()) d->DISPLAYPAYMENT(); }
-void PORTDISPLAYSHOWCHANGE() { if (auto* d = Configured()) d->DISPLAYCHANGE(); }
+void PORTDISPLAYWRITECOMMAND(const std::string& command) {
+    if (auto* d = Configured()) d->WRITECOMMAND(command);
+}
+void PORTDISPLAYWRITEEX(const Value& value) {
+    if (auto* d = Configured()) d->WRITEEX(value);
+}
+void PORTDISPLAYWRITETEXT(const std::string& text) {
+    if (auto* d = Configured()) d->WRITETEXT(text);
+}
+void PORTDISPLAYSHOWTOTAL() {
+    if (auto* d = Configured()) d->DISPLAYTOTAL();
+}
+void PORTDISPLAYSHOWPRICE() {
+    if (auto* d = Configured()) d->DISPLAYPRICE();
+}
+void PORTDISPLAYSHOWPAYMENT() {
+    if (auto* d = Configured()) d->DISPLAYPAYMENT();
+}
+void PORTDISPLAYSHOWCHANGE() {
+    if (auto* d = Configured()) d->DISPLAYCHANGE();
+}
 bool ISPOSTDISPLAYSHOWTOTAL() { return Configured() && Configured()->ISSHOWTOTAL(); }
 bool ISPOSTDISPLAYSHOWPRICE() { return Configured() && Configured()->ISSHOWPRICE(); }
 bool ISPOSTDISPLAYSHOWPAYMENT() { return Configured() && Configured()->ISSHOWPAYMENT(); }

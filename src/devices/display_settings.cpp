@@ -70,7 +70,8 @@ void PORTDISPLAY::REGISTRYSAVE() const {
     QZREGWRITESTRING(kSettingKey, "PortDisplay", ISPORTOK() ? PORT() : "");
     for (const auto& n : kNumbers) QZREGWRITEWORD(kDisplayKey, n.valueName, this->*n.field);
     QZREGWRITEDWORD(kDisplayKey, kBaudRateValue, WBAUDRATE);
-    for (const auto& code : kCommandCodes) QZREGWRITESTRING(kDisplayKey, code.valueName, REGISTRYTOHEX(this->*code.field));
+    for (const auto& code : kCommandCodes)
+        QZREGWRITESTRING(kDisplayKey, code.valueName, REGISTRYTOHEX(this->*code.field));
 }
 
 void PORTDISPLAY::LVASCIISAVE(uint32_t codeNumber, const std::string& bytes) {

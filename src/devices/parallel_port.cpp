@@ -8,8 +8,8 @@ namespace brinsolate {
 
 bool PARALEL::OPEN(const std::string& deviceName) {
     if (ISOPEN()) CLOSE();  // reopening must not leak the old handle
-    device_.reset(::CreateFileA(DevicePath(deviceName).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                OPEN_EXISTING, FILE_FLAG_OVERLAPPED | FILE_ATTRIBUTE_NORMAL, nullptr));
+    device_.reset(::CreateFileA(DevicePath(deviceName).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_OVERLAPPED | FILE_ATTRIBUTE_NORMAL, nullptr));
     if (ISOPEN()) return true;
     Fail("Failed to open " + deviceName + " port !");
     BOXERROR(nullptr, ERRORDESC());

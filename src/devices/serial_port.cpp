@@ -10,12 +10,11 @@
 namespace brinsolate {
 namespace {
 
-constexpr uint32_t kAcceptedBaudRates[] = {110, 300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 38400, 56000, 128000, 256000};
+constexpr uint32_t kAcceptedBaudRates[] = {110,   300,   600,   1200,  2400,   4800,  9600,
+                                           14400, 19200, 38400, 56000, 128000, 256000};
 constexpr DWORD kPurgeAll = PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR;
 
-void ShowPlainBox(const char* text, const char* caption) {
-    Services().ShowMessageBox({0, text, caption, MB_OK});
-}
+void ShowPlainBox(const char* text, const char* caption) { Services().ShowMessageBox({0, text, caption, MB_OK}); }
 
 }  // namespace
 
@@ -27,8 +26,8 @@ SERIAL::~SERIAL() {
 
 bool SERIAL::OPEN(const std::string& deviceName) {
     if (HasDevice()) CLOSE();  // reopening must not leak the old handle
-    device_.reset(::CreateFileA(DevicePath(deviceName).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                OPEN_EXISTING, FILE_FLAG_OVERLAPPED | FILE_ATTRIBUTE_NORMAL, nullptr));
+    device_.reset(::CreateFileA(DevicePath(deviceName).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_OVERLAPPED | FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!HasDevice()) {
         Fail("CreateFile failed in Open.");
         return open_ = false;
@@ -166,8 +165,7 @@ bool SERIAL::ENABLEEVENTS(uint32_t eventMask) {
     if (stopWatching_) {
         try {
             watcher_ = std::thread(&SERIAL::Watch, this, eventMask);
-        } catch (const std::system_error&) {
-        }
+        } catch (const std::system_error&) {}
     }
     if (!watcher_.joinable()) {
         Fail("CreateThread failed in EnableEvent.");

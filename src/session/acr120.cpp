@@ -31,45 +31,33 @@ constexpr Key kFactoryKey = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 constexpr char kTrailerAfterKeyA[] = "\xFF\x07\x80\x69\xFF\xFF\xFF\xFF\xFF\xFF";
 constexpr uint8_t kStoredKeyNumber = 0;
 
-bool IsBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
-}
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 // The six key bytes a login sends, or nothing for a key of the wrong length:
 // sent as it is, such a key would log in with bytes nobody chose.
 std::optional<Key> LoginKey(const std::string& key) {
-    if (IsBlank(key))
-        return kFactoryKey;
-    if (key.size() != kKeySize)
-        return std::nullopt;
+    if (IsBlank(key)) return kFactoryKey;
+    if (key.size() != kKeySize) return std::nullopt;
     Key bytes;
     std::copy(key.begin(), key.end(), bytes.begin());
     return bytes;
 }
 
-uint8_t BlockNumber(uint8_t sector, uint8_t block) {
-    return static_cast<uint8_t>(sector * kBlocksPerSector + block);
-}
+uint8_t BlockNumber(uint8_t sector, uint8_t block) { return static_cast<uint8_t>(sector * kBlocksPerSector + block); }
 
 }  // namespace
 
-ACR120::ACR120(WINDOW* owner) : owner_(owner) {
-    ACR120DLLLOAD();
-}
+ACR120::ACR120(WINDOW* owner) : owner_(owner) { ACR120DLLLOAD(); }
 
 ACR120::~ACR120() {
     AXIT();
-    if (Acr120LibraryLoaded() && IsOpen())
-        Acr120Library().close(handle_);
+    if (Acr120LibraryLoaded() && IsOpen()) Acr120Library().close(handle_);
 }
 
-void ACR120::ShowError(const std::string& text) const {
-    BOXERROR(owner_, text);
-}
+void ACR120::ShowError(const std::string& text) const { BOXERROR(owner_, text); }
 
 bool ACR120::OPEN(int16_t port) {
-    if (!Acr120LibraryLoaded())
-        return false;
+    if (!Acr120LibraryLoaded()) return false;
     CLOSE();
     const int16_t handle = Acr120Library().open(port);
     if (handle < 0) {
@@ -89,15 +77,13 @@ void ACR120::CLOSE() {
     STOPMONITOR();
     if (Acr120LibraryLoaded() && IsOpen()) {
         const int16_t result = Acr120Library().close(handle_);
-        if (result < 0)
-            ShowError(kCloseFailed + ERRORTEXT(result));
+        if (result < 0) ShowError(kCloseFailed + ERRORTEXT(result));
     }
     handle_ = -1;
 }
 
 std::shared_ptr<ACR120STATUS> ACR120::GETSTATUS() {
-    if (!Acr120LibraryLoaded() || !IsOpen())
-        return nullptr;
+    if (!Acr120LibraryLoaded() || !IsOpen()) return nullptr;
     std::array<uint8_t, kFirmwareSize> firmware{};
     std::array<uint8_t, kReaderStatusSize> status{};
     const int16_t result = Acr120Library().status(handle_, firmware.data(), status.data());
@@ -141,8 +127,7 @@ ACR120::SectorAccess ACR120::OpenSector(const std::string& key, uint8_t sector) 
         ShowError(kKeyRefused);
         return SectorAccess::CardRefused;
     }
-    if (!SELECTCARD())
-        return SectorAccess::CardRefused;
+    if (!SELECTCARD()) return SectorAccess::CardRefused;
     const int16_t login = Acr120Library().login(handle_, sector, kKeyTypeA, kStoredKeyNumber, loginKey->data());
     if (login != 0) {
         ShowError(kLoginFailedPrefix + ERRORTEXT(login));
@@ -153,21 +138,17 @@ ACR120::SectorAccess ACR120::OpenSector(const std::string& key, uint8_t sector) 
 
 std::shared_ptr<ACR120READ> ACR120::READ(uint8_t sector, uint8_t block) {
     const SectorAccess access = OpenSector(SessionCardKey(), sector);
-    if (access == SectorAccess::CardRefused)
-        return nullptr;
+    if (access == SectorAccess::CardRefused) return nullptr;
     auto record = std::make_shared<ACR120READ>();
     record->CSERIALNUMBER = serial_;
     record->BSECTOR = sector;
     record->BBLOCK = block;
-    if (access != SectorAccess::LoggedIn)
-        return record;
+    if (access != SectorAccess::LoggedIn) return record;
 
     uint8_t data[kBlockSize];
     const int16_t result = Acr120Library().read(handle_, BlockNumber(sector, block), data);
-    if (result != 0)
-        ShowError(ERRORTEXT(result));
-    else
-        record->CDATA.assign(data, data + kBlockSize);
+    if (result != 0) ShowError(ERRORTEXT(result));
+    else record->CDATA.assign(data, data + kBlockSize);
     return record;
 }
 
@@ -178,23 +159,19 @@ std::shared_ptr<ACR120WRITE> ACR120::WRITE(uint8_t sector, uint8_t block, const 
 std::shared_ptr<ACR120WRITE> ACR120::WRITEEX(const std::string& key, uint8_t sector, uint8_t block,
                                              const std::string& data) {
     const SectorAccess access = OpenSector(key, sector);
-    if (access == SectorAccess::CardRefused)
-        return nullptr;
+    if (access == SectorAccess::CardRefused) return nullptr;
     auto record = std::make_shared<ACR120WRITE>();
     record->CSERIALNUMBER = serial_;
     record->BSECTOR = sector;
     record->BBLOCK = block;
-    if (access != SectorAccess::LoggedIn)
-        return record;
+    if (access != SectorAccess::LoggedIn) return record;
 
     // Short data is padded with zero bytes, never with what a buffer held before.
     uint8_t bytes[kBlockSize] = {};
     std::copy_n(data.begin(), std::min<size_t>(data.size(), kBlockSize), bytes);
     const int16_t result = Acr120Library().write(handle_, BlockNumber(sector, block), bytes);
-    if (result != 0)
-        ShowError(kWriteFailed + ERRORTEXT(result));
-    else
-        record->LSTATUS = true;
+    if (result != 0) ShowError(kWriteFailed + ERRORTEXT(result));
+    else record->LSTATUS = true;
     return record;
 }
 
@@ -210,32 +187,24 @@ bool ACR120::WRITEKEY(uint8_t sector, const std::string& oldKey, const std::stri
 }
 
 bool ACR120::STARTMONITOR() {
-    if (monitor_.IsRunning())
-        return false;
+    if (monitor_.IsRunning()) return false;
     if (!Acr120LibraryLoaded()) {
         ShowError(kLibraryMissing);
         return false;
     }
     WINDOW* receiver = ownerMonitor_ ? ownerMonitor_ : owner_;
     switch (monitor_.Start(receiver ? receiver->HANDLE() : nullptr, handle_, Acr120Library().select)) {
-        case Acr120Monitor::StartResult::Started:
-            return true;
-        case Acr120Monitor::StartResult::AlreadyRunning:
-            return false;
-        case Acr120Monitor::StartResult::ThreadFailed:
-            break;
+        case Acr120Monitor::StartResult::Started: return true;
+        case Acr120Monitor::StartResult::AlreadyRunning: return false;
+        case Acr120Monitor::StartResult::ThreadFailed: break;
     }
     ShowError(kThreadFailed);
     return false;
 }
 
-void ACR120::STOPMONITOR() {
-    monitor_.Stop();
-}
+void ACR120::STOPMONITOR() { monitor_.Stop(); }
 
-void ACR120::AXIT() {
-    STOPMONITOR();
-}
+void ACR120::AXIT() { STOPMONITOR(); }
 
 void ACR120::OWNER(WINDOW* owner) {
     STOPMONITOR();

@@ -20,9 +20,8 @@ int16_t ACR120_CALL SelectPlaceholder(int16_t, uint8_t*, uint8_t*, uint8_t*) { r
 int16_t ACR120_CALL LoginPlaceholder(int16_t, uint8_t, uint8_t, uint8_t, uint8_t*) { return kNoLibrary; }
 int16_t ACR120_CALL BlockPlaceholder(int16_t, uint8_t, uint8_t*) { return kNoLibrary; }
 
-constexpr Acr120EntryPoints kPlaceholders = {OpenPlaceholder,   HandlePlaceholder, HandlePlaceholder,
-                                             StatusPlaceholder, SelectPlaceholder, LoginPlaceholder,
-                                             BlockPlaceholder,  BlockPlaceholder};
+constexpr Acr120EntryPoints kPlaceholders = {OpenPlaceholder,   HandlePlaceholder, HandlePlaceholder, StatusPlaceholder,
+                                             SelectPlaceholder, LoginPlaceholder,  BlockPlaceholder,  BlockPlaceholder};
 
 ModuleHandle library;
 Acr120EntryPoints entryPoints = kPlaceholders;
@@ -36,16 +35,13 @@ void Bind(Proc& entry, const char* name) {
 }  // namespace
 
 bool ACR120DLLLOAD() {
-    if (library)
-        return true;
+    if (library) return true;
     // A full path, so no other folder on the search path can supply the
     // library; without the program's folder there is none to load.
     const std::string folder = ProgramFolder();
-    if (folder.empty())
-        return false;
+    if (folder.empty()) return false;
     library.reset(::LoadLibraryExA((folder + "ACR120U.DLL").c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
-    if (!library)
-        return false;
+    if (!library) return false;
     AddExitProcedure(ACR120DLLFREE);
     Bind(entryPoints.open, "ACR120_Open");
     Bind(entryPoints.close, "ACR120_Close");
@@ -59,18 +55,13 @@ bool ACR120DLLLOAD() {
 }
 
 void ACR120DLLFREE() {
-    if (!library)
-        return;
+    if (!library) return;
     entryPoints = kPlaceholders;
     library.reset();
 }
 
-bool Acr120LibraryLoaded() {
-    return static_cast<bool>(library);
-}
+bool Acr120LibraryLoaded() { return static_cast<bool>(library); }
 
-const Acr120EntryPoints& Acr120Library() {
-    return entryPoints;
-}
+const Acr120EntryPoints& Acr120Library() { return entryPoints; }
 
 }  // namespace brinsolate

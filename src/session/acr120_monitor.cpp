@@ -11,17 +11,13 @@ constexpr DWORD kPollMilliseconds = 300;
 
 Acr120Monitor::Acr120Monitor() : stopEvent_(::CreateEventA(nullptr, TRUE, FALSE, nullptr)) {}
 
-Acr120Monitor::~Acr120Monitor() {
-    Stop();
-}
+Acr120Monitor::~Acr120Monitor() { Stop(); }
 
 Acr120Monitor::StartResult Acr120Monitor::Start(HWND target, int16_t readerHandle, acr120::SelectProc select) {
-    if (polling_.load())
-        return StartResult::AlreadyRunning;
+    if (polling_.load()) return StartResult::AlreadyRunning;
     // A thread that has posted its card may not have returned yet.
     Join();
-    if (!stopEvent_)
-        return StartResult::ThreadFailed;
+    if (!stopEvent_) return StartResult::ThreadFailed;
     target_ = target;
     readerHandle_ = readerHandle;
     select_ = select;
@@ -44,14 +40,12 @@ Acr120Monitor::StartResult Acr120Monitor::Start(HWND target, int16_t readerHandl
 }
 
 void Acr120Monitor::Stop() {
-    if (stopEvent_)
-        ::SetEvent(stopEvent_.get());
+    if (stopEvent_) ::SetEvent(stopEvent_.get());
     Join();
 }
 
 void Acr120Monitor::Join() {
-    if (!thread_)
-        return;
+    if (!thread_) return;
     ::WaitForSingleObject(thread_.get(), INFINITE);
     thread_.reset();
     polling_.store(false);
@@ -68,8 +62,7 @@ DWORD WINAPI Acr120Monitor::Run(void* self) {
             cardFound = true;
             break;
         }
-        if (::WaitForSingleObject(monitor.stopEvent_.get(), kPollMilliseconds) == WAIT_OBJECT_0)
-            break;
+        if (::WaitForSingleObject(monitor.stopEvent_.get(), kPollMilliseconds) == WAIT_OBJECT_0) break;
     }
     monitor.polling_.store(false);
     // A stop that came while the card answered wins: the window no longer waits.

@@ -28,7 +28,7 @@ class ACR120READ : public VOBJECT {
     std::string CSERIALNUMBER;  // "XX XX XX XX"
     std::string CDATA;          // the 16 block bytes; empty when the login or the read failed
     uint8_t BSECTOR = 0;
-    uint8_t BBLOCK = 0;         // within the sector
+    uint8_t BBLOCK = 0;  // within the sector
     std::string SERIALNUMBERTRIM() const { return SerialWithoutBlanks(CSERIALNUMBER); }
 };
 

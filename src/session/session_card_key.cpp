@@ -12,12 +12,8 @@ CardKeyProvider& Provider() {
 
 }  // namespace
 
-void SetSessionCardKeyProvider(CardKeyProvider provider) {
-    Provider() = std::move(provider);
-}
+void SetSessionCardKeyProvider(CardKeyProvider provider) { Provider() = std::move(provider); }
 
-std::string SessionCardKey() {
-    return Provider() ? Provider()() : std::string();
-}
+std::string SessionCardKey() { return Provider() ? Provider()() : std::string(); }
 
 }  // namespace brinsolate

@@ -66,8 +66,12 @@ TEST_F(DisplaySettings, SaveAndLoadRoundTrip) {
 }
 
 TEST_F(DisplaySettings, StoredPortNamesOutsideTheListGiveNoPort) {
-    struct Case { const char* stored; const char* port; };
-    const Case cases[] = {{"COM1", "COM1"}, {"LPT8", "LPT8"}, {"COM29", "---"}, {"LPT9", "---"}, {"---", "---"}, {"lpt1", "---"}};
+    struct Case {
+        const char* stored;
+        const char* port;
+    };
+    const Case cases[] = {{"COM1", "COM1"}, {"LPT8", "LPT8"}, {"COM29", "---"},
+                          {"LPT9", "---"},  {"---", "---"},   {"lpt1", "---"}};
     for (const auto& c : cases) {
         QZREGCREATEKEY("Setting");
         QZREGWRITESTRING("Setting", "PortDisplay", c.stored);
@@ -79,8 +83,8 @@ TEST_F(DisplaySettings, StoredPortNamesOutsideTheListGiveNoPort) {
 
 TEST_F(DisplaySettings, AMalformedCodeKeepsTheCodeItHad) {
     QZREGCREATEKEY("Setting\\Display");
-    QZREGWRITESTRING("Setting\\Display", "ComHideCursor", "1B5");   // odd length
-    QZREGWRITESTRING("Setting\\Display", "ComClear", "0G");         // not hexadecimal
+    QZREGWRITESTRING("Setting\\Display", "ComHideCursor", "1B5");  // odd length
+    QZREGWRITESTRING("Setting\\Display", "ComClear", "0G");        // not hexadecimal
     QZREGWRITESTRING("Setting\\Display", "ComOverwriteMode", "1f01");
     PORTDISPLAY display;
     display.REGISTRYLOAD();

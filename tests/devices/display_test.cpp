@@ -51,10 +51,13 @@ TEST_F(DisplayOnLinkedPort, CalculatorDisplayTakesOnlyDigitsThatFit) {
     display.CCOMDISPTEXTPRE = "<";
     display.CCOMDISPTEXTPOST = ">";
     Open();
-    struct Case { const char* text; const char* sent; };
+    struct Case {
+        const char* text;
+        const char* sent;
+    };
     const Case cases[] = {
         {"123", "<     123>"}, {"", "<        >"}, {"12345678", "<12345678>"},
-        {"123456789", ""}, {"12.5", ""}, {"12a", ""},
+        {"123456789", ""},     {"12.5", ""},       {"12a", ""},
     };
     for (const auto& c : cases) {
         display.WRITETEXT(c.text);
@@ -78,16 +81,17 @@ TEST_F(DisplayOnLinkedPort, CursorPositionForms) {
     display.CCOMSETPOSPRE = "[";
     display.CCOMSETPOSPOST = "]";
     Open();
-    struct Case { uint16_t form; const char* init; uint32_t row, column; std::string sent; };
+    struct Case {
+        uint16_t form;
+        const char* init;
+        uint32_t row, column;
+        std::string sent;
+    };
     const Case cases[] = {
-        {0, "", 2, 10, ""},
-        {1, "", 2, 10, std::string("[\x02\x0A]")},
-        {2, "\x40", 1, 1, "[\x41]"},
-        {2, "\x40", 2, 1, "[\x55]"},
-        {2, "", 2, 1, "[]"},
-        {3, "", 2, 10, std::string("[\x0A\x02]")},
-        {4, "", 2, 10, "[210]"},
-        {5, "", 2, 10, "[102]"},
+        {0, "", 2, 10, ""},          {1, "", 2, 10, std::string("[\x02\x0A]")},
+        {2, "\x40", 1, 1, "[\x41]"}, {2, "\x40", 2, 1, "[\x55]"},
+        {2, "", 2, 1, "[]"},         {3, "", 2, 10, std::string("[\x0A\x02]")},
+        {4, "", 2, 10, "[210]"},     {5, "", 2, 10, "[102]"},
         {6, "", 2, 10, ""},
     };
     for (const auto& c : cases) {
@@ -182,7 +186,11 @@ TEST_F(GlobalDisplay, ForwardersDoNothingWithoutADisplay) {
 
 TEST_F(GlobalDisplay, WriteLineFitsTheWidth) {
     Prepare();
-    struct Case { std::string text; bool right; std::string sent; };
+    struct Case {
+        std::string text;
+        bool right;
+        std::string sent;
+    };
     const Case cases[] = {
         {"TOP UP...", false, "<TOP UP...           >"},
         {"TOP UP...", true, "<           TOP UP...>"},

@@ -16,10 +16,14 @@ TEST(PortNames, TheFixedList) {
 }
 
 TEST(PortNames, ValidNamesOnly) {
-    struct Case { const char* name; const char* fallback; const char* answer; };
+    struct Case {
+        const char* name;
+        const char* fallback;
+        const char* answer;
+    };
     const Case cases[] = {
-        {"LPT8", "", "LPT8"}, {"COM29", "", ""}, {"---", "", ""}, {"COM", "", ""},
-        {"lpt1", "", ""}, {"", "COM1", "COM1"}, {"COM1 ", "", ""},
+        {"LPT8", "", "LPT8"}, {"COM29", "", ""},    {"---", "", ""},   {"COM", "", ""},
+        {"lpt1", "", ""},     {"", "COM1", "COM1"}, {"COM1 ", "", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(PORTVALID(c.name, c.fallback), c.answer) << '"' << c.name << '"';
 }

@@ -15,21 +15,25 @@ namespace {
 using testing::LinkedPort;
 
 TEST(SerialLineSettings, AcceptOnlyTheOfferedValues) {
-    struct Case { const char* property; uint32_t assigned; uint32_t kept; };
+    struct Case {
+        const char* property;
+        uint32_t assigned;
+        uint32_t kept;
+    };
     SERIAL port;
     port.BAUD(9600);
     port.BYTESIZE(8);
     port.PARITY(0);
     port.STOPBITS(0);
     const Case cases[] = {
-        {"BAUD", 57600, 9600}, {"BAUD", 115200, 9600}, {"BAUD", 56000, 56000},
-        {"BAUD", 128000, 128000}, {"BAUD", 256000, 256000},
-        {"PARITY", 5, 0}, {"PARITY", 4, 4}, {"BYTESIZE", 6, 8}, {"BYTESIZE", 7, 7}, {"STOPBITS", 1, 1},
+        {"BAUD", 57600, 9600},    {"BAUD", 115200, 9600}, {"BAUD", 56000, 56000}, {"BAUD", 128000, 128000},
+        {"BAUD", 256000, 256000}, {"PARITY", 5, 0},       {"PARITY", 4, 4},       {"BYTESIZE", 6, 8},
+        {"BYTESIZE", 7, 7},       {"STOPBITS", 1, 1},
     };
     for (const auto& c : cases) {
         const std::string p = c.property;
-        const uint32_t answer = p == "BAUD"     ? port.BAUD(c.assigned)
-                                : p == "PARITY" ? port.PARITY(c.assigned)
+        const uint32_t answer = p == "BAUD"       ? port.BAUD(c.assigned)
+                                : p == "PARITY"   ? port.PARITY(c.assigned)
                                 : p == "BYTESIZE" ? port.BYTESIZE(c.assigned)
                                                   : port.STOPBITS(c.assigned);
         EXPECT_EQ(answer, c.kept) << p << " := " << c.assigned;

@@ -10,9 +10,7 @@ namespace {
 
 const char* const kTestKey = "Software\\Morvek\\HarnessTest";
 
-TEST(WineHarness, AnsiCodePageIs1252) {
-    EXPECT_EQ(::GetACP(), 1252u);
-}
+TEST(WineHarness, AnsiCodePageIs1252) { EXPECT_EQ(::GetACP(), 1252u); }
 
 TEST(WineHarness, RegistryValueRoundTrips) {
     HKEY key = nullptr;

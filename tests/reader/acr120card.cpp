@@ -20,8 +20,7 @@ constexpr const char* kUsage =
     "Cards are kept in %s (set BRINSOLATE_CARD_FOLDER to use another folder).\n";
 
 bool ParseUid(const std::string& text, Uid& uid) {
-    if (text.size() != 8 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
-        return false;
+    if (text.size() != 8 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return false;
     for (size_t i = 0; i < uid.size(); ++i)
         uid[i] = static_cast<uint8_t>(std::stoul(text.substr(i * 2, 2), nullptr, 16));
     return true;
@@ -30,8 +29,7 @@ bool ParseUid(const std::string& text, Uid& uid) {
 Uid RandomUid() {
     std::random_device random;
     Uid uid;
-    for (uint8_t& byte : uid)
-        byte = static_cast<uint8_t>(random());
+    for (uint8_t& byte : uid) byte = static_cast<uint8_t>(random());
     return uid;
 }
 
@@ -61,8 +59,7 @@ int main(int argc, char** argv) {
     }
     if (command == "present" && argc == 3)
         return Finish(folder.PresentCard(name), "Card " + name + " lies on the reader");
-    if (command == "remove" && argc == 2)
-        return Finish(folder.RemoveCard(), "No card on the reader");
+    if (command == "remove" && argc == 2) return Finish(folder.RemoveCard(), "No card on the reader");
 
     std::fprintf(stderr, kUsage, folder.Path().c_str());
     return 2;

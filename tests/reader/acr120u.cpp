@@ -28,15 +28,9 @@ SimulatedReader& Reader() {
 
 extern "C" {
 
-int16_t ACR120_CALL ACR120_Open(int16_t port) {
-    return Reader().Open(port);
-}
-int16_t ACR120_CALL ACR120_Close(int16_t handle) {
-    return Reader().Close(handle);
-}
-int16_t ACR120_CALL ACR120_Reset(int16_t handle) {
-    return Reader().Reset(handle);
-}
+int16_t ACR120_CALL ACR120_Open(int16_t port) { return Reader().Open(port); }
+int16_t ACR120_CALL ACR120_Close(int16_t handle) { return Reader().Close(handle); }
+int16_t ACR120_CALL ACR120_Reset(int16_t handle) { return Reader().Reset(handle); }
 int16_t ACR120_CALL ACR120_Status(int16_t handle, uint8_t* firmware, uint8_t* readerStatus) {
     return Reader().Status(handle, firmware, readerStatus);
 }

@@ -19,16 +19,13 @@ constexpr const char* kCallLogFile = "calls.log";
 constexpr const char* kFaultNames[] = {"open",  "close", "reset", "status",   "select",
                                        "login", "read",  "write", "tag_type", "serial_length"};
 
-const char* FaultName(Fault fault) {
-    return kFaultNames[static_cast<int>(fault)];
-}
+const char* FaultName(Fault fault) { return kFaultNames[static_cast<int>(fault)]; }
 
 std::vector<std::string> ReadLines(const std::string& path) {
     std::vector<std::string> lines;
     std::ifstream in(path);
     for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(line);
     }
     return lines;
@@ -38,8 +35,7 @@ std::map<std::string, int> ReadFaults(const std::string& path) {
     std::map<std::string, int> faults;
     for (const std::string& line : ReadLines(path)) {
         const size_t equals = line.find('=');
-        if (equals == std::string::npos)
-            continue;
+        if (equals == std::string::npos) continue;
         try {
             faults[line.substr(0, equals)] = std::stoi(line.substr(equals + 1));
         } catch (const std::exception&) {
@@ -51,8 +47,7 @@ std::map<std::string, int> ReadFaults(const std::string& path) {
 
 void WriteFaults(const std::string& path, const std::map<std::string, int>& faults) {
     std::ofstream out(path, std::ios::trunc);
-    for (const auto& [name, value] : faults)
-        out << name << '=' << value << '\n';
+    for (const auto& [name, value] : faults) out << name << '=' << value << '\n';
 }
 
 }  // namespace
@@ -65,30 +60,22 @@ bool CardFolder::IsValidCardName(const std::string& name) {
     });
 }
 
-std::string CardFolder::File(const std::string& name) const {
-    return (std::filesystem::path(path_) / name).string();
-}
+std::string CardFolder::File(const std::string& name) const { return (std::filesystem::path(path_) / name).string(); }
 
-std::string CardFolder::CardFile(const std::string& name) const {
-    return File(name + kCardExtension);
-}
+std::string CardFolder::CardFile(const std::string& name) const { return File(name + kCardExtension); }
 
 std::string CardFolder::CreateFactoryCard(const std::string& name, const Uid& uid) const {
-    if (!IsValidCardName(name))
-        return "Invalid card name \"" + name + "\": use letters, digits, \"-\" and \"_\"";
+    if (!IsValidCardName(name)) return "Invalid card name \"" + name + "\": use letters, digits, \"-\" and \"_\"";
     std::error_code error;
     std::filesystem::create_directories(path_, error);
     const std::string file = CardFile(name);
-    if (std::filesystem::exists(file, error))
-        return "Card \"" + name + "\" exists already";
-    if (!CardImage::FactoryBlank(uid).Save(file))
-        return "Cannot write " + file;
+    if (std::filesystem::exists(file, error)) return "Card \"" + name + "\" exists already";
+    if (!CardImage::FactoryBlank(uid).Save(file)) return "Cannot write " + file;
     return {};
 }
 
 std::string CardFolder::PresentCard(const std::string& name) const {
-    if (!IsValidCardName(name) || !LoadCard(name))
-        return "No card \"" + name + "\" in " + path_;
+    if (!IsValidCardName(name) || !LoadCard(name)) return "No card \"" + name + "\" in " + path_;
     std::ofstream out(File(kPresentFile), std::ios::trunc);
     out << name << '\n';
     out.close();
@@ -103,18 +90,13 @@ std::string CardFolder::RemoveCard() const {
 
 std::string CardFolder::PresentCardName() const {
     const std::vector<std::string> lines = ReadLines(File(kPresentFile));
-    if (lines.empty() || !IsValidCardName(lines.front()))
-        return {};
+    if (lines.empty() || !IsValidCardName(lines.front())) return {};
     return lines.front();
 }
 
-std::optional<CardImage> CardFolder::LoadCard(const std::string& name) const {
-    return CardImage::Load(CardFile(name));
-}
+std::optional<CardImage> CardFolder::LoadCard(const std::string& name) const { return CardImage::Load(CardFile(name)); }
 
-bool CardFolder::SaveCard(const std::string& name, const CardImage& card) const {
-    return card.Save(CardFile(name));
-}
+bool CardFolder::SaveCard(const std::string& name, const CardImage& card) const { return card.Save(CardFile(name)); }
 
 void CardFolder::SetFault(Fault fault, int value) const {
     std::map<std::string, int> faults = ReadFaults(File(kFaultsFile));
@@ -130,8 +112,7 @@ void CardFolder::ClearFaults() const {
 std::optional<int> CardFolder::FaultValue(Fault fault) const {
     const std::map<std::string, int> faults = ReadFaults(File(kFaultsFile));
     const auto found = faults.find(FaultName(fault));
-    if (found == faults.end())
-        return std::nullopt;
+    if (found == faults.end()) return std::nullopt;
     return found->second;
 }
 
@@ -139,8 +120,6 @@ void CardFolder::AppendCall(const std::string& line) const {
     std::ofstream(File(kCallLogFile), std::ios::app) << line << '\n';
 }
 
-std::vector<std::string> CardFolder::Calls() const {
-    return ReadLines(File(kCallLogFile));
-}
+std::vector<std::string> CardFolder::Calls() const { return ReadLines(File(kCallLogFile)); }
 
 }  // namespace brinsolate::reader_sim

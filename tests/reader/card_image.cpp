@@ -10,9 +10,7 @@ namespace {
 
 using File = std::unique_ptr<FILE, int (*)(FILE*)>;
 
-File OpenFile(const std::string& path, const char* mode) {
-    return File(std::fopen(path.c_str(), mode), &std::fclose);
-}
+File OpenFile(const std::string& path, const char* mode) { return File(std::fopen(path.c_str(), mode), &std::fclose); }
 
 constexpr uint8_t kTransportAccessBytes[] = {0xFF, 0x07, 0x80, 0x69};
 // Manufacturer bytes after the UID and its check byte: SAK, ATQA, maker data.
@@ -40,8 +38,7 @@ CardImage CardImage::FactoryBlank(const Uid& uid) {
 
 std::optional<CardImage> CardImage::Load(const std::string& path) {
     File file = OpenFile(path, "rb");
-    if (!file)
-        return std::nullopt;
+    if (!file) return std::nullopt;
     CardImage card;
     if (std::fread(card.bytes_.data(), 1, kSize, file.get()) != kSize || std::fgetc(file.get()) != EOF)
         return std::nullopt;
@@ -50,8 +47,7 @@ std::optional<CardImage> CardImage::Load(const std::string& path) {
 
 bool CardImage::Save(const std::string& path) const {
     File file = OpenFile(path, "wb");
-    if (!file || std::fwrite(bytes_.data(), 1, kSize, file.get()) != kSize)
-        return false;
+    if (!file || std::fwrite(bytes_.data(), 1, kSize, file.get()) != kSize) return false;
     return std::fflush(file.get()) == 0;
 }
 

@@ -127,20 +127,21 @@ TEST_F(ReaderTest, InjectedFaultsReplaceSuccessOnly) {
         Fault fault;
         int16_t code;
     };
-    const FaultCase cases[] = {{Fault::Reset, api::kReaderFailure},
-                               {Fault::Status, api::kReaderNoResponse},
-                               {Fault::Select, api::kReaderUnknownError},
-                               {Fault::Login, api::kLoginInvalidStoredKeyFormat},
-                               {Fault::Read, api::kReaderFailure},
-                               {Fault::Write, api::kOperationFailure}};
+    const FaultCase cases[] = {
+        {Fault::Reset, api::kReaderFailure},       {Fault::Status, api::kReaderNoResponse},
+        {Fault::Select, api::kReaderUnknownError}, {Fault::Login, api::kLoginInvalidStoredKeyFormat},
+        {Fault::Read, api::kReaderFailure},        {Fault::Write, api::kOperationFailure}};
     uint8_t buffer[api::kFirmwareSize] = {}, status[api::kReaderStatusSize] = {};
     for (const FaultCase& c : cases) {
         folder_.ClearFaults();
         ASSERT_EQ(Select(), 0);
         ASSERT_EQ(Login(10, kFactoryKey), 0);
         folder_.SetFault(c.fault, c.code);
-        const int16_t results[] = {reader_.Reset(kReaderHandle), reader_.Status(kReaderHandle, buffer, status),
-                                   Select(), Login(10, kFactoryKey), ReadBlock(41),
+        const int16_t results[] = {reader_.Reset(kReaderHandle),
+                                   reader_.Status(kReaderHandle, buffer, status),
+                                   Select(),
+                                   Login(10, kFactoryKey),
+                                   ReadBlock(41),
                                    reader_.Write(kReaderHandle, 41, buffer)};
         EXPECT_EQ(std::count(std::begin(results), std::end(results), c.code), 1) << static_cast<int>(c.fault);
     }

@@ -38,16 +38,14 @@ protected:
 
     std::vector<std::string> BoxTexts() const {
         std::vector<std::string> texts;
-        for (const MessageBoxRequest& box : seam_.messageBoxes)
-            texts.push_back(box.text);
+        for (const MessageBoxRequest& box : seam_.messageBoxes) texts.push_back(box.text);
         return texts;
     }
     // The library calls logged so far whose line starts with `entryPoint`.
     int CallsOf(const std::string& entryPoint) const {
         const std::vector<std::string> calls = folder_.Calls();
-        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& call) {
-            return call.rfind(entryPoint + " ", 0) == 0;
-        }));
+        return static_cast<int>(std::count_if(
+            calls.begin(), calls.end(), [&](const std::string& call) { return call.rfind(entryPoint + " ", 0) == 0; }));
     }
     reader_sim::Block CardBlock(int block) const { return folder_.LoadCard("member")->ReadBlock(block); }
 

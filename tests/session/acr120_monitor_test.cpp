@@ -67,8 +67,7 @@ TEST_F(Acr120Test, StopEndsTheMonitorBeforeItReturns) {
     ASSERT_TRUE(reader.OPEN(0));
     for (int run = 0; run < 50; ++run) {
         ASSERT_TRUE(reader.STARTMONITOR()) << "run " << run;
-        if (run % 2)
-            ::Sleep(run % 7);
+        if (run % 2) ::Sleep(run % 7);
         reader.STOPMONITOR();
     }
     const int selects = CallsOf("ACR120_Select");

@@ -12,9 +12,7 @@ namespace {
 using reader_sim::Fault;
 namespace api = acr120;
 
-std::string Bytes(const reader_sim::Block& block) {
-    return std::string(block.begin(), block.end());
-}
+std::string Bytes(const reader_sim::Block& block) { return std::string(block.begin(), block.end()); }
 
 const std::string kMemberRecord = std::string("\x07\x00\x00\x00", 4) + "QWERTYUIOPAS";
 

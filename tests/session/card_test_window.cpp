@@ -15,13 +15,10 @@ void DispatchQueued() {
 
 }  // namespace
 
-CARDTESTWINDOW::CARDTESTWINDOW() {
-    CreateFramed(nullptr, WS_OVERLAPPEDWINDOW, 0, nullptr, 0);
-}
+CARDTESTWINDOW::CARDTESTWINDOW() { CreateFramed(nullptr, WS_OVERLAPPEDWINDOW, 0, nullptr, 0); }
 
 LRESULT CARDTESTWINDOW::DISPATCH(EVENT& e) {
-    if (e.MESSAGE() == msg::kCardPresent && e.WPARAM() == 0 && e.LPARAM() == 0)
-        ++cardMessages_;
+    if (e.MESSAGE() == msg::kCardPresent && e.WPARAM() == 0 && e.LPARAM() == 0) ++cardMessages_;
     return WINDOW::DISPATCH(e);
 }
 
@@ -29,8 +26,7 @@ bool CARDTESTWINDOW::WaitForCardMessages(int count, DWORD milliseconds) {
     const DWORD start = ::GetTickCount();
     for (;;) {
         DispatchQueued();
-        if (cardMessages_ >= count || ::GetTickCount() - start >= milliseconds)
-            return cardMessages_ >= count;
+        if (cardMessages_ >= count || ::GetTickCount() - start >= milliseconds) return cardMessages_ >= count;
         ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     }
 }

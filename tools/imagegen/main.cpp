@@ -33,8 +33,7 @@ int main(int argc, char** argv) {
         const std::string folder = std::string(argv[2]) + "/";
         std::map<std::string, int, std::less<>> looks;  // a look per glyph, in manifest order
         for (const PictureEntry& entry : entries) {
-            const int look =
-                looks.emplace(std::string(TwinBaseName(entry.name)), int(looks.size())).first->second;
+            const int look = looks.emplace(std::string(TwinBaseName(entry.name)), int(looks.size())).first->second;
             const auto bytes = entry.isIcon ? DrawIconFile(entry.name, look, entry.images)
                                             : DrawBitmapFile(entry.name, look, entry.images.front());
             WriteFile(folder + entry.name + (entry.isIcon ? ".ico" : ".bmp"), std::string(bytes.begin(), bytes.end()));

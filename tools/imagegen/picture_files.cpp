@@ -16,8 +16,21 @@ struct Rgba {
 
 // The 16 colours every 4-bit Windows bitmap uses, in their usual order.
 constexpr std::array<Rgba, 16> kVgaColours = {{
-    {0, 0, 0}, {128, 0, 0}, {0, 128, 0}, {128, 128, 0}, {0, 0, 128}, {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
-    {128, 128, 128}, {255, 0, 0}, {0, 255, 0}, {255, 255, 0}, {0, 0, 255}, {255, 0, 255}, {0, 255, 255},
+    {0, 0, 0},
+    {128, 0, 0},
+    {0, 128, 0},
+    {128, 128, 0},
+    {0, 0, 128},
+    {128, 0, 128},
+    {0, 128, 128},
+    {192, 192, 192},
+    {128, 128, 128},
+    {255, 0, 0},
+    {0, 255, 0},
+    {255, 255, 0},
+    {0, 0, 255},
+    {255, 0, 255},
+    {0, 255, 255},
     {255, 255, 255},
 }};
 
@@ -26,8 +39,7 @@ std::vector<Rgba> PaletteFor(int bitsPerPixel) {
     if (bitsPerPixel != 8) return palette;
     for (int r = 0; r < 6; ++r)  // the 6x6x6 colour cube
         for (int g = 0; g < 6; ++g)
-            for (int b = 0; b < 6; ++b)
-                palette.push_back({uint8_t(r * 51), uint8_t(g * 51), uint8_t(b * 51)});
+            for (int b = 0; b < 6; ++b) palette.push_back({uint8_t(r * 51), uint8_t(g * 51), uint8_t(b * 51)});
     while (palette.size() < 256) {  // and a grey ramp to fill 256 entries
         const auto grey = uint8_t(8 + (palette.size() - 232) * 10);
         palette.push_back({grey, grey, grey});
@@ -140,10 +152,19 @@ void PutDib(std::vector<uint8_t>& out, const std::vector<Rgba>& pixels, int widt
         for (int x = 0; x < width; ++x) {
             const Rgba& p = pixels[size_t(y) * width + x];
             switch (bitsPerPixel) {
-            case 4: row[x / 2] |= uint8_t(NearestIndex(palette, p) << (x % 2 ? 0 : 4)); break;
-            case 8: row[x] = NearestIndex(palette, p); break;
-            case 24: row[x * 3] = p.b; row[x * 3 + 1] = p.g; row[x * 3 + 2] = p.r; break;
-            case 32: row[x * 4] = p.b; row[x * 4 + 1] = p.g; row[x * 4 + 2] = p.r; row[x * 4 + 3] = p.a; break;
+                case 4: row[x / 2] |= uint8_t(NearestIndex(palette, p) << (x % 2 ? 0 : 4)); break;
+                case 8: row[x] = NearestIndex(palette, p); break;
+                case 24:
+                    row[x * 3] = p.b;
+                    row[x * 3 + 1] = p.g;
+                    row[x * 3 + 2] = p.r;
+                    break;
+                case 32:
+                    row[x * 4] = p.b;
+                    row[x * 4 + 1] = p.g;
+                    row[x * 4 + 2] = p.r;
+                    row[x * 4 + 3] = p.a;
+                    break;
             }
         }
         out.insert(out.end(), row.begin(), row.end());
@@ -171,7 +192,8 @@ bool IsIconDepth(int bitsPerPixel) { return bitsPerPixel == 4 || bitsPerPixel ==
 
 std::vector<uint8_t> DrawBitmapFile(std::string_view name, int look, const ImageSpec& spec) {
     CheckSize(name, spec);
-    if (!IsBitmapDepth(spec.bitsPerPixel)) throw std::invalid_argument(std::string(name) + ": bitmap depth not 4, 8 or 24");
+    if (!IsBitmapDepth(spec.bitsPerPixel))
+        throw std::invalid_argument(std::string(name) + ": bitmap depth not 4, 8 or 24");
     std::vector<uint8_t> dib;
     PutDib(dib, DrawPicture(name, look, spec.width, spec.height, false), spec.width, spec.height, spec.bitsPerPixel,
            spec.height);
@@ -191,8 +213,10 @@ std::vector<uint8_t> DrawIconFile(std::string_view name, int look, const std::ve
     std::vector<std::vector<uint8_t>> bodies;
     for (const ImageSpec& spec : images) {
         CheckSize(name, spec);
-        if (spec.width > 256 || spec.height > 256) throw std::invalid_argument(std::string(name) + ": icon above 256 pixels");
-        if (!IsIconDepth(spec.bitsPerPixel)) throw std::invalid_argument(std::string(name) + ": icon depth not 4, 8 or 32");
+        if (spec.width > 256 || spec.height > 256)
+            throw std::invalid_argument(std::string(name) + ": icon above 256 pixels");
+        if (!IsIconDepth(spec.bitsPerPixel))
+            throw std::invalid_argument(std::string(name) + ": icon depth not 4, 8 or 32");
         const std::vector<Rgba> pixels = DrawPicture(name, look, spec.width, spec.height, true);
         std::vector<uint8_t> body;
         // An icon image is a DIB of twice the height: the colour rows, then the

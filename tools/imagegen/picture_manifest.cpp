@@ -38,7 +38,8 @@ std::vector<PictureEntry> ParseManifest(std::string_view text) {
         if (!(words >> kind)) continue;
         PictureEntry entry;
         if (kind == "icon") entry.isIcon = true;
-        else if (kind != "bitmap") throw std::invalid_argument(where + "kind '" + kind + "' is neither bitmap nor icon");
+        else if (kind != "bitmap")
+            throw std::invalid_argument(where + "kind '" + kind + "' is neither bitmap nor icon");
         if (!(words >> entry.name) || !IsResourceName(entry.name))
             throw std::invalid_argument(where + "a resource name in upper case is needed");
         if (!names.insert(entry.name).second) throw std::invalid_argument(where + entry.name + " is listed twice");
@@ -50,10 +51,12 @@ std::vector<PictureEntry> ParseManifest(std::string_view text) {
             }
             const int bpp = entry.images.back().bitsPerPixel;
             if (entry.isIcon ? !IsIconDepth(bpp) : !IsBitmapDepth(bpp))
-                throw std::invalid_argument(where + entry.name + ": " + std::to_string(bpp) + " bits per pixel not allowed");
+                throw std::invalid_argument(where + entry.name + ": " + std::to_string(bpp) +
+                                            " bits per pixel not allowed");
         }
         if (entry.images.empty() || (!entry.isIcon && entry.images.size() != 1))
-            throw std::invalid_argument(where + entry.name + (entry.isIcon ? " needs images" : " needs exactly one image"));
+            throw std::invalid_argument(where + entry.name +
+                                        (entry.isIcon ? " needs images" : " needs exactly one image"));
         entries.push_back(std::move(entry));
     }
     return entries;

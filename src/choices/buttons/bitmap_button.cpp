@@ -51,22 +51,19 @@ void _PUSHBUTTONBITMAP::FOCUSCHANGE(FOCUSCHANGEEVENT& oEvent) {
 
 LRESULT _PUSHBUTTONBITMAP::DISPATCH(EVENT& oEvent) {
     switch (oEvent.MESSAGE()) {
-    case WM_ENABLE:
-        LDISABLED = oEvent.WPARAM() == 0;
-        REDRAWCONTROL();
-        break;
-    case BM_SETSTATE:
-        // Only a real change redraws: the button repeats its state while the mouse moves.
-        if ((oEvent.WPARAM() == 1) != LPRESSED) {
-            LPRESSED = oEvent.WPARAM() == 1;
+        case WM_ENABLE:
+            LDISABLED = oEvent.WPARAM() == 0;
             REDRAWCONTROL();
-        }
-        break;
-    case WM_PAINT:
-        DRAWTHEBUTTON();
-        return 0;
-    default:
-        break;
+            break;
+        case BM_SETSTATE:
+            // Only a real change redraws: the button repeats its state while the mouse moves.
+            if ((oEvent.WPARAM() == 1) != LPRESSED) {
+                LPRESSED = oEvent.WPARAM() == 1;
+                REDRAWCONTROL();
+            }
+            break;
+        case WM_PAINT: DRAWTHEBUTTON(); return 0;
+        default: break;
     }
     return _PUSHBUTTONCUSTOMDRAW::DISPATCH(oEvent);
 }

@@ -36,8 +36,7 @@ void _PUSHBUTTONBITMAP::DRAWTHEBUTTON() {
         ::Rectangle(dc, rc.left, rc.top, rc.right, rc.bottom);
         if (!LPRESSED) ::InflateRect(&rc, -1, -1);
     }
-    ::DrawFrameControl(dc, &rc, DFC_BUTTON,
-                       DFCS_BUTTONPUSH | (LPRESSED ? DFCS_PUSHED : 0) | (flat ? DFCS_FLAT : 0));
+    ::DrawFrameControl(dc, &rc, DFC_BUTTON, DFCS_BUTTONPUSH | (LPRESSED ? DFCS_PUSHED : 0) | (flat ? DFCS_FLAT : 0));
     if (const auto& background = BACKGROUND()) {
         const RECT fill{rc.left + 1, rc.top + 1, rc.right - 2, rc.bottom - 2};
         // The pattern starts at the button's own corner, whatever DC this is.

@@ -48,8 +48,8 @@ _BITMAPOBJECT& _BITMAPOBJECT::DRAW() {
     if (!source.Get()) return *this;
     const RECT box = BOUNDINGBOX();
     const DIMENSION size = SIZE();
-    ::StretchBlt(target.Get(), box.left, box.top, size.WIDTH, size.HEIGHT, source.Get(), 0, 0, size.WIDTH,
-                 size.HEIGHT, RasterCode(RASTEROPERATION()));
+    ::StretchBlt(target.Get(), box.left, box.top, size.WIDTH, size.HEIGHT, source.Get(), 0, 0, size.WIDTH, size.HEIGHT,
+                 RasterCode(RASTEROPERATION()));
     return *this;
 }
 

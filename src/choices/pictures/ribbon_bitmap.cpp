@@ -14,8 +14,7 @@ constexpr int kCellWidth = 16;
 BitmapHandle CopyCell(HDC display, HDC source, int height, int index) {
     BitmapHandle cell(::CreateCompatibleBitmap(display, kCellWidth, height));
     const MemoryContext target(display, cell.get());
-    if (!target || !::BitBlt(target.get(), 0, 0, kCellWidth, height, source, kCellWidth * index, 0, SRCCOPY))
-        return {};
+    if (!target || !::BitBlt(target.get(), 0, 0, kCellWidth, height, source, kCellWidth * index, 0, SRCCOPY)) return {};
     return cell;
 }
 

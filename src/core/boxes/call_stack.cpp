@@ -21,8 +21,7 @@ std::string CALLSTACKEX(std::uint16_t skip) {
     std::string text = "\r\n\r\n" + rule + "\r\n\r\n PROGRAMMER INFORMATION :\r\n" + rule + "\r\n";
     for (std::size_t level = skip + 1u; level < skip + 1u + kMostRoutines; ++level) {
         const Activation activation = ActivationAt(level);
-        if (activation.line == 0)
-            break;
+        if (activation.line == 0) break;
         char number[16];
         std::snprintf(number, sizeof number, "%05u", static_cast<unsigned>(activation.line));
         text += "\r\nLine: " + std::string(number) + "   " + activation.routine;

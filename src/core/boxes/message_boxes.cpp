@@ -12,14 +12,14 @@ namespace {
 
 std::uint16_t ReplyOf(int answer) {
     switch (answer) {
-    case IDOK: return box_reply::kOkay;
-    case IDCANCEL: return box_reply::kCancel;
-    case IDABORT: return box_reply::kAbort;
-    case IDRETRY: return box_reply::kRetry;
-    case IDIGNORE: return box_reply::kIgnore;
-    case IDYES: return box_reply::kYes;
-    case IDNO: return box_reply::kNo;
-    default: return box_reply::kAbort;
+        case IDOK: return box_reply::kOkay;
+        case IDCANCEL: return box_reply::kCancel;
+        case IDABORT: return box_reply::kAbort;
+        case IDRETRY: return box_reply::kRetry;
+        case IDIGNORE: return box_reply::kIgnore;
+        case IDYES: return box_reply::kYes;
+        case IDNO: return box_reply::kNo;
+        default: return box_reply::kAbort;
     }
 }
 
@@ -51,16 +51,13 @@ std::uint16_t BOXASKEX(VOBJECT* owner, std::string_view caption, std::string_vie
     std::uint32_t style = MB_ICONQUESTION;
     if (buttons == kBoxYesNoCancel) {
         style |= MB_YESNOCANCEL;
-        if (defaultButton == 3)
-            style |= MB_DEFBUTTON3;
+        if (defaultButton == 3) style |= MB_DEFBUTTON3;
     } else {
         style |= MB_YESNO;
     }
-    if (defaultButton == 2)
-        style |= MB_DEFBUTTON2;
+    if (defaultButton == 2) style |= MB_DEFBUTTON2;
     const std::uintptr_t parent = WindowHandleOf(owner);
-    if (!parent)
-        style |= MB_TASKMODAL;
+    if (!parent) style |= MB_TASKMODAL;
     Services().SoundBeep(0);
     return ShowBox(parent, caption, text, style);
 }

@@ -63,8 +63,8 @@ void ERRORDIALOG::BUTTONCOPYERROR() {
 void ERRORDIALOG::BUTTONMAILERROR() {
     const LocalTime now = Services().Now();
     const std::string subject = LICENSETOGET() + " Error " + DateToText(now.date);
-    const std::string text = LICENSETOGET() + "\r\n" + APPLICATIONNAMEGET() + "\r\nDate : " +
-                             RETDATESTRING(now.date, 30) + "\r\nTime : " + TimeText(now);
+    const std::string text = LICENSETOGET() + "\r\n" + APPLICATIONNAMEGET() +
+                             "\r\nDate : " + RETDATESTRING(now.date, 30) + "\r\nTime : " + TimeText(now);
     // A mail that was not sent leaves the log for another try.
     if (VOSENDMAIL(this, subject, text, {ErrorLogPath()}, {kSupportAddress})) EraseLogWhenAsked();
     BUTTONEXIT();

@@ -32,8 +32,7 @@ std::string UpperCased(std::string text) {
 
 // Yes repeats the failed operation; No ends the program.
 void RetryOrQuit(ERROR& error, const std::string& question) {
-    if (!BOXASK(nullptr, question, 1))
-        VOQUIT();
+    if (!BOXASK(nullptr, question, 1)) VOQUIT();
     error.CHOICE = ERROR::kRetry;
 }
 
@@ -47,8 +46,7 @@ void RetryOrQuit(ERROR& error, const std::string& question) {
     for (const Value& name : indexNames.Items())
         VOFERASEEX(nullptr, RET_DIR_DB() + "\\" + name.AsString() + ".CDX", kEraseTries);
     const std::string lastTable = LASTOPENDBGET();
-    if (!lastTable.empty())
-        VOFERASEEX(nullptr, VOCHANGEEXTFILE(lastTable, "CDX"), kEraseTries);
+    if (!lastTable.empty()) VOFERASEEX(nullptr, VOCHANGEEXTFILE(lastTable, "CDX"), kEraseTries);
     VOQUIT();
 }
 
@@ -61,15 +59,14 @@ void MYERRORHANDLER(ERROR& error) {
                                error.DESCRIPTION + "\r\nDOS Error: " + OsErrorText(error.OSCODE) + CALLSTACK(1));
         return;
     }
-    if (error.SUBCODE == error_subcode::kIndexDamaged)
-        EraseIndexesAndQuit();
+    if (error.SUBCODE == error_subcode::kIndexDamaged) EraseIndexesAndQuit();
     if (UpperCased(error.DESCRIPTION) == "IN PAGE ERROR") {
         BOXERROR(nullptr, "In Page Error...\r\nNetwork Connection was lost/failed !!!");
         VOQUIT();
     }
     if (error.SUBCODE == error_subcode::kWriteProtected && error.CANRETRY) {
-        RetryOrQuit(error, "Write protected disk/diskette !!!\r\n" + error.FILENAME + "\r\nDOS Error: " +
-                               OsErrorText(error.OSCODE) + "\r\nTry again ?");
+        RetryOrQuit(error, "Write protected disk/diskette !!!\r\n" + error.FILENAME +
+                               "\r\nDOS Error: " + OsErrorText(error.OSCODE) + "\r\nTry again ?");
         return;
     }
     MYERRORHANDLEREX(&error, "", 2);

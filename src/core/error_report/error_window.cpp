@@ -37,10 +37,8 @@ bool ERRORWINDOW(const ERROR* error, const std::string& message, std::uint32_t l
     Services().SoundBeep(0);
     const int answer =
         Services().ShowMessageBox({0, body + "\r\n\r\n" + ErrorWindowQuestion(language), "Error", kBoxStyle});
-    if (timer)
-        ::KillTimer(nullptr, timer);
-    if (answer == IDYES && heldCapture)
-        SAVESCREENTOJPG(nullptr, heldCapture.get());
+    if (timer) ::KillTimer(nullptr, timer);
+    if (answer == IDYES && heldCapture) SAVESCREENTOJPG(nullptr, heldCapture.get());
     heldCapture.reset();
     return true;
 }

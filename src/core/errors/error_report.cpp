@@ -17,7 +17,8 @@ std::string YesNo(bool value) { return value ? "Yes" : "No"; }
 
 std::string ErrorObjectLines(const ERROR& error, const std::string& osErrorText) {
     std::string lines;
-    for (const ErrorObjectField& field : ErrorObjectFields(error, osErrorText)) lines += Detail(field.label, field.value);
+    for (const ErrorObjectField& field : ErrorObjectFields(error, osErrorText))
+        lines += Detail(field.label, field.value);
     return lines;
 }
 
@@ -25,10 +26,9 @@ std::string CallStackLines(const std::vector<Activation>& callStack) {
     std::string lines;
     for (const Activation& activation : callStack) {
         std::string module = activation.module;
-        if (module.size() < 30)
-            module.resize(30, ' ');
-        lines += "   - " + module + ": " + activation.routine + " (Line: " + std::to_string(activation.line) + ")" +
-                 kCrlf;
+        if (module.size() < 30) module.resize(30, ' ');
+        lines +=
+            "   - " + module + ": " + activation.routine + " (Line: " + std::to_string(activation.line) + ")" + kCrlf;
     }
     return lines;
 }
@@ -48,10 +48,8 @@ std::string ErrorReportText(const FatalErrorFacts& facts) {
     report += kCrlf;
     report += std::string("Error message:") + kCrlf;
     report += std::string(14, '-') + kCrlf;
-    if (facts.error)
-        report += ErrorObjectLines(*facts.error, facts.osErrorText);
-    if (!facts.message.empty())
-        report += Detail("Error", facts.message);
+    if (facts.error) report += ErrorObjectLines(*facts.error, facts.osErrorText);
+    if (!facts.message.empty()) report += Detail("Error", facts.message);
     report += Detail("Alias", facts.workArea.alias + "   Recno: " + std::to_string(facts.workArea.recno) +
                                   "   LastRec: " + std::to_string(facts.workArea.lastrec));
     report += std::string("Call Stack:") + kCrlf;

@@ -16,19 +16,18 @@ struct Labels {
     const char* position;
 };
 
-constexpr Labels kEnglish{"APPLICATION ERROR!!!", "Description : ", "Argument Diff : ",
-                          "Remarks 1 : ",         "Remarks 2 : ",   "Error Position : "};
-constexpr Labels kIndonesian{"APLIKASI ERROR!!!", "Keterangan : ", "Argument Beda : ",
-                             "Catatan 1 : ",      "Catatan 2 : ",  "Posisi Error : "};
+constexpr Labels kEnglish{
+    "APPLICATION ERROR!!!", "Description : ", "Argument Diff : ", "Remarks 1 : ", "Remarks 2 : ", "Error Position : "};
+constexpr Labels kIndonesian{
+    "APLIKASI ERROR!!!", "Keterangan : ", "Argument Beda : ", "Catatan 1 : ", "Catatan 2 : ", "Posisi Error : "};
 
-std::string LabelLine(const char* label, const std::string& value) {
-    return std::string(label) + "\t" + value + kCrlf;
-}
+std::string LabelLine(const char* label, const std::string& value) { return std::string(label) + "\t" + value + kCrlf; }
 
 std::string ErrorObjectLines(const FatalErrorFacts& facts, const Labels& labels) {
     const ERROR& error = *facts.error;
     const std::string description = error.DESCRIPTION.empty() ? std::string() : error.DESCRIPTION + " - ";
-    std::string lines = LabelLine(labels.description, description + GenCodeText(error.GENCODE) + " (" + error.ARG + ") ");
+    std::string lines =
+        LabelLine(labels.description, description + GenCodeText(error.GENCODE) + " (" + error.ARG + ") ");
     lines += LabelLine("DOS Error : ", facts.osErrorText);
     if (error.ARGTYPE != error.ARGTYPEREQ)
         lines += LabelLine(labels.argumentDiff, TypeName(error.ARGTYPE) + " dan " + TypeName(error.ARGTYPEREQ));
@@ -43,10 +42,8 @@ std::string ErrorObjectLines(const FatalErrorFacts& facts, const Labels& labels)
 std::string ErrorWindowBody(const FatalErrorFacts& facts, long language) {
     const Labels& labels = language == 1 ? kIndonesian : kEnglish;
     std::string body = std::string(labels.heading) + kCrlf + kCrlf;
-    if (facts.error)
-        body += ErrorObjectLines(facts, labels);
-    else
-        body += LabelLine(labels.description, facts.message) + kCrlf;
+    if (facts.error) body += ErrorObjectLines(facts, labels);
+    else body += LabelLine(labels.description, facts.message) + kCrlf;
     body += std::string(labels.position) + kCrlf;
     for (const Activation& activation : facts.callStack)
         body += activation.module + ":" + activation.routine + " Baris ke: " + std::to_string(activation.line) + kCrlf;

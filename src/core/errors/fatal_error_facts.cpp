@@ -7,8 +7,7 @@ std::vector<Activation> ActivationsFrom(std::size_t first) {
     std::vector<Activation> activations;
     for (std::size_t level = first; level < kBeyondLastLevel; ++level) {
         Activation activation = ActivationAt(level);
-        if (activation.line == 0)
-            break;
+        if (activation.line == 0) break;
         activations.push_back(std::move(activation));
     }
     return activations;

@@ -25,11 +25,11 @@ struct WorkAreaState {
 
 struct FatalErrorFacts {
     // Heading of the log report.
-    std::string build;           // application name, ", Release : ", release
+    std::string build;  // application name, ", Release : ", release
     std::string runtimeVersion;
     std::string computerName;
     std::string windowsVersion;
-    std::string dateTime;        // DD/MM/YYYY HH:MM:SS
+    std::string dateTime;  // DD/MM/YYYY HH:MM:SS
 
     const ERROR* error = nullptr;  // none for a state a routine cannot continue from
     std::string osErrorText;       // the text of the error's OSCODE

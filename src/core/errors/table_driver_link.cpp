@@ -16,15 +16,13 @@ TableDriverLink& Link() {
 void SetTableDriverLink(TableDriverLink link) { Link() = std::move(link); }
 
 void CloseAllTables() {
-    if (Link().closeAllTables)
-        Link().closeAllTables();
+    if (Link().closeAllTables) Link().closeAllTables();
 }
 
 WorkAreaState CurrentWorkArea() { return Link().currentWorkArea ? Link().currentWorkArea() : WorkAreaState{}; }
 
 void CommitAndCloseTables() {
-    if (Link().commitAndCloseTables)
-        Link().commitAndCloseTables();
+    if (Link().commitAndCloseTables) Link().commitAndCloseTables();
 }
 
 }  // namespace brinsolate

@@ -90,8 +90,7 @@ std::int32_t FILEOPEN::READBYTE() {
 std::uint16_t FILEOPEN::READWORD() {
     const std::string bytes = ReadPadded(2);
     if (bytes.size() < 2) return 0;
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[0]) |
-                                      static_cast<unsigned char>(bytes[1]) << 8);
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[0]) | static_cast<unsigned char>(bytes[1]) << 8);
 }
 
 std::int32_t FILEOPEN::READLONG() {

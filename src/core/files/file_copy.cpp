@@ -35,9 +35,8 @@ char TargetDrive(const std::string& cDst) {
 int64_t FreeBytesOn(char drive) {
     const std::string root = std::string(1, drive) + ":\\";
     ULARGE_INTEGER available;
-    return ::GetDiskFreeSpaceExA(root.c_str(), &available, nullptr, nullptr)
-               ? static_cast<int64_t>(available.QuadPart)
-               : 0;
+    return ::GetDiskFreeSpaceExA(root.c_str(), &available, nullptr, nullptr) ? static_cast<int64_t>(available.QuadPart)
+                                                                             : 0;
 }
 
 std::string Kilobytes(int64_t bytes) {
@@ -51,8 +50,9 @@ std::string DoubleZeroTerminated(const std::string& path) { return path + std::s
 
 std::optional<std::string> DiskSpaceRefusal(char cDrive, int64_t nFree, int64_t nNeeded) {
     if (nFree > nNeeded) return std::nullopt;
-    return "[VOFCopy] Disk Space (Drive: " + std::string(1, cDrive) + ") is not enough !\r\nSpace Left: " +
-           Kilobytes(nFree) + " KB\r\nSpace Required: " + Kilobytes(nNeeded) + " KB";
+    return "[VOFCopy] Disk Space (Drive: " + std::string(1, cDrive) +
+           ") is not enough !\r\nSpace Left: " + Kilobytes(nFree) + " KB\r\nSpace Required: " + Kilobytes(nNeeded) +
+           " KB";
 }
 
 bool VOFCOPY(VOBJECT* oOwner, const std::string& cSrc, const std::string& cDst, bool lShell, bool lAsk) {

@@ -45,8 +45,8 @@ bool VOFERASEEX(VOBJECT* oOwner, const std::string& cFile, int nTries) {
         if (VOFERASE(oOwner, cFile)) return true;
         if (!window && InstalledFactory()) window = InstalledFactory()(oOwner);
         if (window) {
-            window->SetMessage("VOFEraseEx Trying Delete File : \r\n" + cFile + "\r\nTrying: " +
-                               std::to_string(failures) + " Time(s) !");
+            window->SetMessage("VOFEraseEx Trying Delete File : \r\n" + cFile +
+                               "\r\nTrying: " + std::to_string(failures) + " Time(s) !");
         }
         if (failures >= nTries) return false;
         DELAY(kRetryPauseMs);

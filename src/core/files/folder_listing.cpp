@@ -7,9 +7,9 @@ namespace brinsolate {
 
 namespace {
 
-constexpr uint32_t kAttributesListedOnlyWhenWanted =
-    FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_COMPRESSED |
-    FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_TEMPORARY;
+constexpr uint32_t kAttributesListedOnlyWhenWanted = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_SYSTEM |
+                                                     FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_COMPRESSED |
+                                                     FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_TEMPORARY;
 
 }  // namespace
 

@@ -22,8 +22,8 @@ bool AINSERT(Array aArray, int nPos, const Value& uValue, bool lSpread) {
 
 bool ADELETE(Array aArray, int nPos) {
     if (nPos < 1 || nPos > static_cast<int>(aArray.Size())) {
-        RaiseSystemError("ADelete: Bound Error, trying to delete exceed element of ARRAY (Element: " +
-                         std::to_string(nPos) + ")");
+        RaiseSystemError(
+            "ADelete: Bound Error, trying to delete exceed element of ARRAY (Element: " + std::to_string(nPos) + ")");
         return false;
     }
     aArray.Delete(static_cast<std::size_t>(nPos - 1));

@@ -10,8 +10,7 @@ namespace {
 using MonthNames = const char* const[12];
 using DayNames = const char* const[7];
 
-MonthNames kMonthsEnglishShort = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+MonthNames kMonthsEnglishShort = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 MonthNames kMonthsEnglishLong = {"January", "February", "March",     "April",   "May",      "June",
                                  "July",    "August",   "September", "October", "November", "December"};
 MonthNames kMonthsIndonesianShort = {"Jan", "Feb", "Mar", "Apr", "Mei", "Jun",
@@ -27,17 +26,17 @@ int EffectiveLanguage(int nLanguage) { return nLanguage == 0 ? static_cast<int>(
 
 const char* const* MonthNamesOf(bool lLong, int nLanguage) {
     switch (EffectiveLanguage(nLanguage)) {
-    case 1: return lLong ? kMonthsIndonesianLong : kMonthsIndonesianShort;
-    case 2: return lLong ? kMonthsEnglishLong : kMonthsEnglishShort;
-    default: return nullptr;
+        case 1: return lLong ? kMonthsIndonesianLong : kMonthsIndonesianShort;
+        case 2: return lLong ? kMonthsEnglishLong : kMonthsEnglishShort;
+        default: return nullptr;
     }
 }
 
 const char* const* DayNamesOf(bool lLong, int nLanguage) {
     switch (EffectiveLanguage(nLanguage)) {
-    case 1: return lLong ? kDaysIndonesianLong : kDaysIndonesianShort;
-    case 2: return lLong ? kDaysEnglishLong : kDaysEnglishShort;
-    default: return nullptr;
+        case 1: return lLong ? kDaysIndonesianLong : kDaysIndonesianShort;
+        case 2: return lLong ? kDaysEnglishLong : kDaysEnglishShort;
+        default: return nullptr;
     }
 }
 

@@ -6,9 +6,8 @@
 namespace brinsolate {
 
 Date VOSTOD(const std::string& cYYYYMMDD) {
-    if (cYYYYMMDD.size() != 8 || !std::all_of(cYYYYMMDD.begin(), cYYYYMMDD.end(), [](char c) {
-            return c >= '0' && c <= '9';
-        })) {
+    if (cYYYYMMDD.size() != 8 ||
+        !std::all_of(cYYYYMMDD.begin(), cYYYYMMDD.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return Date();
     }
     return Date::FromYMD(std::stoi(cYYYYMMDD.substr(0, 4)), std::stoi(cYYYYMMDD.substr(4, 2)),

@@ -20,15 +20,14 @@ std::string Digits(int value, int width) {
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 // Layouts 11 to 19: day, month and year with the two separators.
-std::string DayMonthYear(Date dDate, int nLayout, const std::string& cSep1, const std::string& cSep2,
-                         int nLanguage) {
+std::string DayMonthYear(Date dDate, int nLayout, const std::string& cSep1, const std::string& cSep2, int nLanguage) {
     const std::string yyyy = Digits(TCYEAR(dDate), 4);
     const std::string dd = Digits(TCDAY(dDate), 2);
     std::string month;
     switch ((nLayout - 11) % 3) {
-    case 0: month = Digits(TCMONTH(dDate), 2); break;
-    case 1: month = MONTHTEXTEX(dDate, false, nLanguage); break;
-    default: month = MONTHTEXTEX(dDate, true, nLanguage); break;
+        case 0: month = Digits(TCMONTH(dDate), 2); break;
+        case 1: month = MONTHTEXTEX(dDate, false, nLanguage); break;
+        default: month = MONTHTEXTEX(dDate, true, nLanguage); break;
     }
     if (nLayout <= 13) return dd + cSep1 + month + cSep2 + yyyy;
     if (nLayout <= 16) return month + cSep2 + dd + cSep1 + yyyy;
@@ -63,17 +62,17 @@ std::string RETDATESTRING3(Date dDate, int nLayout, const std::string& cSep1, co
     const std::string mm = Digits(TCMONTH(dDate), 2);
     const std::string dd = Digits(TCDAY(dDate), 2);
     switch (nLayout) {
-    case 1: return yyyy;
-    case 2: return yy + mm;
-    case 3: return mm + yy;
-    case 4: return yyyy + mm;
-    case 5: return mm + yyyy;
-    case 6: return yyyy + mm + dd;
-    case 7: return dd + mm + yyyy;
-    case 8: return mm + cSep2 + yyyy;
-    case 9: return MONTHTEXTEX(dDate, false, nLanguage) + cSep2 + yyyy;
-    case 10: return MONTHTEXTEX(dDate, true, nLanguage) + cSep2 + yyyy;
-    default: break;
+        case 1: return yyyy;
+        case 2: return yy + mm;
+        case 3: return mm + yy;
+        case 4: return yyyy + mm;
+        case 5: return mm + yyyy;
+        case 6: return yyyy + mm + dd;
+        case 7: return dd + mm + yyyy;
+        case 8: return mm + cSep2 + yyyy;
+        case 9: return MONTHTEXTEX(dDate, false, nLanguage) + cSep2 + yyyy;
+        case 10: return MONTHTEXTEX(dDate, true, nLanguage) + cSep2 + yyyy;
+        default: break;
     }
     if (nLayout >= 11 && nLayout <= 19) return DayMonthYear(dDate, nLayout, cSep1, cSep2, nLanguage);
     if (nLayout >= 20 && nLayout <= 28) {

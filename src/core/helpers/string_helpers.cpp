@@ -13,9 +13,7 @@ namespace brinsolate {
 
 namespace {
 
-unsigned char CodeOf(const std::string& cText) {
-    return cText.empty() ? 0 : static_cast<unsigned char>(cText.front());
-}
+unsigned char CodeOf(const std::string& cText) { return cText.empty() ? 0 : static_cast<unsigned char>(cText.front()); }
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }

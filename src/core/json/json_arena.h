@@ -40,9 +40,9 @@ private:
     ~JsonArena();
 
     std::atomic<std::size_t> holders_{1};
-    std::vector<std::unique_ptr<std::byte[]>> blocks_;   // each kBlockSize
-    std::vector<std::unique_ptr<std::byte[]>> oversize_; // pieces larger than a quarter block
-    std::size_t used_ = kBlockSize;                      // in the last block
+    std::vector<std::unique_ptr<std::byte[]>> blocks_;    // each kBlockSize
+    std::vector<std::unique_ptr<std::byte[]>> oversize_;  // pieces larger than a quarter block
+    std::size_t used_ = kBlockSize;                       // in the last block
 };
 
 // An allocator for std::allocate_shared that cuts from an arena; a released
@@ -60,7 +60,9 @@ public:
     void deallocate(T*, std::size_t) { arena_->Release(); }
 
     template <class U>
-    bool operator==(const JsonArenaAllocator<U>& other) const { return arena_ == other.arena_; }
+    bool operator==(const JsonArenaAllocator<U>& other) const {
+        return arena_ == other.arena_;
+    }
 
 private:
     template <class U>

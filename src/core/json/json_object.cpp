@@ -16,8 +16,7 @@ JsonValueRef JSONOBJECT::AddPair(std::string key, JsonValueRef value) {
 }
 
 void JSONOBJECT::ADDARRAY(const std::vector<std::string>& keys, const Array& values) {
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        ADD(keys[i], i < values.Size() ? values[i] : Value());
+    for (std::size_t i = 0; i < keys.size(); ++i) ADD(keys[i], i < values.Size() ? values[i] : Value());
 }
 
 JsonValueRef JSONOBJECT::GETJSONVALUE(JsonKey where) const {
@@ -52,7 +51,9 @@ R JSONOBJECT::ReadFound(JsonKey where, R (JSONVALUE::*read)() const, R none) con
 }
 
 Value JSONOBJECT::GETUSUAL(JsonKey where) const { return ReadFound(where, &JSONVALUE::VALASUSUAL, Value(ObjectRef())); }
-std::string JSONOBJECT::GETSTRING(JsonKey where) const { return ReadFound(where, &JSONVALUE::VALASSTRING, std::string()); }
+std::string JSONOBJECT::GETSTRING(JsonKey where) const {
+    return ReadFound(where, &JSONVALUE::VALASSTRING, std::string());
+}
 std::int32_t JSONOBJECT::GETLONGINT(JsonKey where) const { return ReadFound(where, &JSONVALUE::VALASLONGINT, 0); }
 std::uint32_t JSONOBJECT::GETDWORD(JsonKey where) const { return ReadFound(where, &JSONVALUE::VALASDWORD, 0u); }
 double JSONOBJECT::GETFLOAT(JsonKey where) const { return ReadFound(where, &JSONVALUE::VALASFLOAT, 0.0); }

@@ -23,19 +23,15 @@ JSONPARSER::JSONPARSER() {
 }
 
 const JsonValueRef& JSONPARSER::ROOTJSON(JsonValueRef root) {
-    if (root && (root->JSONTYPE() == kJsonObject || root->JSONTYPE() == kJsonArray))
-        OROOTJSON = std::move(root);
-    else
-        INITROOTJSON(false);
+    if (root && (root->JSONTYPE() == kJsonObject || root->JSONTYPE() == kJsonArray)) OROOTJSON = std::move(root);
+    else INITROOTJSON(false);
     return OROOTJSON;
 }
 
 const JsonValueRef& JSONPARSER::INITROOTJSON(bool lArray) {
     auto root = std::make_shared<JSONVALUE>();
-    if (lArray)
-        root->VALASARRAY(std::make_shared<JSONARRAY>());
-    else
-        root->VALASOBJECT(std::make_shared<JSONOBJECT>());
+    if (lArray) root->VALASARRAY(std::make_shared<JSONARRAY>());
+    else root->VALASOBJECT(std::make_shared<JSONOBJECT>());
     return ROOTJSON(std::move(root));
 }
 

@@ -28,8 +28,8 @@ class JSONPARSER : public VOBJECT {
 
     JSONPARSER();
 
-    std::string CERRMSG;                   // the last error; empty after a good load or save
-    bool LESCAPESLASHESONOUTPUT = false;   // the writer writes "/" as "\/"
+    std::string CERRMSG;                  // the last error; empty after a good load or save
+    bool LESCAPESLASHESONOUTPUT = false;  // the writer writes "/" as "\/"
 
     // The root: a value of type 5 (object) or 6 (array).
     const JsonValueRef& ROOTJSON() const { return OROOTJSON; }

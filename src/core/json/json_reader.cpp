@@ -60,12 +60,9 @@ bool JSONPARSER::PARSE() {
     } else {
         p = SKIPEMPTY(0);
         const int c = BYTEATOFFSET(p);
-        if (p == DWLENGTH)
-            Fail("Parse()", "No JSON object/array found", p);
-        else if (c == '[')
-            lArray = true;
-        else if (c != '{')
-            Fail("Parse()", "Expected '{' or '['", p);
+        if (p == DWLENGTH) Fail("Parse()", "No JSON object/array found", p);
+        else if (c == '[') lArray = true;
+        else if (c != '{') Fail("Parse()", "Expected '{' or '['", p);
     }
     // A failed start leaves an empty object as the root. Text after the
     // root's closing bracket is not looked at.
@@ -73,12 +70,10 @@ bool JSONPARSER::PARSE() {
     if (LOK) {
         // The nodes hold the arena as long as they need it; the reader only while it reads.
         const std::unique_ptr<JsonArena, void (*)(JsonArena*)> reading(JsonArena::Create(),
-                                                                          [](JsonArena* arena) { arena->Release(); });
+                                                                       [](JsonArena* arena) { arena->Release(); });
         arena_ = reading.get();
-        if (lArray)
-            PARSEARRAY(p, *OROOTJSON->VALASARRAY(), 1);
-        else
-            PARSEOBJECT(p, *OROOTJSON->VALASOBJECT(), 1);
+        if (lArray) PARSEARRAY(p, *OROOTJSON->VALASARRAY(), 1);
+        else PARSEOBJECT(p, *OROOTJSON->VALASOBJECT(), 1);
         arena_ = nullptr;
     }
     return LOK;
@@ -250,7 +245,9 @@ std::size_t JSONPARSER::PARSESTRING(std::size_t nStart, std::string& text) {
             case 'n': c = 10; break;
             case 'r': c = 13; break;
             case 't': c = 9; break;
-            case '"': case '/': case '\\': break;
+            case '"':
+            case '/':
+            case '\\': break;
             case 'u': {
                 // Up to four hexadecimal digits; p ends on the last byte taken.
                 int code = 0;
@@ -291,10 +288,8 @@ JsonValueRef JSONPARSER::PARSEOTHERSIMPLEVALUE(std::string_view text) {
     }
     if (text.empty() || !((text[0] >= '0' && text[0] <= '9') || text[0] == '-')) return nullptr;
     const Value number = TextToNumber(text, '.');
-    if (text.find_first_of(".eE") != std::string_view::npos)
-        value->VALASFLOAT(number.AsFloat(), number.Decimals());
-    else
-        value->AssignInteger(number.AsFloat());
+    if (text.find_first_of(".eE") != std::string_view::npos) value->VALASFLOAT(number.AsFloat(), number.Decimals());
+    else value->AssignInteger(number.AsFloat());
     return value;
 }
 

@@ -54,12 +54,9 @@ const Value& JSONVALUE::VALASUSUAL(const Value& value) {
         case ValueKind::DATE: VALASDATE(value.AsDate()); break;
         case ValueKind::STRING: VALASSTRING(value.AsString()); break;
         case ValueKind::OBJECT:
-            if (auto object = std::dynamic_pointer_cast<JSONOBJECT>(value.AsObject()))
-                VALASOBJECT(std::move(object));
-            else if (auto array = std::dynamic_pointer_cast<JSONARRAY>(value.AsObject()))
-                VALASARRAY(std::move(array));
-            else
-                SETJSONTYPEASNULL();
+            if (auto object = std::dynamic_pointer_cast<JSONOBJECT>(value.AsObject())) VALASOBJECT(std::move(object));
+            else if (auto array = std::dynamic_pointer_cast<JSONARRAY>(value.AsObject())) VALASARRAY(std::move(array));
+            else SETJSONTYPEASNULL();
             break;
         default: SETJSONTYPEASNULL(); break;
     }
@@ -84,8 +81,10 @@ std::string JSONVALUE::VALASSTRING() const {
         case kHeldLong: return std::to_string(std::get<std::int32_t>(UVALUE));
         case kHeldFloat: return JsonFloatText(std::get<JsonFloat>(UVALUE));
         case kHeldLogic: return "true";
-        case kHeldObject: return "<JSONObject; Size = " + std::to_string(std::get<std::shared_ptr<JSONOBJECT>>(UVALUE)->SIZE()) + ">";
-        default: return "<JSONArray; Size = " + std::to_string(std::get<std::shared_ptr<JSONARRAY>>(UVALUE)->SIZE()) + ">";
+        case kHeldObject:
+            return "<JSONObject; Size = " + std::to_string(std::get<std::shared_ptr<JSONOBJECT>>(UVALUE)->SIZE()) + ">";
+        default:
+            return "<JSONArray; Size = " + std::to_string(std::get<std::shared_ptr<JSONARRAY>>(UVALUE)->SIZE()) + ">";
     }
 }
 
@@ -117,10 +116,8 @@ std::uint32_t JSONVALUE::VALASDWORD() const {
 
 void JSONVALUE::AssignInteger(double whole) {
     DWJSONTYPE = kJsonInteger;
-    if (FitsInt32(whole))
-        UVALUE = static_cast<std::int32_t>(whole);
-    else
-        UVALUE = JsonFloat{whole, 0};
+    if (FitsInt32(whole)) UVALUE = static_cast<std::int32_t>(whole);
+    else UVALUE = JsonFloat{whole, 0};
 }
 
 std::uint32_t JSONVALUE::VALASDWORD(std::uint32_t number) {

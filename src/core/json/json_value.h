@@ -99,11 +99,11 @@ class JSONVALUE : public VOBJECT {
 
 private:
     // Integers beyond 32 bits (type 1) and floats (type 2) are held as JsonFloat.
-    using Stored = std::variant<std::string, std::int32_t, JsonFloat, bool,
-                                std::shared_ptr<JSONOBJECT>, std::shared_ptr<JSONARRAY>>;
+    using Stored = std::variant<std::string, std::int32_t, JsonFloat, bool, std::shared_ptr<JSONOBJECT>,
+                                std::shared_ptr<JSONARRAY>>;
     enum Held : std::size_t { kHeldText, kHeldLong, kHeldFloat, kHeldLogic, kHeldObject, kHeldArray };
 
-    Value StoredNumber() const;  // an integer or float held, as a runtime number
+    Value StoredNumber() const;        // an integer or float held, as a runtime number
     std::string DateTimeText() const;  // the text that dates and times are read from
 
     std::uint32_t DWJSONTYPE = kJsonNull;

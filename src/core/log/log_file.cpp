@@ -21,8 +21,7 @@ FileHandle LOGFILE_FOPENRETRY(const std::string& file, DWORD disposition) {
     for (int tries = 1;; ++tries) {
         FileHandle handle(::CreateFileA(file.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                         disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (handle || !IsSharingConflict(::GetLastError()) || tries == kOpenTries)
-            return handle;
+        if (handle || !IsSharingConflict(::GetLastError()) || tries == kOpenTries) return handle;
         ::Sleep(1);
     }
 }

@@ -28,8 +28,7 @@ void _MAPIEXIT();
 // Each loads the library and calls its entry point of the same name. Without
 // the library or the entry point nothing is called and the answer is
 // MAPI_E_FAILURE. The reserved argument of the logon is always passed as 0.
-ULONG MAPILOGON(ULONG_PTR nUIParam, LPSTR cProfile, LPSTR cPassword, FLAGS nFlags, ULONG nReserved,
-                LHANDLE* phSession);
+ULONG MAPILOGON(ULONG_PTR nUIParam, LPSTR cProfile, LPSTR cPassword, FLAGS nFlags, ULONG nReserved, LHANDLE* phSession);
 ULONG MAPISENDMAIL(LHANDLE hSession, ULONG_PTR nUIParam, MapiMessage* pMessage, FLAGS nFlags, ULONG nReserved);
 ULONG MAPILOGOFF(LHANDLE hSession, ULONG_PTR nUIParam, FLAGS nFlags, ULONG nReserved);
 

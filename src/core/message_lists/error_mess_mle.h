@@ -38,7 +38,6 @@ class ERRORMESSMLE : public _DIALOGWINDOW {
     void POSTINIT(const Value& oOwner, const Value& lWarning) override;
 
 private:
-
     std::string Text() const;
 
     MULTILINEEDIT* text_ = nullptr;

@@ -14,10 +14,8 @@ Symbol NAMESYM(VOBJECT& object) {
 void SHOWERROR(std::string_view text) { BOXERROR(nullptr, text); }
 
 void SHOWERRORQUIT(VOBJECT& object, const std::string& text) {
-    if (object.IsMethod("SHOWERROR"_sym))
-        object.Send("SHOWERROR"_sym, {Value(text)});
-    else
-        SHOWERROR(text);
+    if (object.IsMethod("SHOWERROR"_sym)) object.Send("SHOWERROR"_sym, {Value(text)});
+    else SHOWERROR(text);
     VOQUIT();
 }
 
@@ -27,13 +25,12 @@ Array LVCOLUMNLIST(const Array& aColumns) {
         VOBJECT* column = item.AsObject().get();
         if (column == nullptr) continue;
         const Symbol name = NAMESYM(*column);
-        const std::string shown = column->IsAccess("CAPTION"_sym) ? column->Access("CAPTION"_sym).AsString() : std::string();
-        if (!shown.empty())
-            list.Add(Array{Value(shown), Value(name)});
+        const std::string shown =
+            column->IsAccess("CAPTION"_sym) ? column->Access("CAPTION"_sym).AsString() : std::string();
+        if (!shown.empty()) list.Add(Array{Value(shown), Value(name)});
         else if (name == "GENDER"_sym)
             list.Add(Array{Value(LANGUAGEGET() == 2 ? "Gender" : "Jenis Kelamin"), Value(name)});
-        else if (name == "RECNO"_sym)
-            list.Add(Array{Value("No. Record"), Value(name)});
+        else if (name == "RECNO"_sym) list.Add(Array{Value("No. Record"), Value(name)});
     }
     return list;
 }

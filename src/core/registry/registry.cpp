@@ -55,8 +55,7 @@ std::string _REGISTRY::GETSTRING(std::string_view subkey, std::string_view value
         DWORD type = REG_NONE;
         code = ::RegQueryValueExA(key.get(), std::string(valueName).c_str(), nullptr, &type,
                                   reinterpret_cast<BYTE*>(buffer.data()), &size);
-        if (code == ERROR_SUCCESS && type == REG_SZ)
-            text.assign(buffer.c_str());
+        if (code == ERROR_SUCCESS && type == REG_SZ) text.assign(buffer.c_str());
     }
     LASTERROR(code);
     text.erase(text.find_last_not_of(' ') + 1);
@@ -72,8 +71,7 @@ DWORD _REGISTRY::QueryDword(std::string_view subkey, std::string_view valueName)
         DWORD type = REG_NONE;
         code = ::RegQueryValueExA(key.get(), std::string(valueName).c_str(), nullptr, &type,
                                   reinterpret_cast<BYTE*>(&value), &size);
-        if (code != ERROR_SUCCESS || type != REG_DWORD)
-            value = 0;
+        if (code != ERROR_SUCCESS || type != REG_DWORD) value = 0;
     }
     LASTERROR(code);
     return value;
@@ -109,8 +107,7 @@ LONG _REGISTRY::SetValue(std::string_view subkey, std::string_view valueName, DW
     RegistryKey key;
     LONG code = ::RegCreateKeyExA(KEY(), BUILD_FULL_SUBKEY(subkey).c_str(), 0, keyClass_.data(),
                                   REG_OPTION_NON_VOLATILE, kCreateAndSet, nullptr, key.put(), nullptr);
-    if (code == ERROR_SUCCESS)
-        code = ::RegSetValueExA(key.get(), std::string(valueName).c_str(), 0, type, data, size);
+    if (code == ERROR_SUCCESS) code = ::RegSetValueExA(key.get(), std::string(valueName).c_str(), 0, type, data, size);
     return LASTERROR(code);
 }
 
@@ -137,12 +134,10 @@ std::vector<std::string> _REGISTRY::GET_SUBKEY_VALUENAMES(std::string_view subke
         for (DWORD index = 0;; ++index) {
             DWORD size = kStringBufferSize;
             code = ::RegEnumKeyExA(key.get(), index, buffer, &size, nullptr, nullptr, nullptr, nullptr);
-            if (code != ERROR_SUCCESS && code != ERROR_MORE_DATA)
-                break;
+            if (code != ERROR_SUCCESS && code != ERROR_MORE_DATA) break;
             names.emplace_back(buffer, ::strnlen(buffer, kStringBufferSize));
         }
-        if (code == ERROR_NO_MORE_ITEMS)
-            code = ERROR_SUCCESS;
+        if (code == ERROR_NO_MORE_ITEMS) code = ERROR_SUCCESS;
     }
     LASTERROR(code);
     return names;
@@ -151,8 +146,7 @@ std::vector<std::string> _REGISTRY::GET_SUBKEY_VALUENAMES(std::string_view subke
 LONG _REGISTRY::DELETEVALUE(std::string_view subkey, std::string_view valueName) {
     RegistryKey key;
     LONG code = ::RegOpenKeyExA(KEY(), BUILD_FULL_SUBKEY(subkey).c_str(), 0, kCreateAndSet, key.put());
-    if (code == ERROR_SUCCESS)
-        code = ::RegDeleteValueA(key.get(), std::string(valueName).c_str());
+    if (code == ERROR_SUCCESS) code = ::RegDeleteValueA(key.get(), std::string(valueName).c_str());
     return LASTERROR(code);
 }
 
@@ -162,8 +156,7 @@ LONG _REGISTRY::DELETEVALUENAME(std::string_view subkey, std::string_view valueN
 
 LONG _REGISTRY::DELETESUBKEY(std::string_view subkey) {
     const std::string path = BUILD_FULL_SUBKEY(subkey);
-    if (path.empty() || path == "\\")
-        return LASTERROR(ERROR_BADKEY);
+    if (path.empty() || path == "\\") return LASTERROR(ERROR_BADKEY);
     return LASTERROR(static_cast<LONG>(::SHDeleteKeyA(KEY(), path.c_str())));
 }
 

@@ -16,8 +16,7 @@ std::string KeyAskedOf(WINDOW& window) {
 
 std::string WindowRegistryKey(const WINDOW& window) {
     std::string key = window.ClassName();
-    for (const WINDOW* owner = window.OWNER(); dynamic_cast<const RegistryKeyChain*>(owner);
-         owner = owner->OWNER())
+    for (const WINDOW* owner = window.OWNER(); dynamic_cast<const RegistryKeyChain*>(owner); owner = owner->OWNER())
         key = owner->ClassName() + "\\" + key;
     return key;
 }

@@ -6,8 +6,8 @@ namespace brinsolate {
 
 bool ISKEYCONTROLPRESS();
 bool ISKEYSHIFTPRESS();
-bool ISALTCONTROLPRESS();     // Alt
-bool ISSHIFTCONTROLPRESS();   // Shift, from the whole keyboard state
+bool ISALTCONTROLPRESS();    // Alt
+bool ISSHIFTCONTROLPRESS();  // Shift, from the whole keyboard state
 bool ISKEYBACKSPACEPRESS();
 bool ISKEYDELETEPRESS();
 // Neither Ctrl nor Shift is down; Alt is not looked at.

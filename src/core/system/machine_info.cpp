@@ -78,26 +78,25 @@ std::string WindowsVersionText(const OSVERSIONINFOA* version) {
     const DWORD minor = version->dwMinorVersion;
     const DWORD build = version->dwBuildNumber;
     switch (version->dwPlatformId) {
-    case VER_PLATFORM_WIN32s:
-        return "Win32S Version";
-    case VER_PLATFORM_WIN32_WINDOWS: {
-        const std::string lowBuild = Number(build & 0xFFFF);
-        if (major == 4 && minor == 0) return "Windows 95, Build: " + lowBuild;
-        if (major == 4 && minor == 10) return "Windows 98, Build: " + lowBuild;
-        if (major == 4 && minor == 90) return "Windows ME, Build: " + lowBuild;
-        return "WIN32 PLATFORM - Unknown";
-    }
-    case VER_PLATFORM_WIN32_NT:
-        if (major == 3 && minor == 51) return "Windows NT 3.51, Build: " + Number(build);
-        if (major == 4 && minor == 0) return "Windows NT 4.0, Build: " + Number(build);
-        if (major == 5 && minor == 0) return "Windows 2000, Build: " + Number(build);
-        if (major == 5 && minor == 1) return "Windows XP, Build: " + Number(build);
-        if (major == 6) return (build > 6999 ? "Windows 7, Build: " : "Windows Vista, Build: ") + Number(build);
-        return "WIN32NT PLATFORM - Unknown, Minor Ver: " + Number(minor) + " Major Ver: " + Number(major) +
-               ", Build: " + Number(build);
-    default:
-        return "OS Unknown, Platform ID: " + Number(version->dwPlatformId) + "Version: " + Number(major) + "." +
-               Number(minor) + " Build " + Number(build);
+        case VER_PLATFORM_WIN32s: return "Win32S Version";
+        case VER_PLATFORM_WIN32_WINDOWS: {
+            const std::string lowBuild = Number(build & 0xFFFF);
+            if (major == 4 && minor == 0) return "Windows 95, Build: " + lowBuild;
+            if (major == 4 && minor == 10) return "Windows 98, Build: " + lowBuild;
+            if (major == 4 && minor == 90) return "Windows ME, Build: " + lowBuild;
+            return "WIN32 PLATFORM - Unknown";
+        }
+        case VER_PLATFORM_WIN32_NT:
+            if (major == 3 && minor == 51) return "Windows NT 3.51, Build: " + Number(build);
+            if (major == 4 && minor == 0) return "Windows NT 4.0, Build: " + Number(build);
+            if (major == 5 && minor == 0) return "Windows 2000, Build: " + Number(build);
+            if (major == 5 && minor == 1) return "Windows XP, Build: " + Number(build);
+            if (major == 6) return (build > 6999 ? "Windows 7, Build: " : "Windows Vista, Build: ") + Number(build);
+            return "WIN32NT PLATFORM - Unknown, Minor Ver: " + Number(minor) + " Major Ver: " + Number(major) +
+                   ", Build: " + Number(build);
+        default:
+            return "OS Unknown, Platform ID: " + Number(version->dwPlatformId) + "Version: " + Number(major) + "." +
+                   Number(minor) + " Build " + Number(build);
     }
 }
 

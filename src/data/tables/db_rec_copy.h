@@ -14,8 +14,8 @@ class DBRECCOPY : public VOBJECT {
     // With lMatchByName NIL or TRUE every target field that the source also
     // has is paired, except the upper-case names in aLeaveOut; aExtraPairs
     // {source field, target field} are added as they are.
-    DBRECCOPY(std::string cSourceAlias, std::string cTargetAlias, const Value& aLeaveOut = {}, const Value& aExtraPairs = {},
-              const Value& lMatchByName = {});
+    DBRECCOPY(std::string cSourceAlias, std::string cTargetAlias, const Value& aLeaveOut = {},
+              const Value& aExtraPairs = {}, const Value& lMatchByName = {});
 
     Array FIELDS() const { return aFields; }
     // Assigns each pair; nothing is appended, locked or committed. A missing

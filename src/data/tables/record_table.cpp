@@ -5,7 +5,8 @@
 
 namespace brinsolate {
 
-RECORDTABLE::RECORDTABLE(bool lSeekFailed, std::string alias) : cAlias(alias.empty() ? CurrentAlias() : std::move(alias)) {
+RECORDTABLE::RECORDTABLE(bool lSeekFailed, std::string alias)
+    : cAlias(alias.empty() ? CurrentAlias() : std::move(alias)) {
     lSeekFailed ? SEEKFAILED() : LOADRECORD();
 }
 

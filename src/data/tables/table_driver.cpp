@@ -43,18 +43,19 @@ tables::WorkAreas& TableAreas() {
     // The program's end closes the tables, the error handling closes them before it erases index files and
     // names the work area in its report.
     static const bool linked = [] {
-        SetTableDriverLink({[] {
-                                try {
-                                    areas.CloseAll();
-                                } catch (const tables::TableError&) {
-                                    // Already on the way out through a fatal error: every table is closed all the same.
-                                }
-                            },
-                            [] {
-                                const tables::WorkArea* area = areas.CurrentArea();
-                                return area ? WorkAreaState{area->Alias(), area->RecNo(), area->LastRec()} : WorkAreaState{};
-                            },
-                            [] { DriverCall("Close", [] { areas.CloseAll(); }); }});
+        SetTableDriverLink(
+            {[] {
+                 try {
+                     areas.CloseAll();
+                 } catch (const tables::TableError&) {
+                     // Already on the way out through a fatal error: every table is closed all the same.
+                 }
+             },
+             [] {
+                 const tables::WorkArea* area = areas.CurrentArea();
+                 return area ? WorkAreaState{area->Alias(), area->RecNo(), area->LastRec()} : WorkAreaState{};
+             },
+             [] { DriverCall("Close", [] { areas.CloseAll(); }); }});
         return true;
     }();
     (void)linked;
@@ -79,7 +80,8 @@ Value FieldValueOf(const tables::WorkArea& area, int pos) {
     }
     if (const auto* date = std::get_if<tables::DbfDate>(&v)) {
         const std::string t = date->Text();
-        return date->DayNumber() ? Value(Date::FromYMD(std::stoi(t.substr(0, 4)), std::stoi(t.substr(4, 2)), std::stoi(t.substr(6, 2))))
+        return date->DayNumber() ? Value(Date::FromYMD(std::stoi(t.substr(0, 4)), std::stoi(t.substr(4, 2)),
+                                                       std::stoi(t.substr(6, 2))))
                                  : Value(Date());
     }
     return Value(std::get<bool>(v));
@@ -95,8 +97,7 @@ tables::FieldValue ToFieldValue(const Value& value) {
             const Date d = value.AsDate();
             return d.IsEmpty() ? tables::DbfDate() : tables::DbfDate::FromYmd(d.Year(), d.Month(), d.Day());
         }
-        default:
-            throw tables::TableError(TableErrorCode::DataType, "Data type error: a field cannot hold this value");
+        default: throw tables::TableError(TableErrorCode::DataType, "Data type error: a field cannot hold this value");
     }
 }
 

@@ -45,8 +45,7 @@ bool VOAPPEND(VOBJECT* oOwner, bool lReleaseLocks, bool lRetry) {
     });
     if (!lReleaseLocks && !area->HoldsRecord(recno) && !area->HoldsFile()) {
         // A lock held elsewhere may clear within a few attempts; the answer does not depend on it.
-        for (int failed = 0; !area->LockRecord(recno) && failed <= 50; ++failed) {
-        }
+        for (int failed = 0; !area->LockRecord(recno) && failed <= 50; ++failed) {}
     }
     return true;
 }

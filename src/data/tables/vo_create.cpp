@@ -48,7 +48,8 @@ std::string StructureFault(const std::string& table, const Array& structure) {
         if (std::string fault = FieldFault(table, field); !fault.empty()) return fault;
         const std::string name = field[0].AsString();
         for (size_t j = 0; j < i; ++j)
-            if (structure[j].AsArray()[0].AsString() == name) return "[" + table + "] Duplicate Field Name '" + name + "' !";
+            if (structure[j].AsArray()[0].AsString() == name)
+                return "[" + table + "] Duplicate Field Name '" + name + "' !";
     }
     return {};
 }

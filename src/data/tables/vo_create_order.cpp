@@ -34,7 +34,8 @@ bool MYINDEXPROGRESS(VOBJECT* oCounter, VOBJECT* oProgressBar, uint32_t nRecord,
 }
 
 bool VOCREATEORDEREX(VOBJECT* oFirst, VOBJECT* oSecond, VOBJECT* oThird, VOBJECT* oProgressBar, const std::string& cKey,
-                     const std::string& cTag, const std::string& cIndexFile, const std::string& cFor, bool lDescending) {
+                     const std::string& cTag, const std::string& cIndexFile, const std::string& cFor,
+                     bool lDescending) {
     BRI_FRAME("VOCREATEORDEREX", "Func  Database");
     tables::WorkArea* area = CurrentTable();
     const std::string alias = CurrentAlias();
@@ -60,7 +61,8 @@ bool VOCREATEORDEREX(VOBJECT* oFirst, VOBJECT* oSecond, VOBJECT* oThird, VOBJECT
         progress.step = [=](uint32_t recno, uint32_t count) { return MYINDEXPROGRESS(counter, bar, recno, count); };
     }
     DriverCall("OrdCreate", [&] {
-        if (!area) throw tables::TableError(tables::TableErrorCode::BadAlias, "No table in the current work area", cIndexFile);
+        if (!area)
+            throw tables::TableError(tables::TableErrorCode::BadAlias, "No table in the current work area", cIndexFile);
         area->CreateOrder(cIndexFile, {cTag, cKey, cFor, lDescending}, progress);
     });
     window.reset();

@@ -31,9 +31,10 @@ bool VOGOTO(uint32_t nRecord, bool lRetry) {
     Move("Skip", [](tables::WorkArea& a) { a.Skip(0); });
     if (CurrentTable() && CurrentTable()->RecNo() == nRecord) return true;
     for (int tries = 1;; ++tries) {
-        if (Move("Goto", [&](tables::WorkArea& a) { a.GoTo(nRecord); }) && CurrentTable()->RecNo() == nRecord) return true;
-        BOXERROR(nullptr, "Function VODBGoto(" + std::to_string(nRecord) + ") failed, alias : " + CurrentAlias() +
-                                              CALLSTACK(1));
+        if (Move("Goto", [&](tables::WorkArea& a) { a.GoTo(nRecord); }) && CurrentTable()->RecNo() == nRecord)
+            return true;
+        BOXERROR(nullptr,
+                 "Function VODBGoto(" + std::to_string(nRecord) + ") failed, alias : " + CurrentAlias() + CALLSTACK(1));
         if (!lRetry || tries >= kGotoTries) return false;
     }
 }

@@ -15,7 +15,8 @@ namespace brinsolate {
 
 std::string LASTOPENDBSET(const std::string& cPath) { return CLASTOPENDB = cPath; }
 
-bool VOOPEN(const std::string& cFile, const std::string& cAlias, const Array& aIndex, const std::string& cDir, bool lShared) {
+bool VOOPEN(const std::string& cFile, const std::string& cAlias, const Array& aIndex, const std::string& cDir,
+            bool lShared) {
     return VOOPEN2(cFile, cAlias, aIndex, cDir, lShared, false);
 }
 
@@ -53,9 +54,10 @@ bool VOOPEN2(const std::string& cFile, const std::string& cAlias, const Array& a
 
 bool VOOPENFAILED(const std::string& cIndex, bool lEraseAll, const std::string& cExtra) {
     BRI_FRAME("VOOPENFAILED", "Func  Database");
-    BOXERROR(nullptr, "Invalid File Index \"" + cIndex + "\"\r\nPlease re-open this application...\r\n"
-                                      "System will automatically run \"File Index Creating...\"\r\n" +
-                                          cExtra + CALLSTACK(1));
+    BOXERROR(nullptr, "Invalid File Index \"" + cIndex +
+                          "\"\r\nPlease re-open this application...\r\n"
+                          "System will automatically run \"File Index Creating...\"\r\n" +
+                          cExtra + CALLSTACK(1));
     DriverCall("Close", [] { TableAreas().CloseAll(); });
     VOFERASE(nullptr, cIndex);
     if (lEraseAll)
@@ -67,7 +69,8 @@ bool VOOPENFAILED(const std::string& cIndex, bool lEraseAll, const std::string& 
 bool VOSETINDEX(const std::string& cIndex) {
     return DriverCall("OrdListAdd", [&] {
         tables::WorkArea* area = CurrentTable();
-        if (!area) throw tables::TableError(tables::TableErrorCode::BadAlias, "No table in the current work area", cIndex);
+        if (!area)
+            throw tables::TableError(tables::TableErrorCode::BadAlias, "No table in the current work area", cIndex);
         cIndex.empty() ? area->OrdListClear() : area->OrdListAdd(cIndex);
     });
 }

@@ -8,7 +8,8 @@
 namespace brinsolate {
 
 // VOOPEN2 with read-only FALSE.
-bool VOOPEN(const std::string& cFile, const std::string& cAlias, const Array& aIndex, const std::string& cDir, bool lShared);
+bool VOOPEN(const std::string& cFile, const std::string& cAlias, const Array& aIndex, const std::string& cDir,
+            bool lShared);
 // Opens the table in a new, current work area with the listed index files
 // and order 1. FALSE after a box when the table is missing, when an index
 // cannot be added, or when the error block lets a failed open stand.

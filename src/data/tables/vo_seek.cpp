@@ -32,13 +32,14 @@ Value KeyValueOf(const tables::FieldValue& key) {
     const bool english = LANGUAGEGET() == 2;
     const std::string seek = ValueText(key), order = ValueText(found);
     const std::string text =
-        std::string(english ? "Index File Corrupt !!! \r\nFile Name : " : "File Index Rusak/Korup !!! \r\nNama File : ") +
+        std::string(english ? "Index File Corrupt !!! \r\nFile Name : "
+                            : "File Index Rusak/Korup !!! \r\nNama File : ") +
         area.OrderBag(area.Order()) + (english ? "\r\nSeek Value  : " : "\r\nNilai Dicari  : ") + Trim(seek) +
         " Len: " + std::to_string(seek.size()) + (english ? "\r\nSeek Found  : #" : "\r\nRecord Ketemu : #") +
-        std::to_string(area.RecNo()) + (english ? "\r\nOrder Name  : " : "\r\nNama Order    : ") + area.OrderName(area.Order()) +
-        (english ? "\r\nOrder Value : " : "\r\nNilai Order   : ") + Trim(order) + " Len: " + std::to_string(order.size()) +
-        "\r\n\r\n" + (english ? "SOLUTION : Run Create Indexes..." : "SOLUSI : Jalankan Proses Create Indexes...") +
-        CALLSTACK(2);
+        std::to_string(area.RecNo()) + (english ? "\r\nOrder Name  : " : "\r\nNama Order    : ") +
+        area.OrderName(area.Order()) + (english ? "\r\nOrder Value : " : "\r\nNilai Order   : ") + Trim(order) +
+        " Len: " + std::to_string(order.size()) + "\r\n\r\n" +
+        (english ? "SOLUTION : Run Create Indexes..." : "SOLUSI : Jalankan Proses Create Indexes...") + CALLSTACK(2);
     BOXERROR(nullptr, text);
     VOQUIT();
 }
@@ -62,9 +63,11 @@ bool VOSEEKEX(const Value& uKey, bool lSoft, bool lReturn, bool lLast) {
         if (found && !lSoft) {
             const auto key = area->KeyValue();
             const Value indexKey = key ? KeyValueOf(*key) : Value();
-            const bool exact = uKey.IsString() ? indexKey.IsString() && indexKey.AsString() == uKey.AsString() : indexKey == uKey;
+            const bool exact =
+                uKey.IsString() ? indexKey.IsString() && indexKey.AsString() == uKey.AsString() : indexKey == uKey;
             // A text that only begins the key is a plain miss; anything else means the index lies.
-            const bool prefix = uKey.IsString() && indexKey.IsString() && indexKey.AsString().starts_with(uKey.AsString());
+            const bool prefix =
+                uKey.IsString() && indexKey.IsString() && indexKey.AsString().starts_with(uKey.AsString());
             if (!exact && !prefix) CorruptIndex(*area, uKey, indexKey);
             if (!exact) {
                 area->GoTo(area->LastRec() + 1);
@@ -110,7 +113,7 @@ uint16_t VOFIELDLEN(const std::string& cField) {
     const int pos = area ? area->FieldPos(cField) : 0;
     if (pos == 0) {
         BOXERROR(nullptr, "[Alias : " + CurrentAlias() + "] -> FieldName \"" + cField + "\" not found <VOFieldLen> !" +
-                                              CALLSTACK(1));
+                              CALLSTACK(1));
         VOQUIT();
     }
     return uint16_t(area->Field(pos).length);

@@ -58,16 +58,16 @@ void FIXEDBITMAPPB::BORDER(const PEN& oPenLight, const PEN& oPenDark) {
 
 LRESULT FIXEDBITMAPPB::DISPATCH(EVENT& oEvent) {
     switch (oEvent.MESSAGE()) {
-    case WM_LBUTTONDOWN:
-        ::SetFocus(HANDLE());
-        CLEARBORDER();
-        FIXEDBITMAP::ORIGIN(pressed_);
-        break;
-    case WM_LBUTTONUP:
-        CLEARBORDER();
-        CREATEBORDER();
-        ClickOwnerLikeAButton(*this, SYMMETHOD);
-        return 0;
+        case WM_LBUTTONDOWN:
+            ::SetFocus(HANDLE());
+            CLEARBORDER();
+            FIXEDBITMAP::ORIGIN(pressed_);
+            break;
+        case WM_LBUTTONUP:
+            CLEARBORDER();
+            CREATEBORDER();
+            ClickOwnerLikeAButton(*this, SYMMETHOD);
+            return 0;
     }
     return FIXEDBITMAP::DISPATCH(oEvent);
 }

@@ -24,17 +24,13 @@ void FIXEDTEXTPB::KeepColoursAsNormal() {
 LRESULT FIXEDTEXTPB::DISPATCH(EVENT& oEvent) {
     HWND handle = HANDLE();
     switch (oEvent.MESSAGE()) {
-    case WM_LBUTTONDOWN:
-        ::SetFocus(handle);
-        break;
-    case WM_LBUTTONUP:
-        ClickOwnerLikeAButton(*this, SYMMETHOD);
-        // The window's method may have closed the window, and this text with it.
-        if (!::IsWindow(handle)) return 0;
-        break;
-    case WM_SYSKEYDOWN:
-        SendIfMethod(OWNER(), "FIXEDTSHORTCUT"_sym, {Value(int64_t(oEvent.WPARAM()))});
-        break;
+        case WM_LBUTTONDOWN: ::SetFocus(handle); break;
+        case WM_LBUTTONUP:
+            ClickOwnerLikeAButton(*this, SYMMETHOD);
+            // The window's method may have closed the window, and this text with it.
+            if (!::IsWindow(handle)) return 0;
+            break;
+        case WM_SYSKEYDOWN: SendIfMethod(OWNER(), "FIXEDTSHORTCUT"_sym, {Value(int64_t(oEvent.WPARAM()))}); break;
     }
     return FIXEDTEXTSPECIAL::DISPATCH(oEvent);
 }

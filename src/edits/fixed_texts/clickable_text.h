@@ -13,8 +13,8 @@ class FIXEDTEXTPB : public FIXEDTEXTSPECIAL {
     DECLARE_CLASS(FIXEDTEXTPB, FIXEDTEXTSPECIAL)
     // The colours the text has now are the ones it returns to after the mouse.
     FIXEDTEXTPB(WINDOW* oOwner, int xID, DWORD kStyle = 0, DWORD kExStyle = 0);
-    FIXEDTEXTPB(WINDOW* oOwner, int xID, POINT oPoint, DIMENSION oDimension, const std::string& cText,
-                DWORD kStyle = 0, DWORD kExStyle = 0);
+    FIXEDTEXTPB(WINDOW* oOwner, int xID, POINT oPoint, DIMENSION oDimension, const std::string& cText, DWORD kStyle = 0,
+                DWORD kExStyle = 0);
 
     LRESULT DISPATCH(EVENT& oEvent) override;
 

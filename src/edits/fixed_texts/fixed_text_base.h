@@ -20,8 +20,8 @@ class _FIXEDTEXT : public FIXEDTEXT, public TransparentText {
     _FIXEDTEXT(WINDOW* oOwner, int xID, DWORD kStyle = 0, DWORD kExStyle = 0);
     // Made in code with the styles added to a plain left-aligned static; its
     // WS_BORDER is Windows' own border, never the framework's frame.
-    _FIXEDTEXT(WINDOW* oOwner, int xID, POINT oPoint, DIMENSION oDimension, const std::string& cText,
-               DWORD kStyle = 0, DWORD kExStyle = 0);
+    _FIXEDTEXT(WINDOW* oOwner, int xID, POINT oPoint, DIMENSION oDimension, const std::string& cText, DWORD kStyle = 0,
+               DWORD kExStyle = 0);
 
     // With the frame on, the control paints itself on WM_PAINT.
     LRESULT DISPATCH(EVENT& oEvent) override;

@@ -85,9 +85,9 @@ void _FIXEDTEXTSETFONT::CONTEXTMENUADDITIONALINIT(bool lColors) {
 
 void _FIXEDTEXTSETFONT::MENUEVENT(int nItemID) {
     switch (nItemID) {
-    case kCmdSetFont: USERSETFONT(); break;
-    case kCmdSetTextColor: USERSETFONTCOLOR(); break;
-    case kCmdSetBackground: USERSETBACKGROUND(); break;
+        case kCmdSetFont: USERSETFONT(); break;
+        case kCmdSetTextColor: USERSETFONTCOLOR(); break;
+        case kCmdSetBackground: USERSETBACKGROUND(); break;
     }
 }
 

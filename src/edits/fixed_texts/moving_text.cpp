@@ -8,8 +8,8 @@ FIXEDTEXTMOVING::FIXEDTEXTMOVING(WINDOW* oOwner, int xID, DWORD kExStyle) : _FIX
     Start();
 }
 
-FIXEDTEXTMOVING::FIXEDTEXTMOVING(WINDOW* oOwner, int xID, POINT oPoint, DIMENSION oDimension,
-                                 const std::string& cText, DWORD kExStyle)
+FIXEDTEXTMOVING::FIXEDTEXTMOVING(WINDOW* oOwner, int xID, POINT oPoint, DIMENSION oDimension, const std::string& cText,
+                                 DWORD kExStyle)
     : _FIXEDTEXT(oOwner, xID, oPoint, oDimension, cText, 0, kExStyle) {
     Start();
 }

@@ -43,8 +43,8 @@ std::string UpperCase(std::string text) {
 
 KEYTOUCH::KEYTOUCH(WINDOW* oOwner, int xID) : FIXEDTEXT(oOwner, xID) { Start(); }
 
-KEYTOUCH::KEYTOUCH(WINDOW* oOwner, int xID, POINT oPoint, DIMENSION oDimension, const std::string& cText,
-                   DWORD kStyle, DWORD kExStyle)
+KEYTOUCH::KEYTOUCH(WINDOW* oOwner, int xID, POINT oPoint, DIMENSION oDimension, const std::string& cText, DWORD kStyle,
+                   DWORD kExStyle)
     : FIXEDTEXT(oOwner, xID, oPoint, oDimension, cText, kStyle, kExStyle) {
     Start();
 }
@@ -62,18 +62,18 @@ void KEYTOUCH::Start() {
 // Normal: white on grey; hover: black on white; status: grey on yellow.
 void KEYTOUCH::Show(Look look) {
     switch (look) {
-    case Look::Normal:
-        TEXTCOLOR(COLOR(7));
-        BACKGROUND(normalBackground_);
-        break;
-    case Look::Hover:
-        TEXTCOLOR(COLOR(0));
-        BACKGROUND(hoverBackground_);
-        break;
-    case Look::Status:
-        TEXTCOLOR(COLOR(1));
-        BACKGROUND(statusBackground_);
-        break;
+        case Look::Normal:
+            TEXTCOLOR(COLOR(7));
+            BACKGROUND(normalBackground_);
+            break;
+        case Look::Hover:
+            TEXTCOLOR(COLOR(0));
+            BACKGROUND(hoverBackground_);
+            break;
+        case Look::Status:
+            TEXTCOLOR(COLOR(1));
+            BACKGROUND(statusBackground_);
+            break;
     }
 }
 
@@ -122,15 +122,15 @@ void KEYTOUCH::MOUSEEXIT() {
 
 LRESULT KEYTOUCH::DISPATCH(EVENT& oEvent) {
     switch (oEvent.MESSAGE()) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:  // a second quick tap is a press of its own
-        pressed_ = true;
-        Show(Look::Status);
-        return 1;
-    case WM_LBUTTONUP:
-        if (!pressed_) break;
-        Release();
-        return 1;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:  // a second quick tap is a press of its own
+            pressed_ = true;
+            Show(Look::Status);
+            return 1;
+        case WM_LBUTTONUP:
+            if (!pressed_) break;
+            Release();
+            return 1;
     }
     return FIXEDTEXT::DISPATCH(oEvent);
 }

@@ -3,7 +3,8 @@
 namespace brinsolate {
 
 BITMAP::BITMAP(const RESOURCEID& resource, UINT loadFlags)
-    : bitmap_(static_cast<HBITMAP>(::LoadImageA(resource.Module(), resource.Win32Name(), IMAGE_BITMAP, 0, 0, loadFlags))) {}
+    : bitmap_(
+          static_cast<HBITMAP>(::LoadImageA(resource.Module(), resource.Win32Name(), IMAGE_BITMAP, 0, 0, loadFlags))) {}
 
 DIMENSION BITMAP::SIZE() const {
     ::BITMAP info{};

@@ -95,11 +95,14 @@ namespace {
 // the dialog keys are taken by the dialog manager before they get here.
 bool ChangesValue(UINT message) {
     switch (message) {
-    case WM_KEYDOWN: case WM_KEYUP: case WM_CHAR:
-    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK: case WM_MOUSEWHEEL:
-        return true;
-    default:
-        return false;
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+        case WM_CHAR:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_LBUTTONDBLCLK:
+        case WM_MOUSEWHEEL: return true;
+        default: return false;
     }
 }
 
@@ -119,8 +122,7 @@ LRESULT CONTROL::DISPATCH(EVENT& e) {
 
 std::optional<LRESULT> CONTROL::Reflected(const EVENT& notification) {
     const UINT message = notification.MESSAGE();
-    if (message < WM_CTLCOLORMSGBOX || message > WM_CTLCOLORSTATIC || !(background_ || textColor_))
-        return std::nullopt;
+    if (message < WM_CTLCOLORMSGBOX || message > WM_CTLCOLORSTATIC || !(background_ || textColor_)) return std::nullopt;
     HDC dc = reinterpret_cast<HDC>(notification.WPARAM());
     if (textColor_) ::SetTextColor(dc, textColor_->Value());
     if (background_) {

@@ -60,8 +60,7 @@ class DIALOGWINDOW : public WINDOW {
 protected:
     // Creates the dialog from the template with `add` and `remove` applied
     // to its style, as a child of `parent` or owned by the owner window.
-    bool CreateFromTemplate(const WindowOwner& owner, const RESOURCEID& resource, DWORD add, DWORD remove,
-                            HWND parent);
+    bool CreateFromTemplate(const WindowOwner& owner, const RESOURCEID& resource, DWORD add, DWORD remove, HWND parent);
 
 private:
     bool modal_ = false;

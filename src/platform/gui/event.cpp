@@ -15,9 +15,7 @@ int LISTVIEWCOLUMNCLICKEVENT::COLUMNINDEX() const {
     return reinterpret_cast<const NMLISTVIEW*>(LPARAM())->iSubItem + 1;
 }
 
-int SPINNEREVENT::POSITION() const {
-    return int(::SendMessageA(ControlHandle(), UDM_GETPOS32, 0, 0));
-}
+int SPINNEREVENT::POSITION() const { return int(::SendMessageA(ControlHandle(), UDM_GETPOS32, 0, 0)); }
 
 DEFINE_CLASS(EVENT)
 DEFINE_CLASS(CONTROLEVENT)

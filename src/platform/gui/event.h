@@ -38,10 +38,12 @@ class CONTROLEVENT : public EVENT {
         : EVENT(e), control_(control), controlHandle_(controlHandle), notifyCode_(notifyCode) {}
 
     // The control object, or nullptr for a control the layer did not bind.
-    class CONTROL* CONTROL() const { return control_; }
+    class CONTROL* CONTROL() const {
+        return control_;
+    }
     HWND ControlHandle() const { return controlHandle_; }
     int CONTROLID() const { return ::GetDlgCtrlID(controlHandle_); }
-    Symbol NAMESYM() const;  // the control's name; the null symbol without control
+    Symbol NAMESYM() const;                          // the control's name; the null symbol without control
     UINT NotifyCode() const { return notifyCode_; }  // BN_CLICKED, EN_CHANGE, LVN_..., ...
 
 private:
@@ -87,7 +89,9 @@ class LISTVIEWITEMEVENT : public CONTROLEVENT {
 class SPINNEREVENT : public CONTROLEVENT {
     DECLARE_CLASS(SPINNEREVENT, CONTROLEVENT)
     using CONTROLEVENT::CONTROLEVENT;
-    class CONTROL* SPINNER() const { return CONTROL(); }
+    class CONTROL* SPINNER() const {
+        return CONTROL();
+    }
     int POSITION() const;  // the spinner's position after the move
 };
 
@@ -109,9 +113,13 @@ class MENUCOMMANDEVENT : public EVENT {
     bool FromAccelerator() const { return HIWORD(WPARAM()) == 1; }
     // The menu the item belongs to: the window's menu or the context menu
     // open at the time; nullptr for an accelerator.
-    class MENU* MENU() const { return menu_; }
+    class MENU* MENU() const {
+        return menu_;
+    }
     // For a context menu opened on a control: that control.
-    class CONTROL* ContextControl() const { return contextControl_; }
+    class CONTROL* ContextControl() const {
+        return contextControl_;
+    }
 
 private:
     class MENU* menu_;

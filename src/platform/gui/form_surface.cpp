@@ -5,8 +5,8 @@
 namespace brinsolate {
 
 bool FORMFRAME_::INIT(DATAWINDOW& dataWindow) {
-    return CreateFramed(&dataWindow, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT,
-                        dataWindow.HANDLE(), 0);
+    return CreateFramed(&dataWindow, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, dataWindow.HANDLE(),
+                        0);
 }
 
 void FORMFRAME_::ESCEXIT() {

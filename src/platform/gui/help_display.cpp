@@ -8,7 +8,8 @@ bool HELPDISPLAY::SHOW(const std::string& cKeyword) {
     const DWORD attributes = ::GetFileAttributesA(fileName_.c_str());
     if (cKeyword.empty() || attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return false;
-    return ::WinHelpA(::GetActiveWindow(), fileName_.c_str(), HELP_KEY, reinterpret_cast<ULONG_PTR>(cKeyword.c_str())) != 0;
+    return ::WinHelpA(::GetActiveWindow(), fileName_.c_str(), HELP_KEY,
+                      reinterpret_cast<ULONG_PTR>(cKeyword.c_str())) != 0;
 }
 
 DEFINE_CLASS(HELPDISPLAY)

@@ -13,7 +13,9 @@ class HYPERLABEL : public VOBJECT {
     HYPERLABEL() = default;
     explicit HYPERLABEL(Symbol name, std::string caption = {}, std::string description = {},
                         std::string helpContext = {})
-        : NAMESYM(name), CAPTION(std::move(caption)), DESCRIPTION(std::move(description)),
+        : NAMESYM(name),
+          CAPTION(std::move(caption)),
+          DESCRIPTION(std::move(description)),
           HELPCONTEXT(std::move(helpContext)) {}
 
     Symbol NAMESYM;

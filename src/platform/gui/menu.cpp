@@ -17,8 +17,7 @@ auto FindEntry(Registry& registry, int itemId) {
 
 MENU::MENU() : menu_(::CreateMenu()), owned_(menu_) { WCRegisterMenu_(this, menu_); }
 
-MENU::MENU(const RESOURCEID& resource)
-    : menu_(::LoadMenuA(resource.Module(), resource.Win32Name())), owned_(menu_) {
+MENU::MENU(const RESOURCEID& resource) : menu_(::LoadMenuA(resource.Module(), resource.Win32Name())), owned_(menu_) {
     WCRegisterMenu_(this, menu_);
 }
 

@@ -38,8 +38,8 @@ AlignedBox AlignedPlacement(int alignment, const AlignedBox& box, DIMENSION reco
 namespace {
 
 // Positions in an entry of the alignment table.
-constexpr std::size_t kControl = 0, kAlignment = 1, kLeft = 2, kTop = 3, kWidth = 4, kHeight = 5,
-                      kSurfaceWidth = 6, kSurfaceHeight = 7, kEntrySize = 8;
+constexpr std::size_t kControl = 0, kAlignment = 1, kLeft = 2, kTop = 3, kWidth = 4, kHeight = 5, kSurfaceWidth = 6,
+                      kSurfaceHeight = 7, kEntrySize = 8;
 
 DIMENSION ClientSize(HWND window) {
     RECT client{};

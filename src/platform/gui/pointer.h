@@ -11,7 +11,7 @@ namespace brinsolate {
 
 class POINTER : public VOBJECT {
     DECLARE_CLASS(POINTER, VOBJECT)
-    static constexpr int kBusy = 5;   // the hourglass
+    static constexpr int kBusy = 5;  // the hourglass
     static constexpr int kArrow = 6;
 
     // One of the codes above; any other code gives the arrow.

@@ -9,8 +9,8 @@ bool SHELLWINDOW::INIT(const WindowOwner& owner) {
     if (!CreateFramed(owner, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, ownerHandle, 0)) return false;
     CLIENTCREATESTRUCT client{};
     client_ = ::CreateWindowExA(WS_EX_CLIENTEDGE, "MDICLIENT", nullptr,
-                                WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL, 0, 0, 0, 0,
-                                HANDLE(), nullptr, ::GetModuleHandleA(nullptr), &client);
+                                WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL, 0, 0, 0, 0, HANDLE(),
+                                nullptr, ::GetModuleHandleA(nullptr), &client);
     if (!client_) {
         DestroyHandle();
         return false;

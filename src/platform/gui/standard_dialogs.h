@@ -72,7 +72,9 @@ class STANDARDCOLORDIALOG : public VOBJECT {
     explicit STANDARDCOLORDIALOG(WINDOW* owner, const class COLOR* preset = nullptr);
     // TRUE when the user confirmed; the choice is then in COLOR.
     bool SHOW() { return Services().ShowColorDialog(request_); }
-    class COLOR COLOR() const { return COLOR::FromColorRef(request_.color); }
+    class COLOR COLOR() const {
+        return COLOR::FromColorRef(request_.color);
+    }
 
     // --- Framework additions (defined in src/windows/additions/) -----------
     // The red, green and blue parts (0 to 255) of the chosen colour.

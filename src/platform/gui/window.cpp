@@ -46,7 +46,8 @@ void WINDOW::HIDE() { ::ShowWindow(HANDLE(), SW_HIDE); }
 
 void WINDOW::ACCELERATOR(std::shared_ptr<class ACCELERATOR> table) {
     accelerator_ = std::move(table);
-    if (HANDLE() && ::GetActiveWindow() == HANDLE()) App().SETACCEL(accelerator_ ? accelerator_->HANDLE() : nullptr, HANDLE());
+    if (HANDLE() && ::GetActiveWindow() == HANDLE())
+        App().SETACCEL(accelerator_ ? accelerator_->HANDLE() : nullptr, HANDLE());
 }
 
 void WINDOW::ICON(std::shared_ptr<class ICON> icon) {
@@ -56,7 +57,8 @@ void WINDOW::ICON(std::shared_ptr<class ICON> icon) {
 
 void WINDOW::ICONSM(std::shared_ptr<class ICON> icon) {
     iconSmall_ = std::move(icon);
-    ::SendMessageA(HANDLE(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(iconSmall_ ? iconSmall_->HANDLE() : nullptr));
+    ::SendMessageA(HANDLE(), WM_SETICON, ICON_SMALL,
+                   reinterpret_cast<LPARAM>(iconSmall_ ? iconSmall_->HANDLE() : nullptr));
 }
 
 void WINDOW::MENU(std::shared_ptr<class MENU> menu) {

@@ -32,7 +32,9 @@ public:
     WindowOwner(std::nullptr_t = nullptr) {}
     WindowOwner(class WINDOW* window) : window_(window) {}
     WindowOwner(APP* app) : app_(app) {}
-    class WINDOW* Window() const { return window_; }
+    class WINDOW* Window() const {
+        return window_;
+    }
     bool IsApp() const { return app_ != nullptr; }
     bool IsNone() const { return !window_ && !app_; }
 

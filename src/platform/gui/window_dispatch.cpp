@@ -28,64 +28,63 @@ std::optional<LRESULT> Reflect(HWND controlHandle, const EVENT& e) {
 LRESULT WINDOW::DISPATCH(EVENT& e) {
     EVENTRETURNVALUE = 0;
     switch (e.MESSAGE()) {
-    case WM_COMMAND:
-        return DispatchCommand(e);
-    case WM_NOTIFY:
-        return DispatchNotify(e);
-    case WM_VSCROLL:
-    case WM_HSCROLL:
-        if (e.LPARAM()) return DispatchScroll(e);
-        break;
-    case WM_DRAWITEM:
-    case WM_MEASUREITEM:
-        // A menu's item (id 0) is not a control.
-        if (e.WPARAM())
-            if (auto r = Reflect(::GetDlgItem(SurfaceHandle(), int(e.WPARAM())), e)) return *r;
-        break;
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
-        if (auto r = Reflect(reinterpret_cast<HWND>(e.LPARAM()), e)) return *r;
-        break;
-    case WM_CONTEXTMENU:
-        // Controls show their own context menus; this is a click on the window.
-        if (contextMenu_ && reinterpret_cast<HWND>(e.WPARAM()) == HANDLE()) {
-            TrackContextMenu(contextMenu_, nullptr, e.LPARAM());
+        case WM_COMMAND: return DispatchCommand(e);
+        case WM_NOTIFY: return DispatchNotify(e);
+        case WM_VSCROLL:
+        case WM_HSCROLL:
+            if (e.LPARAM()) return DispatchScroll(e);
+            break;
+        case WM_DRAWITEM:
+        case WM_MEASUREITEM:
+            // A menu's item (id 0) is not a control.
+            if (e.WPARAM())
+                if (auto r = Reflect(::GetDlgItem(SurfaceHandle(), int(e.WPARAM())), e)) return *r;
+            break;
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORSCROLLBAR:
+        case WM_CTLCOLORSTATIC:
+            if (auto r = Reflect(reinterpret_cast<HWND>(e.LPARAM()), e)) return *r;
+            break;
+        case WM_CONTEXTMENU:
+            // Controls show their own context menus; this is a click on the window.
+            if (contextMenu_ && reinterpret_cast<HWND>(e.WPARAM()) == HANDLE()) {
+                TrackContextMenu(contextMenu_, nullptr, e.LPARAM());
+                return 0;
+            }
+            break;
+        case WM_SETCURSOR:
+            if (cursor_ && LOWORD(e.LPARAM()) == HTCLIENT) {
+                ::SetCursor(cursor_);
+                return TRUE;
+            }
+            break;
+        case WM_ACTIVATE:
+            if (LOWORD(e.WPARAM()) != WA_INACTIVE) {
+                App().WindowActivated(*this);
+                ACTIVATE(e);
+            } else {
+                DEACTIVATE(e);
+            }
+            break;
+        case WM_SIZE:
+            // Aligned controls follow the window that holds them: a dialog
+            // itself, a data window's form surface.
+            if (WINDOW& owner = *ControlEventTarget();
+                e.WPARAM() != SIZE_MINIMIZED && owner.SurfaceHandle() == HANDLE())
+                owner.AlignControls();
+            RESIZE(e);
+            break;
+        case WM_CLOSE:
+            if (QUERYCLOSE(e)) {
+                CLOSE(e);
+                DestroyHandle();
+            }
             return 0;
-        }
-        break;
-    case WM_SETCURSOR:
-        if (cursor_ && LOWORD(e.LPARAM()) == HTCLIENT) {
-            ::SetCursor(cursor_);
-            return TRUE;
-        }
-        break;
-    case WM_ACTIVATE:
-        if (LOWORD(e.WPARAM()) != WA_INACTIVE) {
-            App().WindowActivated(*this);
-            ACTIVATE(e);
-        } else {
-            DEACTIVATE(e);
-        }
-        break;
-    case WM_SIZE:
-        // Aligned controls follow the window that holds them: a dialog
-        // itself, a data window's form surface.
-        if (WINDOW& owner = *ControlEventTarget(); e.WPARAM() != SIZE_MINIMIZED && owner.SurfaceHandle() == HANDLE())
-            owner.AlignControls();
-        RESIZE(e);
-        break;
-    case WM_CLOSE:
-        if (QUERYCLOSE(e)) {
-            CLOSE(e);
-            DestroyHandle();
-        }
-        return 0;
-    case WM_DESTROY:
-        if (menu_) ::SetMenu(HANDLE(), nullptr);  // the menu object frees its own handle
-        break;
+        case WM_DESTROY:
+            if (menu_) ::SetMenu(HANDLE(), nullptr);  // the menu object frees its own handle
+            break;
     }
     return DEFAULT(e);
 }
@@ -126,47 +125,40 @@ LRESULT WINDOW::DispatchNotify(EVENT& e) {
     CONTROLEVENT event(e, GetControlByHandle(header.hwndFrom), header.hwndFrom, header.code);
     bool raised = true;
     switch (header.code) {
-    case NM_CLICK:
-    case NM_RCLICK:
-        if (IsClass(header.hwndFrom, WC_LISTVIEWA)) {
-            auto mouse = As<LISTVIEWMOUSEEVENT>(event);
-            target.LISTVIEWMOUSEBUTTONDOWN(mouse);
-        } else {
-            raised = false;
+        case NM_CLICK:
+        case NM_RCLICK:
+            if (IsClass(header.hwndFrom, WC_LISTVIEWA)) {
+                auto mouse = As<LISTVIEWMOUSEEVENT>(event);
+                target.LISTVIEWMOUSEBUTTONDOWN(mouse);
+            } else {
+                raised = false;
+            }
+            break;
+        case LVN_COLUMNCLICK: {
+            auto column = As<LISTVIEWCOLUMNCLICKEVENT>(event);
+            target.LISTVIEWCOLUMNCLICK(column);
+            break;
         }
-        break;
-    case LVN_COLUMNCLICK: {
-        auto column = As<LISTVIEWCOLUMNCLICKEVENT>(event);
-        target.LISTVIEWCOLUMNCLICK(column);
-        break;
-    }
-    case LVN_ITEMCHANGED: {
-        auto item = As<LISTVIEWITEMEVENT>(event);
-        target.LISTVIEWITEMCHANGED(item);
-        break;
-    }
-    case LVN_ITEMCHANGING: {
-        auto item = As<LISTVIEWITEMEVENT>(event);
-        target.LISTVIEWITEMCHANGING(item);
-        break;
-    }
-    case TCN_SELCHANGE:
-        target.TABSELECT(event);
-        break;
-    case TCN_SELCHANGING:
-        target.TABSELECTIONCHANGING(event);
-        break;
-    case TVN_ITEMEXPANDEDA:
-    case TVN_ITEMEXPANDEDW: {
-        auto tree = As<TREEVIEWEVENT>(event);
-        target.TREEVIEWITEMEXPANDED(tree);
-        break;
-    }
-    case MCN_SELCHANGE:
-        target.MONTHCALSELECTIONCHANGED(event);
-        break;
-    default:
-        raised = false;
+        case LVN_ITEMCHANGED: {
+            auto item = As<LISTVIEWITEMEVENT>(event);
+            target.LISTVIEWITEMCHANGED(item);
+            break;
+        }
+        case LVN_ITEMCHANGING: {
+            auto item = As<LISTVIEWITEMEVENT>(event);
+            target.LISTVIEWITEMCHANGING(item);
+            break;
+        }
+        case TCN_SELCHANGE: target.TABSELECT(event); break;
+        case TCN_SELCHANGING: target.TABSELECTIONCHANGING(event); break;
+        case TVN_ITEMEXPANDEDA:
+        case TVN_ITEMEXPANDEDW: {
+            auto tree = As<TREEVIEWEVENT>(event);
+            target.TREEVIEWITEMEXPANDED(tree);
+            break;
+        }
+        case MCN_SELCHANGE: target.MONTHCALSELECTIONCHANGED(event); break;
+        default: raised = false;
     }
     // A hook that set a result (1 refuses an item change) answers the
     // message; otherwise the window's own handling does.

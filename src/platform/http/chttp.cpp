@@ -11,9 +11,7 @@ namespace {
 constexpr DWORD kRequestFlags = 0x84400000;
 
 // The application's loop, once, over what is queued now.
-void RunQueuedMessages() {
-    ApplicationExec(1);
-}
+void RunQueuedMessages() { ApplicationExec(1); }
 
 std::string StepError(std::string_view step, std::string_view path) {
     return "HTTP: " + std::string(step) + "\r\n" + std::string(path) + "\r\n" + HTTPLASTERRORTEXT();
@@ -44,27 +42,22 @@ std::string CHTTP::GETDOCUMENTBYURL2(std::string_view address, std::string_view 
     return Request("GET", address, path, {}, nullptr);
 }
 
-std::string CHTTP::Request(const char* verb, std::string_view address, std::string_view fullPath,
-                           std::string_view body, const std::string_view* headers) {
-    if (running_)
-        return std::string(kBusyText);
+std::string CHTTP::Request(const char* verb, std::string_view address, std::string_view fullPath, std::string_view body,
+                           const std::string_view* headers) {
+    if (running_) return std::string(kBusyText);
     const ServerAddress server = SplitServerAddress(address, fullPath);
-    if (server.host.empty())
-        return std::string(kNoAddressText);
+    if (server.host.empty()) return std::string(kNoAddressText);
     RunningRequest running(running_);
 
-    if (!InternetHandle() && !OPEN())
-        return "HTTP: Session error";
+    if (!InternetHandle() && !OPEN()) return "HTTP: Session error";
     Connect(server.host, server.port);
     pump_();
-    if (!connection_)
-        return "HTTP: Connect error";
+    if (!connection_) return "HTTP: Connect error";
 
     const std::string& path = server.path;
     request_.reset(
         ::HttpOpenRequestA(connection_.get(), verb, path.c_str(), "HTTP/1.0", nullptr, nullptr, kRequestFlags, 0));
-    if (!request_)
-        return StepError("OpenRequest error", path);
+    if (!request_) return StepError("OpenRequest error", path);
 
     if (headers && !headers->empty()) {
         const BOOL added = ::HttpAddRequestHeadersA(request_.get(), headers->data(),
@@ -79,8 +72,8 @@ std::string CHTTP::Request(const char* verb, std::string_view address, std::stri
 
     SetRequestTimeouts();
     std::string answer;
-    const BOOL sent = ::HttpSendRequestA(request_.get(), nullptr, 0, const_cast<char*>(body.data()),
-                                         static_cast<DWORD>(body.size()));
+    const BOOL sent =
+        ::HttpSendRequestA(request_.get(), nullptr, 0, const_cast<char*>(body.data()), static_cast<DWORD>(body.size()));
     // A connection closed without a status line, or a body that cannot be
     // read to its end, is no answer either.
     if (!sent || !HasStatus() || !GETRESPONSE(answer))
@@ -91,8 +84,7 @@ std::string CHTTP::Request(const char* verb, std::string_view address, std::stri
 
 // The connection is kept while host and port stay the same.
 void CHTTP::Connect(const std::string& host, uint16_t port) {
-    if (connection_ && host == host_ && port == port_)
-        return;
+    if (connection_ && host == host_ && port == port_) return;
     connection_.reset();  // the old one goes before the new one is made
     host_ = host;
     port_ = port;
@@ -112,8 +104,7 @@ bool CHTTP::HasStatus() {
     DWORD size = sizeof status;
     if (!::HttpQueryInfoA(request_.get(), HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr))
         return false;
-    if (status == 0)
-        ::SetLastError(ERROR_INTERNET_CONNECTION_RESET);
+    if (status == 0) ::SetLastError(ERROR_INTERNET_CONNECTION_RESET);
     return status != 0;
 }
 
@@ -122,17 +113,13 @@ bool CHTTP::GETRESPONSE(std::string& answer) {
     char buffer[8192];
     for (;;) {
         DWORD read = 0;
-        if (!::InternetReadFile(request_.get(), buffer, sizeof buffer, &read))
-            return false;
-        if (read == 0)
-            return true;
+        if (!::InternetReadFile(request_.get(), buffer, sizeof buffer, &read)) return false;
+        if (read == 0) return true;
         answer.append(buffer, read);
     }
 }
 
-void CHTTP::CLOSEREQUEST() {
-    request_.reset();
-}
+void CHTTP::CLOSEREQUEST() { request_.reset(); }
 
 std::string HTTPLASTERRORTEXT() {
     const DWORD code = ::GetLastError();

@@ -10,19 +10,16 @@ namespace {
 
 bool StartsWithHttpScheme(std::string_view address) {
     constexpr std::string_view kScheme = "HTTP://";
-    if (address.size() < kScheme.size())
-        return false;
+    if (address.size() < kScheme.size()) return false;
     for (std::size_t i = 0; i < kScheme.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(address[i])) != kScheme[i])
-            return false;
+        if (std::toupper(static_cast<unsigned char>(address[i])) != kScheme[i]) return false;
     return true;
 }
 
 }  // namespace
 
 ServerAddress SplitServerAddress(std::string_view address, std::string_view path) {
-    if (StartsWithHttpScheme(address))
-        address.remove_prefix(7);
+    if (StartsWithHttpScheme(address)) address.remove_prefix(7);
 
     ServerAddress result;
     result.path = std::string(path);

@@ -56,14 +56,21 @@ private:
         while (i < text.size()) {
             const char c = text[i];
             if (c == ';') break;
-            if (std::isspace(static_cast<unsigned char>(c))) { ++i; continue; }
+            if (std::isspace(static_cast<unsigned char>(c))) {
+                ++i;
+                continue;
+            }
             Token token;
             if (c == '"') {
                 token.quoted = true;
                 for (++i;; ++i) {
                     if (i >= text.size()) Fail("a text is not closed with a double quote");
                     if (text[i] == '"') {
-                        if (i + 1 < text.size() && text[i + 1] == '"') { token.text += '"'; ++i; continue; }
+                        if (i + 1 < text.size() && text[i + 1] == '"') {
+                            token.text += '"';
+                            ++i;
+                            continue;
+                        }
                         ++i;
                         break;
                     }
@@ -140,20 +147,35 @@ private:
         if (form_.tables.count(table.name)) Fail("table " + table.name + " is declared twice");
         const int start = line_;
         for (;;) {
-            if (!NextLine()) { line_ = start; Fail("TABLE " + table.name + " has no END"); }
+            if (!NextLine()) {
+                line_ = start;
+                Fail("TABLE " + table.name + " has no END");
+            }
             const std::string keyword = Word(0);
-            if (keyword == "END") { Count(1, 1); break; }
-            if (keyword == "FILE") { Count(2, 2); table.file = Quoted(1); }
-            else if (keyword == "INDEX") { Count(2, 2); table.indexFile = Quoted(1); }
-            else if (keyword == "CHILDREN") { Count(2, 2); table.children = Upper(Quoted(1)); }
-            else if (keyword == "LINK") {
+            if (keyword == "END") {
+                Count(1, 1);
+                break;
+            }
+            if (keyword == "FILE") {
+                Count(2, 2);
+                table.file = Quoted(1);
+            } else if (keyword == "INDEX") {
+                Count(2, 2);
+                table.indexFile = Quoted(1);
+            } else if (keyword == "CHILDREN") {
+                Count(2, 2);
+                table.children = Upper(Quoted(1));
+            } else if (keyword == "LINK") {
                 Count(4, 4);
                 if (tokens_[2].text != "=") Fail("LINK is written as: LINK child-field = parent-field");
                 table.linkField = Word(1);
                 table.parentLinkField = Word(3);
             } else Fail("unknown table setting \"" + tokens_[0].text + "\"");
         }
-        if (table.file.empty()) { line_ = start; Fail("table " + table.name + " has no FILE"); }
+        if (table.file.empty()) {
+            line_ = start;
+            Fail("table " + table.name + " has no FILE");
+        }
         form_.tables.emplace(table.name, std::move(table));
     }
 
@@ -182,17 +204,26 @@ private:
             band.height = Number(2);
         } else {
             Count(2, 2);
-            band.kind = keyword == "HEADER" ? BandKind::Header : keyword == "PAGEHEADER" ? BandKind::PageHeader : BandKind::Footer;
+            band.kind = keyword == "HEADER"       ? BandKind::Header
+                        : keyword == "PAGEHEADER" ? BandKind::PageHeader
+                                                  : BandKind::Footer;
             band.height = Number(1);
         }
         for (const FormBand& other : form_.bands)
-            if (other.kind == band.kind && other.table == band.table) Fail("a second " + keyword + " band " + band.table);
+            if (other.kind == band.kind && other.table == band.table)
+                Fail("a second " + keyword + " band " + band.table);
         const int start = line_;
         bandStarts_.push_back(start);
         for (;;) {
-            if (!NextLine()) { line_ = start; Fail(keyword + " band has no END"); }
+            if (!NextLine()) {
+                line_ = start;
+                Fail(keyword + " band has no END");
+            }
             const std::string element = Word(0);
-            if (element == "END") { Count(1, 1); break; }
+            if (element == "END") {
+                Count(1, 1);
+                break;
+            }
             band.elements.push_back(Element(element));
             bandLines_.push_back(line_);
         }
@@ -240,7 +271,8 @@ private:
     // Whole-form rules, once everything is read.
     void Check() {
         // Each number is at most kLargestPage, so these sums cannot overflow.
-        if (form_.pageWidth <= form_.marginLeft + form_.marginRight || form_.pageHeight <= form_.marginTop + form_.marginBottom)
+        if (form_.pageWidth <= form_.marginLeft + form_.marginRight ||
+            form_.pageHeight <= form_.marginTop + form_.marginBottom)
             Fail("the margins leave no room on the page");
         if (form_.mainTable.empty()) Fail("the form names no MAIN table");
         if (!form_.Table(form_.mainTable)) Fail("the main table " + form_.mainTable + " is not declared");
@@ -254,11 +286,13 @@ private:
         for (size_t b = 0; b < form_.bands.size(); ++b) {
             const FormBand& band = form_.bands[b];
             line_ = bandStarts_[b];
-            if (band.kind == BandKind::Detail && !form_.Table(band.table)) Fail("DETAIL band of undeclared table " + band.table);
+            if (band.kind == BandKind::Detail && !form_.Table(band.table))
+                Fail("DETAIL band of undeclared table " + band.table);
             if (band.height > form_.pageHeight) Fail("the band is taller than the page");
             for (const FormElement& e : band.elements) {
                 line_ = bandLines_[at++];
-                if ((e.kind == FormElement::Kind::Text || e.kind == FormElement::Kind::Field) && !form_.fonts.count(e.font))
+                if ((e.kind == FormElement::Kind::Text || e.kind == FormElement::Kind::Field) &&
+                    !form_.fonts.count(e.font))
                     Fail("font " + e.font + " is not declared");
                 if (e.kind == FormElement::Kind::Field && !form_.Table(e.table))
                     Fail("field of undeclared table " + e.table);
@@ -274,9 +308,11 @@ private:
     void CheckChildren(const std::string& parent, std::set<std::string>& reached, int depth) {
         for (const std::string& child : SplitTableList(form_.Table(parent)->children)) {
             if (!form_.Table(child)) Fail("child table " + child + " of " + parent + " is not declared");
-            if (!reached.insert(child).second) Fail("table " + child + " is the child of more than one table, or of itself");
+            if (!reached.insert(child).second)
+                Fail("table " + child + " is the child of more than one table, or of itself");
             if (depth > kMaxTableDepth)
-                Fail("child tables nest deeper than " + std::to_string(kMaxTableDepth) + " levels below " + form_.mainTable);
+                Fail("child tables nest deeper than " + std::to_string(kMaxTableDepth) + " levels below " +
+                     form_.mainTable);
             CheckChildren(child, reached, depth + 1);
         }
     }

@@ -10,8 +10,8 @@ namespace brinsolate::report {
 
 namespace {
 
-constexpr int kGap = 12;        // pixels of grey around the page
-constexpr int kLineStep = 40;   // pixels per scroll-bar arrow click or wheel notch step
+constexpr int kGap = 12;       // pixels of grey around the page
+constexpr int kLineStep = 40;  // pixels per scroll-bar arrow click or wheel notch step
 
 ::SIZE ClientSize(HWND window) {
     RECT client;
@@ -74,14 +74,14 @@ void PageCanvas::Scroll(int bar, int request, int by) {
     ::GetScrollInfo(HANDLE(), bar, &info);
     int position = info.nPos;
     switch (request) {
-    case SB_LINEUP: position -= kLineStep; break;
-    case SB_LINEDOWN: position += kLineStep; break;
-    case SB_PAGEUP: position -= int(info.nPage); break;
-    case SB_PAGEDOWN: position += int(info.nPage); break;
-    case SB_THUMBTRACK: position = info.nTrackPos; break;
-    case SB_TOP: position = 0; break;
-    case SB_BOTTOM: position = info.nMax; break;
-    default: position += by; break;
+        case SB_LINEUP: position -= kLineStep; break;
+        case SB_LINEDOWN: position += kLineStep; break;
+        case SB_PAGEUP: position -= int(info.nPage); break;
+        case SB_PAGEDOWN: position += int(info.nPage); break;
+        case SB_THUMBTRACK: position = info.nTrackPos; break;
+        case SB_TOP: position = 0; break;
+        case SB_BOTTOM: position = info.nMax; break;
+        default: position += by; break;
     }
     (bar == SB_HORZ ? scroll_.x : scroll_.y) = position;
     UpdateScrollBars();
@@ -115,15 +115,18 @@ void PageCanvas::Paint() {
 
 LRESULT PageCanvas::DISPATCH(EVENT& e) {
     switch (e.MESSAGE()) {
-    case WM_PAINT: Paint(); return 0;
-    case WM_ERASEBKGND: return 1;
-    case WM_SIZE: UpdateScrollBars(); ::InvalidateRect(HANDLE(), nullptr, FALSE); return 0;
-    case WM_HSCROLL: Scroll(SB_HORZ, LOWORD(e.WPARAM()), 0); return 0;
-    case WM_VSCROLL: Scroll(SB_VERT, LOWORD(e.WPARAM()), 0); return 0;
-    case WM_MOUSEWHEEL:
-        Scroll(SB_VERT, -1, -GET_WHEEL_DELTA_WPARAM(e.WPARAM()) * kLineStep * 3 / WHEEL_DELTA);
-        return 0;
-    default: return WINDOW::DISPATCH(e);
+        case WM_PAINT: Paint(); return 0;
+        case WM_ERASEBKGND: return 1;
+        case WM_SIZE:
+            UpdateScrollBars();
+            ::InvalidateRect(HANDLE(), nullptr, FALSE);
+            return 0;
+        case WM_HSCROLL: Scroll(SB_HORZ, LOWORD(e.WPARAM()), 0); return 0;
+        case WM_VSCROLL: Scroll(SB_VERT, LOWORD(e.WPARAM()), 0); return 0;
+        case WM_MOUSEWHEEL:
+            Scroll(SB_VERT, -1, -GET_WHEEL_DELTA_WPARAM(e.WPARAM()) * kLineStep * 3 / WHEEL_DELTA);
+            return 0;
+        default: return WINDOW::DISPATCH(e);
     }
 }
 

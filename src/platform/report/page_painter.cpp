@@ -56,7 +56,8 @@ void PaintPage(HDC dc, const ReportDocument& document, const ReportPage& page, c
     std::map<std::string, FontHandle> fonts;
     std::map<int, PenHandle> pens;
     for (const PageItem& item : page.items) {
-        const RECT box{mapping.X(item.x), mapping.Y(item.y), mapping.X(item.x + item.width), mapping.Y(item.y + item.height)};
+        const RECT box{mapping.X(item.x), mapping.Y(item.y), mapping.X(item.x + item.width),
+                       mapping.Y(item.y + item.height)};
         if (item.kind == FormElement::Kind::Text) {
             FontHandle& font = fonts[item.font];
             if (!font) font = MakeFont(document.fonts.at(item.font), mapping);
@@ -64,7 +65,8 @@ void PaintPage(HDC dc, const ReportDocument& document, const ReportPage& page, c
             continue;
         }
         PenHandle& pen = pens[item.pen];
-        if (!pen) pen.reset(::CreatePen(PS_SOLID, std::max(1, int(std::lround(item.pen * mapping.scaleX))), RGB(0, 0, 0)));
+        if (!pen)
+            pen.reset(::CreatePen(PS_SOLID, std::max(1, int(std::lround(item.pen * mapping.scaleX))), RGB(0, 0, 0)));
         const SelectedObject selected(dc, pen.get());
         if (item.kind == FormElement::Kind::Line) {
             ::MoveToEx(dc, box.left, box.top, nullptr);

@@ -23,8 +23,9 @@ constexpr ToolButton kButtons[] = {
 };
 
 HWND MakeChild(HWND parent, const char* windowClass, const char* text, DWORD style, int id) {
-    HWND child = ::CreateWindowExA(0, windowClass, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleA(nullptr), nullptr);
+    HWND child =
+        ::CreateWindowExA(0, windowClass, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleA(nullptr), nullptr);
     ::SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     return child;
 }
@@ -48,7 +49,8 @@ bool PreviewWindow::Create(WINDOW* owner, const std::string& caption) {
     HWND ownerHandle = owner ? ::GetAncestor(owner->HANDLE(), GA_ROOT) : nullptr;
     if (!CreateFramed(owner, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, ownerHandle, 0)) return false;
     CAPTION(caption);
-    for (const ToolButton& button : kButtons) MakeChild(HANDLE(), "BUTTON", texts_.Text(button.caption).c_str(), WS_TABSTOP | BS_PUSHBUTTON, button.id);
+    for (const ToolButton& button : kButtons)
+        MakeChild(HANDLE(), "BUTTON", texts_.Text(button.caption).c_str(), WS_TABSTOP | BS_PUSHBUTTON, button.id);
     MakeChild(HANDLE(), "STATIC", "", SS_CENTERIMAGE, kPageText);
     MakeChild(HANDLE(), "STATIC", "", SS_CENTERIMAGE, kZoomText);
     if (!canvas_.Create(*this, kCanvas)) return false;
@@ -76,7 +78,8 @@ void PreviewWindow::Refresh() {
     const size_t page = canvas_.Page();
     ::SetDlgItemTextA(HANDLE(), kPageText, texts_.PageLine(page + 1, count).c_str());
     const int zoom = kZoomSteps[zoomStep_];
-    const std::string zoomText = zoom == PageCanvas::kWholePage ? texts_.Text(TextId::WholePage) : std::to_string(zoom) + "%";
+    const std::string zoomText =
+        zoom == PageCanvas::kWholePage ? texts_.Text(TextId::WholePage) : std::to_string(zoom) + "%";
     ::SetDlgItemTextA(HANDLE(), kZoomText, zoomText.c_str());
     ::EnableWindow(::GetDlgItem(HANDLE(), kFirst), page > 0);
     ::EnableWindow(::GetDlgItem(HANDLE(), kPrevious), page > 0);
@@ -102,14 +105,14 @@ void PreviewWindow::StepZoom(int direction) {
 void PreviewWindow::Command(int id) {
     const size_t page = canvas_.Page();
     switch (id) {
-    case kFirst: GoTo(0); break;
-    case kPrevious: GoTo(page > 0 ? page - 1 : 0); break;
-    case kNext: GoTo(page + 1); break;
-    case kLast: GoTo(canvas_.Pages() - 1); break;
-    case kZoomOut: StepZoom(-1); break;
-    case kZoomIn: StepZoom(+1); break;
-    case kPrint: print_(); break;
-    case kClose: ENDWINDOW(); return;
+        case kFirst: GoTo(0); break;
+        case kPrevious: GoTo(page > 0 ? page - 1 : 0); break;
+        case kNext: GoTo(page + 1); break;
+        case kLast: GoTo(canvas_.Pages() - 1); break;
+        case kZoomOut: StepZoom(-1); break;
+        case kZoomIn: StepZoom(+1); break;
+        case kPrint: print_(); break;
+        case kClose: ENDWINDOW(); return;
     }
     // Keys keep working after a click: the frame takes the focus back.
     if (HANDLE()) ::SetFocus(HANDLE());
@@ -119,25 +122,29 @@ void PreviewWindow::BUTTONCLICK(CONTROLEVENT& e) { Command(e.CONTROLID()); }
 
 LRESULT PreviewWindow::DISPATCH(EVENT& e) {
     switch (e.MESSAGE()) {
-    case WM_SIZE:
-        Arrange();
-        break;
-    case WM_MOUSEWHEEL:
-        return ::SendMessageA(canvas_.HANDLE(), WM_MOUSEWHEEL, e.WPARAM(), e.LPARAM());
-    case WM_KEYDOWN: {
-        const bool control = ::GetKeyState(VK_CONTROL) < 0;
-        switch (e.WPARAM()) {
-        case VK_HOME: Command(kFirst); return 0;
-        case VK_PRIOR: Command(kPrevious); return 0;
-        case VK_NEXT: Command(kNext); return 0;
-        case VK_END: Command(kLast); return 0;
-        case VK_SUBTRACT: case VK_OEM_MINUS: Command(kZoomOut); return 0;
-        case VK_ADD: case VK_OEM_PLUS: Command(kZoomIn); return 0;
-        case VK_ESCAPE: Command(kClose); return 0;
-        case 'P': if (control) { Command(kPrint); return 0; } break;
+        case WM_SIZE: Arrange(); break;
+        case WM_MOUSEWHEEL: return ::SendMessageA(canvas_.HANDLE(), WM_MOUSEWHEEL, e.WPARAM(), e.LPARAM());
+        case WM_KEYDOWN: {
+            const bool control = ::GetKeyState(VK_CONTROL) < 0;
+            switch (e.WPARAM()) {
+                case VK_HOME: Command(kFirst); return 0;
+                case VK_PRIOR: Command(kPrevious); return 0;
+                case VK_NEXT: Command(kNext); return 0;
+                case VK_END: Command(kLast); return 0;
+                case VK_SUBTRACT:
+                case VK_OEM_MINUS: Command(kZoomOut); return 0;
+                case VK_ADD:
+                case VK_OEM_PLUS: Command(kZoomIn); return 0;
+                case VK_ESCAPE: Command(kClose); return 0;
+                case 'P':
+                    if (control) {
+                        Command(kPrint);
+                        return 0;
+                    }
+                    break;
+            }
+            break;
         }
-        break;
-    }
     }
     return WINDOW::DISPATCH(e);
 }

@@ -15,16 +15,16 @@ class PreviewWindow : public WINDOW {
 public:
     // Control ids; the buttons are also reached with the keys named.
     enum Id {
-        kFirst = 101,   // Home
-        kPrevious,      // Page Up
-        kNext,          // Page Down
-        kLast,          // End
-        kZoomOut,       // -
-        kZoomIn,        // +
-        kPrint,         // Ctrl+P
-        kClose,         // Esc
-        kPageText,      // "Page 1 of 3"
-        kZoomText,      // "Whole page", "100%"
+        kFirst = 101,  // Home
+        kPrevious,     // Page Up
+        kNext,         // Page Down
+        kLast,         // End
+        kZoomOut,      // -
+        kZoomIn,       // +
+        kPrint,        // Ctrl+P
+        kClose,        // Esc
+        kPageText,     // "Page 1 of 3"
+        kZoomText,     // "Whole page", "100%"
         kCanvas,
     };
     static constexpr int kZoomSteps[] = {PageCanvas::kWholePage, 50, 75, 100, 150, 200};

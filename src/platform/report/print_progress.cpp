@@ -16,8 +16,9 @@ PrintProgress::PrintProgress(HWND owner, const std::string& caption, const std::
     if (!window_) return;  // printing goes on without it
     RECT inside;
     ::GetClientRect(window_, &inside);
-    HWND text = ::CreateWindowExA(0, "STATIC", message.c_str(), WS_CHILD | WS_VISIBLE | SS_CENTER | SS_CENTERIMAGE, 0, 0,
-                                  inside.right, inside.bottom, window_, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+    HWND text =
+        ::CreateWindowExA(0, "STATIC", message.c_str(), WS_CHILD | WS_VISIBLE | SS_CENTER | SS_CENTERIMAGE, 0, 0,
+                          inside.right, inside.bottom, window_, nullptr, ::GetModuleHandleA(nullptr), nullptr);
     ::SendMessageA(text, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     ::ShowWindow(window_, SW_SHOWNOACTIVATE);
     ::UpdateWindow(window_);

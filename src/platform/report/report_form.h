@@ -28,8 +28,8 @@ struct FormElement {
     int pen = 1;                              // lines and boxes
     std::string font;                         // texts and fields: a font name of the form
     Align align = Align::Left;
-    std::string text;                         // a text's words, a field's picture ("" shows it plainly)
-    std::string table, field;                 // fields: TABLE.FIELD
+    std::string text;          // a text's words, a field's picture ("" shows it plainly)
+    std::string table, field;  // fields: TABLE.FIELD
 };
 
 // Report header: once, at the top of the first page. Page header: at the top

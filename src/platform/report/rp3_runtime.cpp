@@ -74,14 +74,15 @@ std::string RP3RUNTIME::GETTABLESTRINGATTRIBUTE(int section, const std::string& 
     const FormTable* table = Table(section, name);
     if (!table) return {};
     switch (attribute) {
-    case kChildTables: return table->children;
-    case kDataFile: return table->file;
-    case kIndexFile: return table->indexFile;
-    default: return {};
+        case kChildTables: return table->children;
+        case kDataFile: return table->file;
+        case kIndexFile: return table->indexFile;
+        default: return {};
     }
 }
 
-bool RP3RUNTIME::SETTABLESTRINGATTRIBUTE(int section, const std::string& name, int attribute, const std::string& value) {
+bool RP3RUNTIME::SETTABLESTRINGATTRIBUTE(int section, const std::string& name, int attribute,
+                                         const std::string& value) {
     FormTable* table = Table(section, name);
     if (!table) return false;
     if (attribute == kDataFile) table->file = value;
@@ -148,8 +149,8 @@ void RP3RUNTIME::ShowError(const std::string& text) const {
 
 DEFINE_CLASS(RP3RUNTIME)
 DECLARE_METHODS(RP3RUNTIME, CREATEEMBEDDING, LOADREPORT, ISVALID, SETREPORTSTRINGATTRIBUTE, SETREPORTINTATTRIBUTE,
-                SETLANGUAGEDLL, GETSECTIONSTRINGATTRIBUTE, GETTABLESTRINGATTRIBUTE, SETTABLESTRINGATTRIBUTE, PRINTREPORT,
-                PREVIEWREPORT, CLOSE)
+                SETLANGUAGEDLL, GETSECTIONSTRINGATTRIBUTE, GETTABLESTRINGATTRIBUTE, SETTABLESTRINGATTRIBUTE,
+                PRINTREPORT, PREVIEWREPORT, CLOSE)
 DECLARE_ACCESSES(RP3RUNTIME, PRINTCAPTION, PRINTMESSAGE)
 
 }  // namespace brinsolate

@@ -6,17 +6,17 @@ namespace {
 
 const char* English(TextId id) {
     switch (id) {
-    case TextId::First: return "First";
-    case TextId::Previous: return "Previous";
-    case TextId::Next: return "Next";
-    case TextId::Last: return "Last";
-    case TextId::ZoomOut: return "Zoom out";
-    case TextId::ZoomIn: return "Zoom in";
-    case TextId::Print: return "Print";
-    case TextId::Close: return "Close";
-    case TextId::PageOf: return "Page %1 of %2";
-    case TextId::WholePage: return "Whole page";
-    case TextId::ErrorCaption: return "Report";
+        case TextId::First: return "First";
+        case TextId::Previous: return "Previous";
+        case TextId::Next: return "Next";
+        case TextId::Last: return "Last";
+        case TextId::ZoomOut: return "Zoom out";
+        case TextId::ZoomIn: return "Zoom in";
+        case TextId::Print: return "Print";
+        case TextId::Close: return "Close";
+        case TextId::PageOf: return "Page %1 of %2";
+        case TextId::WholePage: return "Whole page";
+        case TextId::ErrorCaption: return "Report";
     }
     return "";
 }

@@ -10,8 +10,15 @@
 namespace brinsolate::report {
 
 enum class TextId {
-    First = 1, Previous, Next, Last, ZoomOut, ZoomIn, Print, Close,
-    PageOf,       // "Page %1 of %2"
+    First = 1,
+    Previous,
+    Next,
+    Last,
+    ZoomOut,
+    ZoomIn,
+    Print,
+    Close,
+    PageOf,  // "Page %1 of %2"
     WholePage,
     ErrorCaption,
 };

@@ -6,7 +6,7 @@ namespace {
 // Day numbers are ordinals: 1 January 0001 is day 1. The civil conversions
 // below count days since 1 January 1970 (eras of 400 years from 1 March).
 constexpr int64_t kDaysBeforeYear1 = 719162;  // 1 January 0001 is day -719162 since 1970
-constexpr int32_t kLastDay = 3652059;        // 31 December 9999
+constexpr int32_t kLastDay = 3652059;         // 31 December 9999
 
 int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
     y -= m <= 2;
@@ -46,8 +46,7 @@ int DaysInMonth(int year, int month) {
 }  // namespace
 
 Date Date::FromYMD(int year, int month, int day) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
-        return Date();
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return Date();
     return Date(static_cast<int32_t>(DaysFromCivil(year, month, day) + kDaysBeforeYear1 + 1));
 }
 

@@ -59,7 +59,8 @@ std::string DateToText(Date date) {
     std::string text = National().dateFormat;
     for (const DateField& field : FieldsOf(text)) {
         const int value = field.kind == 'D' ? date.Day() : field.kind == 'M' ? date.Month() : date.Year();
-        text.replace(field.at, field.width, date.IsEmpty() ? std::string(field.width, ' ') : Digits(value, field.width));
+        text.replace(field.at, field.width,
+                     date.IsEmpty() ? std::string(field.width, ' ') : Digits(value, field.width));
     }
     return text;
 }

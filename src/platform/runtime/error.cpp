@@ -40,10 +40,8 @@ bool RaiseError(ERROR& error) {
         std::lock_guard guard(blockLock);
         block = InstalledBlock();  // a copy: the block may install another one
     }
-    if (block)
-        block(error);
-    else
-        DefaultErrorBlock(error);
+    if (block) block(error);
+    else DefaultErrorBlock(error);
     return error.CANRETRY && error.CHOICE == ERROR::kRetry;
 }
 

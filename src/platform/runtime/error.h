@@ -35,14 +35,14 @@ namespace brinsolate {
 
 // Generic error codes (GENCODE).
 enum GenCode : uint32_t {
-    EG_ARG = 1,          // an argument of the wrong kind or out of range
-    EG_BOUND = 2,        // an index outside an array or string
-    EG_ZERODIV = 5,      // division by zero
-    EG_NUMERR = 6,       // numeric overflow or invalid number
-    EG_NOMETHOD = 13,    // a name sent to an object that has no such method
-    EG_NOACCESS = 14,    // a name read on an object that has no such access
-    EG_CREATE = 20,      // a file could not be created
-    EG_OPEN = 21,        // a file could not be opened
+    EG_ARG = 1,        // an argument of the wrong kind or out of range
+    EG_BOUND = 2,      // an index outside an array or string
+    EG_ZERODIV = 5,    // division by zero
+    EG_NUMERR = 6,     // numeric overflow or invalid number
+    EG_NOMETHOD = 13,  // a name sent to an object that has no such method
+    EG_NOACCESS = 14,  // a name read on an object that has no such access
+    EG_CREATE = 20,    // a file could not be created
+    EG_OPEN = 21,      // a file could not be opened
     EG_CLOSE = 22,
     EG_READ = 23,
     EG_WRITE = 24,
@@ -65,32 +65,32 @@ class ERROR : public VOBJECT {
 
     static constexpr uint32_t kRetry = 2;  // CHOICE: repeat the failed operation
 
-    std::string SUBSYSTEM;     // runtime subsystem that raised it ("DBFCDX", "BASE")
-    uint32_t SUBCODE = 0;      // subsystem-specific number
-    uint32_t GENCODE = 0;      // GenCode
-    uint32_t OSCODE = 0;       // operating-system error number (GetLastError)
+    std::string SUBSYSTEM;  // runtime subsystem that raised it ("DBFCDX", "BASE")
+    uint32_t SUBCODE = 0;   // subsystem-specific number
+    uint32_t GENCODE = 0;   // GenCode
+    uint32_t OSCODE = 0;    // operating-system error number (GetLastError)
     uint32_t SEVERITY = 0;
     bool CANDEFAULT = false;
     bool CANRETRY = false;
     bool CANSUBSTITUTE = false;
-    std::string OPERATION;     // what failed ("Open", "Write")
+    std::string OPERATION;  // what failed ("Open", "Write")
     std::string DESCRIPTION;
     std::string FILENAME;
-    uint32_t TRIES = 0;        // set by the raise: 1 on the first raise, counting up per retry
-    Symbol FUNCSYM;            // routine concerned
+    uint32_t TRIES = 0;  // set by the raise: 1 on the first raise, counting up per retry
+    Symbol FUNCSYM;      // routine concerned
     uint32_t FILEHANDLE = 0;
     uint32_t ARGNUM = 0;
     const void* FUNCPTR = nullptr;
     std::string SUBCODETEXT;
-    std::string ARG;           // the offending argument as text
-    uint32_t ARGTYPE = 0;      // type numbers (error_texts.h)
+    std::string ARG;       // the offending argument as text
+    uint32_t ARGTYPE = 0;  // type numbers (error_texts.h)
     uint32_t ARGTYPEREQ = 0;
     uint32_t MAXSIZE = 0;
     uint32_t SUBSTITUTETYPE = 0;  // type number a substitute value would have
-    uint32_t CHOICE = 0;       // the block's answer: kRetry or 0
-    Symbol CALLFUNCSYM;        // routine being called
-    ObjectRef METHODSELF;      // object whose method was running, or none
-    std::string STACK;         // the call-stack text at the raise, one routine per line
+    uint32_t CHOICE = 0;          // the block's answer: kRetry or 0
+    Symbol CALLFUNCSYM;           // routine being called
+    ObjectRef METHODSELF;         // object whose method was running, or none
+    std::string STACK;            // the call-stack text at the raise, one routine per line
 };
 
 using ErrorBlock = std::function<void(ERROR& error)>;

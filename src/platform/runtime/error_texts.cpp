@@ -33,21 +33,24 @@ uint32_t TypeNumberOf(const Value& value) {
 
 std::string TypeName(uint32_t typeNumber) {
     static const std::map<uint32_t, const char*> kNames = {
-        {TYPE_NIL, "NIL"},       {TYPE_LONGINT, "LONGINT"},     {TYPE_DATE, "DATE"},     {TYPE_FLOAT, "FLOAT"},
-        {TYPE_ARRAY, "ARRAY"},   {TYPE_OBJECT, "OBJECT"},       {TYPE_STRING, "STRING"}, {TYPE_LOGIC, "LOGIC"},
-        {TYPE_CODEBLOCK, "CODEBLOCK"}, {TYPE_SYMBOL, "SYMBOL"}, {TYPE_BYTE, "BYTE"},     {TYPE_WORD, "WORD"},
-        {TYPE_DWORD, "DWORD"},   {TYPE_PTR, "PTR"},             {TYPE_USUAL, "USUAL"},
+        {TYPE_NIL, "NIL"},       {TYPE_LONGINT, "LONGINT"}, {TYPE_DATE, "DATE"},
+        {TYPE_FLOAT, "FLOAT"},   {TYPE_ARRAY, "ARRAY"},     {TYPE_OBJECT, "OBJECT"},
+        {TYPE_STRING, "STRING"}, {TYPE_LOGIC, "LOGIC"},     {TYPE_CODEBLOCK, "CODEBLOCK"},
+        {TYPE_SYMBOL, "SYMBOL"}, {TYPE_BYTE, "BYTE"},       {TYPE_WORD, "WORD"},
+        {TYPE_DWORD, "DWORD"},   {TYPE_PTR, "PTR"},         {TYPE_USUAL, "USUAL"},
     };
     return Lookup(kNames, typeNumber, "UNKNOWN");
 }
 
 std::string GenCodeText(uint32_t genCode) {
     static const std::map<uint32_t, const char*> kTexts = {
-        {EG_ARG, "Argument error"},        {EG_BOUND, "Bound error"},       {EG_ZERODIV, "Zero divide"},
-        {EG_NUMERR, "Numeric error"},      {EG_NOMETHOD, "No exported method"},
-        {EG_NOACCESS, "No exported access"}, {EG_CREATE, "Create error"},  {EG_OPEN, "Open error"},
-        {EG_CLOSE, "Close error"},         {EG_READ, "Read error"},         {EG_WRITE, "Write error"},
-        {EG_LOCK, "Lock error"},           {EG_CORRUPTION, "Data corruption"}, {EG_EXCEPTION, "Exception"},
+        {EG_ARG, "Argument error"},          {EG_BOUND, "Bound error"},
+        {EG_ZERODIV, "Zero divide"},         {EG_NUMERR, "Numeric error"},
+        {EG_NOMETHOD, "No exported method"}, {EG_NOACCESS, "No exported access"},
+        {EG_CREATE, "Create error"},         {EG_OPEN, "Open error"},
+        {EG_CLOSE, "Close error"},           {EG_READ, "Read error"},
+        {EG_WRITE, "Write error"},           {EG_LOCK, "Lock error"},
+        {EG_CORRUPTION, "Data corruption"},  {EG_EXCEPTION, "Exception"},
     };
     return Lookup(kTexts, genCode, "Unknown error");
 }
@@ -83,16 +86,11 @@ std::string OsErrorText(uint32_t osCode) {
 
 std::string ExceptionText(uint32_t exceptionCode) {
     static const std::map<uint32_t, const char*> kTexts = {
-        {0xC0000005, "Access violation"},
-        {0xC0000006, "In page error"},
-        {0xC000001D, "Illegal instruction"},
-        {0xC000008C, "Array bounds exceeded"},
-        {0xC000008E, "Float divide by zero"},
-        {0xC0000091, "Float overflow"},
-        {0xC0000094, "Integer divide by zero"},
-        {0xC0000095, "Integer overflow"},
-        {0xC00000FD, "Stack overflow"},
-        {0xC0000096, "Privileged instruction"},
+        {0xC0000005, "Access violation"},       {0xC0000006, "In page error"},
+        {0xC000001D, "Illegal instruction"},    {0xC000008C, "Array bounds exceeded"},
+        {0xC000008E, "Float divide by zero"},   {0xC0000091, "Float overflow"},
+        {0xC0000094, "Integer divide by zero"}, {0xC0000095, "Integer overflow"},
+        {0xC00000FD, "Stack overflow"},         {0xC0000096, "Privileged instruction"},
     };
     char hex[16];
     std::snprintf(hex, sizeof hex, "%08X", static_cast<unsigned>(exceptionCode));

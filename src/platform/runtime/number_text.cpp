@@ -45,10 +45,8 @@ DecimalDigits SplitDecimal(const Value& number, int decimals) {
     if (fraction.size() > kept && fraction[kept] >= '5') {
         std::size_t i = all.size();
         while (i > 0 && all[i - 1] == '9') all[--i] = '0';
-        if (i == 0)
-            all.insert(0, 1, '1');
-        else
-            ++all[i - 1];
+        if (i == 0) all.insert(0, 1, '1');
+        else ++all[i - 1];
     }
     const std::size_t wholeDigits = all.size() - kept;
     digits.whole = all.substr(0, wholeDigits);

@@ -4,8 +4,7 @@
 
 namespace brinsolate {
 
-ClassInfo::ClassInfo(std::string name, const ClassInfo* base)
-    : name_(std::move(name)), symbol_(name_), base_(base) {}
+ClassInfo::ClassInfo(std::string name, const ClassInfo* base) : name_(std::move(name)), symbol_(name_), base_(base) {}
 
 bool ClassInfo::IsA(Symbol name) const {
     for (const ClassInfo* c = this; c; c = c->base_)

@@ -194,15 +194,15 @@ Value CallWith(F&& call, const Args& args, std::index_sequence<I...>) {
 template <class C, class R, class... P>
 Value Invoke(VOBJECT& self, R (C::*member)(P...), const Args& args) {
     auto& object = static_cast<C&>(self);
-    return CallWith<R, P...>([&](auto&&... a) -> R { return (object.*member)(std::forward<decltype(a)>(a)...); },
-                             args, std::index_sequence_for<P...>{});
+    return CallWith<R, P...>([&](auto&&... a) -> R { return (object.*member)(std::forward<decltype(a)>(a)...); }, args,
+                             std::index_sequence_for<P...>{});
 }
 
 template <class C, class R, class... P>
 Value Invoke(VOBJECT& self, R (C::*member)(P...) const, const Args& args) {
     const auto& object = static_cast<const C&>(self);
-    return CallWith<R, P...>([&](auto&&... a) -> R { return (object.*member)(std::forward<decltype(a)>(a)...); },
-                             args, std::index_sequence_for<P...>{});
+    return CallWith<R, P...>([&](auto&&... a) -> R { return (object.*member)(std::forward<decltype(a)>(a)...); }, args,
+                             std::index_sequence_for<P...>{});
 }
 
 // An added method: `function` takes the object (CLASS or a base of it) first.
@@ -210,8 +210,8 @@ template <class CLASS, class C, class R, class... P>
 Value InvokeAdded(VOBJECT& self, R (*function)(C&, P...), const Args& args) {
     static_assert(std::is_base_of_v<C, CLASS>, "an added method takes an object of its class first");
     auto& object = static_cast<CLASS&>(self);
-    return CallWith<R, P...>([&](auto&&... a) -> R { return function(object, std::forward<decltype(a)>(a)...); },
-                             args, std::index_sequence_for<P...>{});
+    return CallWith<R, P...>([&](auto&&... a) -> R { return function(object, std::forward<decltype(a)>(a)...); }, args,
+                             std::index_sequence_for<P...>{});
 }
 
 }  // namespace late_binding
@@ -219,25 +219,25 @@ Value InvokeAdded(VOBJECT& self, R (*function)(C&, P...), const Args& args) {
 
 // Names the class and its base; first thing in the class body. Leaves the
 // access at public.
-#define DECLARE_CLASS(NAME, BASE)                                                   \
-public:                                                                             \
-    static constexpr const char* kClassName = #NAME;                                \
-    using ClassBase = BASE;                                                         \
+#define DECLARE_CLASS(NAME, BASE)                    \
+public:                                              \
+    static constexpr const char* kClassName = #NAME; \
+    using ClassBase = BASE;                          \
     const ::brinsolate::ClassInfo& Class() const override;
 
 // A class with a system name that is not a C++ name ("__FORMFRAME"):
 // DECLARE_CLASS with the name given as text.
-#define BRI_DECLARE_CLASS_NAMED(CLASS, NAME, BASE)                                  \
-public:                                                                             \
-    static constexpr const char* kClassName = NAME;                                 \
-    using ClassBase = BASE;                                                         \
+#define BRI_DECLARE_CLASS_NAMED(CLASS, NAME, BASE)  \
+public:                                             \
+    static constexpr const char* kClassName = NAME; \
+    using ClassBase = BASE;                         \
     const ::brinsolate::ClassInfo& Class() const override;
 
 // Defines the class's Class() in its own source file, where its late-bound
 // tables are declared too. The class's virtual table refers to Class(), so
 // any program that makes an object of the class links this file and with it
 // the tables: a name is found whatever else the program links.
-#define DEFINE_CLASS(NAME)                                                          \
+#define DEFINE_CLASS(NAME) \
     const ::brinsolate::ClassInfo& NAME::Class() const { return ::brinsolate::ClassInfoOf<NAME>(); }
 
 #define BRI_LB_EXPAND(x) x
@@ -281,21 +281,32 @@ public:                                                                         
 #define BRI_LB_FOR_EACH_38(M, C, x, ...) M(C, x) BRI_LB_EXPAND(BRI_LB_FOR_EACH_37(M, C, __VA_ARGS__))
 #define BRI_LB_FOR_EACH_39(M, C, x, ...) M(C, x) BRI_LB_EXPAND(BRI_LB_FOR_EACH_38(M, C, __VA_ARGS__))
 #define BRI_LB_FOR_EACH_40(M, C, x, ...) M(C, x) BRI_LB_EXPAND(BRI_LB_FOR_EACH_39(M, C, __VA_ARGS__))
-#define BRI_LB_PICK(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, _20, _21, _22, _23, _24, _25, _26, _27, _28, _29, _30, _31, _32, _33, _34, _35, _36, _37, _38, _39, _40, NAME, ...) NAME
-#define BRI_LB_FOR_EACH(M, C, ...) \
-    BRI_LB_EXPAND(BRI_LB_PICK(__VA_ARGS__, BRI_LB_FOR_EACH_40, BRI_LB_FOR_EACH_39, BRI_LB_FOR_EACH_38, BRI_LB_FOR_EACH_37, BRI_LB_FOR_EACH_36, BRI_LB_FOR_EACH_35, BRI_LB_FOR_EACH_34, BRI_LB_FOR_EACH_33, BRI_LB_FOR_EACH_32, BRI_LB_FOR_EACH_31, BRI_LB_FOR_EACH_30, BRI_LB_FOR_EACH_29, BRI_LB_FOR_EACH_28, BRI_LB_FOR_EACH_27, BRI_LB_FOR_EACH_26, BRI_LB_FOR_EACH_25, BRI_LB_FOR_EACH_24, BRI_LB_FOR_EACH_23, BRI_LB_FOR_EACH_22, BRI_LB_FOR_EACH_21, BRI_LB_FOR_EACH_20, BRI_LB_FOR_EACH_19, BRI_LB_FOR_EACH_18, BRI_LB_FOR_EACH_17, BRI_LB_FOR_EACH_16, BRI_LB_FOR_EACH_15, BRI_LB_FOR_EACH_14, BRI_LB_FOR_EACH_13, BRI_LB_FOR_EACH_12, BRI_LB_FOR_EACH_11, BRI_LB_FOR_EACH_10, BRI_LB_FOR_EACH_9, BRI_LB_FOR_EACH_8, BRI_LB_FOR_EACH_7, BRI_LB_FOR_EACH_6, BRI_LB_FOR_EACH_5, BRI_LB_FOR_EACH_4, BRI_LB_FOR_EACH_3, BRI_LB_FOR_EACH_2, BRI_LB_FOR_EACH_1)(M, C, __VA_ARGS__))
+#define BRI_LB_PICK(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, _20, _21, \
+                    _22, _23, _24, _25, _26, _27, _28, _29, _30, _31, _32, _33, _34, _35, _36, _37, _38, _39, _40,  \
+                    NAME, ...)                                                                                      \
+    NAME
+#define BRI_LB_FOR_EACH(M, C, ...)                                                                          \
+    BRI_LB_EXPAND(BRI_LB_PICK(                                                                              \
+        __VA_ARGS__, BRI_LB_FOR_EACH_40, BRI_LB_FOR_EACH_39, BRI_LB_FOR_EACH_38, BRI_LB_FOR_EACH_37,        \
+        BRI_LB_FOR_EACH_36, BRI_LB_FOR_EACH_35, BRI_LB_FOR_EACH_34, BRI_LB_FOR_EACH_33, BRI_LB_FOR_EACH_32, \
+        BRI_LB_FOR_EACH_31, BRI_LB_FOR_EACH_30, BRI_LB_FOR_EACH_29, BRI_LB_FOR_EACH_28, BRI_LB_FOR_EACH_27, \
+        BRI_LB_FOR_EACH_26, BRI_LB_FOR_EACH_25, BRI_LB_FOR_EACH_24, BRI_LB_FOR_EACH_23, BRI_LB_FOR_EACH_22, \
+        BRI_LB_FOR_EACH_21, BRI_LB_FOR_EACH_20, BRI_LB_FOR_EACH_19, BRI_LB_FOR_EACH_18, BRI_LB_FOR_EACH_17, \
+        BRI_LB_FOR_EACH_16, BRI_LB_FOR_EACH_15, BRI_LB_FOR_EACH_14, BRI_LB_FOR_EACH_13, BRI_LB_FOR_EACH_12, \
+        BRI_LB_FOR_EACH_11, BRI_LB_FOR_EACH_10, BRI_LB_FOR_EACH_9, BRI_LB_FOR_EACH_8, BRI_LB_FOR_EACH_7,    \
+        BRI_LB_FOR_EACH_6, BRI_LB_FOR_EACH_5, BRI_LB_FOR_EACH_4, BRI_LB_FOR_EACH_3, BRI_LB_FOR_EACH_2,      \
+        BRI_LB_FOR_EACH_1)(M, C, __VA_ARGS__))
 
 #define BRI_LB_METHOD_ENTRY(CLASS, NAME)                                                               \
-    ::brinsolate::late_binding::ClassData<CLASS>().AddMethod(                                                      \
+    ::brinsolate::late_binding::ClassData<CLASS>().AddMethod(                                          \
         ::brinsolate::Symbol(#NAME), [](::brinsolate::VOBJECT& self, const ::brinsolate::Args& args) { \
-            return ::brinsolate::late_binding::Invoke(                                                 \
-                self, &CLASS::NAME, args);                      \
-        }) &&
-#define BRI_LB_ACCESS_ENTRY(CLASS, NAME)                                                               \
-    ::brinsolate::late_binding::ClassData<CLASS>().AddAccess(                                                      \
-        ::brinsolate::Symbol(#NAME), [](::brinsolate::VOBJECT& self, const ::brinsolate::Args&) {      \
-            return ::brinsolate::ToValue(static_cast<CLASS&>(self).NAME());                            \
-        }) &&
+            return ::brinsolate::late_binding::Invoke(self, &CLASS::NAME, args);                       \
+        })&&
+#define BRI_LB_ACCESS_ENTRY(CLASS, NAME)                                                          \
+    ::brinsolate::late_binding::ClassData<CLASS>().AddAccess(                                     \
+        ::brinsolate::Symbol(#NAME), [](::brinsolate::VOBJECT& self, const ::brinsolate::Args&) { \
+            return ::brinsolate::ToValue(static_cast<CLASS&>(self).NAME());                       \
+        })&&
 
 #define BRI_LB_CONCAT2(a, b) a##b
 #define BRI_LB_CONCAT(a, b) BRI_LB_CONCAT2(a, b)
@@ -303,20 +314,20 @@ public:                                                                         
 // The names other code may call on CLASS by symbol, up to 40; once per
 // class, at namespace scope in the class's own source file, after its
 // DEFINE_CLASS.
-#define DECLARE_METHODS(CLASS, ...)                                                  \
-    [[maybe_unused]] static const bool BRI_LB_CONCAT(kLateBoundMethods_, CLASS) =    \
+#define DECLARE_METHODS(CLASS, ...)                                               \
+    [[maybe_unused]] static const bool BRI_LB_CONCAT(kLateBoundMethods_, CLASS) = \
         BRI_LB_FOR_EACH(BRI_LB_METHOD_ENTRY, CLASS, __VA_ARGS__) true;
 
 // The accesses other code may read on CLASS by symbol. As DECLARE_METHODS.
-#define DECLARE_ACCESSES(CLASS, ...)                                                 \
-    [[maybe_unused]] static const bool BRI_LB_CONCAT(kLateBoundAccesses_, CLASS) =   \
+#define DECLARE_ACCESSES(CLASS, ...)                                               \
+    [[maybe_unused]] static const bool BRI_LB_CONCAT(kLateBoundAccesses_, CLASS) = \
         BRI_LB_FOR_EACH(BRI_LB_ACCESS_ENTRY, CLASS, __VA_ARGS__) true;
 
 // Adds the free function FUNCTION(CLASS&, ...) to CLASS as the method NAME;
 // once, at namespace scope in the adding library's source file (see above).
-#define DECLARE_ADDED_METHOD(CLASS, NAME, FUNCTION)                                             \
-    [[maybe_unused]] static const bool BRI_LB_CONCAT(kAddedMethod_, BRI_LB_CONCAT(CLASS, NAME)) = \
-        ::brinsolate::late_binding::ClassData<CLASS>().AddMethod(                               \
+#define DECLARE_ADDED_METHOD(CLASS, NAME, FUNCTION)                                                        \
+    [[maybe_unused]] static const bool BRI_LB_CONCAT(kAddedMethod_, BRI_LB_CONCAT(CLASS, NAME)) =          \
+        ::brinsolate::late_binding::ClassData<CLASS>().AddMethod(                                          \
             ::brinsolate::Symbol(#NAME), [](::brinsolate::VOBJECT& self, const ::brinsolate::Args& args) { \
-                return ::brinsolate::late_binding::InvokeAdded<CLASS>(self, &FUNCTION, args);   \
+                return ::brinsolate::late_binding::InvokeAdded<CLASS>(self, &FUNCTION, args);              \
             });

@@ -18,8 +18,8 @@ std::mt19937& Generator() {
 // every standard library.
 double NextFraction() {
     std::mt19937& g = Generator();
-    const uint64_t high = g() >> 5;  // 27 bits
-    const uint64_t low = g() >> 6;   // 26 bits
+    const uint64_t high = g() >> 5;                                       // 27 bits
+    const uint64_t low = g() >> 6;                                        // 26 bits
     return static_cast<double>((high << 26) | low) / 9007199254740992.0;  // 2^53
 }
 

@@ -36,7 +36,8 @@ public:
 #else
         localtime_r(&seconds, &parts);
 #endif
-        const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+        const auto millis =
+            std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
         return {Date::FromYMD(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday), parts.tm_hour, parts.tm_min,
                 parts.tm_sec, static_cast<int>(millis)};
     }

@@ -43,7 +43,7 @@ struct FileDialogRequest {
     uint32_t filterIndex = 1;                                  // 1-based; set to the chosen filter
     std::string defaultExtension;                              // without the dot
     uint32_t flags = 0;                                        // OFN_* flags
-    std::vector<std::string> chosen;  // on success: each chosen file with its full path
+    std::vector<std::string> chosen;                           // on success: each chosen file with its full path
 };
 
 struct ColorDialogRequest {
@@ -62,17 +62,17 @@ struct FontDialogRequest {
     bool underline = false;
     bool strikeOut = false;
     uint8_t charSet = 0;
-    uint32_t color = 0;      // COLORREF (with CF_EFFECTS)
-    int32_t pointSize = 0;   // out: tenths of a point
-    uint32_t flags = 0;      // CF_* flags
+    uint32_t color = 0;     // COLORREF (with CF_EFFECTS)
+    int32_t pointSize = 0;  // out: tenths of a point
+    uint32_t flags = 0;     // CF_* flags
 };
 
 struct PrintDialogRequest {
     uintptr_t owner = 0;
-    uint32_t flags = 0;  // PD_* flags
+    uint32_t flags = 0;                                                       // PD_* flags
     uint16_t fromPage = 0, toPage = 0, minPage = 0, maxPage = 0, copies = 1;  // in and out
-    std::string printerName;     // out
-    uintptr_t deviceContext = 0; // out with PD_RETURNDC; the caller deletes it
+    std::string printerName;                                                  // out
+    uintptr_t deviceContext = 0;  // out with PD_RETURNDC; the caller deletes it
 };
 
 struct ShellOpenRequest {

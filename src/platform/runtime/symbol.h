@@ -33,15 +33,11 @@ private:
 };
 
 // "BUTTONOK"_sym: the interned symbol of a literal.
-inline Symbol operator""_sym(const char* text, std::size_t length) {
-    return Symbol(std::string_view(text, length));
-}
+inline Symbol operator""_sym(const char* text, std::size_t length) { return Symbol(std::string_view(text, length)); }
 
 }  // namespace brinsolate
 
 template <>
 struct std::hash<brinsolate::Symbol> {
-    std::size_t operator()(brinsolate::Symbol s) const noexcept {
-        return std::hash<const void*>()(s.name_);
-    }
+    std::size_t operator()(brinsolate::Symbol s) const noexcept { return std::hash<const void*>()(s.name_); }
 };

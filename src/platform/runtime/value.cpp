@@ -45,7 +45,9 @@ std::size_t Array::Size() const { return items_->size(); }
 Value& Array::operator[](std::size_t index) { return (*items_)[index]; }
 const Value& Array::operator[](std::size_t index) const { return (*items_)[index]; }
 void Array::Add(Value item) { items_->push_back(std::move(item)); }
-void Array::Insert(std::size_t index, Value item) { items_->insert(items_->begin() + static_cast<std::ptrdiff_t>(index), std::move(item)); }
+void Array::Insert(std::size_t index, Value item) {
+    items_->insert(items_->begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
+}
 void Array::Delete(std::size_t index) { items_->erase(items_->begin() + static_cast<std::ptrdiff_t>(index)); }
 void Array::Resize(std::size_t size) { items_->resize(size); }
 std::vector<Value>& Array::Items() { return *items_; }
@@ -60,8 +62,7 @@ Array Array::Clone() const {
         Array copy;
         copies.emplace(source.items_.get(), copy);
         copy.items_->reserve(source.Size());
-        for (const Value& item : source.Items())
-            copy.Add(item.IsArray() ? Value(clone(item.AsArray())) : item);
+        for (const Value& item : source.Items()) copy.Add(item.IsArray() ? Value(clone(item.AsArray())) : item);
         return copy;
     };
     return clone(*this);

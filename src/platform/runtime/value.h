@@ -103,12 +103,9 @@ public:
     Value(bool logic) : data_(logic) {}
     // Any integer: a LONG when it fits 32 bits signed, else a FLOAT with 0 decimals.
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    Value(T number) {
-        if (std::in_range<int32_t>(number))
-            data_ = static_cast<int32_t>(number);
-        else
-            data_ = FloatNumber{static_cast<double>(number), 0};
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) Value(T number) {
+        if (std::in_range<int32_t>(number)) data_ = static_cast<int32_t>(number);
+        else data_ = FloatNumber{static_cast<double>(number), 0};
     }
     // A FLOAT whose decimals are those of its shortest exact decimal text,
     // at most 8 (the comparison delta): 12.5 carries 1, 0.1 + 0.2 carries 8.
@@ -182,7 +179,8 @@ private:
         double number;
         int decimals;
     };
-    std::variant<std::monostate, bool, int32_t, FloatNumber, std::string, Date, Symbol, Array, ObjectRef, CodeBlock> data_;
+    std::variant<std::monostate, bool, int32_t, FloatNumber, std::string, Date, Symbol, Array, ObjectRef, CodeBlock>
+        data_;
 };
 
 // The float comparison delta of the national settings.

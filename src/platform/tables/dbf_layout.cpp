@@ -54,9 +54,9 @@ void CheckFieldDefs(const std::vector<FieldDef>& fields) {
     if (HeaderLengthFor(fields.size()) > kMaxHeaderLength)
         throw TableError(TableErrorCode::DataType, "Too many fields for one table: " + std::to_string(fields.size()));
     if (RecordLengthFor(fields) > kMaxRecordLength)
-        throw TableError(TableErrorCode::DataType,
-                         "The fields make a record of " + std::to_string(RecordLengthFor(fields)) + " bytes, more than " +
-                             std::to_string(kMaxRecordLength));
+        throw TableError(TableErrorCode::DataType, "The fields make a record of " +
+                                                       std::to_string(RecordLengthFor(fields)) + " bytes, more than " +
+                                                       std::to_string(kMaxRecordLength));
 }
 
 std::string UpperName(std::string name) {
@@ -137,7 +137,8 @@ DbfHeader DecodeHeader(std::string_view bytes, const std::string& path) {
     DbfHeader h;
     h.signature = uint8_t(bytes[0]);
     if (h.signature != kSignatureNoMemo) {
-        if (h.signature & 0x80) throw TableError(TableErrorCode::Unsupported, "Memo tables are not supported: " + path, path);
+        if (h.signature & 0x80)
+            throw TableError(TableErrorCode::Unsupported, "Memo tables are not supported: " + path, path);
         throw corrupt("signature");
     }
     h.year = 1900 + uint8_t(bytes[1]);
@@ -187,9 +188,9 @@ void EncodeField(const FieldDef& field, const FieldValue& value, char* out) {
             const auto* number = std::get_if<double>(&value);
             if (!number) WrongType(field);
             char buf[400];
-            const auto [end, ec] =
-                std::isfinite(*number) ? std::to_chars(buf, buf + sizeof buf, *number, std::chars_format::fixed, field.decimals)
-                                       : std::to_chars_result{buf, std::errc::value_too_large};
+            const auto [end, ec] = std::isfinite(*number) ? std::to_chars(buf, buf + sizeof buf, *number,
+                                                                          std::chars_format::fixed, field.decimals)
+                                                          : std::to_chars_result{buf, std::errc::value_too_large};
             std::string text(buf, ec == std::errc() ? end : buf);
             if (ec != std::errc() || text.size() > width)
                 throw TableError(TableErrorCode::DataWidth, "Data width error in field " + field.name);
@@ -221,12 +222,9 @@ FieldValue DecodeField(const FieldDef& field, std::string_view bytes) {
             if (ReadPlainNumber(text, value) != text.size()) return 0.0;  // blank or damaged
             return value;
         }
-        case 'D':
-            return DbfDate::FromText(std::string(bytes));
-        case 'L':
-            return !bytes.empty() && (bytes[0] == 'T' || bytes[0] == 't' || bytes[0] == 'Y' || bytes[0] == 'y');
-        default:
-            return std::string(bytes);
+        case 'D': return DbfDate::FromText(std::string(bytes));
+        case 'L': return !bytes.empty() && (bytes[0] == 'T' || bytes[0] == 't' || bytes[0] == 'Y' || bytes[0] == 'y');
+        default: return std::string(bytes);
     }
 }
 

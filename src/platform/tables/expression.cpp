@@ -169,17 +169,22 @@ private:
         n.field = FieldIndex(fields_, name);
         if (n.field < 0) Fail("unknown field " + name);
         n.kind = Node::Kind::Field;
-        if (std::find(fieldsRead_.begin(), fieldsRead_.end(), n.field) == fieldsRead_.end()) fieldsRead_.push_back(n.field);
+        if (std::find(fieldsRead_.begin(), fieldsRead_.end(), n.field) == fieldsRead_.end())
+            fieldsRead_.push_back(n.field);
         return n;
     }
     Node Call(const std::string& name) {
-        struct Arity { const char* name; size_t min, max; };
-        static const Arity kFunctions[] = {
-            {"UPPER", 1, 1}, {"LOWER", 1, 1}, {"TRIM", 1, 1},  {"RTRIM", 1, 1},   {"LTRIM", 1, 1},
-            {"ALLTRIM", 1, 1}, {"STR", 1, 3}, {"DTOS", 1, 1},  {"LEFT", 2, 2},    {"RIGHT", 2, 2},
-            {"SUBSTR", 2, 3}, {"VAL", 1, 1},  {"EMPTY", 1, 1}, {"DELETED", 0, 0}, {"RECNO", 0, 0},
+        struct Arity {
+            const char* name;
+            size_t min, max;
         };
-        const auto* f = std::find_if(std::begin(kFunctions), std::end(kFunctions), [&](const Arity& a) { return name == a.name; });
+        static const Arity kFunctions[] = {
+            {"UPPER", 1, 1},   {"LOWER", 1, 1}, {"TRIM", 1, 1},  {"RTRIM", 1, 1},   {"LTRIM", 1, 1},
+            {"ALLTRIM", 1, 1}, {"STR", 1, 3},   {"DTOS", 1, 1},  {"LEFT", 2, 2},    {"RIGHT", 2, 2},
+            {"SUBSTR", 2, 3},  {"VAL", 1, 1},   {"EMPTY", 1, 1}, {"DELETED", 0, 0}, {"RECNO", 0, 0},
+        };
+        const auto* f =
+            std::find_if(std::begin(kFunctions), std::end(kFunctions), [&](const Arity& a) { return name == a.name; });
         if (f == std::end(kFunctions)) Fail("unknown function " + name);
         Node n;
         n.kind = Node::Kind::Call;
@@ -236,7 +241,8 @@ size_t Clamped(double value, size_t most) { return value >= double(most) ? most 
 int Compare(const FieldValue& a, const FieldValue& b, const std::string& op) {
     if (a.index() != b.index()) TypeError(op);
     if (const auto* s = std::get_if<std::string>(&a)) return s->compare(std::get<std::string>(b));
-    if (const auto* d = std::get_if<double>(&a)) return *d < std::get<double>(b) ? -1 : *d > std::get<double>(b) ? 1 : 0;
+    if (const auto* d = std::get_if<double>(&a))
+        return *d < std::get<double>(b) ? -1 : *d > std::get<double>(b) ? 1 : 0;
     if (const auto* t = std::get_if<DbfDate>(&a)) return t->Text().compare(std::get<DbfDate>(b).Text());
     return int(std::get<bool>(a)) - int(std::get<bool>(b));
 }
@@ -322,8 +328,7 @@ FieldValue EvaluateBinary(const Node& n, const RecordView& r) {
 
 FieldValue Evaluate(const Node& n, const RecordView& r) {
     switch (n.kind) {
-        case Node::Kind::Constant:
-            return n.constant;
+        case Node::Kind::Constant: return n.constant;
         case Node::Kind::Field: {
             const FieldDef& f = r.fields[size_t(n.field)];
             return DecodeField(f, std::string_view(r.record + r.offsets[size_t(n.field)], size_t(f.length)));
@@ -333,10 +338,8 @@ FieldValue Evaluate(const Node& n, const RecordView& r) {
             if (n.op == "-") return -As<double>(v, n.op);
             return !As<bool>(v, n.op);
         }
-        case Node::Kind::Binary:
-            return EvaluateBinary(n, r);
-        case Node::Kind::Call:
-            return EvaluateCall(n, r);
+        case Node::Kind::Binary: return EvaluateBinary(n, r);
+        case Node::Kind::Call: return EvaluateCall(n, r);
     }
     return {};
 }

@@ -17,7 +17,7 @@ namespace brinsolate::tables {
 struct RecordView {
     const std::vector<FieldDef>& fields;
     const std::vector<size_t>& offsets;  // of each field in the record, after the deletion byte
-    const char* record;                   // deletion byte first
+    const char* record;                  // deletion byte first
     uint32_t recno;
 };
 

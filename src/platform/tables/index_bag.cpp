@@ -184,7 +184,8 @@ void IndexBag::MarkPending() {
     std::FILE* f = std::fopen(path_.c_str(), "r+b");
     if (!f) throw TableError(TableErrorCode::WriteFailed, "Cannot write " + path_, path_, errno);
     const bool written = std::fseek(f, kStateOffset, SEEK_SET) == 0 && std::fputc(kPending, f) != EOF;
-    if (std::fclose(f) != 0 || !written) throw TableError(TableErrorCode::WriteFailed, "Cannot write " + path_, path_, errno);
+    if (std::fclose(f) != 0 || !written)
+        throw TableError(TableErrorCode::WriteFailed, "Cannot write " + path_, path_, errno);
     onDisk_ = OnDisk::Pending;
 }
 

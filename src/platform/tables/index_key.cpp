@@ -16,8 +16,9 @@ constexpr uint64_t kSignBit = uint64_t(1) << 63;
 KeyFormat KeyFormat::Of(const FieldValue& sample) {
     if (const auto* text = std::get_if<std::string>(&sample)) {
         if (text->size() > kMaxKeyLength)
-            throw TableError(TableErrorCode::BadExpression, "Key expression gives keys of " + std::to_string(text->size()) +
-                                                                " bytes, more than " + std::to_string(kMaxKeyLength));
+            throw TableError(TableErrorCode::BadExpression, "Key expression gives keys of " +
+                                                                std::to_string(text->size()) + " bytes, more than " +
+                                                                std::to_string(kMaxKeyLength));
         return {'C', uint16_t(text->size())};
     }
     if (std::holds_alternative<double>(sample)) return {'N', 8};
@@ -63,18 +64,15 @@ std::string EncodeSeekKey(const KeyFormat& format, const FieldValue& value) {
 
 FieldValue DecodeKey(const KeyFormat& format, std::string_view key) {
     switch (format.type) {
-        case 'C':
-            return std::string(key);
+        case 'C': return std::string(key);
         case 'N': {
             uint64_t bits = 0;
             for (int i = 0; i < 8; ++i) bits = bits << 8 | uint8_t(key[size_t(i)]);
             bits = (bits & kSignBit) ? bits & ~kSignBit : ~bits;
             return std::bit_cast<double>(bits);
         }
-        case 'D':
-            return DbfDate::FromText(std::string(key));
-        default:
-            return key == "T";
+        case 'D': return DbfDate::FromText(std::string(key));
+        default: return key == "T";
     }
 }
 

@@ -9,7 +9,8 @@ namespace {
 
 KeyFormat FormatOf(const Expression& key, const RecordView& blank) {
     const KeyFormat format = KeyFormat::Of(key.Evaluate(blank));
-    if (format.length == 0) throw TableError(TableErrorCode::BadExpression, "Key expression gives an empty key: " + key.Text());
+    if (format.length == 0)
+        throw TableError(TableErrorCode::BadExpression, "Key expression gives an empty key: " + key.Text());
     return format;
 }
 
@@ -31,7 +32,8 @@ std::optional<std::string> IndexTag::KeyOf(const RecordView& record) const {
     if (condition_) {
         const FieldValue included = condition_->Evaluate(record);
         const bool* logic = std::get_if<bool>(&included);
-        if (!logic) throw TableError(TableErrorCode::DataType, "FOR condition is not a logical value: " + condition_->Text());
+        if (!logic)
+            throw TableError(TableErrorCode::DataType, "FOR condition is not a logical value: " + condition_->Text());
         if (!*logic) return std::nullopt;
     }
     return SortKeyOf(record);

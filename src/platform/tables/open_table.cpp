@@ -25,7 +25,8 @@ IndexBag& OpenTable::Bag(const std::string& path) {
             for (const auto& tag : bag->Tags()) Build(*tag, 0, {});
         } catch (const TableError& e) {
             if (e.Code() != TableErrorCode::DataType) throw;
-            throw TableError(TableErrorCode::CorruptIndex, "Index file corrupt (" + std::string(e.what()) + "): " + path, path);
+            throw TableError(TableErrorCode::CorruptIndex,
+                             "Index file corrupt (" + std::string(e.what()) + "): " + path, path);
         }
         bag->Rebuilt();
         if (!file_.ReadOnly()) bag->MarkChanged();

@@ -59,7 +59,7 @@ private:
     std::string blank_;
     std::vector<std::unique_ptr<IndexBag>> bags_;
     std::map<uint32_t, int> recordLocks_;  // record -> area
-    int fileLock_ = 0;                      // area holding the file lock, 0 none
+    int fileLock_ = 0;                     // area holding the file lock, 0 none
 };
 
 }  // namespace brinsolate::tables

@@ -9,20 +9,20 @@
 namespace brinsolate::tables {
 
 enum class TableErrorCode {
-    OpenFailed,      // the file could not be opened (missing, no access)
-    ShareConflict,   // held exclusively elsewhere, or exclusive wanted while held: retryable
+    OpenFailed,     // the file could not be opened (missing, no access)
+    ShareConflict,  // held exclusively elsewhere, or exclusive wanted while held: retryable
     CreateFailed,
     WriteFailed,
-    CorruptTable,    // the file is not a table this engine can read
-    CorruptIndex,    // an index bag that fails its checks
-    Unsupported,     // memo fields
+    CorruptTable,  // the file is not a table this engine can read
+    CorruptIndex,  // an index bag that fails its checks
+    Unsupported,   // memo fields
     ReadOnly,
     UnlockedRecord,  // a write to a shared table without a lock on the record
     AliasInUse,
     BadAlias,
     NoSuchField,
-    DataType,        // a value of the wrong type for a field, key or operator
-    DataWidth,       // a number too wide for its field
+    DataType,   // a value of the wrong type for a field, key or operator
+    DataWidth,  // a number too wide for its field
     BadExpression,
     NoOrder,
 };

@@ -9,7 +9,11 @@
 
 namespace brinsolate::tables {
 WorkArea::WorkArea(int number, std::string alias, std::shared_ptr<OpenTable> table, bool shared, bool readOnly)
-    : number_(number), alias_(std::move(alias)), table_(std::move(table)), shared_(shared), readOnly_(readOnly),
+    : number_(number),
+      alias_(std::move(alias)),
+      table_(std::move(table)),
+      shared_(shared),
+      readOnly_(readOnly),
       changed_(table_->Fields().size()) {
     // The table's own bag opens with it and is kept up to date, but sets no order.
     const std::string own = StructuralBagPath(Path());
@@ -144,7 +148,8 @@ void WorkArea::Put(int pos, const FieldValue& value) {
     if (readOnly_) throw TableError(TableErrorCode::ReadOnly, "Table is read-only: " + alias_, Path());
     if (eof_) throw TableError(TableErrorCode::WriteFailed, "No current record to write in " + alias_, Path());
     if (shared_ && !HoldsRecord(recno_) && !HoldsFile())
-        throw TableError(TableErrorCode::UnlockedRecord, "Record " + std::to_string(recno_) + " of " + alias_ + " is not locked", Path());
+        throw TableError(TableErrorCode::UnlockedRecord,
+                         "Record " + std::to_string(recno_) + " of " + alias_ + " is not locked", Path());
     EncodeField(Field(pos), value, buffer_.data() + table_->FieldOffset(pos - 1));
     dirty_ = true;
     changed_[size_t(pos - 1)] = true;

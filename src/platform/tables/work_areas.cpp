@@ -21,9 +21,7 @@ std::string PathKey(const std::string& path) {
     return key;
 }
 
-std::string DefaultAlias(const std::string& path) {
-    return UpperName(std::filesystem::path(path).stem().string());
-}
+std::string DefaultAlias(const std::string& path) { return UpperName(std::filesystem::path(path).stem().string()); }
 
 bool ValidAlias(const std::string& alias) {
     if (alias.empty() || std::isdigit(uint8_t(alias[0]))) return false;

@@ -22,8 +22,8 @@ public:
     WorkAreas(const WorkAreas&) = delete;
     WorkAreas& operator=(const WorkAreas&) = delete;
 
-    // Creates an empty table, replacing the file; field names are stored in upper case. Throws TableError(ShareConflict)
-    // while the table is open here, (CreateFailed), (DataType) or (Unsupported).
+    // Creates an empty table, replacing the file; field names are stored in upper case. Throws
+    // TableError(ShareConflict) while the table is open here, (CreateFailed), (DataType) or (Unsupported).
     void Create(const std::string& path, const std::vector<FieldDef>& fields);
 
     // Opens the table in the lowest free work area and makes that area current.
@@ -32,12 +32,12 @@ public:
     // a share conflict also sets the network-error flag.
     WorkArea& Use(const std::string& path, const std::string& alias, bool shared, bool readOnly);
     void Close(int number);  // an empty area is left as it is
-    void CloseAll();  // raises the first failed write after closing them all
+    void CloseAll();         // raises the first failed write after closing them all
 
     void Select(int number) { current_ = number; }
     int Select(const std::string& alias);  // 0 and no change when no area has that alias
     int Current() const { return current_; }
-    WorkArea* Area(int number) const;      // null when empty or out of range
+    WorkArea* Area(int number) const;  // null when empty or out of range
     WorkArea* CurrentArea() const { return Area(current_); }
     WorkArea* Find(const std::string& alias) const;
 

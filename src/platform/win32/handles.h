@@ -23,7 +23,9 @@ inline bool RegistryKey(HKEY key) { return ::RegCloseKey(key) == ERROR_SUCCESS; 
 inline bool Global(HGLOBAL memory) { return ::GlobalFree(memory) == nullptr; }
 inline bool Local(HLOCAL memory) { return ::LocalFree(memory) == nullptr; }
 template <class GdiObject>
-bool Gdi(GdiObject object) { return ::DeleteObject(object) != FALSE; }
+bool Gdi(GdiObject object) {
+    return ::DeleteObject(object) != FALSE;
+}
 inline bool Icon(HICON icon) { return ::DestroyIcon(icon) != FALSE; }
 inline bool Menu(HMENU menu) { return ::DestroyMenu(menu) != FALSE; }
 inline bool ImageList(HIMAGELIST list) { return ::ImageList_Destroy(list) != FALSE; }

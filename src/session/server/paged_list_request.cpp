@@ -10,8 +10,7 @@ std::string SendPagedListRequest(QZHTTP& session, const PagedListRequest& reques
     session.DATAADD("sord", Value(request.sortOrder));
     for (const Value& pair : request.filters.Items()) {
         const Array filter = pair.AsArray();
-        if (filter.Size() >= 2 && !filter[1].IsNil())
-            session.DATAADD(filter[0].AsString(), filter[1]);
+        if (filter.Size() >= 2 && !filter[1].IsNil()) session.DATAADD(filter[0].AsString(), filter[1]);
     }
     return session.GETDOCUMENT("/jsphp/" + request.address);
 }

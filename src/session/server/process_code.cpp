@@ -15,10 +15,8 @@ std::string GETCODEDECODE(std::string_view coded, std::string_view webCode) {
     std::string plain;
     for (std::size_t i = 0; i + 3 <= coded.size(); i += 3)
         plain.push_back(static_cast<char>(TextToNumber(coded.substr(i, 3), '.').AsDword() & 0xFFu));
-    if (webCode.size() < plain.size())
-        return {};
-    for (std::size_t i = 0; i < plain.size(); ++i)
-        plain[i] = static_cast<char>(plain[i] ^ webCode[i]);
+    if (webCode.size() < plain.size()) return {};
+    for (std::size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<char>(plain[i] ^ webCode[i]);
     return plain;
 }
 

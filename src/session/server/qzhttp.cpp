@@ -11,8 +11,7 @@ QZHTTP::QZHTTP() : CHTTP("Brinsolate") {
 }
 
 void QZHTTP::DATARESET() {
-    if (IsRequestRunning())
-        return;
+    if (IsRequestRunning()) return;
     form_.Reset();
     GETCODE();
     DATAADD("userid", Value(LIUSERID));
@@ -32,19 +31,14 @@ std::string QZHTTP::GETCODE() {
 }
 
 void QZHTTP::DATAADD(std::string_view name, const Value& value) {
-    if (!IsRequestRunning())
-        form_.Add(name, CONVERTVALUE(value));
+    if (!IsRequestRunning()) form_.Add(name, CONVERTVALUE(value));
 }
 
-std::string QZHTTP::CONVERTVALUE(const Value& value) const {
-    return ServerValueText(value);
-}
+std::string QZHTTP::CONVERTVALUE(const Value& value) const { return ServerValueText(value); }
 
 std::string QZHTTP::GETDOCUMENT(std::string_view path) {
-    if (IsRequestRunning())
-        return std::string(kBusyText);
-    if (!form_.Refusal().empty())
-        return form_.Refusal();
+    if (IsRequestRunning()) return std::string(kBusyText);
+    if (!form_.Refusal().empty()) return form_.Refusal();
     return GETDOCUMENTBYFORM(CSERVER, path, form_.ClosedBody(), FormHeaders());
 }
 

@@ -12,8 +12,7 @@ void RequestForm::Reset() {
 }
 
 void RequestForm::Add(std::string_view name, std::string_view value) {
-    if (!refusal_.empty())
-        return;
+    if (!refusal_.empty()) return;
     if (name.find(kFormBoundary) != std::string_view::npos || value.find(kFormBoundary) != std::string_view::npos) {
         Refuse("HTTP: Field refused, its value contains the form boundary\r\n" + std::string(name));
         return;
@@ -25,12 +24,9 @@ void RequestForm::Add(std::string_view name, std::string_view value) {
 }
 
 void RequestForm::Refuse(std::string text) {
-    if (refusal_.empty())
-        refusal_ = std::move(text);
+    if (refusal_.empty()) refusal_ = std::move(text);
 }
 
-std::string RequestForm::ClosedBody() const {
-    return body_ + "--" + std::string(kFormBoundary) + "--\r\n";
-}
+std::string RequestForm::ClosedBody() const { return body_ + "--" + std::string(kFormBoundary) + "--\r\n"; }
 
 }  // namespace brinsolate

@@ -27,8 +27,8 @@ bool APPLOCKFILEOPEN() {
     // CREATE_NEW makes the file only where none exists, in one step, so a
     // file made earlier, or by a copy starting at the same moment, is never
     // written again. A failed create leaves the open below to decide.
-    if (FileHandle created(::CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                                         nullptr));
+    if (FileHandle created(
+            ::CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         created) {
         DWORD written = 0;
         ::WriteFile(created.get(), kLockText.data(), static_cast<DWORD>(kLockText.size()), &written, nullptr);

@@ -13,7 +13,7 @@ MENU::ItemProbe MENU::CHECKSEPARATOR(HMENU hMenu, int nPosition) {
 }
 
 void MENU::RESTRUCTURE(HMENU hMenu, HWND hWnd) {
-    bool inTail = true;  // nothing but separators met yet, counting from the end
+    bool inTail = true;           // nothing but separators met yet, counting from the end
     bool afterSeparator = false;  // the item after this position is a separator
     // From the end, so the positions still to be visited keep their items.
     // The whole menu is scanned, however long it is.

@@ -10,12 +10,10 @@ namespace {
 
 bool EndsWithJpgExtension(std::string_view name) {
     constexpr std::string_view kExtension = ".JPG";
-    if (name.size() < kExtension.size())
-        return false;
+    if (name.size() < kExtension.size()) return false;
     const std::string_view tail = name.substr(name.size() - kExtension.size());
     for (std::size_t i = 0; i < kExtension.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(tail[i])) != kExtension[i])
-            return false;
+        if (std::toupper(static_cast<unsigned char>(tail[i])) != kExtension[i]) return false;
     }
     return true;
 }
@@ -23,8 +21,7 @@ bool EndsWithJpgExtension(std::string_view name) {
 }  // namespace
 
 std::string JpegFileName(std::string_view chosen) {
-    if (EndsWithJpgExtension(chosen))
-        return std::string(chosen);
+    if (EndsWithJpgExtension(chosen)) return std::string(chosen);
     return VOCHANGEEXTFILE(std::string(chosen), "JPG");
 }
 

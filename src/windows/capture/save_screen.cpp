@@ -26,8 +26,7 @@ bool SAVESCREENTOJPG(VOBJECT* owner, HBITMAP bitmap) {
     dialog.fileName = TodayFileName();
     dialog.flags = OFN_NONETWORKBUTTON | OFN_ENABLESIZING;
     dialog.caption = english ? "Fillup file name" : "Isikan nama file";
-    if (!Services().ShowSaveDialog(dialog) || dialog.chosen.empty() || dialog.chosen.front().empty())
-        return true;
+    if (!Services().ShowSaveDialog(dialog) || dialog.chosen.empty() || dialog.chosen.front().empty()) return true;
 
     const std::string fileName = JpegFileName(dialog.chosen.front());
     VOFERASE(owner, fileName);
@@ -35,12 +34,9 @@ bool SAVESCREENTOJPG(VOBJECT* owner, HBITMAP bitmap) {
     const BitmapHandle ownPicture = bitmap ? BitmapHandle() : COPYSCREENTOBITMAP(0, 0, 0, 0);
     const bool written = WriteJpegFile(bitmap ? bitmap : ownPicture.get(), fileName);
 
-    if (!written)
-        BOXERROR(owner, "File: " + fileName + (english ? " could not be created !" : " gagal dibuat !"));
-    else if (english)
-        BOXINFO(owner, "Successfully", "File: " + fileName + " created !");
-    else
-        BOXINFO(owner, "Berhasil", "File: " + fileName + " berhasil dibuat !");
+    if (!written) BOXERROR(owner, "File: " + fileName + (english ? " could not be created !" : " gagal dibuat !"));
+    else if (english) BOXINFO(owner, "Successfully", "File: " + fileName + " created !");
+    else BOXINFO(owner, "Berhasil", "File: " + fileName + " berhasil dibuat !");
     return true;
 }
 

@@ -64,7 +64,9 @@ class _DATAWINDOW : public DATAWINDOW, public ControlEventHooks, public EscExitR
 
     // --- Status bar --------------------------------------------------------------
     // The bar of a window made without owner, else nullptr.
-    class STATUSBAR* STATUSBAR() const { return statusBar_; }
+    class STATUSBAR* STATUSBAR() const {
+        return statusBar_;
+    }
     // The INFO item's text, unchanged.
     void SHOWINFO(const std::string& cText);
     // The INFO item's text after one blank.
@@ -97,8 +99,8 @@ class _DATAWINDOW : public DATAWINDOW, public ControlEventHooks, public EscExitR
     // Hands every record of `uAlias` (in `cOrder`, or over `uScopeKey`) to
     // GETDATA, with a running count and a progress bar; a cancel that clears
     // LCONTINUEPROCESS, or ending the window, stops it (table_fill.h).
-    void LVSHOWALLDATA(const Value& uAlias, const std::string& cOrder, FIXEDTEXT* oInfoText,
-                       PROGRESSBAR* oProgressBar, const Value& uScopeKey = Value());
+    void LVSHOWALLDATA(const Value& uAlias, const std::string& cOrder, FIXEDTEXT* oInfoText, PROGRESSBAR* oProgressBar,
+                       const Value& uScopeKey = Value());
 
     // For subclasses: a server-paged grid and a list view filled from the server.
     ObjectRef OHTTPBROWSER;

@@ -14,7 +14,8 @@ void _DIALOGWINDOW::EDITCHANGE(CONTROLEVENT& oEvent) {
     CONTROL* control = oEvent.CONTROL();
     if (dynamic_cast<EDIT*>(control)) {
         if (auto* own = dynamic_cast<ControlOwnEvents*>(control)) own->MEVENT_EDITCHANGE();
-        if (auto* edit = dynamic_cast<SingleLineEditHooks*>(control); edit && SHOWN() && !DIALOGENDED() && EDITCHANGEEVENT)
+        if (auto* edit = dynamic_cast<SingleLineEditHooks*>(control);
+            edit && SHOWN() && !DIALOGENDED() && EDITCHANGEEVENT)
             edit->CHECKAUTOWORDS();
         EVENT_EDITCHANGE(control->CONTROLID());
     }

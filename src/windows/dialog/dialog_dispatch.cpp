@@ -18,7 +18,7 @@
 namespace brinsolate {
 namespace {
 
-constexpr int kBackgroundTransparent = 1;  // SetBkMode's TRANSPARENT
+constexpr int kBackgroundTransparent = 1;       // SetBkMode's TRANSPARENT
 constexpr unsigned kDialogSystemMenuHooks = 8;  // CHECKSYSMENUEXTRA1 to 8
 
 }  // namespace

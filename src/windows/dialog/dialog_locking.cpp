@@ -57,9 +57,9 @@ void _DIALOGWINDOW::BEREADONLYALLCONTROLS(const Value& aExceptIDs) {
     for (CONTROL* control : AMYCONTROLS) {
         // The controls that offer a read-only mode list READONLY among their accesses.
         if (!control->IsAccess("READONLY"_sym) || control->READONLY()) continue;
-        const bool excepted = aExceptIDs.IsArray() && std::ranges::any_of(aExceptIDs.AsArray().Items(), [&](const Value& id) {
-                                  return id == Value(control->CONTROLID());
-                              });
+        const bool excepted = aExceptIDs.IsArray() &&
+                              std::ranges::any_of(aExceptIDs.AsArray().Items(),
+                                                  [&](const Value& id) { return id == Value(control->CONTROLID()); });
         if (!excepted) control->READONLY(true);
     }
 }

@@ -139,7 +139,9 @@ class _DIALOGWINDOW : public DIALOGWINDOW, public ControlEventHooks, public EscE
     // ones do nothing (the list views do not use the answers).
     virtual void LISTBOXMOUSEBUTTONDOWN(CONTROL* oListBox, int nMessage) {}
     virtual bool LVITEMCHECK(uint32_t nControlID, uint32_t nItem) { return true; }
-    virtual bool LVITEMSTATECHECK(uint32_t nControlID, uint32_t nItem, uint16_t wState, Symbol symEvent) { return true; }
+    virtual bool LVITEMSTATECHECK(uint32_t nControlID, uint32_t nItem, uint16_t wState, Symbol symEvent) {
+        return true;
+    }
 
     // --- Status line ---------------------------------------------------------------
     // Makes the line on first use (one item INFO, hidden); showing it grows
@@ -149,7 +151,9 @@ class _DIALOGWINDOW : public DIALOGWINDOW, public ControlEventHooks, public EscE
     bool STATUSBARSHOW() const { return OSTATUSBAR != nullptr; }
     // The INFO item's text, after one blank; nothing without a line.
     void STATUSBARINFOTEXT(const Value& cText);
-    class STATUSBAR* STATUSBAR() const { return OSTATUSBAR.get(); }
+    class STATUSBAR* STATUSBAR() const {
+        return OSTATUSBAR.get();
+    }
     // Keeps the status line at the bottom over the full width.
     void RESIZE(EVENT& oEvent) override;
 
@@ -184,8 +188,8 @@ class _DIALOGWINDOW : public DIALOGWINDOW, public ControlEventHooks, public EscE
     // Hands every record of `uAlias` (in `cOrder`, or over `uScopeKey`) to
     // GETDATA, with a running count and a progress bar; a cancel that clears
     // LCONTINUEPROCESS, or ending the dialog, stops it (table_fill.h).
-    void LVSHOWALLDATA(const Value& uAlias, const std::string& cOrder, FIXEDTEXT* oInfoText,
-                       PROGRESSBAR* oProgressBar, const Value& uScopeKey = Value());
+    void LVSHOWALLDATA(const Value& uAlias, const std::string& cOrder, FIXEDTEXT* oInfoText, PROGRESSBAR* oProgressBar,
+                       const Value& uScopeKey = Value());
 
     // Long loops of the dialog go on while TRUE; a cancel button clears it.
     bool LCONTINUEPROCESS = true;
@@ -196,9 +200,9 @@ class _DIALOGWINDOW : public DIALOGWINDOW, public ControlEventHooks, public EscE
 
 protected:
     // Subclasses assign these before SHOW.
-    bool LOWNERPBDISABLE = true;  // SHOW gives the owner's push buttons the inactive look
-    Symbol SYMCONTEXTCONTROL;     // the control whose context menu was opened last
-    std::vector<CONTROL*> AMYCONTROLS;  // cache of GETALLCONTROLS
+    bool LOWNERPBDISABLE = true;            // SHOW gives the owner's push buttons the inactive look
+    Symbol SYMCONTEXTCONTROL;               // the control whose context menu was opened last
+    std::vector<CONTROL*> AMYCONTROLS;      // cache of GETALLCONTROLS
     PagedGridKeys* OHTTPBROWSER = nullptr;  // the server-paged grid whose page keys the dialog handles
 
 private:

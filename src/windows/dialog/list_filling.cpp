@@ -51,10 +51,8 @@ void _DIALOGWINDOW::LVUPDATE(const Value& uAlias, bool lNew, LISTVIEWITEM* oItem
 void _DIALOGWINDOW::LVUPDATEOWNERBROWSER() {
     WINDOW* owner = OWNER();
     if (!owner) return;
-    if (dynamic_cast<BrowseWindow*>(owner))
-        owner->Send("GETDATA"_sym, {Value(true)});
-    else
-        SendIfMethod(owner, "LVUPDATEOWNERBROWSEROWNER"_sym);
+    if (dynamic_cast<BrowseWindow*>(owner)) owner->Send("GETDATA"_sym, {Value(true)});
+    else SendIfMethod(owner, "LVUPDATEOWNERBROWSEROWNER"_sym);
 }
 
 void _DIALOGWINDOW::LVSHOWALLDATA(const Value& uAlias, const std::string& cOrder, FIXEDTEXT* oInfoText,

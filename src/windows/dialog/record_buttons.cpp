@@ -53,16 +53,14 @@ void _DIALOGWINDOW::PBMOVERECORD(Symbol symButton, const Value& uAlias, bool lNe
         }
         bool forward = true;
         switch (button) {
-        case RecordButton::Top: VOGOTOP(); break;
-        case RecordButton::Previous:
-            if (lNewRecord) VOGOBOTTOM();
-            else VOSKIP(-1);
-            forward = false;
-            break;
-        case RecordButton::Next: VOSKIP(1); break;
-        default:
-            VOGOBOTTOM();
-            forward = false;
+            case RecordButton::Top: VOGOTOP(); break;
+            case RecordButton::Previous:
+                if (lNewRecord) VOGOBOTTOM();
+                else VOSKIP(-1);
+                forward = false;
+                break;
+            case RecordButton::Next: VOSKIP(1); break;
+            default: VOGOBOTTOM(); forward = false;
         }
         if (forward) {
             // None accepted: the area stays at the end of the file.

@@ -16,16 +16,15 @@ std::map<std::pair<HWND, WNDPROC>, WNDPROC>& Replaced() {
 
 void SUBCLASSWINDOW(HWND hWnd, WNDPROC pWndProc) {
     if (!::IsWindow(hWnd)) return;
-    const auto previous = reinterpret_cast<WNDPROC>(
-        ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pWndProc)));
+    const auto previous =
+        reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pWndProc)));
     Replaced()[{hWnd, pWndProc}] = previous;
 }
 
 LRESULT CallReplacedProcedure(WNDPROC installed, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto it = Replaced().find({hWnd, installed});
-    WNDPROC previous = it != Replaced().end()
-                           ? it->second
-                           : reinterpret_cast<WNDPROC>(::GetClassLongPtrA(hWnd, GCLP_WNDPROC));
+    WNDPROC previous =
+        it != Replaced().end() ? it->second : reinterpret_cast<WNDPROC>(::GetClassLongPtrA(hWnd, GCLP_WNDPROC));
     // The window is going: its entry goes with it, so a later window with
     // the same handle starts afresh.
     if (message == WM_NCDESTROY && it != Replaced().end()) Replaced().erase(it);

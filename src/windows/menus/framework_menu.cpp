@@ -30,7 +30,8 @@ void MENU_::REGISTERITEM(int nItemID, const class HYPERLABEL& oHyperLabel, HMENU
 
 HMENU MENU_::GETSUBMENUHANDLE(int nItemID) const {
     const auto& registry = ItemRegistry();
-    const auto it = std::find_if(registry.begin(), registry.end(), [nItemID](const auto& r) { return r.itemId == nItemID; });
+    const auto it =
+        std::find_if(registry.begin(), registry.end(), [nItemID](const auto& r) { return r.itemId == nItemID; });
     return it == registry.end() ? nullptr : it->subMenu;
 }
 

@@ -7,7 +7,8 @@ bool VOAPPENDMENU(HMENU hMenu, UINT nFlags, UINT_PTR nIDNewItem, const std::stri
 }
 
 int VOENABLEMENUITEM(HMENU hMenu, UINT nIDEnableItem, bool lDisable) {
-    return int(::EnableMenuItem(hMenu, nIDEnableItem, MF_BYCOMMAND | (lDisable ? MF_DISABLED | MF_GRAYED : MF_ENABLED)));
+    return int(
+        ::EnableMenuItem(hMenu, nIDEnableItem, MF_BYCOMMAND | (lDisable ? MF_DISABLED | MF_GRAYED : MF_ENABLED)));
 }
 
 }  // namespace brinsolate

@@ -60,8 +60,8 @@ private:
     std::vector<std::pair<HMENU, std::string>> subMenuCaptions_;
     std::vector<int> measuredItems_;
     std::vector<std::pair<int, int>> shortcutWidths_;  // first entry of an id counts
-    uint16_t imageSize_ = 20;  // side of the picture cell; rows are 2 pixels higher
-    uint16_t shortcutWidth_ = 0;  // widest shortcut of the current measuring pass
+    uint16_t imageSize_ = 20;                          // side of the picture cell; rows are 2 pixels higher
+    uint16_t shortcutWidth_ = 0;                       // widest shortcut of the current measuring pass
     bool measuring_ = false;
     std::shared_ptr<class BITMAP> OCHECKED;  // a CHECKED
 };

@@ -18,8 +18,8 @@ std::string Trimmed(const std::string& text) {
 int Whole(double value) { return int(std::lround(value)); }
 
 void DrawPrefixText(HDC dc, const std::string& text, int x, int y, int width, int height, UINT flags) {
-    ::DrawStateA(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(text.c_str()), WPARAM(text.size()), x, y, width,
-                 height, flags);
+    ::DrawStateA(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(text.c_str()), WPARAM(text.size()), x, y, width, height,
+                 flags);
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 
 namespace brinsolate {
 
-#define BRI_READY_CONTEXT_MENU(NAME)        \
-    class NAME : public _CONTEXTMENU {      \
-        DECLARE_CLASS(NAME, _CONTEXTMENU)   \
-        NAME();                             \
+#define BRI_READY_CONTEXT_MENU(NAME)      \
+    class NAME : public _CONTEXTMENU {    \
+        DECLARE_CLASS(NAME, _CONTEXTMENU) \
+        NAME();                           \
     };
 
 BRI_READY_CONTEXT_MENU(LVMENU1)              // new, edit, separator, delete

@@ -16,12 +16,10 @@ MessageTarget* TargetOf(HWND window) {
 
 bool IsHoverMessage(const EVENT& e) {
     switch (e.MESSAGE()) {
-    case WM_ACTIVATE:
-        return LOWORD(e.WPARAM()) == WA_INACTIVE;
-    case WM_MOUSEMOVE:
-    case WM_NCHITTEST:
-    case WM_SETCURSOR:
-        return true;
+        case WM_ACTIVATE: return LOWORD(e.WPARAM()) == WA_INACTIVE;
+        case WM_MOUSEMOVE:
+        case WM_NCHITTEST:
+        case WM_SETCURSOR: return true;
     }
     return false;
 }

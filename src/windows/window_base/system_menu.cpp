@@ -19,8 +19,7 @@ void AddFrameworkSystemMenuItems(HWND window) {
 
 void RunSystemMenuHook(VOBJECT& window, unsigned command, unsigned lastExtraHook) {
     Symbol hook;
-    if (command == msg::kCmdResetRegistry)
-        hook = "RESETREGISTRYVALUE"_sym;
+    if (command == msg::kCmdResetRegistry) hook = "RESETREGISTRYVALUE"_sym;
     else if (command >= msg::kCmdSysMenuExtraFirst && command < msg::kCmdSysMenuExtraFirst + lastExtraHook)
         hook = Symbol("CHECKSYSMENUEXTRA" + std::to_string(command - msg::kCmdSysMenuExtraFirst + 1));
     if (!hook.IsNull() && window.IsMethod(hook)) window.Send(hook);

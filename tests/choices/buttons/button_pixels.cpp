@@ -100,7 +100,8 @@ Differences Compare(const testing::MemoryCanvas& shown, const testing::MemoryCan
 
 Differences LookDifferences(const CONTROL& button, const Look& look, int inset) {
     const DIMENSION size = button.SIZE();
-    return Compare(*Shot(button.HANDLE()), *Draw(look, size.WIDTH, size.HEIGHT), Inside(inset, size.WIDTH, size.HEIGHT));
+    return Compare(*Shot(button.HANDLE()), *Draw(look, size.WIDTH, size.HEIGHT),
+                   Inside(inset, size.WIDTH, size.HEIGHT));
 }
 
 int CountOf(const testing::MemoryCanvas& canvas, COLORREF color, const RECT& area) {

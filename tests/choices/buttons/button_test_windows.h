@@ -22,8 +22,8 @@ class BUTTONSWINDOW : public _DIALOGWINDOW {
     // A button made in code at the bottom left of the window.
     template <class T, class... Extra>
     T* Place(DIMENSION size, Extra&&... extra) {
-        return OwnControl(std::make_unique<T>(this, ID_PLACED + int(++placed_), POINT{10, 10}, size,
-                                              std::forward<Extra>(extra)...));
+        return OwnControl(
+            std::make_unique<T>(this, ID_PLACED + int(++placed_), POINT{10, 10}, size, std::forward<Extra>(extra)...));
     }
 
     void BUTTONALPHA() { ++alphaCalls; }

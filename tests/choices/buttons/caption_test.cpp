@@ -13,12 +13,18 @@ struct Shown {
     bool operator==(const Shown&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Shown& s) { return out << '"' << s.caption << "\" / \"" << s.tip << '"'; }
+std::ostream& operator<<(std::ostream& out, const Shown& s) {
+    return out << '"' << s.caption << "\" / \"" << s.tip << '"';
+}
 
 Shown Of(const _PUSHBUTTON& button) { return {button.CAPTION(), button.TOOLTIPTEXT()}; }
 
 TEST(PushButtonCaption, TipIsTheCaptionWithoutHotKeyMarksAndTrailingBlanks) {
-    struct Case { unsigned short language; const char* given; Shown shown; };
+    struct Case {
+        unsigned short language;
+        const char* given;
+        Shown shown;
+    };
     const Case cases[] = {
         {kEnglish, "&Save", {"&Save", "Save"}},
         {kEnglish, "Print Set&up", {"Print Set&up", "Print Setup"}},
@@ -39,7 +45,10 @@ TEST(PushButtonCaption, TipIsTheCaptionWithoutHotKeyMarksAndTrailingBlanks) {
 }
 
 TEST(PushButtonCaption, FixedCaptionsWinOverTheWindowsCaptionInBothLanguages) {
-    struct Case { unsigned short language; Shown shown; };
+    struct Case {
+        unsigned short language;
+        Shown shown;
+    };
     const Case cases[] = {{kEnglish, {"Clos&e", "Close"}}, {kIndonesian, {"&Tutup", "Tutup"}}};
     for (const Case& c : cases) {
         const Language language(c.language);
@@ -94,7 +103,10 @@ TEST(PushButtonCaption, RefreshLooksOnlyAtTheKeptEnglishCaption) {
 }
 
 TEST(PushButtonCaption, ImageButtonKeepsItsOwnTipWhateverTipItIsGiven) {
-    struct Case { unsigned short language; const char* tip; };
+    struct Case {
+        unsigned short language;
+        const char* tip;
+    };
     const Case cases[] = {
         {kEnglish, "Close current window...\r\nOr press Alt+F4 or ESC..."},
         {kIndonesian, "Tutup kotak window bersangkutan...\r\nAlt+F4 atau ESC adalah shortkey-nya..."},

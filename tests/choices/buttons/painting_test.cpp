@@ -40,7 +40,12 @@ protected:
 };
 
 TEST_F(BitmapButtonPainting, BitmapAndCaptionAreCentredAsOneGroup) {
-    struct Case { const char* what; const char* caption; const char* picture; int width; };
+    struct Case {
+        const char* what;
+        const char* caption;
+        const char* picture;
+        int width;
+    };
     const Case cases[] = {
         {"no bitmap: the text in the middle", "Save", nullptr, kWidth},
         {"a bitmap whose resource is missing counts as none", "Save", "NOSUCHBITMAP", kWidth},
@@ -91,23 +96,39 @@ TEST_F(BitmapButtonPainting, StatesChangeTheLook) {
         int inset;
     };
     const Case cases[] = {
-        {"pressed: one pixel right and down, the bitmap cut", true,
+        {"pressed: one pixel right and down, the bitmap cut",
+         true,
          [](auto& b) { ::SendMessageA(b.HANDLE(), BM_SETSTATE, 1, 0); },
-         {.text = "&Save", .pressed = true}, 3},
-        {"focused: focus rectangle 4 pixels inside, 3 on the left", true, [](auto& b) { b.SETFOCUS(); },
-         {.text = "&Save", .focusInset = 4, .focusInsetLeft = 3}, 3},
-        {"flat and focused: 2 pixels on every side", true,
+         {.text = "&Save", .pressed = true},
+         3},
+        {"focused: focus rectangle 4 pixels inside, 3 on the left",
+         true,
+         [](auto& b) { b.SETFOCUS(); },
+         {.text = "&Save", .focusInset = 4, .focusInsetLeft = 3},
+         3},
+        {"flat and focused: 2 pixels on every side",
+         true,
          [](auto& b) {
              b.SETSTYLE(BS_FLAT, true);
              b.SETFOCUS();
          },
-         {.text = "&Save", .focusInset = 2, .focusInsetLeft = 2}, 2},
-        {"disabled: the disabled bitmap embossed, the caption etched", true, [](auto& b) { b.DISABLE(); },
-         {.text = "&Save", .greyed = true, .disabledPicture = disabledGlyph->HANDLE()}, 3},
-        {"disabled without a disabled bitmap: the bitmap as it is", false, [](auto& b) { b.DISABLE(); },
-         {.text = "&Save", .greyed = true}, 3},
-        {"greyed while the window lost the focus to a dialog", true, [](auto& b) { b.OWNERLOSTFOCUSDISABLE(true); },
-         {.text = "&Save", .greyed = true, .disabledPicture = disabledGlyph->HANDLE()}, 3},
+         {.text = "&Save", .focusInset = 2, .focusInsetLeft = 2},
+         2},
+        {"disabled: the disabled bitmap embossed, the caption etched",
+         true,
+         [](auto& b) { b.DISABLE(); },
+         {.text = "&Save", .greyed = true, .disabledPicture = disabledGlyph->HANDLE()},
+         3},
+        {"disabled without a disabled bitmap: the bitmap as it is",
+         false,
+         [](auto& b) { b.DISABLE(); },
+         {.text = "&Save", .greyed = true},
+         3},
+        {"greyed while the window lost the focus to a dialog",
+         true,
+         [](auto& b) { b.OWNERLOSTFOCUSDISABLE(true); },
+         {.text = "&Save", .greyed = true, .disabledPicture = disabledGlyph->HANDLE()},
+         3},
     };
     for (const Case& c : cases) {
         auto* button = window.Place<_PUSHBUTTONBITMAP>(DIMENSION{kWidth, kHeight}, "Made");

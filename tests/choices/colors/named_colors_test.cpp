@@ -22,14 +22,13 @@ LOGBRUSH Look(const BRUSH& brush) {
 TEST(NamedColor, ACodeAloneIsItsTriple) {
     const struct {
         int code, red, green, blue;
-    } cases[] = {{21, 0, 128, 255}, {26, 255, 255, 179}, {28, 128, 128, 255}, {41, 0, 0, 160}, {45, 128, 0, 0},
-                 {48, 128, 0, 128}};
+    } cases[] = {{21, 0, 128, 255}, {26, 255, 255, 179}, {28, 128, 128, 255},
+                 {41, 0, 0, 160},   {45, 128, 0, 0},     {48, 128, 0, 128}};
     for (const auto& c : cases) EXPECT_EQ(_COLOR(c.code), COLOR(c.red, c.green, c.blue)) << c.code;
 }
 
 TEST(NamedColor, OtherNumbersAloneKeepTheirMeaningToColor) {
-    for (const int code : {0, 5, 7, 20, 29, 30, 40, 49, 60, 63})
-        EXPECT_EQ(_COLOR(code), COLOR(code)) << code;
+    for (const int code : {0, 5, 7, 20, 29, 30, 40, 49, 60, 63}) EXPECT_EQ(_COLOR(code), COLOR(code)) << code;
     EXPECT_EQ(_COLOR(5), COLOR(0, 0, 255)) << "5 is COLOR's blue";
 }
 

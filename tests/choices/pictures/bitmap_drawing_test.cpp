@@ -10,8 +10,7 @@ namespace {
 using testing::MakePicture;
 using testing::MemoryCanvas;
 
-constexpr COLORREF kWhite = RGB(255, 255, 255), kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255),
-                   kGreen = RGB(0, 160, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255), kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kGreen = RGB(0, 160, 0);
 
 // A picture whose top-left pixel is red and the rest blue: its red pixels
 // show where each copy landed.
@@ -23,8 +22,8 @@ std::shared_ptr<BITMAP> Marked(int width, int height) {
 class ClientWindow {
 public:
     ClientWindow(int width, int height)
-        : window_(::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, width, height, nullptr, nullptr, nullptr,
-                                    nullptr)) {}
+        : window_(
+              ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, width, height, nullptr, nullptr, nullptr, nullptr)) {}
     ~ClientWindow() { ::DestroyWindow(window_); }
     HWND Get() const { return window_; }
 
@@ -34,9 +33,7 @@ private:
 
 TEST(DrawStretchBitmap, TilesFromTheOriginToPastTheRectangle) {
     const std::shared_ptr<BITMAP> tile = Marked(100, 20);
-    const struct {
-        RECT area;
-    } cases[] = {{{0, 0, 230, 40}}, {{0, 0, 200, 40}}, {{50, 10, 230, 40}}};
+    const struct { RECT area; } cases[] = {{{0, 0, 230, 40}}, {{0, 0, 200, 40}}, {{50, 10, 230, 40}}};
     for (const auto& c : cases) {
         const MemoryCanvas canvas(320, 70, kWhite);
         DRAWSTRETCHBITMAPEX(nullptr, canvas.Dc(), tile->HANDLE(), c.area);

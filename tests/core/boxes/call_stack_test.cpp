@@ -19,8 +19,7 @@ const std::string kHeading = "\r\n\r\n" + kRule + "\r\n\r\n PROGRAMMER INFORMATI
 
 std::string ClipboardText() {
     std::string text;
-    if (!::OpenClipboard(nullptr))
-        return text;
+    if (!::OpenClipboard(nullptr)) return text;
     if (HANDLE data = ::GetClipboardData(CF_TEXT)) {
         text = static_cast<const char*>(::GlobalLock(data));
         ::GlobalUnlock(data);
@@ -57,18 +56,15 @@ TEST_F(CallStackText, ListsTheCallerFirstWithPaddedLines) {
 }
 
 TEST_F(CallStackText, ListsAtMostFifteenRoutines) {
-    static const char* const kNames[] = {"F0", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9",
+    static const char* const kNames[] = {"F0",  "F1",  "F2",  "F3",  "F4",  "F5",  "F6",  "F7",  "F8",  "F9",
                                          "F10", "F11", "F12", "F13", "F14", "F15", "F16", "F17", "F18", "F19"};
     std::vector<std::unique_ptr<FrameScope>> frames;
-    for (unsigned i = 0; i < 20; ++i)
-        frames.push_back(std::make_unique<FrameScope>(kNames[i], "Deep", i + 1));
+    for (unsigned i = 0; i < 20; ++i) frames.push_back(std::make_unique<FrameScope>(kNames[i], "Deep", i + 1));
 
     const std::string text = CALLSTACK(1);
-    while (!frames.empty())
-        frames.pop_back();  // frames end innermost first
+    while (!frames.empty()) frames.pop_back();  // frames end innermost first
     std::size_t lines = 0;
-    for (std::size_t at = text.find("Line: "); at != std::string::npos; at = text.find("Line: ", at + 1))
-        ++lines;
+    for (std::size_t at = text.find("Line: "); at != std::string::npos; at = text.find("Line: ", at + 1)) ++lines;
     EXPECT_EQ(lines, 15u);
     EXPECT_NE(text.find("\r\nLine: 00020   F19\r\n"), std::string::npos);  // the innermost comes first
     EXPECT_NE(text.find("\r\nLine: 00006   F5\r\n\r\nCALLSTACKTEST"), std::string::npos);

@@ -28,13 +28,11 @@ TEST(MessageBoxes, QuestionStylesFollowButtonsAndDefault) {
         std::uint16_t defaultButton;
         std::uint32_t style;
     } cases[] = {
-        {4, 1, 0x24},            // Yes/No, Yes is the default
-        {4, 2, 0x24 | 0x100},    // No is the default
-        {4, 3, 0x24},            // no third button: Yes stays the default
-        {3, 3, 0x23 | 0x200},    // Cancel is the default
-        {3, 2, 0x23 | 0x100},
-        {3, 1, 0x23},
-        {0, 1, 0x24},
+        {4, 1, 0x24},          // Yes/No, Yes is the default
+        {4, 2, 0x24 | 0x100},  // No is the default
+        {4, 3, 0x24},          // no third button: Yes stays the default
+        {3, 3, 0x23 | 0x200},  // Cancel is the default
+        {3, 2, 0x23 | 0x100}, {3, 1, 0x23}, {0, 1, 0x24},
     };
     for (const auto& c : cases) {
         RecordingServices seam;
@@ -50,7 +48,7 @@ TEST(MessageBoxes, EveryAnswerMapsToItsReply) {
     const struct {
         int answer;
         std::uint16_t reply;
-    } cases[] = {{6, box_reply::kYes},   {7, box_reply::kNo},     {1, box_reply::kOkay},
+    } cases[] = {{6, box_reply::kYes},    {7, box_reply::kNo},    {1, box_reply::kOkay},
                  {2, box_reply::kCancel}, {3, box_reply::kAbort}, {4, box_reply::kRetry},
                  {5, box_reply::kIgnore}, {0, box_reply::kAbort}, {11, box_reply::kAbort}};
     for (const auto& c : cases) {
@@ -92,8 +90,7 @@ TEST(MessageBoxes, OnlyAWindowOwnsTheBox) {
     EXPECT_EQ(seam.messageBoxes[2].owner, handle);
     EXPECT_EQ(seam.messageBoxes[3].owner, 0u);
     EXPECT_EQ(seam.messageBoxes[3].text, "Owner-less");
-    for (std::size_t i = 2; i < 5; ++i)
-        EXPECT_NE(seam.messageBoxes[i].style & kTopmost, 0u) << i;
+    for (std::size_t i = 2; i < 5; ++i) EXPECT_NE(seam.messageBoxes[i].style & kTopmost, 0u) << i;
     EXPECT_EQ(seam.messageBoxes[4].caption, "Done");
     EXPECT_EQ(seam.messageBoxes[4].text, "Saved");
 }

@@ -45,12 +45,12 @@ TEST(ErrorDialog, ListsTheErrorObjectTheMessageAndTheCallStack) {
 
     const std::vector<std::string> labels = Column(dialog, "DESCRIPTION"_sym);
     const std::vector<std::string> expected = {
-        "Argument:",      "Argument Number:", "Argument Type:", "Arg Type Required:", "Call Func Sym:",
-        "Description:",   "DOS Error:",       "Sub Code:",      "Sub Code Text:",     "Sub System:",
-        "Generated Code:", "Operation:",      "File Handle:",   "File Name:",         "Func PTR:",
-        "Func Symbol:",   "Maximum Size:",    "Method Self:",   "Opening File:",      "Remarks:",
-        "Error:",         "Alias:",           "Call Stack:",    "Test Errors:",       "Can Default:",
-        "Can Retry:",     "System Tries:"};
+        "Argument:",       "Argument Number:", "Argument Type:", "Arg Type Required:", "Call Func Sym:",
+        "Description:",    "DOS Error:",       "Sub Code:",      "Sub Code Text:",     "Sub System:",
+        "Generated Code:", "Operation:",       "File Handle:",   "File Name:",         "Func PTR:",
+        "Func Symbol:",    "Maximum Size:",    "Method Self:",   "Opening File:",      "Remarks:",
+        "Error:",          "Alias:",           "Call Stack:",    "Test Errors:",       "Can Default:",
+        "Can Retry:",      "System Tries:"};
     EXPECT_EQ(labels, expected);
     const std::vector<std::string> values = Column(dialog, "ERRORDESC"_sym);
     ASSERT_EQ(values.size(), expected.size());

@@ -29,8 +29,7 @@ void Touch(const std::string& path) { std::ofstream(path, std::ios::binary) << "
 
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
     return count;
 }
 
@@ -74,7 +73,8 @@ TEST_F(ErrorHandler, RetriableErrorsAskAndRetryOnYes) {
         std::uint32_t subCode;
         const char* questionStart;
     } cases[] = {
-        {error_subcode::kOpenFailed, "Cannot open file : C:\\DATA\\MEMBER.DBF, try again ?\r\nError Message: Failed\r\nDOS Error: "},
+        {error_subcode::kOpenFailed,
+         "Cannot open file : C:\\DATA\\MEMBER.DBF, try again ?\r\nError Message: Failed\r\nDOS Error: "},
         {error_subcode::kWriteProtected, "Write protected disk/diskette !!!\r\nC:\\DATA\\MEMBER.DBF\r\nDOS Error: "},
     };
     for (const auto& c : cases) {
@@ -179,8 +179,8 @@ TEST_F(ErrorHandler, SystemErrorReportsItsMessageWithoutAnErrorObject) {
     EXPECT_EQ(log.find("Can Retry"), std::string::npos);
     EXPECT_NE(log.find("Call Stack:\r\n   - Test Routines                 : R (Line: 5)\r\n"), std::string::npos);
     ASSERT_EQ(seam.messageBoxes.size(), 1u);
-    EXPECT_EQ(seam.messageBoxes[0].text.rfind("APPLICATION ERROR!!!\r\n\r\nDescription : \tArray index out of range", 0),
-              0u);
+    EXPECT_EQ(
+        seam.messageBoxes[0].text.rfind("APPLICATION ERROR!!!\r\n\r\nDescription : \tArray index out of range", 0), 0u);
 }
 
 TEST_F(ErrorHandler, LogThatCannotBeWrittenStillShowsTheWindowAndEnds) {

@@ -18,11 +18,9 @@ namespace {
 
 std::string ClipboardText() {
     std::string text;
-    if (!::OpenClipboard(nullptr))
-        return text;
+    if (!::OpenClipboard(nullptr)) return text;
     if (HANDLE data = ::GetClipboardData(CF_TEXT)) {
-        if (const char* bytes = static_cast<const char*>(::GlobalLock(data)))
-            text = bytes;
+        if (const char* bytes = static_cast<const char*>(::GlobalLock(data))) text = bytes;
         ::GlobalUnlock(data);
     }
     ::CloseClipboard();
@@ -36,8 +34,7 @@ std::function<int(const MessageBoxRequest&)> AnswerAfter(int ms, int answer) {
         const DWORD end = ::GetTickCount() + ms;
         MSG message;
         while (::GetTickCount() < end) {
-            while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-                ::DispatchMessageA(&message);
+            while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageA(&message);
             ::Sleep(20);
         }
         return answer;

@@ -78,31 +78,33 @@ TEST(ErrorReport, RuntimeErrorListsEveryFieldOfTheErrorObject) {
     const std::string pointer = sizeof(void*) == 8 ? "0x0000000000401234  4198964" : "0x00401234  4198964";
 
     EXPECT_EQ(ErrorReportText(facts), std::string(kHeading) +
-                          "Argument         : 12,50\r\n"
-                          "Argument Number  : 2\r\n"
-                          "Argument Type    : STRING\r\n"
-                          "Arg Type Required: FLOAT\r\n"
-                          "Call Func Sym    : VOAPPEND\r\n"
-                          "Description      : Write error\r\n"
-                          "DOS Error        : Access denied.\r\n"
-                          "Sub Code         : 1012\r\n"
-                          "Sub Code Text    : write failed\r\n"
-                          "Sub System       : DBFCDX\r\n"
-                          "Generated Code   : Write error\r\n"
-                          "Operation        : Write\r\n"
-                          "File Handle      : 4294967295\r\n"
-                          "File Name        : MEMBER.DBF\r\n"
-                          "Func PTR         : " + pointer + "\r\n"
-                          "Func Symbol      : DBSKIP\r\n"
-                          "Maximum Size     : 10\r\n"
-                          "Method Self      : DBMEMBER\r\n"
-                          "Alias            : MEMBER   Recno: 12   LastRec: 40\r\n" +
-                          kCallStack +
-                          "Can Default      : Yes\r\n"
-                          "Can Retry        : No\r\n"
-                          "Tries            : 3\r\n"
-                          "Opening File     : C:\\Temp_Pay\\Rep_DB\\R_PAYTOP.DBF\r\n"
-                          "Remarks          : ACTIVE\r\n");
+                                          "Argument         : 12,50\r\n"
+                                          "Argument Number  : 2\r\n"
+                                          "Argument Type    : STRING\r\n"
+                                          "Arg Type Required: FLOAT\r\n"
+                                          "Call Func Sym    : VOAPPEND\r\n"
+                                          "Description      : Write error\r\n"
+                                          "DOS Error        : Access denied.\r\n"
+                                          "Sub Code         : 1012\r\n"
+                                          "Sub Code Text    : write failed\r\n"
+                                          "Sub System       : DBFCDX\r\n"
+                                          "Generated Code   : Write error\r\n"
+                                          "Operation        : Write\r\n"
+                                          "File Handle      : 4294967295\r\n"
+                                          "File Name        : MEMBER.DBF\r\n"
+                                          "Func PTR         : " +
+                                          pointer +
+                                          "\r\n"
+                                          "Func Symbol      : DBSKIP\r\n"
+                                          "Maximum Size     : 10\r\n"
+                                          "Method Self      : DBMEMBER\r\n"
+                                          "Alias            : MEMBER   Recno: 12   LastRec: 40\r\n" +
+                                          kCallStack +
+                                          "Can Default      : Yes\r\n"
+                                          "Can Retry        : No\r\n"
+                                          "Tries            : 3\r\n"
+                                          "Opening File     : C:\\Temp_Pay\\Rep_DB\\R_PAYTOP.DBF\r\n"
+                                          "Remarks          : ACTIVE\r\n");
 }
 
 TEST(ErrorReport, StateErrorHasTheMessageButNoErrorObjectLines) {

@@ -35,24 +35,26 @@ const char* const kPositions = "Func  Table:VOOPEN Baris ke: 88\r\nStart:START B
 
 TEST(ErrorWindowText, RuntimeErrorInBothLanguages) {
     const ERROR error = OpenError();
-    EXPECT_EQ(ErrorWindowBody(FactsOf(&error, "extra"), 2), std::string("APPLICATION ERROR!!!\r\n\r\n"
-                                                                       "Description : \tCannot open - Open error (MEMBER) \r\n"
-                                                                       "DOS Error : \tAccess denied.\r\n"
-                                                                       "Argument Diff : \tSTRING dan LONGINT\r\n"
-                                                                       "Remarks 1 : \tACTIVE\r\n"
-                                                                       "Remarks 2 : \textra\r\n"
-                                                                       "Open File : \tC:\\Data\\MEMBER.DBF\r\n\r\n"
-                                                                       "Error Position : \r\n") +
-                                                               kPositions);
-    EXPECT_EQ(ErrorWindowBody(FactsOf(&error, "extra"), 1), std::string("APLIKASI ERROR!!!\r\n\r\n"
-                                                                       "Keterangan : \tCannot open - Open error (MEMBER) \r\n"
-                                                                       "DOS Error : \tAccess denied.\r\n"
-                                                                       "Argument Beda : \tSTRING dan LONGINT\r\n"
-                                                                       "Catatan 1 : \tACTIVE\r\n"
-                                                                       "Catatan 2 : \textra\r\n"
-                                                                       "Open File : \tC:\\Data\\MEMBER.DBF\r\n\r\n"
-                                                                       "Posisi Error : \r\n") +
-                                                               kPositions);
+    EXPECT_EQ(ErrorWindowBody(FactsOf(&error, "extra"), 2),
+              std::string("APPLICATION ERROR!!!\r\n\r\n"
+                          "Description : \tCannot open - Open error (MEMBER) \r\n"
+                          "DOS Error : \tAccess denied.\r\n"
+                          "Argument Diff : \tSTRING dan LONGINT\r\n"
+                          "Remarks 1 : \tACTIVE\r\n"
+                          "Remarks 2 : \textra\r\n"
+                          "Open File : \tC:\\Data\\MEMBER.DBF\r\n\r\n"
+                          "Error Position : \r\n") +
+                  kPositions);
+    EXPECT_EQ(ErrorWindowBody(FactsOf(&error, "extra"), 1),
+              std::string("APLIKASI ERROR!!!\r\n\r\n"
+                          "Keterangan : \tCannot open - Open error (MEMBER) \r\n"
+                          "DOS Error : \tAccess denied.\r\n"
+                          "Argument Beda : \tSTRING dan LONGINT\r\n"
+                          "Catatan 1 : \tACTIVE\r\n"
+                          "Catatan 2 : \textra\r\n"
+                          "Open File : \tC:\\Data\\MEMBER.DBF\r\n\r\n"
+                          "Posisi Error : \r\n") +
+                  kPositions);
 }
 
 TEST(ErrorWindowText, EmptyDescriptionAndEqualTypesLeaveTheirPartsOut) {

@@ -61,12 +61,14 @@ TEST(BinaryReader, OffsetsBeyondTwoGibibytesKeepAllTheirBits) {
     const std::string path = folder / "big.bin";
     constexpr std::int64_t kSize = (std::int64_t(3) << 30) + 5;  // sparse: nothing is written but the tail
     {
-        HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE file =
+            ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(file, INVALID_HANDLE_VALUE);
         LARGE_INTEGER at{};
         at.QuadPart = kSize - 5;
         DWORD written = 0;
-        const bool made = ::SetFilePointerEx(file, at, nullptr, FILE_BEGIN) && ::WriteFile(file, "tail!", 5, &written, nullptr);
+        const bool made =
+            ::SetFilePointerEx(file, at, nullptr, FILE_BEGIN) && ::WriteFile(file, "tail!", 5, &written, nullptr);
         ::CloseHandle(file);
         ASSERT_TRUE(made);
     }

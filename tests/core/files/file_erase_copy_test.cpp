@@ -54,12 +54,12 @@ TEST_F(FileErase, DeletesOrReportsInTheUsersLanguage) {
     EXPECT_FALSE(VOFERASE(nullptr, locked));
     ASSERT_EQ(seam.messageBoxes.size(), 2u);
     EXPECT_EQ(seam.messageBoxes[0].text.rfind("[VOFErase] Cannot delete file : " + locked +
-                                                   " !\r\nStill using by system/accessed by somebody else!\r\n",
-                                               0),
+                                                  " !\r\nStill using by system/accessed by somebody else!\r\n",
+                                              0),
               0u);
     EXPECT_EQ(seam.messageBoxes[1].text.rfind("[VOFErase] Tidak bisa hapus file : " + locked +
-                                                   " !\r\nMasih digunakan oleh sistem/diakses oleh orang lain!\r\n",
-                                               0),
+                                                  " !\r\nMasih digunakan oleh sistem/diakses oleh orang lain!\r\n",
+                                              0),
               0u);
 }
 
@@ -71,8 +71,8 @@ TEST_F(FileErase, GivesUpAfterTheTriesWithoutEndingTheProgram) {
     EXPECT_NO_THROW(erased = VOFERASEEX(nullptr, locked, 1));
     EXPECT_FALSE(erased);
     EXPECT_EQ(seam.messageBoxes.size(), 1u);
-    EXPECT_EQ(window.texts, std::vector<std::string>{"VOFEraseEx Trying Delete File : \r\n" + locked +
-                                                     "\r\nTrying: 1 Time(s) !"});
+    EXPECT_EQ(window.texts,
+              std::vector<std::string>{"VOFEraseEx Trying Delete File : \r\n" + locked + "\r\nTrying: 1 Time(s) !"});
     EXPECT_EQ(window.closed, 1);
     EXPECT_TRUE(seam.exitCodes.empty());
 }
@@ -113,8 +113,9 @@ TEST_F(FileCopy, RefusalsLeaveTheTargetInPlace) {
     const std::string target = scratch.Write("TARGET.TXT", "old");
 
     EXPECT_FALSE(VOFCOPY(nullptr, scratch / "MISSING.TXT", target, false, false));
-    EXPECT_EQ(seam.messageBoxes.back().text.rfind("[VOFCopy] File source missing : " + scratch / "MISSING.TXT" + " !", 0),
-              0u);
+    EXPECT_EQ(
+        seam.messageBoxes.back().text.rfind("[VOFCopy] File source missing : " + scratch / "MISSING.TXT" + " !", 0),
+        0u);
 
     seam.AnswerMessageBoxes({IDNO});
     EXPECT_FALSE(VOFCOPY(nullptr, source, target, false, true));
@@ -131,7 +132,8 @@ TEST_F(FileCopy, RefusalsLeaveTheTargetInPlace) {
 TEST(DiskSpace, AnEqualAmountIsNotEnough) {
     EXPECT_EQ(DiskSpaceRefusal('D', 2048, 2048),
               "[VOFCopy] Disk Space (Drive: D) is not enough !\r\nSpace Left: 2 KB\r\nSpace Required: 2 KB");
-    EXPECT_EQ(DiskSpaceRefusal('C', 1023, 5000), "[VOFCopy] Disk Space (Drive: C) is not enough !\r\nSpace Left: 0 KB\r\nSpace Required: 4 KB");
+    EXPECT_EQ(DiskSpaceRefusal('C', 1023, 5000),
+              "[VOFCopy] Disk Space (Drive: C) is not enough !\r\nSpace Left: 0 KB\r\nSpace Required: 4 KB");
     EXPECT_FALSE(DiskSpaceRefusal('C', 2049, 2048).has_value());
 }
 

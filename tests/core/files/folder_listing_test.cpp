@@ -25,7 +25,7 @@ TEST(FolderListing, AttributeLettersAndFilter) {
         uint32_t wanted, attributes;
         bool listed;
     } cases[] = {
-        {128, 0x20, true}, {128, 0x10, false}, {0x10, 0x10, true}, {128, 0x01, true},
+        {128, 0x20, true},  {128, 0x10, false}, {0x10, 0x10, true},  {128, 0x01, true},
         {128, 0x02, false}, {0x02, 0x22, true}, {0x02, 0x12, false}, {128, 0x100, false},
     };
     for (const auto& c : cases) {

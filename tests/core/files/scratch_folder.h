@@ -37,8 +37,8 @@ public:
     // Writes a file with `contents` and answers its path.
     std::string Write(const std::string& name, const std::string& contents) const {
         const std::string file = *this / name;
-        HANDLE handle = ::CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                      nullptr);
+        HANDLE handle =
+            ::CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         DWORD written = 0;
         ::WriteFile(handle, contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr);
         ::CloseHandle(handle);

@@ -34,8 +34,8 @@ TEST(MonthEnd, CountsDaysWithTheGregorianLeapYears) {
     const struct {
         int month, year, days;
     } cases[] = {
-        {2, 2024, 29}, {2, 2023, 28}, {2, 2000, 29}, {2, 1900, 28}, {2, 2100, 28},
-        {4, 2024, 30}, {12, 2024, 31}, {1, 1, 31},
+        {2, 2024, 29}, {2, 2023, 28}, {2, 2000, 29},  {2, 1900, 28},
+        {2, 2100, 28}, {4, 2024, 30}, {12, 2024, 31}, {1, 1, 31},
     };
     for (const auto& c : cases) EXPECT_EQ(EOM(Date(), c.month, c.year), c.days) << c.month << "/" << c.year;
     EXPECT_EQ(EOM(Date::FromYMD(2024, 1, 31), 7, 1999), 31) << "a date wins over the month and year";
@@ -105,13 +105,34 @@ TEST(DateTexts, LayoutsOfOneDate) {
         int layout;
         const char* text;
     } cases[] = {
-        {1, "2024"}, {2, "2404"}, {3, "0424"}, {4, "202404"}, {5, "042024"}, {6, "20240404"}, {7, "04042024"},
-        {8, "04 2024"}, {9, "Apr 2024"}, {10, "April 2024"}, {11, "04 04 2024"}, {12, "04 Apr 2024"},
-        {13, "04 April 2024"}, {14, "04 04 2024"}, {15, "Apr 04 2024"}, {16, "April 04 2024"},
-        {17, "2024 04 04"}, {18, "2024 Apr 04"}, {19, "2024 April 04"}, {20, "Thu, 04 04 2024"},
-        {22, "Thu, 04 April 2024"}, {28, "Thu, 2024 April 04"}, {29, "Thursday, 04 04 2024"},
-        {30, "Thursday, 04 Apr 2024"}, {31, "Thursday, 04 April 2024"}, {37, "Thursday, 2024 April 04"},
-        {0, "###"}, {38, "###"},
+        {1, "2024"},
+        {2, "2404"},
+        {3, "0424"},
+        {4, "202404"},
+        {5, "042024"},
+        {6, "20240404"},
+        {7, "04042024"},
+        {8, "04 2024"},
+        {9, "Apr 2024"},
+        {10, "April 2024"},
+        {11, "04 04 2024"},
+        {12, "04 Apr 2024"},
+        {13, "04 April 2024"},
+        {14, "04 04 2024"},
+        {15, "Apr 04 2024"},
+        {16, "April 04 2024"},
+        {17, "2024 04 04"},
+        {18, "2024 Apr 04"},
+        {19, "2024 April 04"},
+        {20, "Thu, 04 04 2024"},
+        {22, "Thu, 04 April 2024"},
+        {28, "Thu, 2024 April 04"},
+        {29, "Thursday, 04 04 2024"},
+        {30, "Thursday, 04 Apr 2024"},
+        {31, "Thursday, 04 April 2024"},
+        {37, "Thursday, 2024 April 04"},
+        {0, "###"},
+        {38, "###"},
     };
     for (const auto& c : cases) EXPECT_EQ(RETDATESTRING(kApril4, c.layout), c.text) << "layout " << c.layout;
     for (int layout = 0; layout <= 38; ++layout) EXPECT_EQ(RETDATESTRING(Date(), layout), "###") << layout;
@@ -145,12 +166,12 @@ TEST(TimeTexts, MinutesAndTimesOfDay) {
         bool zeroText;
         const char* time;
     } cases[] = {
-        {1500, false, "01:00"}, {59, false, "00:59"}, {0, false, "00:00"}, {1440, false, "00:00"},
-        {0, true, "00:00"}, {-30, true, "00:00"}, {-30, false, "23:30"}, {1439, true, "23:59"},
+        {1500, false, "01:00"}, {59, false, "00:59"}, {0, false, "00:00"},   {1440, false, "00:00"},
+        {0, true, "00:00"},     {-30, true, "00:00"}, {-30, false, "23:30"}, {1439, true, "23:59"},
     };
     for (const auto& c : cases) EXPECT_EQ(MINUTES2TIME(c.minutes, c.zeroText), c.time) << c.minutes;
-    for (const auto& [typed, shown] : {std::pair{"25:30", "01:30"}, {"24:00", "00:00"}, {"07:75", "08:15"},
-                                       {"12:05", "12:05"}}) {
+    for (const auto& [typed, shown] :
+         {std::pair{"25:30", "01:30"}, {"24:00", "00:00"}, {"07:75", "08:15"}, {"12:05", "12:05"}}) {
         EXPECT_EQ(MINUTES2TIME(TIME2MINUTES(typed), true), shown) << typed;
     }
 }

@@ -12,9 +12,21 @@ TEST(NumberHelpers, ValReadsWhatUsersTypedOrWereShown) {
         const char* text;
         double number;
     } cases[] = {
-        {"", 0}, {"   ", 0}, {"0", 0}, {"000", 0}, {"007", 7}, {"0,5", 0.5}, {"000,5", 0.5},
-        {"Rp 1.250.000", 1250000}, {"Rp 1.234.567,50 ", 1234567.5}, {"12,5%", 12.5}, {"1.234,5", 1234.5},
-        {"-1.500", -1500}, {"1 000", 1}, {"abc", 0}, {"  42", 42},
+        {"", 0},
+        {"   ", 0},
+        {"0", 0},
+        {"000", 0},
+        {"007", 7},
+        {"0,5", 0.5},
+        {"000,5", 0.5},
+        {"Rp 1.250.000", 1250000},
+        {"Rp 1.234.567,50 ", 1234567.5},
+        {"12,5%", 12.5},
+        {"1.234,5", 1234.5},
+        {"-1.500", -1500},
+        {"1 000", 1},
+        {"abc", 0},
+        {"  42", 42},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(VOVAL(c.text).AsFloat(), c.number) << '"' << c.text << '"';
     EXPECT_TRUE(VOVAL("1.250.000").IsLong()) << "a whole number stays whole";
@@ -68,8 +80,13 @@ TEST(NumberHelpers, OutputAndPicturesWithThousandsSeparators) {
         const char* digits;
         const char* picture;
     } pictures[] = {
-        {"999", "999"}, {"9999", "9,999"}, {"999999", "999,999"}, {"9999999", "9,999,999"},
-        {"99", "99"}, {"9999999999", "9,999,999,999"}, {"", ""},
+        {"999", "999"},
+        {"9999", "9,999"},
+        {"999999", "999,999"},
+        {"9999999", "9,999,999"},
+        {"99", "99"},
+        {"9999999999", "9,999,999,999"},
+        {"", ""},
     };
     for (const auto& c : pictures) EXPECT_EQ(VORETPICTURE(c.digits), c.picture) << c.digits;
 }

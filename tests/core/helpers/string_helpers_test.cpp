@@ -14,7 +14,7 @@ TEST(StringHelpers, EmptyStringCountsLoneLineBreaksAsContent) {
         const char* text;
         bool empty;
     } cases[] = {
-        {"", true}, {" ", true}, {"\t", true}, {"\r\r", true}, {" \r\n ", true},
+        {"", true},    {" ", true},   {"\t", true},    {"\r\r", true}, {" \r\n ", true},
         {"\r", false}, {"\n", false}, {"\r\n", false}, {" x ", false},
     };
     for (const auto& c : cases) EXPECT_EQ(VOEMPTYSTR(c.text), c.empty) << '"' << c.text << '"';

@@ -30,7 +30,8 @@ TEST(JsonReader, ReportsTheFirstFaultWithItsPosition) {
         {"{\"a\"", "JSONParser:ParseObject() - Error: No colon ':' found for key 'a'. Position = 4/4"},
         {"{\"a\":1 \"b\":2}", "JSONParser:ParseObject() - Error: Expected ',' or '}' after key = 'a'. Position = 7/13"},
         {"{\"a\":\"b\"", "JSONParser:ParseObject() - Error: Expected ',' or '}' after key = 'a'. Position = 8/8"},
-        {"{a:1}", "JSONParser:ParseObject() - Error: Expected a key - string enclosed by double quotes. Position = 1/5"},
+        {"{a:1}",
+         "JSONParser:ParseObject() - Error: Expected a key - string enclosed by double quotes. Position = 1/5"},
         {"{\"a\":tru}", "JSONParser:ParseObject() - Error: Invalid value = 'tru' for key = 'a'. Position = 5/9"},
         {"{\"a\":True}", "JSONParser:ParseObject() - Error: Invalid value = 'True' for key = 'a'. Position = 5/10"},
         {"{\"a\":}", "JSONParser:ParseObject() - Error: Invalid value = '' for key = 'a'. Position = 5/6"},
@@ -221,7 +222,8 @@ protected:
         return path_.string();
     }
     std::filesystem::path path_ =
-        std::filesystem::temp_directory_path() / ("json_reader_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".json");
+        std::filesystem::temp_directory_path() /
+        ("json_reader_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".json");
 };
 
 TEST_F(JsonFileTest, LoadsAFileAndFailsQuietlyOnMissingOrEmptyOnes) {

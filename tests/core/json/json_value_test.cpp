@@ -34,16 +34,18 @@ TEST(JsonValue, TextFormGivesTheEmptyTextForEmptyValues) {
         {Make([](JSONVALUE& v) { v.VALASFLOAT(12.5, 2); }), "12.50"},
         {Make([](JSONVALUE& v) { v.VALASDWORD(3000000000u); }), "3000000000"},
         {ArrayOf(3), "<JSONArray; Size = 3>"},
-        {Make([](JSONVALUE& v) { v.VALASOBJECT(std::make_shared<JSONOBJECT>())->ADD("a", 1); }), "<JSONObject; Size = 1>"},
+        {Make([](JSONVALUE& v) { v.VALASOBJECT(std::make_shared<JSONOBJECT>())->ADD("a", 1); }),
+         "<JSONObject; Size = 1>"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(value->VALASSTRING(), text) << text;
 }
 
 TEST(JsonValue, LogicIsTrueOnlyForOne) {
     const std::pair<Value, bool> cases[] = {
-        {Value("1"), true}, {Value(1), true}, {Value::Float(1.0, 1), true}, {Value(true), true},
-        {Value("true"), false}, {Value("yes"), false}, {Value("01"), false}, {Value(2), false},
-        {Value(-1), false}, {Value(false), false}, {Value(), false},
+        {Value("1"), true},    {Value(1), true},       {Value::Float(1.0, 1), true},
+        {Value(true), true},   {Value("true"), false}, {Value("yes"), false},
+        {Value("01"), false},  {Value(2), false},      {Value(-1), false},
+        {Value(false), false}, {Value(), false},
     };
     for (const auto& [stored, logic] : cases)
         EXPECT_EQ(JSONVALUE(stored).VALASLOGIC(), logic) << stored.TypeLetter() << " " << stored.AsString();
@@ -95,10 +97,8 @@ TEST(JsonValue, StoresDatesAsText) {
 
 TEST(JsonValue, ReadsTimesFromFiveAndNineteenCharacterTexts) {
     const std::pair<Value, const char*> cases[] = {
-        {Value("10:11"), "10:11"},
-        {Value("2024-04-04 10:11:12"), "10:11"},
-        {Value("10:11:12"), "00:00"},
-        {Value(), "00:00"},
+        {Value("10:11"), "10:11"},    {Value("2024-04-04 10:11:12"), "10:11"},
+        {Value("10:11:12"), "00:00"}, {Value(), "00:00"},
         {Value(""), "00:00"},
     };
     for (const auto& [stored, time] : cases) EXPECT_EQ(JSONVALUE(stored).VALASTIME(), time) << stored.AsString();

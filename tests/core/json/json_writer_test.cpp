@@ -66,8 +66,7 @@ TEST(JsonWriter, EscapesEveryByteOutsidePrintableAscii) {
     JSONPARSER parser;
     const std::string text = "q\" b\\ cr\r lf\n tab\t e\xE9 del\x7F one\x01 bs\b ff\f / end";
     parser.INITROOTJSON(false)->VALASOBJECT()->ADD(text, text);
-    const std::string escaped =
-        "\"q\\\" b\\\\ cr\\r lf\\n tab\\t e\\u00E9 del\\u007F one\\u0001 bs\\b ff\\f / end\"";
+    const std::string escaped = "\"q\\\" b\\\\ cr\\r lf\\n tab\\t e\\u00E9 del\\u007F one\\u0001 bs\\b ff\\f / end\"";
     EXPECT_EQ(parser.SAVETOSTRING(false), "{" + escaped + ":" + escaped + "}");
 
     JSONPARSER reader;
@@ -96,7 +95,8 @@ TEST(JsonWriter, ReadsBackEveryTextItWrites) {
     JSONPARSER source;
     ASSERT_TRUE(source.LOADFROMSTRING(
         "{\"s\":\"x\\u00e9\\\"\\\\/\\r\\n\",\"blank\":\"   \",\"i\":-12,\"big\":5000000000,\"f\":12.50,"
-        "\"e\":1.5e-7,\"whole\":1e2,\"tiny\":000.00000000000000000000000000000000946587995,\"t\":true,\"n\":null,\"k\":1,\"k\":2,"
+        "\"e\":1.5e-7,\"whole\":1e2,\"tiny\":000.00000000000000000000000000000000946587995,\"t\":true,\"n\":null,\"k\":"
+        "1,\"k\":2,"
         "\"nested\":[[],{},[{\"deep\":[0.000,-0.5]}]],\"empty\":\"\"}"));
     for (bool indent : {false, true}) {
         const std::string text = source.SAVETOSTRING(indent);

@@ -35,8 +35,7 @@ TEST(ErrorDump, StackLinesEndAtTheFirstEmptyLine) {
     } cases[] = {
         {"", ""},
         {"\r\nMAIN (1)", ""},
-        {"OPEN (12)\r\nMAIN (3)\r\n\r\nLOST (9)",
-         "Stack           :'OPEN (12)'\r\n                :'MAIN (3)'\r\n"},
+        {"OPEN (12)\r\nMAIN (3)\r\n\r\nLOST (9)", "Stack           :'OPEN (12)'\r\n                :'MAIN (3)'\r\n"},
     };
     for (const auto& c : cases) {
         ERROR error;

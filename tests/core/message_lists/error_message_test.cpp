@@ -53,8 +53,7 @@ TEST(ErrorMessage, ShowsEveryFailedCheckAndFocusesTheFirstNamedControl) {
     EXPECT_EQ(secondRow, "Name is empty  Type the member's name");  // a row is one line
     EXPECT_TRUE(listFocused);
     EXPECT_EQ(::GetFocus(), owner.name->HANDLE());
-    EXPECT_EQ(VOCLIPBOARDGET(),
-              "1Member code is missing\r\nName is empty  Type the member's name\r\nAmount is zero");
+    EXPECT_EQ(VOCLIPBOARDGET(), "1Member code is missing\r\nName is empty  Type the member's name\r\nAmount is zero");
     EXPECT_EQ(errors.OFIRSTERRORON(), nullptr);
     EXPECT_EQ(infoLine->texts, (std::vector<std::string>{"Copying error message #1 to clipboard...",
                                                          "Copying error message #2 to clipboard...",

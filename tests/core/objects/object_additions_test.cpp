@@ -34,9 +34,7 @@ class OWNERRORBOX : public VOBJECT {
 DEFINE_CLASS(OWNERRORBOX)
 DECLARE_METHODS(OWNERRORBOX, SHOWERROR)
 
-ObjectRef Column(const char* caption, const char* name) {
-    return std::make_shared<TESTCOLUMN>(caption, Symbol(name));
-}
+ObjectRef Column(const char* caption, const char* name) { return std::make_shared<TESTCOLUMN>(caption, Symbol(name)); }
 
 TEST(ObjectAdditions, NameSymbolIsTheClassNameUnlessTheClassHasItsOwn) {
     VOBJECT plain;

@@ -19,8 +19,7 @@ TEST(RegistryPath, CleansBlanksAndBackslashes) {
         {"A\\B", "A\\B"},
         {" \\ A \\ ", " A "},  // only the outer blanks go; inner ones are part of the name
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(CleanRegistryPath(c.typed), c.cleaned) << '"' << c.typed << '"';
+    for (const auto& c : cases) EXPECT_EQ(CleanRegistryPath(c.typed), c.cleaned) << '"' << c.typed << '"';
 }
 
 TEST(RegistryPath, JoinsSubkeyToWorkingSubkey) {

@@ -30,8 +30,8 @@ TIME_ZONE_INFORMATION CentralEuropeanZone() {
 std::string Text(const std::optional<SYSTEMTIME>& time) {
     if (!time) return "none";
     char text[32];
-    std::snprintf(text, sizeof text, "%04u%02u%02u %02u:%02u:%02u", time->wYear, time->wMonth, time->wDay,
-                  time->wHour, time->wMinute, time->wSecond);
+    std::snprintf(text, sizeof text, "%04u%02u%02u %02u:%02u:%02u", time->wYear, time->wMonth, time->wDay, time->wHour,
+                  time->wMinute, time->wSecond);
     return text;
 }
 
@@ -70,9 +70,7 @@ TEST(SystemClock, FileTimesReadAsLocalDateAndTime) {
     EXPECT_EQ(dateTime[1].AsString(), expected);
 }
 
-TEST(SystemClock, UnknownPrivilegeIsRefused) {
-    EXPECT_FALSE(VOPRIVILEGE("SeNoSuchPrivilege", true));
-}
+TEST(SystemClock, UnknownPrivilegeIsRefused) { EXPECT_FALSE(VOPRIVILEGE("SeNoSuchPrivilege", true)); }
 
 }  // namespace
 }  // namespace brinsolate

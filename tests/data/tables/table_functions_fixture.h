@@ -26,7 +26,9 @@ protected:
         LANGUAGESET(2);
         SetSystemErrorHandler([this](const std::string& message) { systemErrors_.push_back(message); });
         // An error block that lets every failure stand, so the functions' own answers show.
-        previousBlock_ = InstallErrorBlock([this](ERROR& e) { errors_.push_back(e.SUBSYSTEM + " " + std::to_string(e.SUBCODE) + " " + e.DESCRIPTION); });
+        previousBlock_ = InstallErrorBlock([this](ERROR& e) {
+            errors_.push_back(e.SUBSYSTEM + " " + std::to_string(e.SUBCODE) + " " + e.DESCRIPTION);
+        });
     }
     void TearDown() override {
         SetSystemErrorHandler({});

@@ -7,7 +7,9 @@
 namespace brinsolate::testing {
 namespace {
 
-Array Field(const char* name, const char* type, int length, int decimals) { return Array{name, type, length, decimals}; }
+Array Field(const char* name, const char* type, int length, int decimals) {
+    return Array{name, type, length, decimals};
+}
 Array Kontro() { return Array{Field("KONTRO", "N", 1, 0), Field("NAMA", "C", 20, 0), Field("TGL", "D", 8, 0)}; }
 
 using VoCreate = TableFunctionsTest;
@@ -26,7 +28,10 @@ TEST_F(VoCreate, CreatesTheTableAndReplacesOldFiles) {
 }
 
 TEST_F(VoCreate, StructureFaultsEndTheProgramAfterErasingTheOldTable) {
-    struct Case { Array structure; const char* message; };
+    struct Case {
+        Array structure;
+        const char* message;
+    };
     const Case cases[] = {
         {Array(), "[T.DBF] Invalid Structure Info [Empty Structure] !"},
         {Array{Value("x")}, "[T.DBF] Invalid Structure Info [Element is not an array] element no: 1 !"},
@@ -49,11 +54,15 @@ TEST_F(VoCreate, StructureFaultsEndTheProgramAfterErasingTheOldTable) {
         EXPECT_EQ(Box(0).substr(0, std::string(c.message).size()), c.message);
         EXPECT_FALSE(std::filesystem::exists(Path("T.DBF"))) << c.message;
     }
-    EXPECT_TRUE(VOVALIDDBSTRUCT(nullptr, "T", Array{Field("a", "C", 5, 0), Field("A", "C", 5, 0)})) << "names differ in case";
+    EXPECT_TRUE(VOVALIDDBSTRUCT(nullptr, "T", Array{Field("a", "C", 5, 0), Field("A", "C", 5, 0)}))
+        << "names differ in case";
 }
 
 TEST_F(VoCreate, RefusesNamesAndFieldsItCannotCreate) {
-    struct Case { std::string file; std::string message; };
+    struct Case {
+        std::string file;
+        std::string message;
+    };
     const Case cases[] = {
         {"Rep_DB\\R_PAYTOP.DBF", "[VOCreate] Invalid File Name : Rep_DB\\R_PAYTOP.DBF !"},
         {Path("R PAYTOP.DBF"), "[VOCreate] Invalid File Name : " + Path("R PAYTOP.DBF") + " !"},
@@ -65,13 +74,16 @@ TEST_F(VoCreate, RefusesNamesAndFieldsItCannotCreate) {
     }
     seam_.messageBoxes.clear();
     EXPECT_FALSE(VOCREATE(nullptr, Path("MEMO.DBF"), Array{Field("NOTE", "M", 10, 0)})) << "memo fields are refused";
-    EXPECT_EQ(Box(0).rfind("[VOCreate:lRetCode] Failed creating file : " + Path("MEMO.DBF") + " !\r\nDOS Error: ", 0), 0u) << Box(0);
+    EXPECT_EQ(Box(0).rfind("[VOCreate:lRetCode] Failed creating file : " + Path("MEMO.DBF") + " !\r\nDOS Error: ", 0),
+              0u)
+        << Box(0);
 }
 
 using VoOpen = TableFunctionsTest;
 
 TEST_F(VoOpen, MissingTableIsABoxAndFalse) {
-    EXPECT_FALSE(VOOPEN("NONE.DBF", "", Array(), dir_.substr(0, dir_.size() - 1), false)) << "folder without its backslash";
+    EXPECT_FALSE(VOOPEN("NONE.DBF", "", Array(), dir_.substr(0, dir_.size() - 1), false))
+        << "folder without its backslash";
     EXPECT_EQ(Box(0).rfind("Missing file : " + Path("NONE.DBF") + " !", 0), 0u) << Box(0);
 }
 
@@ -80,7 +92,8 @@ TEST_F(VoOpen, EmptyIndexFileEndsTheProgramAndIsErased) {
     WriteBytes("R_PAYMEX.CDX", "");
     EXPECT_THROW(VOOPEN(Path("R_PAYMEX.DBF"), "", Array(), "", false), ProgramEnded);
     EXPECT_EQ(Box(0).rfind("Invalid File Index \"" + Path("R_PAYMEX.CDX") +
-                               "\"\r\nPlease re-open this application...\r\nSystem will automatically run \"File Index Creating...\"\r\n",
+                               "\"\r\nPlease re-open this application...\r\nSystem will automatically run \"File Index "
+                               "Creating...\"\r\n",
                            0),
               0u)
         << Box(0);

@@ -14,7 +14,9 @@
 namespace brinsolate::testing {
 namespace {
 
-Array Field(const char* name, const char* type, int length, int decimals) { return Array{name, type, length, decimals}; }
+Array Field(const char* name, const char* type, int length, int decimals) {
+    return Array{name, type, length, decimals};
+}
 
 // Controls stand in as plain objects; the recording UI notes what each one was told.
 struct Control : VOBJECT {
@@ -35,7 +37,9 @@ public:
     };
     RecordingProgressUi() { previous = InstallProgressUi(this); }
     ~RecordingProgressUi() override { InstallProgressUi(previous); }
-    void SetCaption(VOBJECT* control, const std::string& text) override { static_cast<Control*>(control)->caption = text; }
+    void SetCaption(VOBJECT* control, const std::string& text) override {
+        static_cast<Control*>(control)->caption = text;
+    }
     void SetPosition(VOBJECT* bar, int position) override {
         static_cast<Control*>(bar)->position = position;
         positions.push_back(position);
@@ -65,7 +69,8 @@ public:
 class OrderCursorCopy : public TableFunctionsTest {
 protected:
     void Rows(const char* file, const char* alias, int count) {
-        ASSERT_TRUE(VOCREATE(nullptr, Path(file), Array{Field("ID", "N", 6, 0), Field("NAMA", "C", 10, 0), Field("TGL_HAPUS", "D", 8, 0)}));
+        ASSERT_TRUE(VOCREATE(nullptr, Path(file),
+                             Array{Field("ID", "N", 6, 0), Field("NAMA", "C", 10, 0), Field("TGL_HAPUS", "D", 8, 0)}));
         ASSERT_TRUE(VOOPEN(file, alias, Array(), dir_, false));
         for (int i = 1; i <= count; ++i) {
             ASSERT_TRUE(VOAPPEND(nullptr, true, false));
@@ -77,7 +82,10 @@ protected:
 };
 
 TEST_F(OrderCursorCopy, ProgressStepsDependOnTheRecordCount) {
-    struct Case { int records; int steps; };
+    struct Case {
+        int records;
+        int steps;
+    };
     for (const Case& c : {Case{100, 0}, Case{101, 10}, Case{5000, 10}}) {
         Rows("P.DBF", "P", c.records);
         Control owner;
@@ -90,7 +98,8 @@ TEST_F(OrderCursorCopy, ProgressStepsDependOnTheRecordCount) {
             for (char& ch : lower) ch = char(std::tolower(uint8_t(ch)));
             EXPECT_EQ(ui_.windowCaption, "Create file : " + lower);
             EXPECT_EQ(ui_.info1.caption, "ID,  ID");
-            EXPECT_EQ(ui_.info2.caption, "Record : " + std::to_string(c.records / 10 * 10) + " / " + std::to_string(c.records));
+            EXPECT_EQ(ui_.info2.caption,
+                      "Record : " + std::to_string(c.records / 10 * 10) + " / " + std::to_string(c.records));
             EXPECT_TRUE(ui_.windowClosed);
         }
         TableAreas().CloseAll();
@@ -136,7 +145,8 @@ TEST_F(OrderCursorCopy, RecordCursorRemembersAndRestores) {
 TEST_F(OrderCursorCopy, RecordCopyPairsFieldsByNameOrByList) {
     Rows("SRC.DBF", "SRC", 1);
     CurrentTable()->Put(3, tables::DbfDate::FromYmd(2024, 5, 6));
-    ASSERT_TRUE(VOCREATE(nullptr, Path("DST.DBF"), Array{Field("NAMA", "C", 10, 0), Field("TGL_HAPUS", "D", 8, 0), Field("KODE", "C", 10, 0)}));
+    ASSERT_TRUE(VOCREATE(nullptr, Path("DST.DBF"),
+                         Array{Field("NAMA", "C", 10, 0), Field("TGL_HAPUS", "D", 8, 0), Field("KODE", "C", 10, 0)}));
     ASSERT_TRUE(VOOPEN("DST.DBF", "DST", Array(), dir_, false));
     ASSERT_TRUE(VOAPPEND(nullptr, true, false));
 

@@ -11,7 +11,9 @@
 namespace brinsolate::testing {
 namespace {
 
-Array Field(const char* name, const char* type, int length, int decimals) { return Array{name, type, length, decimals}; }
+Array Field(const char* name, const char* type, int length, int decimals) {
+    return Array{name, type, length, decimals};
+}
 
 class VoRecords : public TableFunctionsTest {
 protected:
@@ -21,14 +23,19 @@ protected:
         if (withStamps) structure.Add(Field("DBF_VLD", "C", 4, 0)), structure.Add(Field("IMP_OWNID", "N", 5, 0));
         ASSERT_TRUE(VOCREATE(nullptr, Path("MEMBER.DBF"), structure));
         ASSERT_TRUE(VOOPEN("MEMBER.DBF", "MEMBER", Array(), dir_, false));
-        const struct { int id; const char* name; } rows[] = {{30, "CITRA"}, {10, "ANI"}, {20, "BUDI"}, {40, "ANDI"}, {20, "BAYU"}};
+        const struct {
+            int id;
+            const char* name;
+        } rows[] = {{30, "CITRA"}, {10, "ANI"}, {20, "BUDI"}, {40, "ANDI"}, {20, "BAYU"}};
         for (const auto& r : rows) {
             ASSERT_TRUE(VOAPPEND(nullptr, true, false));
             CurrentTable()->Put(1, double(r.id));
             CurrentTable()->Put(2, std::string(r.name));
         }
-        ASSERT_TRUE(VOCREATEORDER(nullptr, nullptr, nullptr, nullptr, "MEMBER", "ID", "ID", Path("MEMBER.CDX"), "", false));
-        ASSERT_TRUE(VOCREATEORDER(nullptr, nullptr, nullptr, nullptr, "MEMBER", "NAMA", "NAMA", Path("MEMBER.CDX"), "", false));
+        ASSERT_TRUE(
+            VOCREATEORDER(nullptr, nullptr, nullptr, nullptr, "MEMBER", "ID", "ID", Path("MEMBER.CDX"), "", false));
+        ASSERT_TRUE(
+            VOCREATEORDER(nullptr, nullptr, nullptr, nullptr, "MEMBER", "NAMA", "NAMA", Path("MEMBER.CDX"), "", false));
     }
     static uint32_t Recno() { return CurrentTable()->RecNo(); }
 };
@@ -45,8 +52,10 @@ TEST_F(VoRecords, AppendStampsValidationAndOwner) {
 TEST_F(VoRecords, WholeNumbersBeyondSixtyFourBitsReadAsThemselves) {
     ASSERT_TRUE(VOCREATE(nullptr, Path("BIG.DBF"), Array{Field("N", "N", 19, 0)}));
     ASSERT_TRUE(VOOPEN("BIG.DBF", "BIG", Array(), dir_, false));
-    const struct { double stored; const char* shown; } cases[] = {
-        {9.3e18, "9300000000000000000"}, {-9.3e17, "-930000000000000000"}, {42, "42"}};
+    const struct {
+        double stored;
+        const char* shown;
+    } cases[] = {{9.3e18, "9300000000000000000"}, {-9.3e17, "-930000000000000000"}, {42, "42"}};
     for (const auto& c : cases) {
         ASSERT_TRUE(VOAPPEND(nullptr, true, false));
         CurrentTable()->Put(1, c.stored);
@@ -67,7 +76,8 @@ TEST_F(VoRecords, AppendThatKeepsFailingGivesUpAfterItsTries) {
     EXPECT_FALSE(VOAPPEND(nullptr, false, true));
     ASSERT_EQ(Boxes(), size_t(kAppendTries));
     for (int i = 0; i < kAppendTries; ++i)
-        EXPECT_EQ(Box(size_t(i)), "System failed adding new record to file A.DBF !\r\nTries: " + std::to_string(i + 1) + " times");
+        EXPECT_EQ(Box(size_t(i)),
+                  "System failed adding new record to file A.DBF !\r\nTries: " + std::to_string(i + 1) + " times");
     EXPECT_TRUE(TableAreas().NetErr());
 
     LANGUAGESET(1);
@@ -120,17 +130,22 @@ TEST_F(VoRecords, TopBottomAndSkipFollowTheOrder) {
 
 TEST_F(VoRecords, SeekAnswersFoundAndTreatsAShortTextAsAMiss) {
     OpenMembers();
-    struct Case { const char* order; Value key; bool soft, last, found; uint32_t recno; };
+    struct Case {
+        const char* order;
+        Value key;
+        bool soft, last, found;
+        uint32_t recno;
+    };
     const Case cases[] = {
         {"ID", Value(20), false, false, true, 3},
         {"ID", Value(20), false, true, true, 5},
         {"ID", Value(25), false, false, false, 6},
         {"ID", Value(25), true, false, false, 1},
-        {"NAMA", Value("AN"), true, false, true, 4},          // soft: the first name it begins
-        {"NAMA", Value("AN"), false, false, false, 6},        // not soft: a shorter text is a miss, not damage
+        {"NAMA", Value("AN"), true, false, true, 4},           // soft: the first name it begins
+        {"NAMA", Value("AN"), false, false, false, 6},         // not soft: a shorter text is a miss, not damage
         {"NAMA", Value("BUDI      "), false, false, true, 3},  // the whole key
-        {"NAMA", Value(""), false, false, false, 6},          // an empty text: past the end
-        {"NAMA", Value(), true, false, false, 6},             // nothing to seek
+        {"NAMA", Value(""), false, false, false, 6},           // an empty text: past the end
+        {"NAMA", Value(), true, false, false, 6},              // nothing to seek
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(VOSETORDER(Value(c.order)));
@@ -169,7 +184,8 @@ TEST_F(VoRecords, SeekThatFindsADifferentKeyIsACorruptIndex) {
 
 TEST_F(VoRecords, OrderQueries) {
     OpenMembers();
-    ASSERT_TRUE(VOCREATEORDER(nullptr, nullptr, nullptr, nullptr, "MEMBER", "NAMA", "BIG", Path("MEMBER.CDX"), "ID > 15", false));
+    ASSERT_TRUE(VOCREATEORDER(nullptr, nullptr, nullptr, nullptr, "MEMBER", "NAMA", "BIG", Path("MEMBER.CDX"),
+                              "ID > 15", false));
     ASSERT_TRUE(VOSETORDER(Value("NAMA")));
     VOGOTO(2, false);
     EXPECT_EQ(VOORDERKEYCOUNT("BIG"), 4u);

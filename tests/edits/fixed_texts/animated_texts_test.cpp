@@ -92,8 +92,8 @@ TEST(BlinkingText, AHiddenTextAndAnErrorReportKeepThePhase) {
 TEST(BlinkingText, ATransparentTextPaintsNothingInItsBlankPhase) {
     TEXTSDIALOG dialog;
     ASSERT_TRUE(dialog.Open());
-    auto* text = dialog.Make<FIXEDTEXTBLINKING>(900, POINT{10, 10}, DIMENSION{100, 20}, "WWWW", WS_VISIBLE,
-                                                WS_EX_TRANSPARENT);
+    auto* text =
+        dialog.Make<FIXEDTEXTBLINKING>(900, POINT{10, 10}, DIMENSION{100, 20}, "WWWW", WS_VISIBLE, WS_EX_TRANSPARENT);
     const int letters = ShownPixels(text->HANDLE()).Count(RGB(0, 0, 0));
     ASSERT_GT(letters, 0);
     Tick(*text);
@@ -158,8 +158,8 @@ TEST(ColorfulText, HonoursTheAlignmentStylesAndTheMargin) {
     const COLORREF white = COLOR(7).Value();
     // Where the letters are, on a white text area of 120 x 40.
     const auto letters = [&](DWORD style, int margin, const char* caption = "WW") {
-        auto* text = dialog.Make<FIXEDTEXTCOLORFULL>(900, POINT{10, 10}, DIMENSION{120, 40}, caption,
-                                                     WS_VISIBLE | style);
+        auto* text =
+            dialog.Make<FIXEDTEXTCOLORFULL>(900, POINT{10, 10}, DIMENSION{120, 40}, caption, WS_VISIBLE | style);
         text->BACKGROUND(std::make_shared<BRUSH>(COLOR(7)));
         text->MARGIN(margin);
         const RECT marks = ShownPixels(text->HANDLE()).Marks(white);
@@ -191,8 +191,8 @@ TEST(MovingText, RunsThroughItsPeriodOfTextAndTenBlanks) {
     const struct {
         int ticks;  // in all, from the caption on
         std::string start;
-    } cases[] = {{1, abcde + abcde}, {2, abcde.substr(1) + abcde}, {15, " " + abcde}, {16, abcde + abcde},
-                 {30, " " + abcde}};
+    } cases[] = {
+        {1, abcde + abcde}, {2, abcde.substr(1) + abcde}, {15, " " + abcde}, {16, abcde + abcde}, {30, " " + abcde}};
     int ticked = 0;
     for (const auto& c : cases) {
         for (; ticked < c.ticks; ++ticked) Tick(*text);

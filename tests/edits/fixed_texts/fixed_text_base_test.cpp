@@ -86,8 +86,14 @@ TEST(FixedTextBase, ATemplateItemWithABorderDrawsTheFrameworksFrame) {
     framed->TEXTCOLOR(COLOR(4));  // neither the colour nor SS_RIGHT reach the framed look
     const ShownPixels shown(framed->HANDLE());
     const int right = shown.Width() - 1, bottom = shown.Height() - 1;
-    for (const auto& [x, y] : {std::pair{0, 0}, {right, 0}, {0, bottom}, {right, bottom}, {right / 2, 0},
-                               {right / 2, bottom}, {0, bottom / 2}, {right, bottom / 2}})
+    for (const auto& [x, y] : {std::pair{0, 0},
+                               {right, 0},
+                               {0, bottom},
+                               {right, bottom},
+                               {right / 2, 0},
+                               {right / 2, bottom},
+                               {0, bottom / 2},
+                               {right, bottom / 2}})
         EXPECT_EQ(shown.At(x, y), RGB(0, 0, 0)) << x << "," << y;
     EXPECT_FALSE(shown.Has(COLOR(4).Value()));
     // The letters, centred on one line: as much room left as right, above as below.

@@ -145,9 +145,9 @@ TEST_F(FontTexts, ChoicesAreShownAndWrittenAndANewWindowLoadsThem) {
     const struct {
         const char* name;
         int32_t value;
-    } written[] = {{"FontSize", 14},       {"FontBold", 1},        {"FontItalic", 0},
-                   {"FontColorRed", 255},  {"FontColorGreen", 128}, {"FontColorBlue", 0},
-                   {"BackgroundRed", 0},   {"BackgroundGreen", 0}, {"BackgroundBlue", 128}};
+    } written[] = {{"FontSize", 14},      {"FontBold", 1},         {"FontItalic", 0},
+                   {"FontColorRed", 255}, {"FontColorGreen", 128}, {"FontColorBlue", 0},
+                   {"BackgroundRed", 0},  {"BackgroundGreen", 0},  {"BackgroundBlue", 128}};
     for (const auto& w : written) EXPECT_EQ(QZREGGETINT(kTextKey, w.name), w.value) << w.name;
 
     TEXTSDIALOG next;
@@ -202,16 +202,30 @@ TEST_F(FontTexts, EachRememberedGroupIsAppliedOnItsOwnAndBadValuesAreLeftOut) {
         {"nothing", {}, false, false, {}, {}},
         {"a background alone",
          {{"BackgroundRed", 10}, {"BackgroundGreen", 20}, {"BackgroundBlue", 30}},
-         true, false, {}, RGB(10, 20, 30)},
+         true,
+         false,
+         {},
+         RGB(10, 20, 30)},
         {"a text colour alone, parts cut to a byte",
          {{"FontColorRed", 300}, {"FontColorGreen", -1}, {"FontColorBlue", 65}},
-         true, false, RGB(44, 255, 65), {}},
+         true,
+         false,
+         RGB(44, 255, 65),
+         {}},
         {"two parts of a colour", {{"FontColorRed", 1}, {"FontColorGreen", 2}}, false, false, {}, {}},
         {"a font", {{"FontName", "Tahoma"}, {"FontSize", 28}, {"FontBold", 1}, {"FontItalic", 0}}, true, true, {}, {}},
-        {"a font of size 0", {{"FontName", "Tahoma"}, {"FontSize", 0}, {"FontBold", 1}, {"FontItalic", 0}},
-         false, false, {}, {}},
-        {"a font of a negative size", {{"FontName", "Tahoma"}, {"FontSize", -8}, {"FontBold", 0}, {"FontItalic", 0}},
-         false, false, {}, {}},
+        {"a font of size 0",
+         {{"FontName", "Tahoma"}, {"FontSize", 0}, {"FontBold", 1}, {"FontItalic", 0}},
+         false,
+         false,
+         {},
+         {}},
+        {"a font of a negative size",
+         {{"FontName", "Tahoma"}, {"FontSize", -8}, {"FontBold", 0}, {"FontItalic", 0}},
+         false,
+         false,
+         {},
+         {}},
         {"a font without a name", {{"FontSize", 12}, {"FontBold", 0}, {"FontItalic", 0}}, false, false, {}, {}},
     };
     for (const auto& c : cases) {

@@ -47,8 +47,8 @@ void PointAt(HWND window) {
 }
 
 TEST(HoverText, TakesItsSelectedColoursUnderThePointer) {
-    const COLORREF blue = COLOR(5).Value(), red = COLOR(4).Value(), green = COLOR(2).Value(),
-                   yellow = COLOR(6).Value(), face = ::GetSysColor(COLOR_BTNFACE);
+    const COLORREF blue = COLOR(5).Value(), red = COLOR(4).Value(), green = COLOR(2).Value(), yellow = COLOR(6).Value(),
+                   face = ::GetSysColor(COLOR_BTNFACE);
     const struct {
         const char* name;
         bool selectedText, selectedBackground, normalBackground;
@@ -143,8 +143,8 @@ TEST(HyperlinkText, AClickOpensItsLinkOrElseItsCaptionWithTheShell) {
         RecordingServices seam;
         TEXTSDIALOG dialog;
         ASSERT_TRUE(dialog.Open());
-        auto* text = dialog.Make<FIXEDTEXTHYPERLINK>(900, POINT{10, 30}, DIMENSION{160, 24},
-                                                     "http://www.example.com", WS_VISIBLE);
+        auto* text = dialog.Make<FIXEDTEXTHYPERLINK>(900, POINT{10, 30}, DIMENSION{160, 24}, "http://www.example.com",
+                                                     WS_VISIBLE);
         EXPECT_EQ(text->TEXTCOLOR(), COLOR(5)) << "blue";
         EXPECT_EQ(text->STDTEXTCOLOR(), COLOR(5)) << "and back to blue after the mouse";
         text->LINK = link;
@@ -164,8 +164,8 @@ RECT PlaceOf(const CONTROL& control) { return RectOnCanvas(control.HANDLE()); }
 TEST(ClickableBitmap, MovesOnePixelRightAndDownWhilePressed) {
     TEXTSDIALOG dialog;
     ASSERT_TRUE(dialog.Open());
-    auto* picture = dialog.Make<FIXEDBITMAPPB>(900, POINT{20, 40}, DIMENSION{},
-                                               testing::MakePicture(24, 24, RGB(0, 0, 255)));
+    auto* picture =
+        dialog.Make<FIXEDBITMAPPB>(900, POINT{20, 40}, DIMENSION{}, testing::MakePicture(24, 24, RGB(0, 0, 255)));
     picture->SHOW();
     picture->HyperLabel(HYPERLABEL("BUTTONABOUT"_sym));
     const RECT rest = PlaceOf(*picture);

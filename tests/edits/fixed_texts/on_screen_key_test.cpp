@@ -24,8 +24,7 @@ struct Keys {
 };
 
 Keys MakeKeys(TEXTSDIALOG& dialog) {
-    Keys keys{dialog.Make<KEYTOUCH>(ID_KEY_ONE), dialog.Make<KEYTOUCH>(ID_KEY_TWO),
-              dialog.Make<KEYTOUCH>(ID_KEY_TEXT)};
+    Keys keys{dialog.Make<KEYTOUCH>(ID_KEY_ONE), dialog.Make<KEYTOUCH>(ID_KEY_TWO), dialog.Make<KEYTOUCH>(ID_KEY_TEXT)};
     keys.one->KEYSTROKE('1');
     keys.two->KEYSTROKE('2');
     keys.text->TEXTSTROKE("ab");
@@ -121,8 +120,7 @@ TEST(OnScreenKey, TheCaptionFollowsShiftAndCapsLock) {
         bool shift, capsLock;
         const char* plain;
         const char* shifted;
-    } cases[] = {
-        {false, false, "a", "1"}, {true, false, "A", "!"}, {false, true, "A", "!"}, {true, true, "a", "1"}};
+    } cases[] = {{false, false, "a", "1"}, {true, false, "A", "!"}, {false, true, "A", "!"}, {true, true, "a", "1"}};
     for (const auto& c : cases) {
         for (KEYTOUCH* key : {plain, shifted}) {
             key->PRESSSHIFT(c.shift);

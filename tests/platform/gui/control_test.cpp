@@ -57,7 +57,7 @@ TEST(Control, FocusChangesOfEditsReachTheOwner) {
     ::SetFocus(::GetDlgItem(dialog.HANDLE(), ID_NAME));
     ::SetFocus(::GetDlgItem(dialog.HANDLE(), ID_NOTE));
     ASSERT_GE(dialog.focusChanges.size(), 2u);
-    EXPECT_EQ(dialog.focusChanges.back(), true);  // ID_NOTE gained it
+    EXPECT_EQ(dialog.focusChanges.back(), true);                            // ID_NOTE gained it
     EXPECT_EQ(dialog.focusChanges[dialog.focusChanges.size() - 2], false);  // ID_NAME lost it
 }
 
@@ -99,7 +99,10 @@ TEST(CanvasCoordinates, OriginsCountFromTheBottomLeftOfTheOwner) {
     ASSERT_TRUE(dialog.Create(nullptr, false));
     RECT client{};
     ::GetClientRect(dialog.HANDLE(), &client);
-    struct Case { POINT origin; DIMENSION size; };
+    struct Case {
+        POINT origin;
+        DIMENSION size;
+    };
     const Case cases[] = {{{0, 0}, {40, 20}}, {{10, 25}, {50, 30}}, {{5, client.bottom - 12}, {30, 12}}};
     for (const auto& c : cases) {
         CONTROL control(&dialog, 900, c.origin, c.size, "STATIC", WS_VISIBLE);

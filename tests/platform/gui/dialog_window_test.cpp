@@ -44,7 +44,10 @@ TEST(DialogWindow, ModalDialogDisablesItsOwnerAndEndsWithAResult) {
 }
 
 TEST(DialogWindow, ResultIsSixteenBitSigned) {
-    struct Case { int assigned; int kept; };
+    struct Case {
+        int assigned;
+        int kept;
+    };
     const Case cases[] = {{1, 1}, {-1, -1}, {70000, 4464}, {32768, -32768}, {0, 0}};
     TESTDIALOG dialog;
     for (const auto& c : cases) {
@@ -113,7 +116,8 @@ TEST(Window, PointerShowsOverTheWindowAndItsControls) {
     ASSERT_TRUE(dialog.Create(nullptr, false));
     dialog.POINTER(POINTER(POINTER::kBusy));
     const LPARAM overClient = MAKELPARAM(HTCLIENT, WM_MOUSEMOVE);
-    EXPECT_TRUE(::SendMessageA(dialog.HANDLE(), WM_SETCURSOR, reinterpret_cast<WPARAM>(dialog.name->HANDLE()), overClient));
+    EXPECT_TRUE(
+        ::SendMessageA(dialog.HANDLE(), WM_SETCURSOR, reinterpret_cast<WPARAM>(dialog.name->HANDLE()), overClient));
     EXPECT_EQ(::GetCursor(), ::LoadCursorA(nullptr, IDC_WAIT));
     dialog.POINTER(POINTER(POINTER::kArrow));
     ::SendMessageA(dialog.HANDLE(), WM_SETCURSOR, reinterpret_cast<WPARAM>(dialog.HANDLE()), overClient);

@@ -18,19 +18,18 @@ TEST(OwnerAlignment, PlacementFromTheRecordedBox) {
         AlignedBox placed;
     };
     const Case cases[] = {
-        {1408, {240, 130}, {10, 20, 140, 60}},    // follows width and height
-        {5248, {240, 130}, {10, 50, 140, 30}},    // follows the width, keeps to the bottom
-        {16512, {240, 130}, {50, 20, 100, 30}},   // keeps to the right edge
-        {1920, {240, 150}, {10, 20, 140, 45}},    // follows the width, scales the height
-        {65408, {400, 50}, {20, 10, 200, 15}},    // scales everything
-        {14208, {200, 150}, {10, 30, 100, 45}},   // scales top and height, follows the width
-        {0x0580 & ~0x80, {240, 130}, box},        // without the mark: nothing
-        {0x0A80, {240, 130}, box},                // high bits alone: nothing
-        {1408, {50, 40}, {10, 20, 0, 0}},         // shrinks to nothing, never below
-        {5248, {150, 60}, {10, -20, 50, 30}},     // the bottom edge pulls it up past the top
+        {1408, {240, 130}, {10, 20, 140, 60}},   // follows width and height
+        {5248, {240, 130}, {10, 50, 140, 30}},   // follows the width, keeps to the bottom
+        {16512, {240, 130}, {50, 20, 100, 30}},  // keeps to the right edge
+        {1920, {240, 150}, {10, 20, 140, 45}},   // follows the width, scales the height
+        {65408, {400, 50}, {20, 10, 200, 15}},   // scales everything
+        {14208, {200, 150}, {10, 30, 100, 45}},  // scales top and height, follows the width
+        {0x0580 & ~0x80, {240, 130}, box},       // without the mark: nothing
+        {0x0A80, {240, 130}, box},               // high bits alone: nothing
+        {1408, {50, 40}, {10, 20, 0, 0}},        // shrinks to nothing, never below
+        {5248, {150, 60}, {10, -20, 50, 30}},    // the bottom edge pulls it up past the top
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(AlignedPlacement(c.alignment, box, recorded, c.now), c.placed) << c.alignment;
+    for (const Case& c : cases) EXPECT_EQ(AlignedPlacement(c.alignment, box, recorded, c.now), c.placed) << c.alignment;
     EXPECT_EQ(AlignedPlacement(65408, box, {0, 0}, {300, 300}), box) << "no recorded extent to scale by";
 }
 
@@ -100,8 +99,9 @@ TEST(OwnerAlignment, TheTableHoldsTheRecordedBoxAndSurface) {
     const RECT box = BoxOf(*dialog.name);
     const DIMENSION surface = ClientOf(dialog.HANDLE());
     EXPECT_EQ(entry[0].AsObject().get(), dialog.name);
-    const int expected[] = {5248, int(box.left), int(box.top), int(box.right - box.left), int(box.bottom - box.top),
-                            surface.WIDTH, surface.HEIGHT};
+    const int expected[] = {
+        5248,          int(box.left), int(box.top), int(box.right - box.left), int(box.bottom - box.top),
+        surface.WIDTH, surface.HEIGHT};
     for (std::size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(entry[i + 1].AsLong(), expected[i]) << i + 1;
 }
 

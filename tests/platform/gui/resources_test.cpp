@@ -13,9 +13,13 @@ namespace brinsolate::test {
 namespace {
 
 TEST(Resources, BitmapsHaveTheirSizesAndDepths) {
-    struct Case { const char* name; DIMENSION size; int bitsPerPixel; };
+    struct Case {
+        const char* name;
+        DIMENSION size;
+        int bitsPerPixel;
+    };
     const Case cases[] = {
-        {"BMPOK", {24, 22}, 4}, {"BMPPREVIEWDISABLE", {16, 17}, 4}, {"CHECKED", {16, 15}, 8},
+        {"BMPOK", {24, 22}, 4},      {"BMPPREVIEWDISABLE", {16, 17}, 4}, {"CHECKED", {16, 15}, 8},
         {"INDEXES", {164, 408}, 24}, {"closebutton", {100, 52}, 24},  // names are matched without case
     };
     for (const auto& c : cases) {
@@ -29,8 +33,11 @@ TEST(Resources, BitmapsHaveTheirSizesAndDepths) {
 }
 
 TEST(Resources, IconGroupsHoldEverySize) {
-    struct Case { const char* name; DIMENSION size; };
-    const Case cases[] = {{"ICON_MONEY", {32, 32}}, {"ICON_BOOK", {16, 16}}, {"ICON_CONFIRM", {16, 15}},
+    struct Case {
+        const char* name;
+        DIMENSION size;
+    };
+    const Case cases[] = {{"ICON_MONEY", {32, 32}},   {"ICON_BOOK", {16, 16}},    {"ICON_CONFIRM", {16, 15}},
                           {"ICON_WINDOWS", {22, 22}}, {"ICON_WINDOWS", {10, 10}}, {"MASTER_ICON", {64, 64}}};
     for (const auto& c : cases) {
         ICON icon(c.name, c.size);
@@ -53,12 +60,21 @@ int CommandFor(HACCEL table, WORD key, BYTE modifiers) {
 }
 
 TEST(Resources, AcceleratorTablesGiveTheirCommands) {
-    struct Case { const char* table; WORD key; BYTE modifiers; int command; };
+    struct Case {
+        const char* table;
+        WORD key;
+        BYTE modifiers;
+        int command;
+    };
     const Case cases[] = {
-        {"StandardAccelerators", VK_INSERT, FCONTROL, 11864}, {"StandardAccelerators", VK_RETURN, FCONTROL, 11865},
-        {"StandardAccelerators", VK_RETURN, 0, 0},             {"StandardAccelerators", 'S', FCONTROL, 11867},
-        {"TabAccelerators", 'N', FCONTROL, 11864},             {"TabAccelerators", 'P', FCONTROL, 11865},
-        {"IDA_Numeric", '7', 0, 13007},                        {"IDA_Numeric", VK_NUMPAD7, 0, 13007},
+        {"StandardAccelerators", VK_INSERT, FCONTROL, 11864},
+        {"StandardAccelerators", VK_RETURN, FCONTROL, 11865},
+        {"StandardAccelerators", VK_RETURN, 0, 0},
+        {"StandardAccelerators", 'S', FCONTROL, 11867},
+        {"TabAccelerators", 'N', FCONTROL, 11864},
+        {"TabAccelerators", 'P', FCONTROL, 11865},
+        {"IDA_Numeric", '7', 0, 13007},
+        {"IDA_Numeric", VK_NUMPAD7, 0, 13007},
         {"AccPasteClipboard", 'V', FCONTROL, 10029},
     };
     for (const auto& c : cases) {

@@ -36,9 +36,9 @@ class TESTDATAWINDOW : public DATAWINDOW, public EscExitRules {
     DECLARE_CLASS(TESTDATAWINDOW, DATAWINDOW)
     bool Create(const WindowOwner& owner, int controlId = 0);
 
-    void BUTTONADD() { ++addCalls; }          // the form's Add button
-    void BUTTONTAMBAH() { ++insertCalls; }    // Insert in the form
-    void BUTTONTUTUP() { ENDWINDOW(); }       // Esc in the form
+    void BUTTONADD() { ++addCalls; }        // the form's Add button
+    void BUTTONTAMBAH() { ++insertCalls; }  // Insert in the form
+    void BUTTONTUTUP() { ENDWINDOW(); }     // Esc in the form
     bool LALLOWEDESCEXIT() const override { return allowEscExit; }
     bool LESCEXITDIRECT() const override { return false; }
 

@@ -49,7 +49,8 @@ std::vector<std::string> PrintedPages(int jobs) {
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     // Wine starts a Unix program given by its path on drive Z: as it is.
-    if (!::CreateProcessA("Z:\\bin\\bash", command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+    if (!::CreateProcessA("Z:\\bin\\bash", command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                          &process)) {
         ADD_FAILURE() << "cannot start " << command;
         return {};
     }

@@ -85,8 +85,9 @@ TEST(ReportLayout, AStatementShowsOnlyTheMembersLinesAndCarriesThemOverPages) {
 TEST(ReportLayout, AnIndexedTableIsReadInItsIndexOrder) {
     const testing::TempFolder temp;
     const std::string& folder = temp.Path();
-    testing::WriteStatement(folder, 1001, {{3003, "20240401", "", "third"}, {1001, "20240401", "", "first"},
-                                           {2002, "20240401", "", "second"}});
+    testing::WriteStatement(
+        folder, 1001,
+        {{3003, "20240401", "", "third"}, {1001, "20240401", "", "first"}, {2002, "20240401", "", "second"}});
     ReportForm form = ParseReportForm(R"(RP3 1
 MAIN R_PAYMEX
 TABLE R_PAYMEX
@@ -97,7 +98,8 @@ FONT F "Arial" 9
 DETAIL R_PAYMEX 50
 FIELD 0 0 500 50 F LEFT R_PAYMEX.CATATAN
 END
-)", "indexed.rp3");
+)",
+                                      "indexed.rp3");
     form.tables.at("R_PAYMEX").file = folder + "R_PAYMEX.DBF";
     form.tables.at("R_PAYMEX").indexFile = folder + "R_PAYMEX.CDX";
     const ReportDocument document = LayOutReport(form, ReadReportData(form));

@@ -32,7 +32,8 @@ void PointAt(RP3RUNTIME& runtime, const std::string& table, const std::string& f
         if (!file.empty())
             runtime.SETTABLESTRINGATTRIBUTE(1, table, attribute, folder + file.substr(file.find_last_of('\\') + 1));
     }
-    for (const std::string& child : report::SplitTableList(runtime.GETTABLESTRINGATTRIBUTE(1, table, RP3RUNTIME::kChildTables)))
+    for (const std::string& child :
+         report::SplitTableList(runtime.GETTABLESTRINGATTRIBUTE(1, table, RP3RUNTIME::kChildTables)))
         PointAt(runtime, child, folder);
 }
 

@@ -11,10 +11,9 @@ TEST(Date, OnlyRealDaysExist) {
         bool exists;
     };
     const Case cases[] = {
-        {2024, 2, 29, true}, {2023, 2, 29, false}, {1900, 2, 29, false}, {2000, 2, 29, true},
-        {2024, 2, 30, false}, {2024, 12, 31, true}, {2024, 13, 1, false}, {2024, 0, 1, false},
-        {2024, 4, 31, false}, {1, 1, 1, true},      {9999, 12, 31, true}, {0, 12, 31, false},
-        {10000, 1, 1, false},
+        {2024, 2, 29, true},  {2023, 2, 29, false}, {1900, 2, 29, false}, {2000, 2, 29, true},  {2024, 2, 30, false},
+        {2024, 12, 31, true}, {2024, 13, 1, false}, {2024, 0, 1, false},  {2024, 4, 31, false}, {1, 1, 1, true},
+        {9999, 12, 31, true}, {0, 12, 31, false},   {10000, 1, 1, false},
     };
     for (const Case& c : cases) {
         const Date date = Date::FromYMD(c.year, c.month, c.day);
@@ -31,7 +30,7 @@ TEST(Date, DayOfWeekCountsFromSunday) {
     EXPECT_EQ(Date::FromYMD(2024, 4, 4).DayOfWeek(), 5);  // a Thursday
     EXPECT_EQ(Date::FromYMD(2024, 4, 7).DayOfWeek(), 1);  // a Sunday
     EXPECT_EQ(Date::FromYMD(1970, 1, 1).DayOfWeek(), 5);
-    EXPECT_EQ(Date::FromYMD(1, 1, 1).DayOfWeek(), 2);     // a Monday
+    EXPECT_EQ(Date::FromYMD(1, 1, 1).DayOfWeek(), 2);  // a Monday
 }
 
 TEST(Date, EmptyDateHasNoParts) {

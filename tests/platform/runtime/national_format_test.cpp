@@ -22,9 +22,9 @@ TEST(NumberText, TrimmedPlainForm) {
         {Value::Float(12.5, 2), "12,50"},
         {Value::Float(1234567.5, 1), "1234567,5"},
         {Value::Float(12.75, 0), "13"},
-        {Value::Float(2.675, 2), "2,68"},      // as written in decimal, not as stored
+        {Value::Float(2.675, 2), "2,68"},  // as written in decimal, not as stored
         {Value::Float(-2.675, 2), "-2,68"},
-        {Value::Float(-0.001, 2), "0,00"},     // no sign on a zero
+        {Value::Float(-0.001, 2), "0,00"},  // no sign on a zero
         {Value(0.1 + 0.2), "0,30000000"},
         {Value::Float(1e20, 0), "100000000000000000000"},
         {Value("12"), ""},
@@ -158,12 +158,8 @@ TEST(TextToNumber, PointForServerAndJsonTexts) {
         int decimals;
     };
     const Case cases[] = {
-        {"12.50", Value(12.5), 2},
-        {"12", Value(12), 0},
-        {"-0.125xyz", Value(-0.125), 3},
-        {"1.5E3", Value(1500), 0},
-        {"2e-3", Value(0.002), 3},
-        {"12,5", Value(12), 0},
+        {"12.50", Value(12.5), 2}, {"12", Value(12), 0},      {"-0.125xyz", Value(-0.125), 3},
+        {"1.5E3", Value(1500), 0}, {"2e-3", Value(0.002), 3}, {"12,5", Value(12), 0},
         {"1e", Value(1), 0},  // an exponent needs digits
     };
     for (const Case& c : cases) {

@@ -64,7 +64,7 @@ TEST(LateBinding, HasMethodAnswersFollowTheDeclarations) {
     EXPECT_TRUE(login.IsMethod("DOAFTERACTIVE"_sym));  // inherited
     EXPECT_FALSE(window.IsMethod("BUTTONOK"_sym));     // a subclass's name is not the base's
     EXPECT_FALSE(plain.IsMethod("DOAFTERACTIVE"_sym));
-    EXPECT_FALSE(login.IsMethod("okPressed"_sym));     // only declared names are reachable
+    EXPECT_FALSE(login.IsMethod("okPressed"_sym));  // only declared names are reachable
     EXPECT_TRUE(login.IsAccess("CAPTION"_sym));
     EXPECT_FALSE(login.IsMethod("CAPTION"_sym));
     EXPECT_FALSE(login.IsAccess("BUTTONOK"_sym));

@@ -50,9 +50,15 @@ TEST(Value, TypeLetters) {
         char letter;
     };
     const Case cases[] = {
-        {Value(), 'U'},          {Value(true), 'L'},         {Value(7), 'N'},
-        {Value(7.5), 'N'},       {Value("x"), 'C'},          {Value(Date()), 'D'},
-        {Value("S"_sym), '#'},   {Value(Array()), 'A'},      {Value(ObjectRef()), 'O'},
+        {Value(), 'U'},
+        {Value(true), 'L'},
+        {Value(7), 'N'},
+        {Value(7.5), 'N'},
+        {Value("x"), 'C'},
+        {Value(Date()), 'D'},
+        {Value("S"_sym), '#'},
+        {Value(Array()), 'A'},
+        {Value(ObjectRef()), 'O'},
         {Value(CodeBlock()), 'B'},
     };
     for (const Case& c : cases) EXPECT_EQ(c.value.TypeLetter(), c.letter);
@@ -138,8 +144,8 @@ TEST(Value, CloneCopiesNestedArraysDeeply) {
     EXPECT_EQ(inner[0], Value("x"));                    // the original is untouched
     EXPECT_EQ(copy[1].AsArray()[0], Value("changed"));  // the copy keeps its inner array shared
     EXPECT_NE(copy[0], outer[0]);
-    EXPECT_EQ(copy[3], Value(copy));                    // the cycle points at the copy
-    outer.Resize(0);                                    // break the cycles so the arrays are freed
+    EXPECT_EQ(copy[3], Value(copy));  // the cycle points at the copy
+    outer.Resize(0);                  // break the cycles so the arrays are freed
     copy.Resize(0);
 }
 

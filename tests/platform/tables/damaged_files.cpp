@@ -37,9 +37,7 @@ std::string Repeat(const std::string& piece, size_t times) {
 // The valid table the bag cases hang on: NAME C 10, two records.
 const std::vector<FieldDef> kNames = {{"NAME", 'C', 10, 0}};
 std::string NamesTable() { return TableBytes(kNames, {" Ani       ", " Budi      "}); }
-BagTag NameTag(const std::string& key) {
-    return {{"NAME", key, "", false}, {{"Ani       ", 1}, {"Budi      ", 2}}};
-}
+BagTag NameTag(const std::string& key) { return {{"NAME", key, "", false}, {{"Ani       ", 1}, {"Budi      ", 2}}}; }
 
 }  // namespace
 
@@ -73,8 +71,8 @@ std::string TableHeader(const std::vector<FieldDef>& fields, uint32_t recordCoun
 std::string TableBytes(const std::vector<FieldDef>& fields, const std::vector<std::string>& records) {
     size_t recordLength = 1;
     for (const FieldDef& f : fields) recordLength += size_t(f.length);
-    std::string out = TableHeader(fields, uint32_t(records.size()), uint16_t(32 + 32 * fields.size() + 1),
-                                  uint16_t(recordLength));
+    std::string out =
+        TableHeader(fields, uint32_t(records.size()), uint16_t(32 + 32 * fields.size() + 1), uint16_t(recordLength));
     for (const std::string& r : records) out += r;
     return out + '\x1A';
 }
@@ -118,8 +116,8 @@ std::vector<DamagedFile> DamagedFiles() {
     // A 72-byte table (one field C 6, one record) whose count lies.
     const std::vector<FieldDef> small = {{"CODE", 'C', 6, 0}};
     for (const uint32_t count : {0xFFFFFFFFu, 0x7FFFFFFFu, 0x80000000u, 2u}) {
-        add("record count " + std::to_string(count) + " in a 72-byte table", TableHeader(small, count, 65, 7) + " ABCDEF",
-            "", CorruptTable);
+        add("record count " + std::to_string(count) + " in a 72-byte table",
+            TableHeader(small, count, 65, 7) + " ABCDEF", "", CorruptTable);
     }
 
     const std::string good = NamesTable();
@@ -138,7 +136,10 @@ std::vector<DamagedFile> DamagedFiles() {
 
     // Bags with valid checksums whose expressions no real program writes:
     // each nests far deeper than the expression parser allows.
-    struct Deep { const char* what; std::string key, condition; };
+    struct Deep {
+        const char* what;
+        std::string key, condition;
+    };
     const Deep deep[] = {
         {"key in 1,500 parentheses", std::string(1500, '(') + "NAME" + std::string(1500, ')'), ""},
         {"key of 1,000 operators in a row", "NAME" + Repeat("+NAME", 999), ""},

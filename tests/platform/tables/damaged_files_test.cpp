@@ -17,7 +17,8 @@ TEST_F(DamagedFilesTest, AreRefusedWithAClearErrorAndLeftAsTheyAre) {
         if (!f.bag.empty()) WriteBytes("T.CDX", f.bag);
         for (const bool shared : {false, true}) {
             for (const bool readOnly : {false, true}) {
-                const std::string mode = std::string(shared ? " shared" : " exclusive") + (readOnly ? " read-only" : "");
+                const std::string mode =
+                    std::string(shared ? " shared" : " exclusive") + (readOnly ? " read-only" : "");
                 try {
                     areas_.Use(PathOf("T.DBF"), "", shared, readOnly);
                     ADD_FAILURE() << f.what << mode << ": opened";
@@ -93,10 +94,12 @@ TEST(DamagedNumbers, ReadAsZeroAndPlainNumbersReadAsWritten) {
         double value;
     };
     const Case cases[] = {
-        {"1e308", 0},  {"inf", 0},     {"-inf", 0},  {"nan", 0},      {"1.2.3", 0},    {"0x10", 0},
-        {"1 2", 0},    {"-", 0},       {".", 0},     {"***", 0},      {"12-", 0},      {"", 0},
-        {"  -12.50", -12.5}, {"+7", 7}, {".5", 0.5}, {"5.", 5},        {"-0.25", -0.25},
-        {"9999999999999999999", 9999999999999999999.0},
+        {"1e308", 0},        {"inf", 0},       {"-inf", 0},
+        {"nan", 0},          {"1.2.3", 0},     {"0x10", 0},
+        {"1 2", 0},          {"-", 0},         {".", 0},
+        {"***", 0},          {"12-", 0},       {"", 0},
+        {"  -12.50", -12.5}, {"+7", 7},        {".5", 0.5},
+        {"5.", 5},           {"-0.25", -0.25}, {"9999999999999999999", 9999999999999999999.0},
     };
     for (const Case& c : cases) {
         std::string bytes = c.stored;

@@ -14,8 +14,8 @@ uint32_t U32At(const std::string& b, size_t at) {
 unsigned U16At(const std::string& b, size_t at) { return unsigned(uint8_t(b[at])) | unsigned(uint8_t(b[at + 1])) << 8; }
 
 const std::vector<FieldDef> kFields = {
-    {"NAMA", 'C', 10, 0}, {"CATATAN", 'C', 300, 0}, {"SALDO", 'N', 14, 4}, {"ID", 'N', 5, 0},
-    {"TANGGAL", 'D', 8, 0}, {"AKTIF", 'L', 1, 0},
+    {"NAMA", 'C', 10, 0}, {"CATATAN", 'C', 300, 0}, {"SALDO", 'N', 14, 4},
+    {"ID", 'N', 5, 0},    {"TANGGAL", 'D', 8, 0},   {"AKTIF", 'L', 1, 0},
 };
 
 using DbfBytes = TableTest;
@@ -83,10 +83,14 @@ TEST_F(DbfBytes, EmptyTableIsHeaderAndEndMark) {
 }
 
 TEST_F(DbfBytes, NumbersUseADecimalPointAndFitTheirWidth) {
-    struct Case { int length, decimals; double value; const char* stored; };
+    struct Case {
+        int length, decimals;
+        double value;
+        const char* stored;
+    };
     const Case cases[] = {
         {14, 4, 1500, "     1500.0000"}, {5, 0, -0.2, "    0"}, {8, 2, -0.001, "    0.00"},
-        {6, 2, 2.5, "  2.50"},           {3, 0, 999, "999"},   {19, 0, 1e18, "1000000000000000000"},
+        {6, 2, 2.5, "  2.50"},           {3, 0, 999, "999"},    {19, 0, 1e18, "1000000000000000000"},
     };
     for (const Case& c : cases) {
         const FieldDef f{"N", 'N', c.length, c.decimals};
@@ -98,7 +102,11 @@ TEST_F(DbfBytes, NumbersUseADecimalPointAndFitTheirWidth) {
 }
 
 TEST_F(DbfBytes, RefusesValuesThatWouldBeLostOrMisread) {
-    struct Case { FieldDef field; FieldValue value; TableErrorCode error; };
+    struct Case {
+        FieldDef field;
+        FieldValue value;
+        TableErrorCode error;
+    };
     const Case cases[] = {
         {{"N", 'N', 3, 0}, 1000.0, TableErrorCode::DataWidth},
         {{"N", 'N', 5, 2}, -10.0, TableErrorCode::DataWidth},
@@ -119,14 +127,14 @@ TEST_F(DbfBytes, RefusesValuesThatWouldBeLostOrMisread) {
 }
 
 TEST_F(DbfBytes, CreationRefusesMemoAndImpossibleFields) {
-    struct Case { FieldDef field; TableErrorCode error; };
+    struct Case {
+        FieldDef field;
+        TableErrorCode error;
+    };
     const Case cases[] = {
-        {{"NOTE", 'M', 10, 0}, TableErrorCode::Unsupported},
-        {{"TOOLONGNAME", 'C', 10, 0}, TableErrorCode::DataType},
-        {{"C", 'C', 2001, 0}, TableErrorCode::DataType},
-        {{"N", 'N', 20, 0}, TableErrorCode::DataType},
-        {{"D", 'D', 10, 0}, TableErrorCode::DataType},
-        {{"L", 'L', 2, 0}, TableErrorCode::DataType},
+        {{"NOTE", 'M', 10, 0}, TableErrorCode::Unsupported}, {{"TOOLONGNAME", 'C', 10, 0}, TableErrorCode::DataType},
+        {{"C", 'C', 2001, 0}, TableErrorCode::DataType},     {{"N", 'N', 20, 0}, TableErrorCode::DataType},
+        {{"D", 'D', 10, 0}, TableErrorCode::DataType},       {{"L", 'L', 2, 0}, TableErrorCode::DataType},
     };
     for (const Case& c : cases) {
         try {
@@ -170,7 +178,11 @@ TEST_F(DbfBytes, ReadsBackWhatItWrote) {
 TEST_F(DbfBytes, DamagedHeaderIsRefused) {
     areas_.Create(PathOf("T.DBF"), {{"ID", 'N', 5, 0}});
     std::string b = ReadBytes("T.DBF");
-    struct Case { const char* what; size_t at; char value; };
+    struct Case {
+        const char* what;
+        size_t at;
+        char value;
+    };
     const Case cases[] = {{"signature", 0, 0x30}, {"record length", 10, 9}, {"terminator", 64, 'X'}, {"count", 4, 5}};
     for (const Case& c : cases) {
         std::string damaged = b;

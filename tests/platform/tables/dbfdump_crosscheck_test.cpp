@@ -68,30 +68,37 @@ protected:
 };
 
 const std::vector<FieldDef> kMemberBlock = {
-    {"KONTRO", 'N', 1, 0},  {"ID", 'N', 15, 0},     {"KODE", 'C', 30, 0},     {"NAMA", 'C', 80, 0},
-    {"ALAMAT", 'C', 150, 0}, {"TELEPON", 'C', 80, 0}, {"NO_KTP", 'C', 30, 0},   {"JENIS_KEL", 'N', 1, 0},
-    {"TGL_LAHIR", 'D', 8, 0}, {"EMAIL", 'C', 50, 0},  {"CATATAN", 'C', 250, 0},
+    {"KONTRO", 'N', 1, 0},    {"ID", 'N', 15, 0},      {"KODE", 'C', 30, 0},     {"NAMA", 'C', 80, 0},
+    {"ALAMAT", 'C', 150, 0},  {"TELEPON", 'C', 80, 0}, {"NO_KTP", 'C', 30, 0},   {"JENIS_KEL", 'N', 1, 0},
+    {"TGL_LAHIR", 'D', 8, 0}, {"EMAIL", 'C', 50, 0},   {"CATATAN", 'C', 250, 0},
 };
 
 TEST_F(DbfdumpCrossCheck, ReceiptTable) {
     std::vector<FieldDef> fields = kMemberBlock;
-    for (const FieldDef& f : std::vector<FieldDef>{{"LUNTIP_ID", 'N', 5, 0}, {"LUNTIP_C", 'C', 30, 0}, {"TOPUP", 'N', 14, 4},
-                                                   {"TOPUP_CAT", 'C', 250, 0}, {"SALDO", 'N', 14, 4}, {"USER", 'C', 50, 0},
-                                                   {"TANGGAL", 'D', 8, 0}, {"PUKUL", 'C', 5, 0}})
+    for (const FieldDef& f : std::vector<FieldDef>{{"LUNTIP_ID", 'N', 5, 0},
+                                                   {"LUNTIP_C", 'C', 30, 0},
+                                                   {"TOPUP", 'N', 14, 4},
+                                                   {"TOPUP_CAT", 'C', 250, 0},
+                                                   {"SALDO", 'N', 14, 4},
+                                                   {"USER", 'C', 50, 0},
+                                                   {"TANGGAL", 'D', 8, 0},
+                                                   {"PUKUL", 'C', 5, 0}})
         fields.push_back(f);
     const std::string longText(250, 'x');
-    WriteAndCompare("R_PAYTOP", fields,
-                    {{{1.0, 123456789012345.0, std::string("M-0001"), std::string("Budi Santoso"), std::string("Jl. Merdeka 1, Jakarta"),
-                       std::string("021-555"), std::string("3171"), 1.0, DbfDate::FromYmd(1990, 12, 31), std::string("b@x.id"),
-                       longText, 3.0, std::string("Tunai"), 150000.5, std::string("top up"), 1234567.8912,
-                       std::string("operator"), DbfDate::FromYmd(2024, 4, 4), std::string("13:05")}},
-                     {{1.0, 0.0, std::string(""), std::string("\xC9l\xE8ve"), std::string(""), std::string(""), std::string(""),
-                       0.0, DbfDate(), std::string(""), std::string(""), 0.0, std::string(""), -0.0001, std::string(""), -99.5}}});
+    WriteAndCompare(
+        "R_PAYTOP", fields,
+        {{{1.0, 123456789012345.0, std::string("M-0001"), std::string("Budi Santoso"),
+           std::string("Jl. Merdeka 1, Jakarta"), std::string("021-555"), std::string("3171"), 1.0,
+           DbfDate::FromYmd(1990, 12, 31), std::string("b@x.id"), longText, 3.0, std::string("Tunai"), 150000.5,
+           std::string("top up"), 1234567.8912, std::string("operator"), DbfDate::FromYmd(2024, 4, 4),
+           std::string("13:05")}},
+         {{1.0, 0.0, std::string(""), std::string("\xC9l\xE8ve"), std::string(""), std::string(""), std::string(""),
+           0.0, DbfDate(), std::string(""), std::string(""), 0.0, std::string(""), -0.0001, std::string(""), -99.5}}});
 }
 
 TEST_F(DbfdumpCrossCheck, EveryFieldKindAndManyRecords) {
-    const std::vector<FieldDef> fields = {{"C1", 'C', 1, 0}, {"C254", 'C', 254, 0}, {"N19", 'N', 19, 0}, {"N10_3", 'N', 10, 3},
-                                          {"D", 'D', 8, 0},  {"L", 'L', 1, 0}};
+    const std::vector<FieldDef> fields = {{"C1", 'C', 1, 0},     {"C254", 'C', 254, 0}, {"N19", 'N', 19, 0},
+                                          {"N10_3", 'N', 10, 3}, {"D", 'D', 8, 0},      {"L", 'L', 1, 0}};
     std::vector<Row> rows;
     for (int i = 0; i < 300; ++i)
         rows.push_back({{std::string(1, char('A' + i % 26)), std::string(size_t(i % 254), char('a' + i % 26)),

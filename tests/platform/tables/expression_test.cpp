@@ -12,13 +12,19 @@ namespace {
 struct Record {
     std::vector<FieldDef> fields = {{"NAMA", 'C', 8, 0}, {"ID", 'N', 6, 2}, {"TGL", 'D', 8, 0}, {"AKTIF", 'L', 1, 0}};
     std::vector<size_t> offsets = {1, 9, 15, 23};
-    std::string bytes = "*budi    123.50" "20240229" "T";
+    std::string bytes =
+        "*budi    123.50"
+        "20240229"
+        "T";
     RecordView View() const { return {fields, offsets, bytes.data(), 7}; }
 };
 
 TEST(Expression, EvaluatesOverTheRecord) {
     const Record r;
-    struct Case { const char* text; FieldValue value; };
+    struct Case {
+        const char* text;
+        FieldValue value;
+    };
     const Case cases[] = {
         {"NAMA", std::string("budi    ")},
         {"upper(nama)", std::string("BUDI    ")},
@@ -56,7 +62,8 @@ TEST(Expression, NamesTheFieldsItReads) {
 
 TEST(Expression, RefusesBadTextAndMixedTypes) {
     const Record r;
-    for (const char* text : {"", "NAMA +", "(NAMA", "FOO(NAMA)", "UPPER()", "NOFIELD", "'open", "NAMA @ ID", "LEFT(NAMA)"})
+    for (const char* text :
+         {"", "NAMA +", "(NAMA", "FOO(NAMA)", "UPPER()", "NOFIELD", "'open", "NAMA @ ID", "LEFT(NAMA)"})
         EXPECT_THROW(Expression(text, r.fields), TableError) << text;
     for (const char* text : {"NAMA + ID", "ID + NAMA", "-NAMA", "NAMA .AND. AKTIF", "DTOS(NAMA)", "ID = NAMA"}) {
         const Expression e(text, r.fields);
@@ -104,7 +111,10 @@ TEST(Expression, NestsUpToItsLimitAndRefusesDeeper) {
 
 TEST(Expression, NumbersBeyondAnyTextOrCalendarAreClamped) {
     const Record r;
-    struct Case { const char* text; FieldValue value; };
+    struct Case {
+        const char* text;
+        FieldValue value;
+    };
     const Case cases[] = {
         {"SUBSTR(NAMA, 1e308)", std::string()},
         {"SUBSTR(NAMA, 2, 1e308)", std::string("udi    ")},

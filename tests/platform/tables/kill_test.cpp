@@ -79,7 +79,8 @@ using KillTest = TableTest;
 TEST_F(KillTest, TableAndBagOpenWithEveryCommittedRecord) {
     const std::string path = PathOf("TILL.DBF");
     areas_.Create(path, {{"ID", 'N', 8, 0}, {"NAME", 'C', 20, 0}});
-    ASSERT_TRUE(areas_.Use(path, "", false, false).CreateOrder(WorkArea::StructuralBagPath(path), {"ID", "ID", "", true}));
+    ASSERT_TRUE(
+        areas_.Use(path, "", false, false).CreateOrder(WorkArea::StructuralBagPath(path), {"ID", "ID", "", true}));
     areas_.CloseAll();
 
     const unsigned seed = std::random_device{}();

@@ -21,8 +21,8 @@ protected:
 
 TEST_F(Navigation, EmptyTableIsBothEnds) {
     WorkArea& t = Numbers(0);
-    for (auto move : {+[](WorkArea& a) { a.GoTop(); }, +[](WorkArea& a) { a.GoBottom(); }, +[](WorkArea& a) { a.Skip(1); },
-                      +[](WorkArea& a) { a.Skip(-1); }}) {
+    for (auto move : {+[](WorkArea& a) { a.GoTop(); }, +[](WorkArea& a) { a.GoBottom(); },
+                      +[](WorkArea& a) { a.Skip(1); }, +[](WorkArea& a) { a.Skip(-1); }}) {
         move(t);
         EXPECT_TRUE(t.Eof());
         EXPECT_EQ(t.RecNo(), 1u) << "the phantom record is LastRec()+1";

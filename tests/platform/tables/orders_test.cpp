@@ -11,9 +11,15 @@ class Orders : public TableTest {
 protected:
     // Members in record order: ids and names chosen so that each order differs from the record order.
     WorkArea& Members() {
-        WorkArea& t = CreateAndOpen("MEMBER", {{"ID", 'N', 6, 0}, {"NAMA", 'C', 10, 0}, {"TGL", 'D', 8, 0}, {"AKTIF", 'L', 1, 0}});
-        const struct { double id; const char* name; const char* date; bool active; } rows[] = {
-            {30, "CITRA", "20240301", true}, {10, "ANI", "20240101", false}, {20, "BUDI", "20240201", true},
+        WorkArea& t = CreateAndOpen(
+            "MEMBER", {{"ID", 'N', 6, 0}, {"NAMA", 'C', 10, 0}, {"TGL", 'D', 8, 0}, {"AKTIF", 'L', 1, 0}});
+        const struct {
+            double id;
+            const char* name;
+            const char* date;
+            bool active;
+        } rows[] = {
+            {30, "CITRA", "20240301", true}, {10, "ANI", "20240101", false},  {20, "BUDI", "20240201", true},
             {40, "ANDI", "", true},          {20, "BAYU", "20240202", false},
         };
         for (const auto& r : rows) {
@@ -26,7 +32,8 @@ protected:
         return t;
     }
     std::string Bag() const { return PathOf("MEMBER.CDX"); }
-    void Create(WorkArea& t, const std::string& tag, const std::string& key, const std::string& cond = "", bool desc = false) {
+    void Create(WorkArea& t, const std::string& tag, const std::string& key, const std::string& cond = "",
+                bool desc = false) {
         ASSERT_TRUE(t.CreateOrder(Bag(), {tag, key, cond, desc}));
     }
     static std::vector<uint32_t> Walk(WorkArea& t) {
@@ -48,13 +55,15 @@ TEST_F(Orders, OrdersWalkInKeyOrderBothWays) {
     Create(t, "NAMADESC", "NAMA", "", true);
     Create(t, "AKTIF", "NAMA", "AKTIF");
     Create(t, "TGL", "DTOS(TGL)+STR(ID,6)");
-    struct Case { const char* order; std::vector<uint32_t> records; };
+    struct Case {
+        const char* order;
+        std::vector<uint32_t> records;
+    };
     const Case cases[] = {
-        {"ID", {2, 3, 5, 1, 4}},       // equal keys keep record order
-        {"NAMA", {4, 2, 5, 3, 1}},
-        {"NAMADESC", {1, 3, 5, 2, 4}},
-        {"AKTIF", {4, 3, 1}},          // FOR AKTIF leaves the others out
-        {"TGL", {4, 2, 3, 5, 1}},      // the empty date sorts first
+        {"ID", {2, 3, 5, 1, 4}},  // equal keys keep record order
+        {"NAMA", {4, 2, 5, 3, 1}}, {"NAMADESC", {1, 3, 5, 2, 4}},
+        {"AKTIF", {4, 3, 1}},      // FOR AKTIF leaves the others out
+        {"TGL", {4, 2, 3, 5, 1}},  // the empty date sorts first
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(t.SetOrder(c.order)) << c.order;
@@ -76,16 +85,21 @@ TEST_F(Orders, SeekFindsExactPrefixSoftAndLast) {
     Create(t, "ID", "ID");
     Create(t, "NAMA", "NAMA");
     Create(t, "NAMADESC", "NAMA", "", true);
-    struct Case { const char* order; FieldValue key; bool soft, last, found; uint32_t recno; };
+    struct Case {
+        const char* order;
+        FieldValue key;
+        bool soft, last, found;
+        uint32_t recno;
+    };
     const Case cases[] = {
         {"ID", 20.0, false, false, true, 3},
-        {"ID", 20.0, false, true, true, 5},       // seek last: the last of the equal keys
-        {"ID", 25.0, false, false, false, 6},     // not found: the phantom record
-        {"ID", 25.0, true, false, false, 1},      // soft: the next key (30)
-        {"ID", 99.0, true, false, false, 6},      // soft past the end: the phantom record
+        {"ID", 20.0, false, true, true, 5},    // seek last: the last of the equal keys
+        {"ID", 25.0, false, false, false, 6},  // not found: the phantom record
+        {"ID", 25.0, true, false, false, 1},   // soft: the next key (30)
+        {"ID", 99.0, true, false, false, 6},   // soft past the end: the phantom record
         {"NAMA", std::string("BUDI"), false, false, true, 3},
-        {"NAMA", std::string("AN"), false, false, true, 4},      // a prefix finds the first key it begins
-        {"NAMA", std::string("AN"), false, true, true, 2},       // ... and the last one with seek last
+        {"NAMA", std::string("AN"), false, false, true, 4},  // a prefix finds the first key it begins
+        {"NAMA", std::string("AN"), false, true, true, 2},   // ... and the last one with seek last
         {"NAMA", std::string("B"), true, false, true, 5},
         {"NAMA", std::string("BZ"), true, false, false, 1},
         {"NAMA", std::string("BUDI      X"), false, false, false, 6},  // longer than the key
@@ -132,8 +146,8 @@ TEST_F(Orders, OrdersFollowAppendsAndFieldWrites) {
     t.GoTo(1);
     t.Put(2, std::string("AAA"));  // CITRA becomes the first name
     t.GoTo(2);
-    t.Put(4, true);                // ANI joins the AKTIF order
-    t.Append(false);               // a new record with a blank name sorts first
+    t.Put(4, true);   // ANI joins the AKTIF order
+    t.Append(false);  // a new record with a blank name sorts first
     t.Append(false);
     t.Put(2, std::string("ZED"));
     EXPECT_EQ(Walk(t), (std::vector<uint32_t>{6, 1, 4, 2, 5, 3, 7}));
@@ -164,7 +178,10 @@ TEST_F(Orders, ProgressIsCalledEveryStepAndCanStop) {
 
 TEST_F(Orders, BadKeysAndSeeksAreErrors) {
     WorkArea& t = Members();
-    struct Case { const char* key; const char* cond; };
+    struct Case {
+        const char* key;
+        const char* cond;
+    };
     const Case bad[] = {{"NOFIELD", ""}, {"NAMA +", ""}, {"NAMA", "ID"}, {"TRIM(\"\")", ""}, {"NAMA + ID", ""}};
     for (const Case& c : bad) EXPECT_THROW(t.CreateOrder(Bag(), {"X", c.key, c.cond, false}), TableError) << c.key;
     EXPECT_THROW(t.Seek(1.0, false, false), TableError) << "no controlling order";
@@ -206,10 +223,15 @@ TEST_F(Orders, DamagedOrStaleBagIsACorruptIndex) {
         areas_.Close(t.Number());
     }
     const std::string good = ReadBytes("MEMBER.CDX");
-    struct Case { const char* what; std::string bytes; };
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
     std::string flipped = good;
     flipped[good.size() - 10] ^= 0x01;
-    const Case cases[] = {{"empty", ""}, {"truncated", good.substr(0, good.size() / 2)}, {"flipped key byte", flipped},
+    const Case cases[] = {{"empty", ""},
+                          {"truncated", good.substr(0, good.size() / 2)},
+                          {"flipped key byte", flipped},
                           {"foreign file", std::string(64, 'x')}};
     for (const Case& c : cases) {
         WriteBytes("MEMBER.CDX", c.bytes);

@@ -17,7 +17,8 @@ class TableTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() / ("bri_tables_" + std::string(info->test_suite_name()) + "_" + info->name());
+        dir_ = std::filesystem::temp_directory_path() /
+               ("bri_tables_" + std::string(info->test_suite_name()) + "_" + info->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }

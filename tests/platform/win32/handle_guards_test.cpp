@@ -27,8 +27,7 @@ std::string TempFolder() {
 // Makes a handle, lets a guard of the kind hold it and go, and checks with
 // `isOpen` that it was open before and is closed after.
 template <class Guard>
-void ExpectClosedWhenGone(const char* kind, typename Guard::Handle made,
-                          bool (*isOpen)(typename Guard::Handle)) {
+void ExpectClosedWhenGone(const char* kind, typename Guard::Handle made, bool (*isOpen)(typename Guard::Handle)) {
     ASSERT_TRUE(made) << kind;
     ASSERT_TRUE(isOpen(made)) << kind;
     { const Guard guard(made); }
@@ -133,8 +132,8 @@ TEST(HandleGuards, ResetReleaseAndPut) {
     HANDLE* slot = guard.put();
     EXPECT_FALSE(KernelOpen(released));
     EXPECT_EQ(*slot, nullptr);
-    ASSERT_TRUE(::DuplicateHandle(::GetCurrentProcess(), ::GetCurrentProcess(), ::GetCurrentProcess(), slot, 0,
-                                  FALSE, DUPLICATE_SAME_ACCESS));
+    ASSERT_TRUE(::DuplicateHandle(::GetCurrentProcess(), ::GetCurrentProcess(), ::GetCurrentProcess(), slot, 0, FALSE,
+                                  DUPLICATE_SAME_ACCESS));
     EXPECT_TRUE(guard);
     EXPECT_TRUE(KernelOpen(guard.get()));
 

@@ -12,8 +12,8 @@ TEST(AnswerKind, OnlyTheFirstCharactersDecide) {
         bool ok;
     } cases[] = {
         {"{\"records\":1}", true, false},
-        {"{\"broken", true, false},       // parsing is the caller's business
-        {"[{\"id\":1}]", false, false},   // an array is no answer object
+        {"{\"broken", true, false},      // parsing is the caller's business
+        {"[{\"id\":1}]", false, false},  // an array is no answer object
         {" {\"id\":1}", false, false},
         {"{ \"id\":1}", false, false},
         {"Ok:57;20240131 09:30;1000", false, true},

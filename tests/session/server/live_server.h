@@ -17,9 +17,7 @@ inline std::string Environment(const char* name) {
 }
 
 // "127.0.0.1:PORT/scope": the server with the test's own database.
-inline std::string ScopedServer(const std::string& scope) {
-    return Environment("BRI_TEST_SERVER") + "/" + scope;
-}
+inline std::string ScopedServer(const std::string& scope) { return Environment("BRI_TEST_SERVER") + "/" + scope; }
 
 // A session on the scope, logged in as the demo operator at branch 1.
 inline void LogIn(QZHTTP& session, const std::string& scope) {

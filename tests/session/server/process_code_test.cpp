@@ -16,16 +16,15 @@ TEST(ProcessCode, DecodesGroupsOfThreeXoredWithTheWebCode) {
     const DecodeCase cases[] = {
         {"010039110", "KEY", "Ab7"},
         {"010039110", "KEYLONGER", "Ab7"},
-        {"01003911", "KEY", "Ab"},       // a rest of two digits is ignored
-        {"0100391", "KEY", "Ab"},        // a rest of one digit too
-        {"010039110", "KE", ""},         // web code shorter than the code
+        {"01003911", "KEY", "Ab"},  // a rest of two digits is ignored
+        {"0100391", "KEY", "Ab"},   // a rest of one digit too
+        {"010039110", "KE", ""},    // web code shorter than the code
         {"", "", ""},
-        {"010", "", ""},                 // empty web code, any code
+        {"010", "", ""},                          // empty web code, any code
         {"331", "\x01", std::string(1, '\x4A')},  // 331 keeps its low eight bits (75) ^ 1
         {"000", "A", "A"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(GETCODEDECODE(c.coded, c.webCode), c.code) << c.coded << " / " << c.webCode;
+    for (const auto& c : cases) EXPECT_EQ(GETCODEDECODE(c.coded, c.webCode), c.code) << c.coded << " / " << c.webCode;
 }
 
 TEST(ProcessCode, CodedTextFollowsKode) {

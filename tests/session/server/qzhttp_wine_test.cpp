@@ -18,9 +18,7 @@ using testing::Environment;
 using testing::LogIn;
 using testing::SwitchFault;
 
-std::string Scope() {
-    return std::string("qz_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-}
+std::string Scope() { return std::string("qz_") + ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
 struct Field {
     const char* name;
@@ -29,14 +27,11 @@ struct Field {
 
 std::string Post(QZHTTP& session, const char* path, const std::vector<Field>& fields = {}) {
     session.DATARESET();
-    for (const auto& field : fields)
-        session.DATAADD(field.name, field.value);
+    for (const auto& field : fields) session.DATAADD(field.name, field.value);
     return session.GETDOCUMENT(path);
 }
 
-bool Matches(const std::string& text, const char* pattern) {
-    return std::regex_search(text, std::regex(pattern));
-}
+bool Matches(const std::string& text, const char* pattern) { return std::regex_search(text, std::regex(pattern)); }
 
 class LiveServer : public ::testing::Test {
 protected:
@@ -57,28 +52,55 @@ TEST_F(LiveServer, EveryPageAnswersAsTheClientExpects) {
         {"/jsphp/getserverdatetime.php", {}, "^[0-9]{14}$"},
         {"/database/createdb.php", {}, "^Ok:1"},
         {"/database/updatedb.php", {}, "^Ok:1"},
-        {"/jsphp/userlogin2.php", {{"user", Value(Environment("BRI_TEST_USER"))},
-                                   {"pass", Value(Environment("BRI_TEST_PASSWORD"))}}, "^\\{\"userid\":1,"},
+        {"/jsphp/userlogin2.php",
+         {{"user", Value(Environment("BRI_TEST_USER"))}, {"pass", Value(Environment("BRI_TEST_PASSWORD"))}},
+         "^\\{\"userid\":1,"},
         {"/jsphp/userlogin3.php", {{"kodecabang", Value(1)}}, "^\\{\"message\":\"Ok\""},
         {"/jsphp/getlistcabang.php", {}, "^\\{\"records\":2,"},
-        {"/jsphp/pelangedit.php", {{"new", Value(true)}, {"id", Value(0)}, {"kode", Value("W001 ")},
-                                   {"nama", Value("Ann")}, {"alamat", Value("")}, {"telepon", Value("")},
-                                   {"noktp", Value("")}, {"tgllahir", Value(birth)}, {"jeniskel", Value(1)},
-                                   {"email", Value("")}, {"catatan", Value("")}, {"nonaktif", Value(Date())}},
+        {"/jsphp/pelangedit.php",
+         {{"new", Value(true)},
+          {"id", Value(0)},
+          {"kode", Value("W001 ")},
+          {"nama", Value("Ann")},
+          {"alamat", Value("")},
+          {"telepon", Value("")},
+          {"noktp", Value("")},
+          {"tgllahir", Value(birth)},
+          {"jeniskel", Value(1)},
+          {"email", Value("")},
+          {"catatan", Value("")},
+          {"nonaktif", Value(Date())}},
          "^Ok:1;[0-9]{6}$"},
-        {"/jsphp/pelangcari.php", {{"id", Value(0)}, {"kode", Value("W001")}, {"nama", Value("")},
-                                   {"alamat", Value("")}, {"noktp", Value("")}, {"email", Value("")},
-                                   {"validasi", Value("")}},
+        {"/jsphp/pelangcari.php",
+         {{"id", Value(0)},
+          {"kode", Value("W001")},
+          {"nama", Value("")},
+          {"alamat", Value("")},
+          {"noktp", Value("")},
+          {"email", Value("")},
+          {"validasi", Value("")}},
          "\"records\":1,.*\"tgllahir\":\"1980-01-31\""},
         {"/jsphp/pelangedit2.php", {{"id", Value(1)}, {"serial", Value("0A1B2C3D")}}, "^Ok:1$"},
-        {"/jsphp/mutasidebet.php", {{"id", Value(1)}, {"luntip", Value(1)}, {"nilai", Value::Float(1500.5, 2)},
-                                    {"catatan", Value("First")}, {"validasi", Value("41 42 0A1B2C43 44 45 3D")}},
+        {"/jsphp/mutasidebet.php",
+         {{"id", Value(1)},
+          {"luntip", Value(1)},
+          {"nilai", Value::Float(1500.5, 2)},
+          {"catatan", Value("First")},
+          {"validasi", Value("41 42 0A1B2C43 44 45 3D")}},
          "^Ok:1;[0-9]{8} [0-9]{2}:[0-9]{2};1500\\.5$"},
-        {"/jsphp/mutasikredit.php", {{"id", Value(1)}, {"luntip", Value(2)}, {"nilai", Value(500)},
-                                     {"catatan", Value("")}, {"validasi", Value("")}},
+        {"/jsphp/mutasikredit.php",
+         {{"id", Value(1)},
+          {"luntip", Value(2)},
+          {"nilai", Value(500)},
+          {"catatan", Value("")},
+          {"validasi", Value("")}},
          "^Ok:2;.*;1000\\.5$"},
-        {"/jsphp/mutasikredit.php", {{"id", Value(1)}, {"luntip", Value(2)}, {"nilai", Value(5000)},
-                                     {"catatan", Value("")}, {"validasi", Value("")}},
+        {"/jsphp/mutasikredit.php",
+         {{"id", Value(1)},
+          {"luntip", Value(2)},
+          {"nilai", Value(5000)},
+          {"catatan", Value("")},
+          {"validasi", Value("")}},
          "^Insufficient balance"},
         {"/jsphp/mutasilist.php", {{"id", Value(1)}}, "\"records\":2,.*\"saldo\":1000\\.5"},
         {"/jsphp/pelangresetpin.php", {{"id", Value(1)}}, "^Ok:"},
@@ -87,8 +109,8 @@ TEST_F(LiveServer, EveryPageAnswersAsTheClientExpects) {
         {"/jsphp/pelangcekpin.php", {{"id", Value(1)}, {"PIN", Value("654321")}}, "^Invalid PIN !$"},
         {"/jsphp/pelangedit3.php", {{"serial", Value("0A1B2C3D")}}, "^Ok:1$"},
         {"/jsphp/luntiplistall.php", {}, "^\\{\"records\":3,.*\"lunastipe\":\"Cash\""},
-        {"/jsphp/luntipedit.php", {{"oper", Value("add")}, {"id", Value(0)}, {"hide", Value(false)},
-                                   {"lunastipe", Value("Voucher  ")}},
+        {"/jsphp/luntipedit.php",
+         {{"oper", Value("add")}, {"id", Value(0)}, {"hide", Value(false)}, {"lunastipe", Value("Voucher  ")}},
          "^\\{\"id\":4,\"hide\":false,\"lunastipe\":\"Voucher\""},
         {"/jsphp/luntipcari.php", {{"id", Value(4)}}, "^\\{\"id\":4,"},
         {"/jsphp/luntipedit.php", {{"oper", Value("del")}, {"id", Value(4)}}, "^Ok:4$"},
@@ -137,8 +159,8 @@ TEST_F(LiveServer, WrongWebCodeGivesTheServersRefusal) {
 
 TEST_F(LiveServer, InjectedFaultsGiveTheirTexts) {
     const std::string page = "/jsphp/getserverdatetime.php";
-    const std::string requestError = "HTTP: Request error (Possible script php error or missing php document)\r\n/" +
-                                     Scope() + page + "\r\n";
+    const std::string requestError =
+        "HTTP: Request error (Possible script php error or missing php document)\r\n/" + Scope() + page + "\r\n";
     session.SetTimeout(2000);
     const struct {
         const char* kind;
@@ -160,13 +182,14 @@ TEST_F(LiveServer, InjectedFaultsGiveTheirTexts) {
 }
 
 TEST_F(LiveServer, FailedCodeExchangeSendsNothing) {
-    Post(session, "/jsphp/pelangedit.php", {{"new", Value(true)}, {"id", Value(0)}, {"kode", Value("F1")},
-                                            {"nama", Value("Ann")}});
+    Post(session, "/jsphp/pelangedit.php",
+         {{"new", Value(true)}, {"id", Value(0)}, {"kode", Value("F1")}, {"nama", Value("Ann")}});
     ASSERT_EQ(SwitchFault(Scope(), "/_getcode.php", "drop"), "Ok:1");
-    const std::string answer = Post(session, "/jsphp/mutasidebet.php", {{"id", Value(1)}, {"luntip", Value(1)},
-                                                                        {"nilai", Value(100)}});
+    const std::string answer =
+        Post(session, "/jsphp/mutasidebet.php", {{"id", Value(1)}, {"luntip", Value(1)}, {"nilai", Value(100)}});
     EXPECT_EQ(answer.rfind("HTTP: Request error (Possible script php error or missing php document)\r\n/" + Scope() +
-                               "/_getcode.php\r\n", 0),
+                               "/_getcode.php\r\n",
+                           0),
               0u)
         << answer;
     ASSERT_EQ(SwitchFault(Scope(), "/_getcode.php", ""), "Ok:1");
@@ -174,12 +197,13 @@ TEST_F(LiveServer, FailedCodeExchangeSendsNothing) {
 }
 
 TEST_F(LiveServer, FieldHoldingTheBoundaryIsNeverSent) {
-    Post(session, "/jsphp/pelangedit.php", {{"new", Value(true)}, {"id", Value(0)}, {"kode", Value("B1")},
-                                            {"nama", Value("Ann")}});
-    const std::string remark = "x\r\n--" + std::string(kFormBoundary) +
-                               "\r\nContent-Disposition: form-data; name=\"nilai\"\r\n\r\n999999";
-    const std::string answer = Post(session, "/jsphp/mutasidebet.php", {{"id", Value(1)}, {"luntip", Value(1)},
-                                                                        {"nilai", Value(1)}, {"catatan", Value(remark)}});
+    Post(session, "/jsphp/pelangedit.php",
+         {{"new", Value(true)}, {"id", Value(0)}, {"kode", Value("B1")}, {"nama", Value("Ann")}});
+    const std::string remark =
+        "x\r\n--" + std::string(kFormBoundary) + "\r\nContent-Disposition: form-data; name=\"nilai\"\r\n\r\n999999";
+    const std::string answer =
+        Post(session, "/jsphp/mutasidebet.php",
+             {{"id", Value(1)}, {"luntip", Value(1)}, {"nilai", Value(1)}, {"catatan", Value(remark)}});
     EXPECT_EQ(answer, "HTTP: Field refused, its value contains the form boundary\r\ncatatan");
     EXPECT_TRUE(Matches(Post(session, "/jsphp/mutasilist.php", {{"id", Value(1)}}), "^\\{\"records\":0,"));
 }
@@ -192,22 +216,20 @@ TEST_F(LiveServer, NoRequestWithoutServerAddress) {
 }
 
 TEST_F(LiveServer, SecondRequestWhileOneRunsIsRefused) {
-    Post(session, "/jsphp/pelangedit.php", {{"new", Value(true)}, {"id", Value(0)}, {"kode", Value("D1")},
-                                            {"nama", Value("Ann")}});
-    const std::vector<Field> topUp = {{"id", Value(1)}, {"luntip", Value(1)}, {"nilai", Value(100)},
-                                      {"catatan", Value("")}, {"validasi", Value("")}};
+    Post(session, "/jsphp/pelangedit.php",
+         {{"new", Value(true)}, {"id", Value(0)}, {"kode", Value("D1")}, {"nama", Value("Ann")}});
+    const std::vector<Field> topUp = {
+        {"id", Value(1)}, {"luntip", Value(1)}, {"nilai", Value(100)}, {"catatan", Value("")}, {"validasi", Value("")}};
     std::vector<std::string> nested;
     session.SetMessagePump([&] {  // a second click on Save while the first one is posting
-        if (nested.size() < 3)
-            nested.push_back(Post(session, "/jsphp/mutasidebet.php", topUp));
+        if (nested.size() < 3) nested.push_back(Post(session, "/jsphp/mutasidebet.php", topUp));
     });
     const std::string first = Post(session, "/jsphp/mutasidebet.php", topUp);
     session.SetMessagePump([] {});
 
     EXPECT_TRUE(Matches(first, "^Ok:1;.*;100$")) << first;
     ASSERT_FALSE(nested.empty());
-    for (const auto& answer : nested)
-        EXPECT_EQ(answer, CHTTP::kBusyText);
+    for (const auto& answer : nested) EXPECT_EQ(answer, CHTTP::kBusyText);
     EXPECT_TRUE(Matches(Post(session, "/jsphp/mutasilist.php", {{"id", Value(1)}}), "^\\{\"records\":1,"));
 }
 

@@ -25,10 +25,11 @@ TEST(RequestForm, FieldsKeepTheirOrderByteForByte) {
     form.Add("userid", "1");
     form.Add("catatan", "");
     form.Add("nama", "Caf\xE9 \"x\"");
-    const std::string expected = kDelimiter + "\r\nContent-Disposition: form-data; name=\"processcode\"\r\n\r\nAb3xYz90\r\n" +
-                                 kDelimiter + "\r\nContent-Disposition: form-data; name=\"userid\"\r\n\r\n1\r\n" +
-                                 kDelimiter + "\r\nContent-Disposition: form-data; name=\"catatan\"\r\n\r\n\r\n" +
-                                 kDelimiter + "\r\nContent-Disposition: form-data; name=\"nama\"\r\n\r\nCaf\xE9 \"x\"\r\n";
+    const std::string expected =
+        kDelimiter + "\r\nContent-Disposition: form-data; name=\"processcode\"\r\n\r\nAb3xYz90\r\n" + kDelimiter +
+        "\r\nContent-Disposition: form-data; name=\"userid\"\r\n\r\n1\r\n" + kDelimiter +
+        "\r\nContent-Disposition: form-data; name=\"catatan\"\r\n\r\n\r\n" + kDelimiter +
+        "\r\nContent-Disposition: form-data; name=\"nama\"\r\n\r\nCaf\xE9 \"x\"\r\n";
     EXPECT_EQ(form.Body(), expected);
     EXPECT_EQ(form.ClosedBody(), expected + kDelimiter + "--\r\n");
     EXPECT_EQ(form.Refusal(), "");
@@ -38,7 +39,8 @@ TEST(RequestForm, FieldHoldingTheBoundaryRefusesTheWholeForm) {
     for (const bool inName : {false, true}) {
         RequestForm form;
         form.Add("id", "7");
-        const std::string smuggled = "x\r\n" + kDelimiter + "\r\nContent-Disposition: form-data; name=\"nilai\"\r\n\r\n9";
+        const std::string smuggled =
+            "x\r\n" + kDelimiter + "\r\nContent-Disposition: form-data; name=\"nilai\"\r\n\r\n9";
         form.Add(inName ? smuggled : "catatan", inName ? "x" : smuggled);
         form.Add("validasi", "");
         EXPECT_EQ(form.Refusal().rfind("HTTP: ", 0), 0u) << inName;

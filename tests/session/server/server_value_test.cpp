@@ -26,8 +26,7 @@ TEST(ServerValue, EachKindInTheServersForm) {
         {Value("\tTab"), "\tTab"},  // only blanks are trimmed
         {Value(), ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ServerValueText(c.value), c.text) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(ServerValueText(c.value), c.text) << c.text;
 }
 
 }  // namespace

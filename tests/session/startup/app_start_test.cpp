@@ -150,8 +150,8 @@ TEST_F(Start, WithoutLoginWindowsTheProgramEndsAfterItsChecks) {
 TEST_F(Start, AWorkstationFolderThatCannotBeMadeIsRetriedUntilTheOperatorSaysNo) {
     ::RemoveDirectoryA(RET_DIR_REPDB().c_str());
     ::RemoveDirectoryA(workstation.c_str());
-    ASSERT_TRUE(FileHandle(::CreateFileA(workstation.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                         FILE_ATTRIBUTE_NORMAL, nullptr)))
+    ASSERT_TRUE(FileHandle(
+        ::CreateFileA(workstation.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)))
         << "a file in the folder's place";
     seam.AnswerMessageBoxes({IDOK, IDYES, IDOK, IDNO});
 
@@ -162,7 +162,8 @@ TEST_F(Start, AWorkstationFolderThatCannotBeMadeIsRetriedUntilTheOperatorSaysNo)
     EXPECT_FALSE(LockIsHeld());
     ASSERT_EQ(seam.messageBoxes.size(), 4u);
     for (int i : {0, 2})
-        EXPECT_TRUE(seam.messageBoxes[i].text.starts_with("[VODirMake] Failed creating directory " + workstation + " !"))
+        EXPECT_TRUE(
+            seam.messageBoxes[i].text.starts_with("[VODirMake] Failed creating directory " + workstation + " !"))
             << seam.messageBoxes[i].text;
     for (int i : {1, 3}) {
         EXPECT_EQ(seam.messageBoxes[i].text, "Try again ?");

@@ -20,7 +20,8 @@ class HeldMainWindow : public WINDOW {
 public:
     HeldMainWindow(APP& app, StartMode mode) {
         CreateFramed(&app, WS_OVERLAPPEDWINDOW, 0, nullptr, 0);
-        CAPTION(std::string("Brinsolate held copy: ") + (mode == StartMode::BalanceCheck ? "balance check" : "operator"));
+        CAPTION(std::string("Brinsolate held copy: ") +
+                (mode == StartMode::BalanceCheck ? "balance check" : "operator"));
     }
 };
 

@@ -20,8 +20,8 @@ std::string Contents(const std::string& file) {
 }
 
 FileHandle OpenExclusively(const std::string& file) {
-    return FileHandle(::CreateFileA(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                    nullptr));
+    return FileHandle(
+        ::CreateFileA(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 class LockFile : public ::testing::Test {

@@ -18,9 +18,15 @@ TEST(RegionalCheck, RenderingsOfTheProbeNumber) {
         const char* rendering;
         bool accepted;
     } cases[] = {
-        {"4143442847", true},        {"  4143442847  ", true},  {"4.143.442.847", false},
-        {"4,143,442,847", false},    {"4143442847,00", false},  {"4143442847.0", false},
-        {"4,14344E+09", false},      {"-1", false},             {"", false},
+        {"4143442847", true},
+        {"  4143442847  ", true},
+        {"4.143.442.847", false},
+        {"4,143,442,847", false},
+        {"4143442847,00", false},
+        {"4143442847.0", false},
+        {"4,14344E+09", false},
+        {"-1", false},
+        {"", false},
         {"4143442847\t", false},  // only blanks are trimmed
     };
     for (const auto& c : cases) {

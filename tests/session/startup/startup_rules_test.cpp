@@ -23,7 +23,7 @@ TEST(CommandLine, OnlyTheSwitchAfterTheLastQuoteCounts) {
         {"\"C:\\Pay\\Brinsolate.exe\" /CEKSALDO ", "/CEKSALDO ", false},  // trailing blanks stay
         {"\"C:\\Pay\\Brinsolate.exe\" /CEKSALDO2", "/CEKSALDO2", false},
         {"\"C:\\Pay\\Brinsolate.exe\" \"/CEKSALDO\"", "", false},  // the quoted switch is cut with the quote
-        {"\"C:\\Pay\\Brinsolate.exe\" /x \"y\" /CEKSALDO", "/CEKSALDO", true},  // after the last quote
+        {"\"C:\\Pay\\Brinsolate.exe\" /x \"y\" /CEKSALDO", "/CEKSALDO", true},              // after the last quote
         {"C:\\Pay\\Brinsolate.exe /CEKSALDO", "C:\\PAY\\BRINSOLATE.EXE /CEKSALDO", false},  // no quote: whole line
         {"/ceksaldo", "/CEKSALDO", true},
         {"", "", false},
@@ -66,8 +66,8 @@ TEST(ProtectedValueText, TellsPlainProtectedAndDamagedTextsApart) {
         {"DPAPI:TWFu", StoredTextKind::Protected, "Man"},
         {"DPAPI:TQ==", StoredTextKind::Protected, "M"},
         {"DPAPI:", StoredTextKind::Damaged, ""},
-        {"DPAPI:TWF", StoredTextKind::Damaged, ""},     // cut
-        {"DPAPI:TQ=A", StoredTextKind::Damaged, ""},    // padding inside
+        {"DPAPI:TWF", StoredTextKind::Damaged, ""},       // cut
+        {"DPAPI:TQ=A", StoredTextKind::Damaged, ""},      // padding inside
         {"DPAPI:TQ==TWFu", StoredTextKind::Damaged, ""},  // padding before the end
         {"DPAPI:TW u", StoredTextKind::Damaged, ""},
         {"DPAPI:T===", StoredTextKind::Damaged, ""},

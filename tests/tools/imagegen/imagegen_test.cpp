@@ -17,7 +17,10 @@ uint32_t Read32(const std::vector<uint8_t>& bytes, size_t at) {
 uint16_t Read16(const std::vector<uint8_t>& bytes, size_t at) { return uint16_t(bytes[at] | bytes[at + 1] << 8); }
 
 TEST(PictureFiles, BitmapHeadersMatchTheRequest) {
-    struct Case { ImageSpec spec; uint32_t paletteEntries; };
+    struct Case {
+        ImageSpec spec;
+        uint32_t paletteEntries;
+    };
     const Case cases[] = {{{18, 17, 4}, 16}, {{16, 15, 8}, 256}, {{164, 408, 24}, 0}, {{1, 1, 24}, 0}};
     for (const auto& c : cases) {
         const auto file = DrawBitmapFile("BMPOK", 0, c.spec);
@@ -104,13 +107,13 @@ TEST(PictureManifest, ReadsBitmapsAndIconGroups) {
 
 TEST(PictureManifest, RefusesLinesItCannotRead) {
     const char* const bad[] = {
-        "picture BMPOK 24x22@4",       // unknown kind
-        "bitmap bmpok 24x22@4",        // not upper case
-        "bitmap BMPOK",                // no image
-        "bitmap BMPOK 24x22@4 8x8@4",  // two images in a bitmap
-        "bitmap BMPOK 24*22@4",        // malformed size
-        "bitmap BMPOK 24x22@32",       // depth a bitmap cannot have
-        "icon ICON_A 16x16@24",        // depth an icon cannot have
+        "picture BMPOK 24x22@4",           // unknown kind
+        "bitmap bmpok 24x22@4",            // not upper case
+        "bitmap BMPOK",                    // no image
+        "bitmap BMPOK 24x22@4 8x8@4",      // two images in a bitmap
+        "bitmap BMPOK 24*22@4",            // malformed size
+        "bitmap BMPOK 24x22@32",           // depth a bitmap cannot have
+        "icon ICON_A 16x16@24",            // depth an icon cannot have
         "bitmap A 1x1@4\nbitmap A 1x1@4",  // twice
     };
     for (const char* text : bad) EXPECT_THROW(ParseManifest(text), std::invalid_argument) << text;

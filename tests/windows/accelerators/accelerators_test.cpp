@@ -31,10 +31,10 @@ constexpr int kCtrl = FVIRTKEY | FCONTROL;
 TEST(Accelerators, StandardAndTabTablesGiveTheBrowseCommandsWithCtrl) {
     STANDARD_ACCELERATOR standard;
     ASSERT_NE(standard.HANDLE(), nullptr);
-    EXPECT_EQ(Entries(standard.HANDLE()), (std::vector<Entry>{{kCtrl, VK_INSERT, 11864},
-                                                              {kCtrl, VK_RETURN, 11865},
-                                                              {kCtrl, VK_DELETE, 11866},
-                                                              {kCtrl, 'S', 11867}}));
+    EXPECT_EQ(
+        Entries(standard.HANDLE()),
+        (std::vector<Entry>{
+            {kCtrl, VK_INSERT, 11864}, {kCtrl, VK_RETURN, 11865}, {kCtrl, VK_DELETE, 11866}, {kCtrl, 'S', 11867}}));
     TAB_ACCELERATOR tab;
     EXPECT_EQ(Entries(tab.HANDLE()), (std::vector<Entry>{{kCtrl, 'N', 11864}, {kCtrl, 'P', 11865}}));
     EXPECT_EQ(standard.ClassName(), "STANDARD_ACCELERATOR");

@@ -49,10 +49,8 @@ TEST(DrawTextControl, FramesOnlyEnabledFieldsAndGreysReadOnlyOnes) {
         COLORREF edge, inside, bottomRow;
     };
     const Case cases[] = {
-        {true, false, false, kBlack, window, kUntouched},
-        {true, true, false, kBlack, face, kUntouched},
-        {false, false, false, face, face, kUntouched},
-        {true, false, true, window, window, kBlack},
+        {true, false, false, kBlack, window, kUntouched}, {true, true, false, kBlack, face, kUntouched},
+        {false, false, false, face, face, kUntouched},    {true, false, true, window, window, kBlack},
         {false, false, true, face, face, kUntouched},
     };
     const RECT field{0, 0, 30, 15};

@@ -16,7 +16,8 @@ struct Edges {
 };
 
 Edges DrawCaption(int pointSize, bool shadow) {
-    HWND window = ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, kWidth, kHeight, nullptr, nullptr, nullptr, nullptr);
+    HWND window =
+        ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, kWidth, kHeight, nullptr, nullptr, nullptr, nullptr);
     HDC screen = ::GetDC(nullptr);
     HDC dc = ::CreateCompatibleDC(screen);
     HBITMAP bitmap = ::CreateCompatibleBitmap(screen, kWidth, kHeight);
@@ -43,9 +44,7 @@ Edges DrawCaption(int pointSize, bool shadow) {
 }
 
 TEST(PeDrawText, TheShadowLiesRightAndBelowByFifteenPercentOfTheSize) {
-    const struct {
-        int pointSize, offset;
-    } cases[] = {{9, 1}, {20, 3}, {6, 0}};
+    const struct { int pointSize, offset; } cases[] = {{9, 1}, {20, 3}, {6, 0}};
     for (const auto& c : cases) {
         const Edges caption = DrawCaption(c.pointSize, false);
         ASSERT_GE(caption.right, 0) << c.pointSize << " pt: the caption shows";

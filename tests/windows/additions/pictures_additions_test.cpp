@@ -51,8 +51,9 @@ TEST_F(PicturesAdditions, TreeAndListViewsShowTheSharedImages) {
 
 TEST(LeftAlignBitmap, DrawsAtTheTopLeftAndCutsAtTheClientEdges) {
     HWND window = ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 30, 20, nullptr, nullptr, nullptr, nullptr);
-    const auto picture = testing::MakePicture(40, 25, RGB(0, 0, 255),
-                                              [](const testing::MemoryCanvas& c) { c.Fill({0, 0, 1, 1}, RGB(255, 0, 0)); });
+    const auto picture = testing::MakePicture(40, 25, RGB(0, 0, 255), [](const testing::MemoryCanvas& c) {
+        c.Fill({0, 0, 1, 1}, RGB(255, 0, 0));
+    });
     const testing::MemoryCanvas canvas(60, 40, RGB(255, 255, 255));
     DRAWLEFTALIGNBITMAP(window, canvas.Dc(), picture->HANDLE());
     EXPECT_EQ(canvas.Pixel(0, 0), RGB(255, 0, 0));

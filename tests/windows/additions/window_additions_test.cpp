@@ -87,7 +87,8 @@ TEST(ControlState, DisabledAndHiddenFieldsReadAsTheEmptyValueOfTheirType) {
     const auto inCode = [&](auto control) { return dialog.OwnControl(std::move(control)); };
     CONTROL* text = dialog.first;
     text->CAPTION("Budi");
-    CONTROL* date = inCode(std::make_unique<DateField>(&dialog, 201, POINT{0, 0}, DIMENSION{10, 10}, "STATIC", WS_CHILD));
+    CONTROL* date =
+        inCode(std::make_unique<DateField>(&dialog, 201, POINT{0, 0}, DIMENSION{10, 10}, "STATIC", WS_CHILD));
     auto* check = inCode(std::make_unique<CHECKBOX>(&dialog, 202, POINT{0, 20}, DIMENSION{40, 12}, "x"));
     check->CHECKED(true);
     auto* spinner = inCode(std::make_unique<VERTICALSPINNER>(&dialog, 203, POINT{0, 40}, DIMENSION{12, 20}));

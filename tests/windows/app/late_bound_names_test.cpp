@@ -28,9 +28,9 @@ TEST(LateBoundNames, EveryLibraryRegistersItsClassesOnce) {
         const char* name;
         bool method;
     } cases[] = {
-        {&platformDialog, "ENDDIALOG", true},  {&checkBox, "CHECKED", false}, {&checkBox, "NAMESYM", false},
-        {&report, "LOADREPORT", true},         {&range, "MAX", false},        {&dialog, "BUTTONTUTUP", true},
-        {&dialog, "ENDDIALOG", true},          {&dataWindow, "ENDWINDOW", true}, {&bitmapObject, "BITMAP", false},
+        {&platformDialog, "ENDDIALOG", true}, {&checkBox, "CHECKED", false},    {&checkBox, "NAMESYM", false},
+        {&report, "LOADREPORT", true},        {&range, "MAX", false},           {&dialog, "BUTTONTUTUP", true},
+        {&dialog, "ENDDIALOG", true},         {&dataWindow, "ENDWINDOW", true}, {&bitmapObject, "BITMAP", false},
     };
     for (const auto& c : cases) {
         const Symbol name(c.name);

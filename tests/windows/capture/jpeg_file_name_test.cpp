@@ -21,8 +21,7 @@ TEST(JpegFileName, EndsInJpgWithoutLeavingTheChosenFolder) {
         {"shot", "shot.JPG"},
         {"x.jpeg", "x.JPG"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(JpegFileName(c.chosen), c.saved) << c.chosen;
+    for (const auto& c : cases) EXPECT_EQ(JpegFileName(c.chosen), c.saved) << c.chosen;
 }
 
 }  // namespace

@@ -92,8 +92,8 @@ TEST_F(SmallControls, SpinnerWritesItsPositionIntoTheBoundEdit) {
 }
 
 TEST_F(SmallControls, FilledGroupBoxPaintsAFramedBoxBelowItsTopSixPixels) {
-    auto* box = dialog_.OwnControl(
-        std::make_unique<_GBFILLED>(&dialog_, 500, POINT{10, 10}, DIMENSION{80, 40}, "Caption"));
+    auto* box =
+        dialog_.OwnControl(std::make_unique<_GBFILLED>(&dialog_, 500, POINT{10, 10}, DIMENSION{80, 40}, "Caption"));
     box->BACKGROUND(std::make_shared<BRUSH>(COLOR(0, 128, 0)));
     dialog_.SHOW();
     ::InvalidateRect(box->HANDLE(), nullptr, TRUE);

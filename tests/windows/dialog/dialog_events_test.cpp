@@ -13,7 +13,11 @@ void LoseFocus(const BASEDIALOG& dialog, const CONTROL& edit) {
 }
 
 TEST(DialogEvents, EditChangeReachesTheEditThenTheDialog) {
-    struct Case { bool shown; bool autoWords; int autoWordCalls; };
+    struct Case {
+        bool shown;
+        bool autoWords;
+        int autoWordCalls;
+    };
     const Case cases[] = {{true, true, 1}, {false, true, 0}, {true, false, 0}};
     for (const auto& c : cases) {
         BASEDIALOG dialog;

@@ -77,7 +77,8 @@ TEST_F(DialogLists, TicksReachTheListViewAndEveryChangeAsksForTheSelection) {
     ListView_SetCheckState(List(), 1, TRUE);
     ListView_SetCheckState(List(), 1, FALSE);
     ListView_SetItemState(List(), 0, LVIS_SELECTED, LVIS_SELECTED);
-    EXPECT_EQ(dialog.rows->ticks, (std::vector<std::pair<int, int>>{{2, 2}, {2, 1}})) << "a selection alone ticks nothing";
+    EXPECT_EQ(dialog.rows->ticks, (std::vector<std::pair<int, int>>{{2, 2}, {2, 1}}))
+        << "a selection alone ticks nothing";
     ServeQueue();
     EXPECT_EQ(dialog.rows->selectionMessages, 3);
 }

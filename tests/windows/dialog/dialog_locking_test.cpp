@@ -54,7 +54,10 @@ TEST_F(DialogLocking, SecondDisableRecordsNothingYetCloseItemComesBack) {
 }
 
 TEST_F(DialogLocking, ReadOnlyForAllButTheExceptedIds) {
-    struct Case { Value except; bool editAReadOnly; };
+    struct Case {
+        Value except;
+        bool editAReadOnly;
+    };
     const Case cases[] = {{Value(), true}, {Value(Array{}), true}, {Value(Array{Value(ID_EDIT_A)}), false}};
     for (const auto& c : cases) {
         BASEDIALOG fresh;

@@ -131,7 +131,11 @@ TEST_F(DialogMenuCommands, ControlCommandsReachTheControlTheMenuWasOpenedOn) {
     auto* check = Make<FakeCheckBox>(905);
     auto* richEdit = Make<FakeRichEdit>(906);
     auto* comboList = Make<FakeComboListView>(907);
-    const struct { int id; CONTROL* control; Log calls; } cases[] = {
+    const struct {
+        int id;
+        CONTROL* control;
+        Log calls;
+    } cases[] = {
         {8005, list, {"_LISTVIEW LVMENUEVENT 8005"}},
         {8014, grid, {"_BBROWSER MENUEVENT 8014"}},
         {8001, fontText, {"_FIXEDTEXTSETFONT MENUEVENT 8001"}},
@@ -152,16 +156,16 @@ TEST_F(DialogMenuCommands, ControlCommandsReachTheControlTheMenuWasOpenedOn) {
         {15152, grid, {"_BBROWSER CHECKALL"}},
         {15153, grid, {"_BBROWSER UNCHECKALL"}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Choose(c.id, c.control), c.calls) << c.id << " on " << c.control->ClassName();
+    for (const auto& c : cases) EXPECT_EQ(Choose(c.id, c.control), c.calls) << c.id << " on " << c.control->ClassName();
 }
 
 TEST_F(DialogMenuCommands, PickCommandsGoThroughButtonsClickThenTheHooksTheDialogHas) {
     dialog.ContextControl("CHOICES"_sym);
-    EXPECT_EQ(Choose(msg::kCmdAddChoice), (Log{"BUTTONSCLICK BUTTONTAMBAHPILIHAN CHOICES",
-                                                "BUTTONSCLICK BTNTAMBAHPILIHAN CHOICES", "BUTTONTAMBAHPILIHAN CHOICES"}));
+    EXPECT_EQ(Choose(msg::kCmdAddChoice),
+              (Log{"BUTTONSCLICK BUTTONTAMBAHPILIHAN CHOICES", "BUTTONSCLICK BTNTAMBAHPILIHAN CHOICES",
+                   "BUTTONTAMBAHPILIHAN CHOICES"}));
     EXPECT_EQ(Choose(msg::kCmdRemoveChoice), (Log{"BUTTONSCLICK BUTTONHAPUSPILIHAN CHOICES",
-                                                   "BUTTONSCLICK BTNHAPUSPILIHAN CHOICES", "BTNHAPUSPILIHAN CHOICES"}));
+                                                  "BUTTONSCLICK BTNHAPUSPILIHAN CHOICES", "BTNHAPUSPILIHAN CHOICES"}));
 }
 
 TEST_F(DialogMenuCommands, HelpCallsCoverTheirRangeOnly) {

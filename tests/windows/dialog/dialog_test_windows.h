@@ -61,9 +61,13 @@ class BASEDIALOG : public _DIALOGWINDOW {
     void CHECKSYSMENUEXTRA3() { log.push_back("CHECKSYSMENUEXTRA3"); }
     void CLOSEWINDOW(BASEDIALOG* closing) { log.push_back("CLOSEWINDOW " + closing->ClassName()); }
     void EVENT_CHECKBOX(int nControlID) override { log.push_back("EVENT_CHECKBOX " + std::to_string(nControlID)); }
-    void EVENT_RADIOBUTTON(int nControlID) override { log.push_back("EVENT_RADIOBUTTON " + std::to_string(nControlID)); }
+    void EVENT_RADIOBUTTON(int nControlID) override {
+        log.push_back("EVENT_RADIOBUTTON " + std::to_string(nControlID));
+    }
     void EVENT_EDITCHANGE(int nControlID) override { log.push_back("EVENT_EDITCHANGE " + std::to_string(nControlID)); }
-    void EVENT_EDITKILLFOCUS(int nControlID) override { log.push_back("EVENT_EDITKILLFOCUS " + std::to_string(nControlID)); }
+    void EVENT_EDITKILLFOCUS(int nControlID) override {
+        log.push_back("EVENT_EDITKILLFOCUS " + std::to_string(nControlID));
+    }
 
     // Subclass settings the tests switch.
     void AllowEscExit(bool allowed) { LALLOWEDESCEXIT(allowed); }

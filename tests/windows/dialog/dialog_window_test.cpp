@@ -70,14 +70,16 @@ int PixelsOf(const CONTROL& button, int systemColor) {
     WindowDc dc(handle);
     int count = 0;
     for (int y = inside.top; y < inside.bottom; ++y)
-        for (int x = inside.left; x < inside.right; ++x) count += ::GetPixel(dc.get(), x, y) == ::GetSysColor(systemColor);
+        for (int x = inside.left; x < inside.right; ++x)
+            count += ::GetPixel(dc.get(), x, y) == ::GetSysColor(systemColor);
     return count;
 }
 
 TEST(DialogBase, ModalShowGreysTheFrameworkPushButtonsOfItsOwnerUntilItCloses) {
     BASEDIALOG owner;
     ASSERT_TRUE(owner.Create(nullptr, "BaseDialog", false));
-    auto* button = owner.OwnControl(std::make_unique<_PUSHBUTTON>(&owner, 900, POINT{10, 10}, DIMENSION{80, 24}, "&Real"));
+    auto* button =
+        owner.OwnControl(std::make_unique<_PUSHBUTTON>(&owner, 900, POINT{10, 10}, DIMENSION{80, 24}, "&Real"));
     owner.SHOW();
     BASEDIALOG dialog;
     ASSERT_TRUE(dialog.Create(&owner, "PlainDialog", true));
@@ -119,7 +121,10 @@ TEST(DialogBase, ModelessOrOptedOutDialogLeavesTheOwnersButtonsAlone) {
 }
 
 TEST(DialogBase, ResultIsKeptAsSixteenBitsSigned) {
-    struct Case { int given; int result; };
+    struct Case {
+        int given;
+        int result;
+    };
     const Case cases[] = {{70000, 4464}, {-1, -1}, {1, 1}};
     for (const auto& c : cases) {
         BASEDIALOG dialog;
@@ -141,13 +146,18 @@ TEST(DialogBase, ResultIsKeptAsSixteenBitsSigned) {
 }
 
 TEST(DialogBase, EscEndsTheDialogOnlyWhenAllowed) {
-    struct Case { const char* resource; bool allowed; bool direct; bool ends; };
+    struct Case {
+        const char* resource;
+        bool allowed;
+        bool direct;
+        bool ends;
+    };
     const Case cases[] = {
-        {"BaseDialog", true, false, true},     // system menu
-        {"PlainDialog", true, false, false},   // no system menu
-        {"PlainDialog", true, true, true},     // no system menu, direct exit
-        {"BaseDialog", false, false, false},   // not allowed
-        {"PlainDialog", false, true, false},   // not allowed beats direct
+        {"BaseDialog", true, false, true},    // system menu
+        {"PlainDialog", true, false, false},  // no system menu
+        {"PlainDialog", true, true, true},    // no system menu, direct exit
+        {"BaseDialog", false, false, false},  // not allowed
+        {"PlainDialog", false, true, false},  // not allowed beats direct
     };
     for (const auto& c : cases) {
         BASEDIALOG dialog;
@@ -263,8 +273,7 @@ TEST(DialogBase, HoverHooksHearThePointerComeAndGoOnce) {
 
     moved(dialog.check->HANDLE());
     ::SendMessageA(dialog.HANDLE(), WM_ACTIVATE, WA_INACTIVE, 0);
-    EXPECT_EQ(dialog.check->hover,
-              (std::vector<std::string>{"MOUSEENTER", "MOUSEEXIT", "MOUSEENTER", "MOUSEEXIT"}))
+    EXPECT_EQ(dialog.check->hover, (std::vector<std::string>{"MOUSEENTER", "MOUSEEXIT", "MOUSEENTER", "MOUSEEXIT"}))
         << "deactivating forgets the control under the pointer";
 }
 
@@ -289,7 +298,8 @@ TEST(DialogBase, GetObjectFindsControlsByName) {
     EXPECT_EQ(dialog.GETOBJECT(Value(Symbol())), nullptr);
     EXPECT_EQ(dialog.GETOBJECT(Value(7), Value(false)), nullptr);
     ASSERT_EQ(seam.messageBoxes.size(), 2u);
-    EXPECT_EQ(seam.messageBoxes[0].text.rfind("[_DialogWindow:GetObject] Empty field symVar ! (NOT A SYMBOL - 5)", 0), 0u);
+    EXPECT_EQ(seam.messageBoxes[0].text.rfind("[_DialogWindow:GetObject] Empty field symVar ! (NOT A SYMBOL - 5)", 0),
+              0u);
     EXPECT_EQ(seam.messageBoxes[1].text.rfind("[_DialogWindow:GetObject] Empty field symVar !\r\n", 0), 0u);
 }
 

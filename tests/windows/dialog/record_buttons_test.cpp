@@ -55,11 +55,16 @@ protected:
 };
 
 TEST_F(RecordButtons, MoveToTheNextRecordTheFilterAccepts) {
-    struct Case { uint32_t start; const char* button; bool newRecord; uint32_t shown; };
+    struct Case {
+        uint32_t start;
+        const char* button;
+        bool newRecord;
+        uint32_t shown;
+    };
     const Case cases[] = {
-        {3, "PBGOTOP", false, 2},       // 1 refused, forward to 2
+        {3, "PBGOTOP", false, 2},  // 1 refused, forward to 2
         {2, "PBGONEXT", false, 3},
-        {3, "PBGONEXT", false, 0},      // 4 and 5 refused: end of file
+        {3, "PBGONEXT", false, 0},  // 4 and 5 refused: end of file
         {3, "PBGOPREVIOUS", false, 2},
         {2, "PBGOPREVIOUS", false, 2},  // 1 refused, nothing before: back where it started
         {2, "PBGOBOTTOM", false, 3},    // 5 and 4 refused, backward to 3
@@ -76,7 +81,10 @@ TEST_F(RecordButtons, MoveToTheNextRecordTheFilterAccepts) {
 }
 
 TEST_F(RecordButtons, NothingFollowsANewRecordAndNoMoveStartsInsideAnother) {
-    const struct { const char* button; bool newRecord; } idle[] = {{"PBGONEXT", true}, {"PBGOBOTTOM", true}, {"PBOTHER", false}};
+    const struct {
+        const char* button;
+        bool newRecord;
+    } idle[] = {{"PBGONEXT", true}, {"PBGOBOTTOM", true}, {"PBOTHER", false}};
     for (const auto& c : idle) {
         StartAt(2);
         form.PBMOVERECORD(Symbol(c.button), Value("MEMBER"), c.newRecord, Value(""));

@@ -54,7 +54,10 @@ TEST(StatusLine, InfoTextFollowsOneBlank) {
     BASEDIALOG dialog;
     ASSERT_TRUE(dialog.Create(nullptr, "BaseDialog", false));
     dialog.STATUSBARSHOW(true);
-    const struct { Value text; const char* shown; } cases[] = {{Value("Saved"), " Saved"}, {Value(""), " "}, {Value(), " "}};
+    const struct {
+        Value text;
+        const char* shown;
+    } cases[] = {{Value("Saved"), " Saved"}, {Value(""), " "}, {Value(), " "}};
     for (const auto& c : cases) {
         dialog.STATUSBARINFOTEXT(c.text);
         EXPECT_EQ(dialog.STATUSBAR()->GETTEXT("INFO"_sym), c.shown);

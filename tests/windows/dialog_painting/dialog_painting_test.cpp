@@ -15,8 +15,9 @@ constexpr COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kGreen = RGB(0
 
 // A picture whose top-left pixel is red and the rest `fill`.
 std::shared_ptr<BITMAP> Marked(int width, int height, COLORREF fill) {
-    return testing::MakePicture(width, height, fill,
-                                [](const testing::MemoryCanvas& canvas) { canvas.Fill({0, 0, 1, 1}, kRed); });
+    return testing::MakePicture(width, height, fill, [](const testing::MemoryCanvas& canvas) {
+        canvas.Fill({0, 0, 1, 1}, kRed);
+    });
 }
 
 // A subclass that paints its pictures with the base's PAINTBITMAP.

@@ -45,10 +45,9 @@ TEST(ContextMenus, ListMenuOffersItsCommandsInEnglish) {
     LVMENU1 menu;
     EXPECT_EQ(::GetMenuItemCount(menu.HANDLE()), 1);
     EXPECT_EQ(Title(menu), "LVMenu1");
-    EXPECT_EQ(PopupItems(menu), (std::vector<Item>{{15149, "&New Data\tINS"},
-                                                   {15150, "E&dit Data\tBACKSPACE"},
-                                                   {0, ""},
-                                                   {15151, "Dele&te Data\tDEL"}}));
+    EXPECT_EQ(PopupItems(menu),
+              (std::vector<Item>{
+                  {15149, "&New Data\tINS"}, {15150, "E&dit Data\tBACKSPACE"}, {0, ""}, {15151, "Dele&te Data\tDEL"}}));
     EXPECT_EQ(menu.NAMESYM(), "LVMENU1"_sym);
 }
 
@@ -69,9 +68,13 @@ TEST(ContextMenus, EveryMenuHasItsItemsNameAndTitleInIndonesian) {
         {std::make_shared<LVMENUTAMBAH>(), "LVMENU1", "LVMenu1", {add}},
         {std::make_shared<LVMENUTAMBAHHAPUS>(), "LVMENU1", "LVMenu1", {{15149, "&Tambah Data"}, separator, remove}},
         {std::make_shared<LVMENUTAMBAHKOREKSI>(), "LVMENU1", "LVMenu1", {add, separator, edit}},
-        {std::make_shared<PILIHMENU1>(), "PILIHMENU1", "PilihMenu1",
+        {std::make_shared<PILIHMENU1>(),
+         "PILIHMENU1",
+         "PilihMenu1",
          {{2369, "Memasukkan Pilihan &Baru"}, {2370, "&Menghapus Pilihan yang dipilih tersebut"}}},
-        {std::make_shared<PILIHMENUHAPUS1>(), "PILIHMENUHAPUS1", "PilihMenuHapus1",
+        {std::make_shared<PILIHMENUHAPUS1>(),
+         "PILIHMENUHAPUS1",
+         "PilihMenuHapus1",
          {{2370, "&Menghapus Pilihan yang dipilih tersebut"}}},
     };
     for (const auto& c : cases) {

@@ -57,7 +57,8 @@ TEST(Restructure, RemovesLeadingDoubledAndTrailingSeparators) {
 
 TEST(Restructure, TidiesALongMenuToItsEnd) {
     std::vector<std::string> items;
-    for (int i = 0; i < 60; ++i) items.push_back(i == 50 || i == 55 || i == 56 || i == 59 ? "-" : "Item " + std::to_string(i));
+    for (int i = 0; i < 60; ++i)
+        items.push_back(i == 50 || i == 55 || i == 56 || i == 59 ? "-" : "Item " + std::to_string(i));
     MENU menu;
     Fill(menu, items);
     menu.RESTRUCTURE(menu.HANDLE());

@@ -19,11 +19,11 @@
 namespace brinsolate::test {
 
 struct GetDataCall {
-    std::string args;    // the arguments given, as text
-    ObjectRef row;       // the row given first, if any
-    uint32_t record;     // MEMBER's record at the call
-    std::string info;    // the count text at the call
-    int bar;             // the bar's position at the call
+    std::string args;  // the arguments given, as text
+    ObjectRef row;     // the row given first, if any
+    uint32_t record;   // MEMBER's record at the call
+    std::string info;  // the count text at the call
+    int bar;           // the bar's position at the call
 };
 
 // The framework's list view as LVUPDATE sees it: finds the row whose

@@ -38,7 +38,11 @@ void SetHelpContext(WINDOW& window, const std::string& context) {
 }
 
 TEST(HelpKey, ShowsTheHelpContextOrTheGeneralTopic) {
-    const struct { const char* context; std::set<std::string> known; std::vector<std::string> shown; } cases[] = {
+    const struct {
+        const char* context;
+        std::set<std::string> known;
+        std::vector<std::string> shown;
+    } cases[] = {
         {"", {"888"}, {"888"}},
         {"MEMBERS", {"MEMBERS"}, {"MEMBERS"}},
         {"MEMBERS", {"888"}, {"MEMBERS", "888"}},  // a context the help file does not know

@@ -51,7 +51,8 @@ TEST_F(ListUpdate, ANewRowComesFromGetDataAndIsScrolledTo) {
     ASSERT_EQ(dialog.log.calls.size(), 1u);
     EXPECT_EQ(dialog.log.calls[0].args, "NIL, MEMBER, NIL, 7");
     const HWND list = dialog.rows->HANDLE();
-    const auto lastShown = ::SendMessageA(list, LVM_GETTOPINDEX, 0, 0) + ::SendMessageA(list, LVM_GETCOUNTPERPAGE, 0, 0);
+    const auto lastShown =
+        ::SendMessageA(list, LVM_GETTOPINDEX, 0, 0) + ::SendMessageA(list, LVM_GETCOUNTPERPAGE, 0, 0);
     EXPECT_GE(lastShown, 31) << "the new last row is in view";
 }
 
@@ -63,7 +64,10 @@ TEST_F(ListUpdate, ARefreshTakesTheGivenRowElseTheRecordsRow) {
     EXPECT_TRUE(given->FOCUSED());
     EXPECT_EQ(dialog.log.calls[0].args, "{LISTVIEWITEM}, MEMBER");
 
-    const struct { uint32_t record; int row; } cases[] = {{2, 2}, {3, 0}};  // 3 has no row
+    const struct {
+        uint32_t record;
+        int row;
+    } cases[] = {{2, 2}, {3, 0}};  // 3 has no row
     for (const auto& c : cases) {
         dialog.log.calls.clear();
         Members().GoTo(c.record);

@@ -15,7 +15,11 @@ namespace {
 using TableFill = MemberTable;
 
 TEST(TableFillProgress, CountsCarryThousandsSeparatorsAndAZeroTotalShowsNoProgress) {
-    const struct { uint32_t count, total; const char* text; int percent; } cases[] = {
+    const struct {
+        uint32_t count, total;
+        const char* text;
+        int percent;
+    } cases[] = {
         {1, 3, "Proses no. : 1 / 3", 33},
         {250, 250, "Proses no. : 250 / 250", 100},
         {1234, 1234567, "Proses no. : 1.234 / 1.234.567", 0},
@@ -60,7 +64,8 @@ TEST_F(TableFill, AScopeKeyWalksOnlyTheRecordsOfItsKey) {
     CreateMembers({"B", "A", "B", "C", "B"}, true);
     FILLDIALOG dialog;
     ASSERT_TRUE(dialog.Create());
-    dialog.LVSHOWALLDATA(Value(Members().Number()), "GRP", dialog.info, dialog.bar, Value("B  "));  // the area by number
+    dialog.LVSHOWALLDATA(Value(Members().Number()), "GRP", dialog.info, dialog.bar,
+                         Value("B  "));  // the area by number
     EXPECT_EQ(dialog.log.Records(), (std::vector<uint32_t>{1, 3, 5}));
     EXPECT_EQ(dialog.info->CAPTION(), "Proses no. : 3 / 5") << "the total is the order's";
     EXPECT_EQ(Members().RecNo(), 4u) << "left on the first record of another key";
@@ -99,7 +104,8 @@ TEST_F(TableFill, ACancelFromAQueuedMessageStopsAfterTheCurrentRecord) {
     window.SHOW();  // a hidden button's click does nothing
     HWND cancel = ::GetDlgItem(window.SurfaceHandle(), ID_CANCEL);
     window.log.onRecord = [&](uint32_t record) {
-        if (record == 1) ::PostMessageA(window.SurfaceHandle(), WM_COMMAND, MAKEWPARAM(ID_CANCEL, BN_CLICKED), LPARAM(cancel));
+        if (record == 1)
+            ::PostMessageA(window.SurfaceHandle(), WM_COMMAND, MAKEWPARAM(ID_CANCEL, BN_CLICKED), LPARAM(cancel));
     };
     window.LVSHOWALLDATA(Value("MEMBER"), "", window.info, window.bar);
     EXPECT_EQ(window.log.Records(), (std::vector<uint32_t>{1, 2})) << "the cancel button's click";

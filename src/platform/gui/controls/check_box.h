@@ -8,8 +8,7 @@ namespace brinsolate {
 class CHECKBOX : public BUTTON {
     DECLARE_CLASS(CHECKBOX, BUTTON)
     CHECKBOX(WINDOW* owner, int id) : BUTTON(owner, id) {}
-    CHECKBOX(WINDOW* owner, int id, POINT origin, DIMENSION size, const std::string& text,
-             DWORD style = WS_TABSTOP)
+    CHECKBOX(WINDOW* owner, int id, POINT origin, DIMENSION size, const std::string& text, DWORD style = WS_TABSTOP)
         : BUTTON(owner, id, origin, size, text, BS_AUTOCHECKBOX | style) {}
 
     // TRUE only when checked; an indeterminate box reads FALSE.

@@ -4,9 +4,7 @@ namespace brinsolate {
 namespace {
 
 // With a size of its own the control keeps it and centres the picture.
-DWORD PictureStyle(DIMENSION size) {
-    return SS_BITMAP | (size.WIDTH > 0 && size.HEIGHT > 0 ? SS_CENTERIMAGE : 0);
-}
+DWORD PictureStyle(DIMENSION size) { return SS_BITMAP | (size.WIDTH > 0 && size.HEIGHT > 0 ? SS_CENTERIMAGE : 0); }
 
 }  // namespace
 
@@ -25,7 +23,8 @@ FIXEDBITMAP::FIXEDBITMAP(WINDOW* owner, int id, POINT origin, DIMENSION size, st
 void FIXEDBITMAP::BITMAP(std::shared_ptr<class BITMAP> bitmap) {
     // The static neither copies nor deletes the picture: the object keeps it.
     bitmap_ = std::move(bitmap);
-    ::SendMessageA(HANDLE(), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap_ ? bitmap_->HANDLE() : nullptr));
+    ::SendMessageA(HANDLE(), STM_SETIMAGE, IMAGE_BITMAP,
+                   reinterpret_cast<LPARAM>(bitmap_ ? bitmap_->HANDLE() : nullptr));
 }
 
 DEFINE_CLASS(FIXEDBITMAP)

@@ -9,8 +9,7 @@ namespace brinsolate {
 class PUSHBUTTON : public BUTTON {
     DECLARE_CLASS(PUSHBUTTON, BUTTON)
     PUSHBUTTON(WINDOW* owner, int id) : BUTTON(owner, id) {}
-    PUSHBUTTON(WINDOW* owner, int id, POINT origin, DIMENSION size, const std::string& text,
-               DWORD style = WS_TABSTOP)
+    PUSHBUTTON(WINDOW* owner, int id, POINT origin, DIMENSION size, const std::string& text, DWORD style = WS_TABSTOP)
         : BUTTON(owner, id, origin, size, text, BS_PUSHBUTTON | style) {}
 };
 

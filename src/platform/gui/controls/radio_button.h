@@ -9,8 +9,7 @@ namespace brinsolate {
 class RADIOBUTTON : public BUTTON {
     DECLARE_CLASS(RADIOBUTTON, BUTTON)
     RADIOBUTTON(WINDOW* owner, int id) : BUTTON(owner, id) {}
-    RADIOBUTTON(WINDOW* owner, int id, POINT origin, DIMENSION size, const std::string& text,
-                DWORD style = WS_TABSTOP)
+    RADIOBUTTON(WINDOW* owner, int id, POINT origin, DIMENSION size, const std::string& text, DWORD style = WS_TABSTOP)
         : BUTTON(owner, id, origin, size, text, BS_AUTORADIOBUTTON | style) {}
 
     bool PRESSED() const { return IsChecked(); }

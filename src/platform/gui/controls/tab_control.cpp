@@ -105,8 +105,7 @@ void TABCONTROL::PlacePage(HWND page) const {
     ::GetWindowRect(HANDLE(), &area);
     ::SendMessageA(HANDLE(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
     ::MapWindowPoints(HWND_DESKTOP, ::GetParent(page), reinterpret_cast<::POINT*>(&area), 2);
-    ::SetWindowPos(page, HWND_TOP, area.left, area.top, area.right - area.left, area.bottom - area.top,
-                   SWP_NOACTIVATE);
+    ::SetWindowPos(page, HWND_TOP, area.left, area.top, area.right - area.left, area.bottom - area.top, SWP_NOACTIVATE);
 }
 
 void TABCONTROL::MoveTips() {

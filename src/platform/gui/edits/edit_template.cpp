@@ -12,10 +12,15 @@ bool IsDigitPosition(char p) { return p == '9' || p == '#'; }
 
 bool IsTextTemplate(char p) {
     switch (p) {
-    case '9': case '#': case 'A': case 'N': case 'X': case 'L': case 'Y': case '!':
-        return true;
-    default:
-        return false;
+        case '9':
+        case '#':
+        case 'A':
+        case 'N':
+        case 'X':
+        case 'L':
+        case 'Y':
+        case '!': return true;
+        default: return false;
     }
 }
 
@@ -43,15 +48,17 @@ std::optional<char> EditTemplate::Accept(std::size_t position, char c, bool uppe
     }
     const char shown = (upperCase || p == '!') ? Upper(c) : c;
     switch (p) {
-    case '9': return IsDigit(c) || c == ' ' ? std::optional<char>(c) : std::nullopt;
-    case '#': return IsDigit(c) || c == ' ' || c == '+' || c == '-' ? std::optional<char>(c) : std::nullopt;
-    case 'A': return IsLetter(c) || c == ' ' ? std::optional<char>(shown) : std::nullopt;
-    case 'N': return IsLetter(c) || IsDigit(c) || c == ' ' ? std::optional<char>(shown) : std::nullopt;
-    case 'L': return std::string_view("TFYNtfyn").find(c) != std::string_view::npos ? std::optional<char>(Upper(c))
-                                                                                    : std::nullopt;
-    case 'Y': return std::string_view("YNyn").find(c) != std::string_view::npos ? std::optional<char>(Upper(c))
-                                                                                : std::nullopt;
-    default: return static_cast<unsigned char>(c) >= ' ' ? std::optional<char>(shown) : std::nullopt;  // X and !
+        case '9': return IsDigit(c) || c == ' ' ? std::optional<char>(c) : std::nullopt;
+        case '#': return IsDigit(c) || c == ' ' || c == '+' || c == '-' ? std::optional<char>(c) : std::nullopt;
+        case 'A': return IsLetter(c) || c == ' ' ? std::optional<char>(shown) : std::nullopt;
+        case 'N': return IsLetter(c) || IsDigit(c) || c == ' ' ? std::optional<char>(shown) : std::nullopt;
+        case 'L':
+            return std::string_view("TFYNtfyn").find(c) != std::string_view::npos ? std::optional<char>(Upper(c))
+                                                                                  : std::nullopt;
+        case 'Y':
+            return std::string_view("YNyn").find(c) != std::string_view::npos ? std::optional<char>(Upper(c))
+                                                                              : std::nullopt;
+        default: return static_cast<unsigned char>(c) >= ' ' ? std::optional<char>(shown) : std::nullopt;  // X and !
     }
 }
 

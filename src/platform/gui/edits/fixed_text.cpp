@@ -9,9 +9,9 @@ namespace {
 UINT StaticTextFormat(DWORD style) {
     UINT format = (style & SS_NOPREFIX) ? DT_NOPREFIX : 0;
     switch (style & SS_TYPEMASK) {
-    case SS_CENTER: format |= DT_CENTER; break;
-    case SS_RIGHT: format |= DT_RIGHT; break;
-    default: break;
+        case SS_CENTER: format |= DT_CENTER; break;
+        case SS_RIGHT: format |= DT_RIGHT; break;
+        default: break;
     }
     if (style & SS_CENTERIMAGE) return format | DT_VCENTER | DT_SINGLELINE;
     return (style & SS_TYPEMASK) == SS_LEFTNOWORDWRAP ? format | DT_SINGLELINE : format | DT_WORDBREAK;
@@ -51,8 +51,8 @@ void FIXEDTEXT::PaintText() {
     ::GetClientRect(handle, &area);
     // The owner answers the colours as for the Win32 static: our own
     // TEXTCOLOR and BACKGROUND, or a transparent background.
-    auto brush = reinterpret_cast<HBRUSH>(::SendMessageA(::GetParent(handle), WM_CTLCOLORSTATIC,
-                                                          reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(handle)));
+    auto brush = reinterpret_cast<HBRUSH>(::SendMessageA(
+        ::GetParent(handle), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(handle)));
     if (brush) ::FillRect(dc, &area, brush);
     const SelectedObject font(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(handle, WM_GETFONT, 0, 0)));
     ::SetBkMode(dc, 1);  // TRANSPARENT; the macro gives way to the system's name

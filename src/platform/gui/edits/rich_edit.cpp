@@ -29,9 +29,9 @@ int RICHEDIT::ALIGNMENT() const {
     format.dwMask = PFM_ALIGNMENT;
     ::SendMessageA(HANDLE(), EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
     switch (format.wAlignment) {
-    case PFA_RIGHT: return 2;
-    case PFA_CENTER: return 3;
-    default: return 1;
+        case PFA_RIGHT: return 2;
+        case PFA_CENTER: return 3;
+        default: return 1;
     }
 }
 

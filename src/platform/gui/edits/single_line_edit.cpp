@@ -17,8 +17,7 @@ std::string SINGLELINEEDIT::TextOf(const Value& value) const {
 }
 
 Value SINGLELINEEDIT::ValueOf(const std::string& text) const {
-    if (IsNumeric())
-        return picture_.size() == text.size() ? NumberFromPictureText(text, picture_) : TextToNumber(text);
+    if (IsNumeric()) return picture_.size() == text.size() ? NumberFromPictureText(text, picture_) : TextToNumber(text);
     if (kind_ == ValueKind::DATE) return Value(TextToDate(text));
     return Value(text);
 }
@@ -79,49 +78,46 @@ LRESULT SINGLELINEEDIT::DISPATCH(EVENT& e) {
         // Overwrite without a picture: the typed character replaces the one after the caret.
         if (message == WM_CHAR && overwrite_ == 2 && e.WPARAM() >= ' ' && !READONLY()) {
             const class SELECTION at = SELECTION();
-            if (at.START() == at.FINISH() && at.START() < int(CAPTION().size())) SELECTION({at.START(), at.START() + 1});
+            if (at.START() == at.FINISH() && at.START() < int(CAPTION().size()))
+                SELECTION({at.START(), at.START() + 1});
         }
         return EDIT::DISPATCH(e);
     }
     const bool overwrite = overwrite_ == 2;
     const bool upper = (::GetWindowLongPtrA(HANDLE(), GWL_STYLE) & ES_UPPERCASE) != 0;
     switch (message) {
-    case WM_CHAR: {
-        const char c = char(e.WPARAM());
-        if (c == '\b') Edit([&](EditState& s) { picture->EraseBack(s, overwrite); });
-        else if (c == 0x16) ::SendMessageA(HANDLE(), WM_PASTE, 0, 0);    // Ctrl+V
-        else if (c == 0x18) ::SendMessageA(HANDLE(), WM_CUT, 0, 0);      // Ctrl+X
-        else if (c == 0x1A) return 0;                                    // Ctrl+Z: no undo of a layout
-        else if (static_cast<unsigned char>(c) < ' ') return EDIT::DISPATCH(e);
-        else {
-            bool typed = true;
-            Edit([&](EditState& s) { typed = picture->Type(s, c, overwrite, upper); });
-            if (!typed) ::MessageBeep(0xFFFFFFFF);
+        case WM_CHAR: {
+            const char c = char(e.WPARAM());
+            if (c == '\b') Edit([&](EditState& s) { picture->EraseBack(s, overwrite); });
+            else if (c == 0x16) ::SendMessageA(HANDLE(), WM_PASTE, 0, 0);  // Ctrl+V
+            else if (c == 0x18) ::SendMessageA(HANDLE(), WM_CUT, 0, 0);    // Ctrl+X
+            else if (c == 0x1A) return 0;                                  // Ctrl+Z: no undo of a layout
+            else if (static_cast<unsigned char>(c) < ' ') return EDIT::DISPATCH(e);
+            else {
+                bool typed = true;
+                Edit([&](EditState& s) { typed = picture->Type(s, c, overwrite, upper); });
+                if (!typed) ::MessageBeep(0xFFFFFFFF);
+            }
+            return 0;
         }
-        return 0;
-    }
-    case WM_KEYDOWN:
-        if (e.WPARAM() != VK_DELETE) break;
-        Edit([&](EditState& s) { picture->EraseForward(s, overwrite); });
-        return 0;
-    case WM_CUT:
-        ::SendMessageA(HANDLE(), WM_COPY, 0, 0);
-        [[fallthrough]];
-    case WM_CLEAR:  // blanks the selection's template positions, nothing without a selection
-        Edit([&](EditState& s) {
-            if (s.start != s.end) picture->EraseForward(s, overwrite);
-        });
-        return 0;
-    case WM_PASTE: {
-        const std::optional<std::string> text = ReadClipboardText();
-        if (text && !text->empty()) Edit([&](EditState& s) { picture->Paste(s, *text, overwrite, upper); });
-        return 0;
-    }
-    case WM_UNDO:
-    case EM_UNDO:
-        return 0;
-    default:
-        break;
+        case WM_KEYDOWN:
+            if (e.WPARAM() != VK_DELETE) break;
+            Edit([&](EditState& s) { picture->EraseForward(s, overwrite); });
+            return 0;
+        case WM_CUT: ::SendMessageA(HANDLE(), WM_COPY, 0, 0); [[fallthrough]];
+        case WM_CLEAR:  // blanks the selection's template positions, nothing without a selection
+            Edit([&](EditState& s) {
+                if (s.start != s.end) picture->EraseForward(s, overwrite);
+            });
+            return 0;
+        case WM_PASTE: {
+            const std::optional<std::string> text = ReadClipboardText();
+            if (text && !text->empty()) Edit([&](EditState& s) { picture->Paste(s, *text, overwrite, upper); });
+            return 0;
+        }
+        case WM_UNDO:
+        case EM_UNDO: return 0;
+        default: break;
     }
     return EDIT::DISPATCH(e);
 }

@@ -19,8 +19,7 @@ namespace brinsolate {
 class SINGLELINEEDIT : public EDIT {
     DECLARE_CLASS(SINGLELINEEDIT, EDIT)
     SINGLELINEEDIT(WINDOW* owner, int id) : EDIT(owner, id) {}
-    SINGLELINEEDIT(WINDOW* owner, int id, POINT origin, DIMENSION size,
-                   DWORD style = WS_TABSTOP | ES_AUTOHSCROLL)
+    SINGLELINEEDIT(WINDOW* owner, int id, POINT origin, DIMENSION size, DWORD style = WS_TABSTOP | ES_AUTOHSCROLL)
         : EDIT(owner, id, origin, size, style) {}
 
     Value VALUE() const override;

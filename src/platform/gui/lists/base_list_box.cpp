@@ -13,8 +13,9 @@ BASELISTBOX::BASELISTBOX(WINDOW* owner, int id, POINT origin, DIMENSION size, co
 int BASELISTBOX::ADDITEM(const std::string& text, int position, const Value& returnValue) {
     pending_ = Pending{text, returnValue.IsNil() ? Value(text) : returnValue};
     const LRESULT index =
-        position > 0 && position <= ITEMCOUNT() ? ::SendMessageA(HANDLE(), messages_.insertString, WPARAM(position - 1), LPARAM(text.c_str()))
-                     : ::SendMessageA(HANDLE(), messages_.addString, 0, LPARAM(text.c_str()));
+        position > 0 && position <= ITEMCOUNT()
+            ? ::SendMessageA(HANDLE(), messages_.insertString, WPARAM(position - 1), LPARAM(text.c_str()))
+            : ::SendMessageA(HANDLE(), messages_.addString, 0, LPARAM(text.c_str()));
     pending_.reset();
     return index < 0 ? 0 : int(index) + 1;
 }

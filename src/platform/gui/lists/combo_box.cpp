@@ -3,9 +3,9 @@
 namespace brinsolate {
 namespace {
 
-constexpr BASELISTBOX::Messages kComboBoxMessages{CB_ADDSTRING, CB_INSERTSTRING, CB_DELETESTRING, CB_RESETCONTENT,
-                                                  CB_GETCOUNT,  CB_GETCURSEL,    CB_SETCURSEL,    CB_GETLBTEXT,
-                                                  CB_GETLBTEXTLEN, CBN_SETFOCUS, CBN_KILLFOCUS};
+constexpr BASELISTBOX::Messages kComboBoxMessages{CB_ADDSTRING,    CB_INSERTSTRING, CB_DELETESTRING, CB_RESETCONTENT,
+                                                  CB_GETCOUNT,     CB_GETCURSEL,    CB_SETCURSEL,    CB_GETLBTEXT,
+                                                  CB_GETLBTEXTLEN, CBN_SETFOCUS,    CBN_KILLFOCUS};
 
 }  // namespace
 

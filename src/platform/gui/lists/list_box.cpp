@@ -3,9 +3,9 @@
 namespace brinsolate {
 namespace {
 
-constexpr BASELISTBOX::Messages kListBoxMessages{LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT,
-                                                 LB_GETCOUNT,  LB_GETCURSEL,    LB_SETCURSEL,    LB_GETTEXT,
-                                                 LB_GETTEXTLEN, LBN_SETFOCUS, LBN_KILLFOCUS};
+constexpr BASELISTBOX::Messages kListBoxMessages{LB_ADDSTRING,  LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT,
+                                                 LB_GETCOUNT,   LB_GETCURSEL,    LB_SETCURSEL,    LB_GETTEXT,
+                                                 LB_GETTEXTLEN, LBN_SETFOCUS,    LBN_KILLFOCUS};
 
 }  // namespace
 
@@ -19,9 +19,7 @@ bool LISTBOX::IsMultipleSelection() const {
     return (::GetWindowLongPtrA(HANDLE(), GWL_STYLE) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
 }
 
-int LISTBOX::CURRENTITEMNO() const {
-    return IsMultipleSelection() ? FIRSTSELECTED() : BASELISTBOX::CURRENTITEMNO();
-}
+int LISTBOX::CURRENTITEMNO() const { return IsMultipleSelection() ? FIRSTSELECTED() : BASELISTBOX::CURRENTITEMNO(); }
 
 void LISTBOX::CURRENTITEMNO(int item) {
     if (!IsMultipleSelection()) return BASELISTBOX::CURRENTITEMNO(item);

@@ -46,18 +46,10 @@ void LISTVIEW::ReleaseImageLists() { ::SendMessageA(HANDLE(), LVM_SETIMAGELIST, 
 
 LRESULT LISTVIEW::DISPATCH(EVENT& e) {
     switch (e.MESSAGE()) {
-    case WM_DESTROY:
-        ReleaseImageLists();
-        break;
-    case LVM_DELETEITEM:
-        disabledRows_.erase(RowKey(int(e.WPARAM()) + 1));
-        break;
-    case LVM_DELETEALLITEMS:
-        disabledRows_.clear();
-        break;
-    case WM_LBUTTONDBLCLK:
-        MOUSEBUTTONDOUBLECLICK(e);
-        break;
+        case WM_DESTROY: ReleaseImageLists(); break;
+        case LVM_DELETEITEM: disabledRows_.erase(RowKey(int(e.WPARAM()) + 1)); break;
+        case LVM_DELETEALLITEMS: disabledRows_.clear(); break;
+        case WM_LBUTTONDBLCLK: MOUSEBUTTONDOUBLECLICK(e); break;
     }
     return CONTROL::DISPATCH(e);
 }
@@ -110,8 +102,8 @@ int LISTVIEW::ColumnPosition(Symbol name) const {
 }
 
 int LISTVIEW::ColumnPosition(const LISTVIEWCOLUMN& column) const {
-    const auto found = std::find_if(columns_.begin(), columns_.end(),
-                                    [&column](const auto& held) { return held.get() == &column; });
+    const auto found =
+        std::find_if(columns_.begin(), columns_.end(), [&column](const auto& held) { return held.get() == &column; });
     return found == columns_.end() ? 0 : int(found - columns_.begin()) + 1;
 }
 
@@ -215,8 +207,8 @@ std::shared_ptr<LISTVIEWITEM> LISTVIEW::GETSELECTEDITEM() const {
 
 std::shared_ptr<LISTVIEWITEM> LISTVIEW::GETNEXTITEM(int relationship, bool disabled, bool dropTarget, bool focused,
                                                     bool selected, int start) const {
-    const UINT wanted = (dropTarget ? LVIS_DROPHILITED : 0) | (focused ? LVIS_FOCUSED : 0) |
-                        (selected ? LVIS_SELECTED : 0);
+    const UINT wanted =
+        (dropTarget ? LVIS_DROPHILITED : 0) | (focused ? LVIS_FOCUSED : 0) | (selected ? LVIS_SELECTED : 0);
     const int count = ITEMCOUNT();
     const int step = relationship == LVNI_ABOVE ? -1 : 1;
     for (int item = start + step; item >= 1 && item <= count; item += step) {

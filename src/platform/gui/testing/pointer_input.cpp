@@ -15,7 +15,9 @@ void SendMouse(DWORD flags, LONG dx = 0, LONG dy = 0) {
 }
 
 // A screen pixel in the 0..65535 range of absolute mouse input.
-LONG Absolute(int pixel, int screenPixels) { return LONG((pixel * 65535 + (screenPixels - 1) / 2) / (screenPixels - 1)); }
+LONG Absolute(int pixel, int screenPixels) {
+    return LONG((pixel * 65535 + (screenPixels - 1) / 2) / (screenPixels - 1));
+}
 
 }  // namespace
 

@@ -33,7 +33,7 @@ struct ProgramEnded : std::runtime_error {
 
 class RecordingServices final : public RuntimeServices {
 public:
-    RecordingServices();   // installs itself
+    RecordingServices();            // installs itself
     ~RecordingServices() override;  // puts back what was installed before
     RecordingServices(const RecordingServices&) = delete;
     RecordingServices& operator=(const RecordingServices&) = delete;

@@ -141,9 +141,9 @@ bool WindowsServices::ShowPrintDialog(PrintDialogRequest& request) {
 
 intptr_t WindowsServices::ShellOpen(const ShellOpenRequest& request) {
     auto optional = [](const std::string& text) { return text.empty() ? nullptr : text.c_str(); };
-    const HINSTANCE result = ::ShellExecuteA(Window(request.owner), optional(request.verb), request.file.c_str(),
-                                             optional(request.parameters), optional(request.folder),
-                                             request.showCommand);
+    const HINSTANCE result =
+        ::ShellExecuteA(Window(request.owner), optional(request.verb), request.file.c_str(),
+                        optional(request.parameters), optional(request.folder), request.showCommand);
     return reinterpret_cast<intptr_t>(result);
 }
 

@@ -36,7 +36,8 @@ TEST(PushButton, PictureReplacesTheCaptionUntilItIsTakenAway) {
     EXPECT_EQ(glyph.use_count(), 1) << "the button let go of the picture it no longer shows";
 
     dialog.save->IMAGE(std::make_shared<BITMAP>("NOSUCHBITMAP"));
-    EXPECT_EQ(::GetWindowLongPtrA(button, GWL_STYLE) & (BS_BITMAP | BS_ICON), 0) << "a missing picture shows the caption";
+    EXPECT_EQ(::GetWindowLongPtrA(button, GWL_STYLE) & (BS_BITMAP | BS_ICON), 0)
+        << "a missing picture shows the caption";
     dialog.save->IMAGE(icon);
     dialog.save->IMAGE(nullptr);
     EXPECT_EQ(::GetWindowLongPtrA(button, GWL_STYLE) & (BS_BITMAP | BS_ICON), 0);

@@ -143,7 +143,8 @@ TEST(MonthCalendar, SelectedDateReadsBackAndAClickRaisesTheHook) {
             hit.cbSize = sizeof hit;
             hit.pt = {x, y};
             ::SendMessageA(calendar.HANDLE(), MCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
-            if (hit.uHit == MCHT_CALENDARDATE && hit.st.wDay != 29 && hit.st.wMonth == 2) ClickAt(calendar.HANDLE(), x, y);
+            if (hit.uHit == MCHT_CALENDARDATE && hit.st.wDay != 29 && hit.st.wMonth == 2)
+                ClickAt(calendar.HANDLE(), x, y);
         }
     ASSERT_FALSE(dialog.hooks.empty());
     EXPECT_EQ(dialog.hooks.front(), "MONTHCALSELECTIONCHANGED 109");
@@ -155,7 +156,9 @@ TEST(ProgressBar, PositionStaysWithinTheRange) {
     CONTROLSDIALOG dialog;
     ASSERT_TRUE(dialog.Create());
     PROGRESSBAR& bar = *dialog.progress;
-    struct Case { int set, shown; };
+    struct Case {
+        int set, shown;
+    };
     const Case cases[] = {{40, 40}, {100, 100}, {150, 100}, {-5, 0}};
     for (const auto& c : cases) {
         bar.POSITION(c.set);

@@ -29,7 +29,8 @@ TEST(EditHandles, ClosingADialogFreesItsControlsAndTheirDrawingObjects) {
             dialog.OwnControl(std::make_unique<SINGLELINEEDIT>(&dialog, 920, POINT{5, 5}, DIMENSION{80, 20})),
             dialog.OwnControl(std::make_unique<MULTILINEEDIT>(&dialog, 921, POINT{5, 30}, DIMENSION{80, 40}, visible)),
             dialog.OwnControl(std::make_unique<RICHEDIT>(&dialog, 922, POINT{90, 5}, DIMENSION{80, 40}, visible)),
-            dialog.OwnControl(std::make_unique<FIXEDTEXT>(&dialog, 923, POINT{90, 50}, DIMENSION{80, 20}, "Text", visible)),
+            dialog.OwnControl(
+                std::make_unique<FIXEDTEXT>(&dialog, 923, POINT{90, 50}, DIMENSION{80, 20}, "Text", visible)),
             dialog.OwnControl(std::make_unique<CUSTOMCONTROL>(&dialog, 924, POINT{175, 5}, DIMENSION{40, 40}, visible)),
         };
         for (CONTROL* control : controls) {

@@ -16,11 +16,17 @@ EditState Typed(const EditTemplate& picture, std::string_view keys, bool overwri
 }
 
 TEST(EditTemplate, TypedCharactersFillTheInputPositionsAndStepOverLiterals) {
-    struct Case { const char* picture; bool numeric; const char* keys; const char* text; std::size_t caret; };
+    struct Case {
+        const char* picture;
+        bool numeric;
+        const char* keys;
+        const char* text;
+        std::size_t caret;
+    };
     const Case cases[] = {
         {"99/99/9999", false, "04042024", "04/04/2024", 10},
         {"99/99/9999", false, "04/04/2024", "04/04/2024", 10},  // typed slashes step over the literals
-        {"99/99/9999", false, "0x4", "04/  /    ", 3},           // a letter has no place at a digit
+        {"99/99/9999", false, "0x4", "04/  /    ", 3},          // a letter has no place at a digit
         {"99:99:99", false, "123059", "12:30:59", 8},
         {"999 copies", true, "12", "12  copies", 2},
         {"!!!-AAA", false, "ab1cd", "AB1-cd ", 6},
@@ -94,13 +100,18 @@ TEST(EditTemplate, PasteTakesWhatFitsAndPassesOverTheRest) {
 }
 
 TEST(EditTemplate, NumbersReadBackFromTheirPicture) {
-    struct Case { const char* text; const char* picture; double value; int decimals; };
+    struct Case {
+        const char* text;
+        const char* picture;
+        double value;
+        int decimals;
+    };
     const Case cases[] = {
         {"123.456.789", "999,999,999", 123456789, 0},
         {"      1.234", "999,999,999", 1234, 0},
-        {"  1 2", "99999", 12, 0},            // blanks between digits count for nothing
+        {"  1 2", "99999", 12, 0},  // blanks between digits count for nothing
         {" 12,50%", "999.99%", 12.5, 2},
-        {"  -5,2 ", "9999.99", -5.2, 2},       // a blank decimal place reads as 0
+        {"  -5,2 ", "9999.99", -5.2, 2},  // a blank decimal place reads as 0
         {" 12 copies", "999 copies", 12, 0},
         {"       ", "999,999", 0, 0},
         {"   ,75", "999.99", 0.75, 2},

@@ -83,7 +83,11 @@ TEST(SingleLineEdit, DigitsTypedIntoADatePictureReadBackAsADate) {
 }
 
 TEST_F(EditFixture, NumericPicturesLayOutTheValueAndReadItBack) {
-    struct Case { const char* picture; Value value; const char* shown; };
+    struct Case {
+        const char* picture;
+        Value value;
+        const char* shown;
+    };
     const Case cases[] = {
         {"999,999,999", Value(123456789), "123.456.789"},
         {"999,999.99", Value::Float(1234.5, 2), "  1.234,50"},

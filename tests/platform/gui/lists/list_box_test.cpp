@@ -28,12 +28,16 @@ TEST_F(ListBoxTest, FillsFromPairsAndTextsAndSelectsByValue) {
     EXPECT_EQ(list.RETVALUES()[2], Value("Voucher")) << "a plain text is its own return value";
 
     EXPECT_TRUE(list.VALUE().IsNil()) << "nothing selected yet";
-    struct Case { Value value; int item; const char* text; };
+    struct Case {
+        Value value;
+        int item;
+        const char* text;
+    };
     const Case cases[] = {
         {Value(2), 2, "Card"},
         {Value(1.0), 1, "Cash"},  // numbers compare by value
         {Value("Voucher"), 3, "Voucher"},
-        {Value(9), 0, ""},  // no item has it: nothing is selected
+        {Value(9), 0, ""},          // no item has it: nothing is selected
         {Value("voucher"), 0, ""},  // texts compare exactly
     };
     for (const auto& c : cases) {

@@ -130,11 +130,18 @@ TEST_F(ListViewTest, ItemStateIsWrittenAndReadBack) {
     EXPECT_EQ(rows().SELECTEDCOUNT(), 2);
     EXPECT_EQ(rows().GETSELECTEDITEM()->ITEMINDEX(), 2);
 
-    struct Case { int relationship; bool disabled; bool focused; bool selected; int start; int found; };
+    struct Case {
+        int relationship;
+        bool disabled;
+        bool focused;
+        bool selected;
+        int start;
+        int found;
+    };
     const Case cases[] = {
-        {LVNI_BELOW, false, false, true, 0, 2},  {LVNI_BELOW, false, false, true, 2, 4},
-        {LVNI_BELOW, false, false, true, 4, 0},  {LVNI_ABOVE, false, false, true, 4, 2},
-        {LVNI_ALL, false, true, false, 0, 2},    {LVNI_ALL, true, false, false, 2, 0},
+        {LVNI_BELOW, false, false, true, 0, 2}, {LVNI_BELOW, false, false, true, 2, 4},
+        {LVNI_BELOW, false, false, true, 4, 0}, {LVNI_ABOVE, false, false, true, 4, 2},
+        {LVNI_ALL, false, true, false, 0, 2},   {LVNI_ALL, true, false, false, 2, 0},
         {LVNI_ALL, false, false, false, 1, 2},
     };
     for (const auto& c : cases) {

@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // Children get one row each, or a deep chain of matching rows would multiply.
     ReportData rows;
-    for (const auto& [name, table] : form.tables) rows.emplace(name, MadeUpRows(form, name, name == form.mainTable ? 3 : 1));
+    for (const auto& [name, table] : form.tables)
+        rows.emplace(name, MadeUpRows(form, name, name == form.mainTable ? 3 : 1));
     LayOutReport(form, rows);
     return 0;
 }

@@ -28,7 +28,8 @@ constexpr int kRecordsWalked = 64;
 struct Files {
     Files() {
         std::error_code ec;
-        const std::filesystem::path root = std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+        const std::filesystem::path root =
+            std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
         const auto dir = root / ("bri_table_fuzz_" + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
         table = (dir / "T.DBF").string();
@@ -92,8 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         try {
             t.CreateOrder(files.bag, {"FUZZ", t.Field(1).name, "", true});  // a stored name may be no expression
             WalkEveryOrder(t);
-        } catch (const TableError&) {
-        }
+        } catch (const TableError&) {}
         appended = AppendCopy(t);
         count = t.LastRec();
         orders = t.OrderCount();

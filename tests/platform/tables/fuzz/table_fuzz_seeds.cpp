@@ -23,9 +23,17 @@ std::string MemberTable(const std::filesystem::path& dir, bool pending) {
     const std::string bag = WorkArea::StructuralBagPath(table);
     std::filesystem::remove(bag);
     WorkAreas areas;
-    areas.Create(table, {{"ID", 'N', 6, 0}, {"NAMA", 'C', 12, 0}, {"SALDO", 'N', 12, 2}, {"TGL", 'D', 8, 0}, {"AKTIF", 'L', 1, 0}});
+    areas.Create(
+        table,
+        {{"ID", 'N', 6, 0}, {"NAMA", 'C', 12, 0}, {"SALDO", 'N', 12, 2}, {"TGL", 'D', 8, 0}, {"AKTIF", 'L', 1, 0}});
     WorkArea& t = areas.Use(table, "", false, false);
-    const struct { double id; const char* name; double saldo; const char* date; bool active; } rows[] = {
+    const struct {
+        double id;
+        const char* name;
+        double saldo;
+        const char* date;
+        bool active;
+    } rows[] = {
         {30, "Citra", 1500.5, "20240301", true}, {10, "Ani", -20, "20240101", false}, {20, "Budi", 0, "", true}};
     for (const auto& r : rows) {
         t.Append(false);
