@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "choices/jpeg/picture_background.h"
 #include "choices/jpeg/zoom_geometry.h"
 #include "choices/pictures/jpeg_decoding.h"
 #include "core/boxes/call_stack.h"
 #include "core/boxes/message_boxes.h"
 #include "core/files/file_checks.h"
-#include "platform/gui/brush.h"
 #include "platform/gui/menu.h"
 #include "windows/drawing/draw_text.h"
 
@@ -151,8 +151,7 @@ void _BITMAPJPEG::CHECKSCROLLBAR(const EVENT& oEvent, WINDOWSCROLLBAR* oScrollBa
 }
 
 void _BITMAPJPEG::DRAWJPEG() {
-    const HBRUSH brush = BACKGROUND() ? BACKGROUND()->HANDLE()
-                                      : ::GetSysColorBrush(ISENABLE() ? COLOR_WINDOW : COLOR_BTNFACE);
+    const HBRUSH brush = PictureBackground(*this);
     const PaintCycle paint(HANDLE());
     RECT client{};
     ::GetClientRect(HANDLE(), &client);
