@@ -1,16 +1,14 @@
 #include "choices/pictures/jpeg_decoding.h"
 
-#include <memory>
+#include <cstdint>
 #include <optional>
 
+#include "choices/pictures/jpeg_pixels.h"
 #include "choices/pictures/jpeg_structure.h"
-#include "platform/win32/gdiplus_session.h"
 #include "platform/win32/handles.h"
 
 namespace brinsolate {
 namespace {
-
-namespace gp = Gdiplus::DllExports;
 
 // The whole file, or nothing when it cannot be read or is larger than any
 // picture we take could be coded in.
@@ -28,32 +26,31 @@ std::optional<std::string> ReadPictureFile(const std::string& name) {
     return bytes;
 }
 
-// Releases a COM stream when it goes.
-struct StreamRelease {
-    void operator()(IStream* stream) const { stream->Release(); }
-};
-
-HBITMAP DecodeWithGdiplus(const std::string& bytes) {
-    const std::unique_ptr<IStream, StreamRelease> stream(
-        ::SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()), UINT(bytes.size())));
-    GdiplusSession session;
-    if (!stream || !session.started()) return nullptr;
-    Gdiplus::GpBitmap* image = nullptr;
-    if (gp::GdipCreateBitmapFromStream(stream.get(), &image) != Gdiplus::Ok) return nullptr;
-    HBITMAP bitmap = nullptr;
-    if (gp::GdipCreateHBITMAPFromBitmap(image, &bitmap, 0xFF000000) != Gdiplus::Ok) bitmap = nullptr;
-    gp::GdipDisposeImage(image);
-    return bitmap;
-}
-
 }  // namespace
 
 HBITMAP VOJPEG2DIB(HDC, const std::string& cFileName) {
     const std::optional<std::string> bytes = ReadPictureFile(cFileName);
     if (!bytes) return nullptr;
-    const std::optional<JpegFrame> frame = ReadCompleteJpegFrame(*bytes);
-    if (!frame || !DecodedSizeFits(*frame)) return nullptr;
-    return DecodeWithGdiplus(*bytes);
+    const std::optional<JpegPixels> pixels = DecodeJpegPixels(*bytes);
+    if (!pixels) return nullptr;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), pixels->width, -pixels->height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bitmap) return nullptr;
+    // A DIB's pixels are blue, green, red, and its rows end on 4-byte boundaries.
+    const std::size_t width = std::size_t(pixels->width);
+    const std::size_t stride = (width * 3 + 3) & ~std::size_t(3);
+    const std::uint8_t* from = pixels->rgb.get();
+    for (int y = 0; y < pixels->height; ++y) {
+        std::uint8_t* to = static_cast<std::uint8_t*>(bits) + std::size_t(y) * stride;
+        for (std::size_t x = 0; x < width; ++x, from += 3, to += 3) {
+            to[0] = from[2];
+            to[1] = from[1];
+            to[2] = from[0];
+        }
+    }
+    return bitmap;
 }
 
 }  // namespace brinsolate
