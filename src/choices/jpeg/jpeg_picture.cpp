@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "choices/buttons/button_paint.h"
 #include "choices/jpeg/picture_background.h"
 #include "choices/jpeg/zoom_geometry.h"
 #include "choices/pictures/jpeg_decoding.h"
@@ -13,9 +14,6 @@
 
 namespace brinsolate {
 namespace {
-
-// SetBkMode's TRANSPARENT (the macro gives way to the system's name).
-constexpr int kTransparentBackground = 1;
 
 ::SIZE ClientSize(HWND window) {
     RECT client{};
@@ -158,7 +156,7 @@ void _BITMAPJPEG::DRAWJPEG() {
     ::FillRect(paint.get(), &client, brush);
     if (!JPEGOK()) {
         const SelectedObject font(paint.get(), ::GetStockObject(DEFAULT_GUI_FONT));
-        ::SetBkMode(paint.get(), kTransparentBackground);
+        ::SetBkMode(paint.get(), button_paint::kTransparentBackground);
         ::SetTextColor(paint.get(), ::GetSysColor(COLOR_WINDOWTEXT));
         VODRAWTEXT(paint.get(), cSizeText_, client, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
         return;
