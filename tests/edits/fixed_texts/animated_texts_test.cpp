@@ -16,10 +16,13 @@
 #include "platform/gui/testing/pointer_input.h"
 #include "platform/runtime/random.h"
 #include "platform/runtime/testing/recording_services.h"
-#include "shown_pixels.h"
+#include "platform/gui/testing/shown_pixels.h"
 #include "texts_dialog.h"
 
 namespace brinsolate::test {
+
+using testing::ShownPixels;
+
 namespace {
 
 constexpr UINT_PTR kAnimationTimer = 2001;

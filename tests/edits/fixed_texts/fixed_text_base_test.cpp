@@ -8,10 +8,13 @@
 #include "edits/fixed_texts/fixed_text_base.h"
 #include "platform/gui/brush.h"
 #include "platform/gui/testing/memory_canvas.h"
-#include "shown_pixels.h"
+#include "platform/gui/testing/shown_pixels.h"
 #include "texts_dialog.h"
 
 namespace brinsolate::test {
+
+using testing::ShownPixels;
+
 namespace {
 
 constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 160, 0), kBlue = RGB(0, 0, 255);

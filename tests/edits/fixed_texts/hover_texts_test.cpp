@@ -13,10 +13,13 @@
 #include "platform/gui/testing/modal_script.h"
 #include "platform/gui/testing/pointer_input.h"
 #include "platform/runtime/testing/recording_services.h"
-#include "shown_pixels.h"
+#include "platform/gui/testing/shown_pixels.h"
 #include "texts_dialog.h"
 
 namespace brinsolate::test {
+
+using testing::ShownPixels;
+
 namespace {
 
 using testing::ClickWindow;

@@ -5,10 +5,13 @@
 #include "edits/fixed_texts/on_screen_key.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/gui/testing/pointer_input.h"
-#include "shown_pixels.h"
+#include "platform/gui/testing/shown_pixels.h"
 #include "texts_dialog.h"
 
 namespace brinsolate::test {
+
+using testing::ShownPixels;
+
 namespace {
 
 using testing::ClickWindow;

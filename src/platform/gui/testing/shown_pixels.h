@@ -6,7 +6,7 @@
 
 #include "platform/gui/testing/memory_canvas.h"
 
-namespace brinsolate::test {
+namespace brinsolate::testing {
 
 class ShownPixels {
 public:
@@ -31,7 +31,7 @@ private:
 
     int width_;
     int height_;
-    testing::MemoryCanvas canvas_;
+    MemoryCanvas canvas_;
 };
 
-}  // namespace brinsolate::test
+}  // namespace brinsolate::testing

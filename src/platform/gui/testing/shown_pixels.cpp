@@ -1,11 +1,11 @@
-#include "shown_pixels.h"
+#include "platform/gui/testing/shown_pixels.h"
 
 #include <algorithm>
 #include <map>
 
 #include "platform/win32/handles.h"
 
-namespace brinsolate::test {
+namespace brinsolate::testing {
 namespace {
 
 RECT ClientOf(HWND window) {
@@ -58,4 +58,4 @@ RECT ShownPixels::Marks(COLORREF background) const {
     return Box([background](COLORREF pixel) { return pixel != background; }, 0);
 }
 
-}  // namespace brinsolate::test
+}  // namespace brinsolate::testing
