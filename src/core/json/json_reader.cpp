@@ -24,7 +24,7 @@ int HexDigit(int c) {
 // all, exactly as the runtime reads them (its slower way stays for the rest):
 // the digits make an exact double, and so does a power of ten up to 10^22,
 // so one division rounds the quotient correctly, as reading the text does.
-bool ReadPlainNumber(std::string_view text, JSONVALUE& value) {
+bool ReadShortNumber(std::string_view text, JSONVALUE& value) {
     static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     constexpr std::size_t kMaxDigits = 15;
     const bool negative = text[0] == '-';
@@ -323,7 +323,7 @@ JsonValueRef JSONPARSER::PARSEOTHERSIMPLEVALUE(std::string_view text) {
         return value;
     }
     if (text.empty() || !((text[0] >= '0' && text[0] <= '9') || text[0] == '-')) return nullptr;
-    if (ReadPlainNumber(text, *value)) return value;
+    if (ReadShortNumber(text, *value)) return value;
     const Value number = TextToNumber(text, '.');
     if (text.find_first_of(".eE") != std::string_view::npos)
         value->VALASFLOAT(number.AsFloat(), number.Decimals());
