@@ -1,10 +1,13 @@
 // Reading and writing the server's texts with our reader and writer and with
-// two well-known libraries, on the same inputs in one run.
+// two well-known libraries, on the same inputs in one run; closes with our
+// best times against RapidJSON's (reading) and nlohmann's (writing).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <rapidjson/document.h>
 
 #include <nlohmann/json.hpp>
 
+#include "../peer_ratio.h"
 #include "bench_texts.h"
 #include "core/json/json_parser.h"
 
@@ -78,7 +81,7 @@ void Write_Nlohmann(benchmark::State& state) {
     });
 }
 
-void Inputs(benchmark::internal::Benchmark* b) { b->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond); }
+void Inputs(benchmark::internal::Benchmark* b) { b->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond); }
 BENCHMARK(Read_Brinsolate)->Apply(Inputs);
 BENCHMARK(Read_RapidJSON)->Apply(Inputs);
 BENCHMARK(Read_Nlohmann)->Apply(Inputs);
@@ -88,4 +91,25 @@ BENCHMARK(Write_Nlohmann)->Apply(Inputs);
 }  // namespace
 }  // namespace brinsolate::bench
 
-BENCHMARK_MAIN();
+// Repeats every case five times unless told otherwise; the ratios compare the best runs.
+int main(int argc, char** argv) {
+    // The heap keeps what it was given, as in a long-running client. Left to
+    // itself glibc gives freed memory back to the system until the first
+    // large block is freed, and then keeps it: a library's figure would
+    // depend on what ran before it (each page taken back costs a fault).
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=5";
+    args.insert(args.begin() + 1, repetitions.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    brinsolate::bench::PeerRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    reporter.PrintRatio("read the 10 MB page", "Read_Brinsolate/0", "Read_RapidJSON/0");
+    reporter.PrintRatio("read the 2 KB answer", "Read_Brinsolate/1", "Read_RapidJSON/1");
+    reporter.PrintRatio("write the 10 MB page", "Write_Brinsolate/0", "Write_Nlohmann/0");
+    reporter.PrintRatio("write the 2 KB answer", "Write_Brinsolate/1", "Write_Nlohmann/1");
+    return 0;
+}

@@ -1,9 +1,11 @@
 // Appends a million report rows with and without one order, seeks 100,000
-// keys, writes the same rows with libxbase64 for comparison, and measures
-// how many single-record commits a small shared table takes per second with
-// and without its index bag.
+// keys, writes the same rows with libxbase64 and the same rows and keys with
+// SQLite (one index, the same lookups in the same order) for comparison, and
+// measures how many single-record commits a small shared table takes per
+// second with and without its index bag.
 //   build/bench/bench/tables/tables_bench [--benchmark_...]   (BRI_BENCH_RECORDS overrides the count)
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <xbase64/xbase64.h>
 
 #include <chrono>
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../peer_ratio.h"
 #include "platform/tables/work_areas.h"
 
 namespace {
@@ -19,8 +22,11 @@ namespace {
 using namespace brinsolate::tables;
 
 uint32_t RecordCount() {
-    const char* n = std::getenv("BRI_BENCH_RECORDS");
-    return n ? uint32_t(std::strtoul(n, nullptr, 10)) : 1'000'000u;
+    static const uint32_t count = [] {
+        const char* n = std::getenv("BRI_BENCH_RECORDS");
+        return n ? uint32_t(std::strtoul(n, nullptr, 10)) : 1'000'000u;
+    }();
+    return count;
 }
 constexpr int kSeeks = 100'000;
 
@@ -92,17 +98,84 @@ void EngineAppend(benchmark::State& state, bool indexed) {
 void BM_EngineAppendPlain(benchmark::State& state) { EngineAppend(state, false); }
 void BM_EngineAppendOneOrder(benchmark::State& state) { EngineAppend(state, true); }
 
+// The keys looked up, in the order both the engine and SQLite look them up.
+double SeekKey(int i) { return MemberId(uint32_t(i) * 7 % RecordCount() + 1); }
+
+// Runs `seekAll` once untimed, so both stores start warm, then times it;
+// `seekAll` answers how many keys it found.
+template <class SeekAll>
+void TimedSeeks(benchmark::State& state, SeekAll seekAll) {
+    const bool warm = seekAll() == uint64_t(kSeeks);
+    uint64_t found = 0;
+    Timed(state, kSeeks, [&] { found += seekAll(); });
+    if (!warm || found != uint64_t(kSeeks) * state.iterations()) state.SkipWithError("a stored key was not found");
+}
+
 void BM_EngineSeek(benchmark::State& state) {
-    const uint32_t count = RecordCount();
     const std::string path = Scratch("ENGINEIX.DBF");  // left by BM_EngineAppendOneOrder
     WorkAreas areas;
     WorkArea& t = areas.Use(path, "", false, true);
     t.SetOrder("PELANG_ID");
-    uint64_t found = 0;
-    Timed(state, kSeeks, [&] {
-        for (int i = 0; i < kSeeks; ++i) found += t.Seek(MemberId(uint32_t(i) * 7 % count + 1), false, false);
+    TimedSeeks(state, [&] {
+        uint64_t found = 0;
+        for (int i = 0; i < kSeeks; ++i) found += t.Seek(SeekKey(i), false, false);
+        return found;
     });
-    if (found != uint64_t(kSeeks) * state.iterations()) state.SkipWithError("a stored key was not found");
+}
+
+// SQLite as an application would use it for the same table: one indexed
+// column, a prepared lookup that fetches the whole row.
+struct SqliteDb {
+    sqlite3* db = nullptr;
+    explicit SqliteDb(const std::string& path) { sqlite3_open(path.c_str(), &db); }
+    ~SqliteDb() { sqlite3_close(db); }
+    bool Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+};
+struct SqliteStatement {
+    sqlite3_stmt* statement = nullptr;
+    SqliteStatement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &statement, nullptr); }
+    ~SqliteStatement() { sqlite3_finalize(statement); }
+};
+
+void BM_SqliteAppendOneIndex(benchmark::State& state) {
+    const uint32_t count = RecordCount();
+    const std::string path = Scratch("SQLITE.DB");
+    bool made = true;
+    Timed(state, count, [&] {
+        std::filesystem::remove(path);
+        SqliteDb sql(path);
+        made = sql.Exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;") &&
+               sql.Exec(
+                   "CREATE TABLE ROWS (KONTRO REAL, PELANG_ID REAL, TANGGAL TEXT, PUKUL TEXT, CATATAN TEXT, "
+                   "DEBET REAL, KREDIT REAL, SALDO REAL, CABANG TEXT, INPUTIP TEXT, INPUTCOM TEXT, ID REAL);"
+                   "CREATE INDEX PELANG ON ROWS (PELANG_ID);") &&
+               sql.Exec("BEGIN");
+        SqliteStatement insert(sql.db,
+                               "INSERT INTO ROWS VALUES (1, ?, '20240404', '13:05', ?, 150000.5, 0, "
+                               "1234567.8912, 'Cabang Pusat', '192.168.1.10', 'KASIR-01', ?)");
+        for (uint32_t i = 1; made && i <= count; ++i) {
+            sqlite3_bind_double(insert.statement, 1, MemberId(i));
+            sqlite3_bind_text(insert.statement, 2, kNote.c_str(), int(kNote.size()), SQLITE_STATIC);
+            sqlite3_bind_double(insert.statement, 3, double(i));
+            made = sqlite3_step(insert.statement) == SQLITE_DONE && sqlite3_reset(insert.statement) == SQLITE_OK;
+        }
+        made = made && sql.Exec("COMMIT");
+    });
+    if (!made) state.SkipWithError("SQLite cannot make the table");
+}
+
+void BM_SqliteSeek(benchmark::State& state) {
+    SqliteDb sql(Scratch("SQLITE.DB"));  // left by BM_SqliteAppendOneIndex
+    SqliteStatement lookup(sql.db, "SELECT * FROM ROWS WHERE PELANG_ID = ?");
+    TimedSeeks(state, [&] {
+        uint64_t found = 0;
+        for (int i = 0; i < kSeeks; ++i) {
+            sqlite3_bind_double(lookup.statement, 1, SeekKey(i));
+            found += sqlite3_step(lookup.statement) == SQLITE_ROW;
+            sqlite3_reset(lookup.statement);
+        }
+        return found;
+    });
 }
 
 void BM_Xbase64AppendPlain(benchmark::State& state) {
@@ -180,7 +253,9 @@ void BM_EngineCommitWithBag(benchmark::State& state) { EngineCommits(state, true
 BENCHMARK(BM_EngineAppendPlain)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Xbase64AppendPlain)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EngineAppendOneOrder)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_EngineSeek)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineSeek)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SqliteAppendOneIndex)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SqliteSeek)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EngineCommitPlain)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EngineCommitWithBag)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -188,10 +263,13 @@ BENCHMARK(BM_EngineCommitWithBag)->Iterations(1)->Unit(benchmark::kMillisecond)-
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    brinsolate::bench::PeerRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::filesystem::remove_all(std::filesystem::temp_directory_path() / "bri_tables_bench");
     if (engineAppendRate > 0 && xbaseAppendRate > 0)
         std::printf("plain append, engine / libxbase64: %.2f times as fast\n", engineAppendRate / xbaseAppendRate);
+    reporter.PrintRatio("100,000 seeks", "BM_EngineSeek/iterations:1/repeats:5/real_time",
+                        "BM_SqliteSeek/iterations:1/repeats:5/real_time");
     return 0;
 }

@@ -40,7 +40,7 @@ JsonArena::~JsonArena() {
 }
 
 void* JsonArena::Allocate(std::size_t bytes, std::size_t alignment) {
-    Hold();
+    ++cut_;
     if (bytes > kBlockSize / 4) {
         oversize_.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes));
         return oversize_.back().get();

@@ -3,15 +3,18 @@
 // is close to a million small nodes; taking them one by one from the general
 // heap, and handing them back, costs more than reading the text. The reader
 // instead cuts them from the large blocks of one arena per text. The arena
-// counts the nodes cut from it (and the reader while it reads) and goes when
-// the count falls to zero, with the last node of the tree; a node kept on its
-// own keeps its whole arena.
+// counts the nodes cut from it and goes when the count falls to zero, with
+// the last node of the tree; a node kept on its own keeps its whole arena.
+// Only the reader cuts, on its own thread, so it counts its cuts plainly and
+// adds them to the shared count once, when it is done; until then a large
+// reading share keeps the arena whatever nodes go meanwhile.
 //
 // Released blocks wait in a process-wide reserve (up to 128 MB) for the next
 // text: memory fresh from the system costs a page fault per page, which on a
 // virtual machine takes longer than reading the bytes that fill it.
 #include <atomic>
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -19,27 +22,36 @@ namespace brinsolate {
 
 class JsonArena {
 public:
-    // A new arena, held once by the caller.
+    // A new arena, held by the reader until FinishReading.
     static JsonArena* Create() { return new JsonArena(); }
     JsonArena(const JsonArena&) = delete;
     JsonArena& operator=(const JsonArena&) = delete;
 
-    void Hold() { holders_.fetch_add(1, std::memory_order_relaxed); }
-    void Release() {
-        if (holders_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
-    }
+    // Called by the reader once, after its last Allocate: the nodes still
+    // alive hold the arena from now on; none alive frees it.
+    void FinishReading() { Drop(kReadingShare - cut_); }
+    // A node gone.
+    void Release() { Drop(1); }
 
-    // Holds the arena once for the piece.
+    // For the reader only: the node cut holds the arena once.
     void* Allocate(std::size_t bytes, std::size_t alignment);
 
     static constexpr std::size_t kBlockSize = 64 * 1024;
     static constexpr std::size_t kReserveBlocks = 2048;  // 128 MB
 
 private:
+    // More than any text has nodes, less than wraps around.
+    static constexpr std::size_t kReadingShare = std::numeric_limits<std::size_t>::max() / 2;
+
     JsonArena() = default;
     ~JsonArena();
 
-    std::atomic<std::size_t> holders_{1};
+    void Drop(std::size_t count) {
+        if (holders_.fetch_sub(count, std::memory_order_acq_rel) == count) delete this;
+    }
+
+    std::atomic<std::size_t> holders_{kReadingShare};
+    std::size_t cut_ = 0;                                 // nodes cut, counted by the reader
     std::vector<std::unique_ptr<std::byte[]>> blocks_;    // each kBlockSize
     std::vector<std::unique_ptr<std::byte[]>> oversize_;  // pieces larger than a quarter block
     std::size_t used_ = kBlockSize;                       // in the last block

@@ -17,10 +17,7 @@ using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 }  // namespace
 
-JSONPARSER::JSONPARSER() {
-    INITROOTJSON(false);
-    ALLOCBUFFER();
-}
+JSONPARSER::JSONPARSER() : DWBUFFERSIZE(kFirstBufferSize) { INITROOTJSON(false); }
 
 const JsonValueRef& JSONPARSER::ROOTJSON(JsonValueRef root) {
     if (root && (root->JSONTYPE() == kJsonObject || root->JSONTYPE() == kJsonArray)) OROOTJSON = std::move(root);
@@ -36,23 +33,26 @@ const JsonValueRef& JSONPARSER::INITROOTJSON(bool lArray) {
 }
 
 void JSONPARSER::ALLOCBUFFER() {
-    if (DWBUFFERSIZE == 0) DWBUFFERSIZE = kFirstBufferSize;
-    PBUFFER = std::make_unique_for_overwrite<char[]>(DWBUFFERSIZE);
+    if (!PBUFFER) PBUFFER = std::make_unique_for_overwrite<char[]>(DWBUFFERSIZE);
 }
 
+// Without a buffer only the size grows; the buffer is made at that size when
+// first needed.
 void JSONPARSER::EXPANDBUFFER(std::size_t nNeeded) {
-    if (!PBUFFER) ALLOCBUFFER();
     if (DWBUFFERSIZE >= nNeeded) return;
     std::size_t size = DWBUFFERSIZE;
     while (size < nNeeded) size += size <= kLinearGrowth ? size : kLinearGrowth;
-    auto grown = std::make_unique_for_overwrite<char[]>(size);
-    if (DWLENGTH > 0) std::memcpy(grown.get(), PBUFFER.get(), DWLENGTH);
-    PBUFFER = std::move(grown);
+    if (PBUFFER) {
+        auto grown = std::make_unique_for_overwrite<char[]>(size);
+        if (DWLENGTH > 0) std::memcpy(grown.get(), PBUFFER.get(), DWLENGTH);
+        PBUFFER = std::move(grown);
+    }
     DWBUFFERSIZE = size;
 }
 
-void JSONPARSER::ADDTOBUFFER(std::string_view text) {
-    if (DWLENGTH + text.size() > DWBUFFERSIZE) EXPANDBUFFER(DWLENGTH + text.size());
+void JSONPARSER::ADDTOBUFFERSLOW(std::string_view text) {
+    EXPANDBUFFER(DWLENGTH + text.size());
+    ALLOCBUFFER();
     std::memcpy(PBUFFER.get() + DWLENGTH, text.data(), text.size());
     DWLENGTH += text.size();
 }
@@ -70,11 +70,14 @@ bool JSONPARSER::LOADFROMSTRING(std::string_view text) {
 }
 
 bool JSONPARSER::LOADFROMMEMORY(const char* data, std::size_t length) {
+    // A held buffer too small for writing this tree back goes; the writer
+    // makes it anew at the grown size.
     DWLENGTH = 0;
-    if (DWBUFFERSIZE < length) EXPANDBUFFER(length);
-    if (length > 0) std::memcpy(PBUFFER.get(), data, length);
-    DWLENGTH = length;
-    return PARSE();
+    if (DWBUFFERSIZE < length) {
+        PBUFFER.reset();
+        EXPANDBUFFER(length);
+    }
+    return PARSE(data, length);
 }
 
 bool JSONPARSER::LOADFROMFILE(const std::string& fileName) {
@@ -85,10 +88,10 @@ bool JSONPARSER::LOADFROMFILE(const std::string& fileName) {
     // Read straight into the buffer: a short read fails before anything is parsed.
     DWLENGTH = 0;
     EXPANDBUFFER(static_cast<std::size_t>(size));
+    ALLOCBUFFER();
     if (std::fread(PBUFFER.get(), 1, static_cast<std::size_t>(size), file.get()) != static_cast<std::size_t>(size))
         return false;
-    DWLENGTH = static_cast<std::size_t>(size);
-    return PARSE();
+    return PARSE(PBUFFER.get(), static_cast<std::size_t>(size));
 }
 
 void JSONPARSER::Fail(const char* method, const std::string& message, std::size_t offset) {
@@ -98,7 +101,7 @@ void JSONPARSER::Fail(const char* method, const std::string& message, std::size_
 
 void JSONPARSER::SETERR(const char* method, const std::string& message, std::size_t offset) {
     CERRMSG = std::string("JSONParser:") + method + " - Error: " + message + ". Position = " + std::to_string(offset) +
-              "/" + std::to_string(DWLENGTH);
+              "/" + std::to_string(textLength_);
 }
 
 DEFINE_CLASS(JSONPARSER)

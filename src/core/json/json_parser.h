@@ -7,10 +7,13 @@
 // Position = <offset>/<length>" in CERRMSG. A load succeeded exactly when
 // CERRMSG is empty afterwards.
 //
-// The text is copied into one buffer that the parser keeps for its whole
-// life: it grows (doubling up to 1 MB, then by 1 MB) and is never shrunk,
-// and the writer assembles its text in the same buffer.
+// A text in memory is read where it lies. The writer assembles its text, and
+// a file is read, in one buffer that the parser keeps for its whole life,
+// made when first needed: its size grows (doubling up to 1 MB, then by 1 MB)
+// to fit the largest text loaded or written, so a tree is written back
+// without regrowing, and never shrinks.
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,7 +44,7 @@ class JSONPARSER : public VOBJECT {
     // A text beginning "ERROR" (any case) is the server's own error message:
     // it goes to CERRMSG unchanged and the root stays as it was.
     bool LOADFROMSTRING(std::string_view text);
-    // The caller keeps its bytes; the parser reads its own copy.
+    // The caller keeps its bytes; the tree holds copies of what it needs.
     bool LOADFROMMEMORY(const char* data, std::size_t length);
     // A file that cannot be read, or is empty, answers FALSE and leaves
     // CERRMSG and the root as they were.
@@ -54,7 +57,8 @@ class JSONPARSER : public VOBJECT {
 
     // The text the last SAVETOMEMORY wrote, valid until the next load or save.
     std::string_view SavedText() const { return {PBUFFER.get(), DWLENGTH}; }
-    // The bytes the parser holds on to between loads and saves.
+    // The size of the buffer the parser holds on to between loads and saves
+    // (once made).
     std::size_t BufferSize() const { return DWBUFFERSIZE; }
 
     // Objects and arrays nest at most this deep; deeper texts are refused
@@ -64,11 +68,17 @@ class JSONPARSER : public VOBJECT {
 private:
     // Buffer.
     void ALLOCBUFFER();
+    void ADDTOBUFFERSLOW(std::string_view text);
     void EXPANDBUFFER(std::size_t nNeeded);
-    void ADDTOBUFFER(std::string_view text);
+    // Inline: the writer calls it for every piece, most of them a byte or two.
+    void ADDTOBUFFER(std::string_view text) {
+        if (!PBUFFER || DWLENGTH + text.size() > DWBUFFERSIZE) return ADDTOBUFFERSLOW(text);
+        std::memcpy(PBUFFER.get() + DWLENGTH, text.data(), text.size());
+        DWLENGTH += text.size();
+    }
 
     // Reader.
-    bool PARSE();
+    bool PARSE(const char* text, std::size_t length);
     std::size_t PARSEOBJECT(std::size_t nStart, JSONOBJECT& object, int nLevel);
     std::size_t PARSEARRAY(std::size_t nStart, JSONARRAY& array, int nLevel);
     struct ListSyntax {
@@ -103,6 +113,8 @@ private:
     std::size_t DWLENGTH = 0;
     std::size_t DWBUFFERSIZE = 0;
     bool LOK = true;
+    const char* text_ = nullptr;  // the text being read
+    std::size_t textLength_ = 0;
     JsonArena* arena_ = nullptr;            // where the nodes of the text being read are made
     std::vector<std::string> keyStack_;     // keys of the objects being read
     std::vector<JsonValueRef> valueStack_;  // values of the objects and arrays being read

@@ -1,7 +1,6 @@
 // The reading half of JSONPARSER: a recursive descent over the bytes of the
-// buffer. Each routine answers the offset after what it read; after an error
+// text. Each routine answers the offset after what it read; after an error
 // LOK is FALSE and every caller stops at once.
-#include <cstring>
 #include <iterator>
 #include <memory>
 
@@ -19,6 +18,41 @@ int HexDigit(int c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
+}
+
+// Reads the common number forms "-12" and "12.50" with at most 15 digits in
+// all, exactly as the runtime reads them (its slower way stays for the rest):
+// the digits make an exact double, and so does a power of ten up to 10^22,
+// so one division rounds the quotient correctly, as reading the text does.
+bool ReadShortNumber(std::string_view text, JSONVALUE& value) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr std::size_t kMaxDigits = 15;
+    const bool negative = text[0] == '-';
+    std::size_t at = negative ? 1 : 0;
+    std::int64_t digits = 0;
+    std::size_t count = 0, point = 0;  // point: the digits before the decimal point, 0 without one
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c >= '0' && c <= '9') {
+            digits = digits * 10 + (c - '0');
+            if (++count > kMaxDigits) return false;
+        } else if (c == '.' && point == 0 && count > 0) {
+            point = count;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0 || (point != 0 && point == count)) return false;
+    const double magnitude = static_cast<double>(digits);
+    if (point == 0) {
+        value.AssignInteger(negative ? -magnitude : magnitude);
+    } else {
+        const std::size_t decimals = count - point;
+        const double number = magnitude / kPowersOfTen[decimals];
+        value.VALASFLOAT(negative ? -number : number, static_cast<int>(decimals));
+    }
+    return true;
 }
 
 // Bytes 0 to 32 and the separators end a bare value.
@@ -42,25 +76,27 @@ std::shared_ptr<Node> JSONPARSER::NewNode() {
 }
 
 int JSONPARSER::BYTEATOFFSET(std::size_t p) const {
-    return p < DWLENGTH ? static_cast<unsigned char>(PBUFFER[p]) : kEnd;
+    return p < textLength_ ? static_cast<unsigned char>(text_[p]) : kEnd;
 }
 
 std::size_t JSONPARSER::SKIPEMPTY(std::size_t p) const {
-    while (p < DWLENGTH && static_cast<unsigned char>(PBUFFER[p]) <= 32) ++p;
+    while (p < textLength_ && static_cast<unsigned char>(text_[p]) <= 32) ++p;
     return p;
 }
 
-bool JSONPARSER::PARSE() {
+bool JSONPARSER::PARSE(const char* text, std::size_t length) {
     LOK = true;
     CERRMSG.clear();
+    text_ = text;
+    textLength_ = length;
     bool lArray = false;
     std::size_t p = 0;
-    if (DWLENGTH == 0) {
+    if (textLength_ == 0) {
         Fail("Parse()", "Empty buffer", 0);
     } else {
         p = SKIPEMPTY(0);
         const int c = BYTEATOFFSET(p);
-        if (p == DWLENGTH) Fail("Parse()", "No JSON object/array found", p);
+        if (p == textLength_) Fail("Parse()", "No JSON object/array found", p);
         else if (c == '[') lArray = true;
         else if (c != '{') Fail("Parse()", "Expected '{' or '['", p);
     }
@@ -69,13 +105,14 @@ bool JSONPARSER::PARSE() {
     INITROOTJSON(lArray);
     if (LOK) {
         // The nodes hold the arena as long as they need it; the reader only while it reads.
-        const std::unique_ptr<JsonArena, void (*)(JsonArena*)> reading(JsonArena::Create(),
-                                                                       [](JsonArena* arena) { arena->Release(); });
+        const std::unique_ptr<JsonArena, void (*)(JsonArena*)> reading(
+            JsonArena::Create(), [](JsonArena* arena) { arena->FinishReading(); });
         arena_ = reading.get();
         if (lArray) PARSEARRAY(p, *OROOTJSON->VALASARRAY(), 1);
         else PARSEOBJECT(p, *OROOTJSON->VALASOBJECT(), 1);
         arena_ = nullptr;
     }
+    text_ = nullptr;
     return LOK;
 }
 
@@ -91,7 +128,7 @@ std::size_t JSONPARSER::ParseItems(std::size_t nStart, const ListSyntax& syntax,
     while (LOK) {
         const std::size_t nMark = p;
         p = SKIPEMPTY(p);
-        if (p == DWLENGTH) {
+        if (p == textLength_) {
             Fail(syntax.method, "Nothing there", nMark);
             break;
         }
@@ -175,9 +212,9 @@ std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method
         Fail(opening == '{' ? "ParseObject()" : "ParseArray()", kTooDeep, p);
         return p;
     }
-    auto value = NewNode<JSONVALUE>();
     switch (opening) {
         case '"': {
+            auto value = NewNode<JSONVALUE>();
             std::string text;
             p = PARSESTRING(p, text);
             value->VALASSTRING(std::move(text));
@@ -185,11 +222,13 @@ std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method
             return p;
         }
         case '{': {
+            auto value = NewNode<JSONVALUE>();
             JSONOBJECT& object = *value->VALASOBJECT(NewNode<JSONOBJECT>());
             valueStack_.push_back(std::move(value));
             return PARSEOBJECT(p, object, nLevel + 1);
         }
         case '[': {
+            auto value = NewNode<JSONVALUE>();
             JSONARRAY& array = *value->VALASARRAY(NewNode<JSONARRAY>());
             valueStack_.push_back(std::move(value));
             return PARSEARRAY(p, array, nLevel + 1);
@@ -213,31 +252,25 @@ std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method
 // Called with nStart at the opening quote. A backslash followed by b, f, n,
 // r, t, a quote, "/" or a backslash gives that byte; "u" and four hex digits
 // the byte with that code below 256, else a blank; anything else a blank.
-// Every other byte, control characters included, is taken as it is.
+// Every other byte, control characters included, is taken as it is. One
+// pass over the bytes: a long run of escapes without a closing quote stays
+// linear.
 std::size_t JSONPARSER::PARSESTRING(std::size_t nStart, std::string& text) {
     text.clear();
-    const char* const buffer = PBUFFER.get();
-    const char* const end = buffer + DWLENGTH;
     std::size_t p = nStart + 1;
-    // The next quote is searched again only once an escape has used it up,
-    // so a long run of escapes without a closing quote stays linear.
-    const char* quote = nullptr;
-    bool searched = false;
-    while (p < DWLENGTH) {
-        const char* const from = buffer + p;
-        if (!searched || (quote && quote < from)) {
-            searched = true;
-            quote = static_cast<const char*>(std::memchr(from, '"', DWLENGTH - p));
+    std::size_t run = p;  // start of the bytes taken as they are
+    while (p < textLength_) {
+        const char byte = text_[p];
+        if (byte == '"') {
+            text.append(text_ + run, p - run);
+            return p + 1;
         }
-        const char* const runEnd = quote ? quote : end;
-        const auto* escape = static_cast<const char*>(std::memchr(from, '\\', static_cast<std::size_t>(runEnd - from)));
-        if (!escape) {
-            text.append(from, runEnd);
-            if (quote) return static_cast<std::size_t>(quote - buffer) + 1;
-            break;
+        if (byte != '\\') {
+            ++p;
+            continue;
         }
-        text.append(from, escape);
-        p = static_cast<std::size_t>(escape - buffer) + 1;
+        text.append(text_ + run, p - run);
+        ++p;
         int c = BYTEATOFFSET(p);
         switch (c) {
             case 'b': c = 8; break;
@@ -252,7 +285,7 @@ std::size_t JSONPARSER::PARSESTRING(std::size_t nStart, std::string& text) {
                 // Up to four hexadecimal digits; p ends on the last byte taken.
                 int code = 0;
                 bool digits = true;
-                for (int i = 0; i < 4 && p + 1 < DWLENGTH; ++i) {
+                for (int i = 0; i < 4 && p + 1 < textLength_; ++i) {
                     ++p;
                     const int digit = HexDigit(BYTEATOFFSET(p));
                     if (digit < 0) digits = false;
@@ -265,16 +298,17 @@ std::size_t JSONPARSER::PARSESTRING(std::size_t nStart, std::string& text) {
         }
         text.push_back(static_cast<char>(c));
         ++p;
+        run = p;
     }
     text.clear();
     Fail("ParseString()", "No closing double quote found", nStart);
-    return DWLENGTH;
+    return textLength_;
 }
 
 std::size_t JSONPARSER::GETSTRINGAT(std::size_t p, std::string_view& text) const {
     const std::size_t start = p;
-    while (p < DWLENGTH && !EndsBareValue(static_cast<unsigned char>(PBUFFER[p]))) ++p;
-    text = std::string_view(PBUFFER.get() + start, p - start);
+    while (p < textLength_ && !EndsBareValue(static_cast<unsigned char>(text_[p]))) ++p;
+    text = std::string_view(text_ + start, p - start);
     return p;
 }
 
@@ -287,6 +321,7 @@ JsonValueRef JSONPARSER::PARSEOTHERSIMPLEVALUE(std::string_view text) {
         return value;
     }
     if (text.empty() || !((text[0] >= '0' && text[0] <= '9') || text[0] == '-')) return nullptr;
+    if (ReadShortNumber(text, *value)) return value;
     const Value number = TextToNumber(text, '.');
     if (text.find_first_of(".eE") != std::string_view::npos) value->VALASFLOAT(number.AsFloat(), number.Decimals());
     else value->AssignInteger(number.AsFloat());

@@ -4,6 +4,7 @@
 // every getter answers the empty value of its type when it cannot read one.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -73,6 +74,11 @@ class JSONVALUE : public VOBJECT {
     double VALASFLOAT(double number, int decimals);
     // The float with the decimals it carries; 0 decimals for other types.
     JsonFloat FloatWithDecimals() const;
+    // The number when it is held as a 32-bit integer.
+    std::optional<std::int32_t> HeldWholeNumber() const {
+        if (const auto* whole = std::get_if<std::int32_t>(&UVALUE); whole && DWJSONTYPE == kJsonInteger) return *whole;
+        return std::nullopt;
+    }
 
     bool VALASLOGIC() const;
     bool VALASLOGIC(bool logic);

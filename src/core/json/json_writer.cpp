@@ -1,7 +1,10 @@
 // The writing half of JSONPARSER: the root tree as compact text, or indented
 // by four blanks per level with CR LF line ends. Strings are written as
 // bytes 32 to 126 only; everything else is escaped.
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <cstdio>
 
 #include "core/json/json_parser.h"
@@ -36,6 +39,12 @@ void JSONPARSER::WRITEVALUE(const JSONVALUE& value, int nLevel, bool lIndent) {
         case kJsonString: AddQuotedString(value.StoredString()); break;
         case kJsonInteger:
         case kJsonFloat: {
+            if (const auto whole = value.HeldWholeNumber()) {
+                char digits[16];
+                const auto written = std::to_chars(digits, std::end(digits), *whole).ptr;
+                ADDTOBUFFER({digits, static_cast<std::size_t>(written - digits)});
+                break;
+            }
             const JsonFloat number = value.FloatWithDecimals();
             ADDTOBUFFER(std::isfinite(number.value) ? JsonFloatText(number) : "null");  // JSON has no infinity
             break;
@@ -92,12 +101,17 @@ void JSONPARSER::AddBlanks(std::size_t count) {
 }
 
 void JSONPARSER::AddQuotedString(std::string_view text) {
+    // The bytes written as they are, "/" aside.
+    static constexpr auto kPlain = [] {
+        std::array<bool, 256> plain{};
+        for (int c = 32; c <= 126; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+        return plain;
+    }();
     ADDTOBUFFER("\"");
     std::size_t plain = 0;  // start of the run of bytes that go out unchanged
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        const bool unchanged = c >= 32 && c <= 126 && c != '"' && c != '\\' && (c != '/' || !LESCAPESLASHESONOUTPUT);
-        if (unchanged) continue;
+        if (kPlain[c] && (c != '/' || !LESCAPESLASHESONOUTPUT)) continue;
         ADDTOBUFFER(text.substr(plain, i - plain));
         plain = i + 1;
         switch (c) {

@@ -7,6 +7,10 @@
 
 #include "platform/tables/table_error.h"
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 namespace brinsolate::tables {
 namespace {
 
@@ -105,8 +109,19 @@ void DbfFile::Read(uint32_t recno, char* record) {
         std::memcpy(record, pending_.data() + size_t(recno - onDisk_ - 1) * length, length);
         return;
     }
+#ifdef _WIN32
     SeekTo(Offset(recno), "read");
     if (std::fread(record, 1, length, file_) != length) Fail("read");
+#else
+    // One call that reads just the record: a seek followed by a buffered
+    // read costs two system calls and a 4 KB refill, and keyed seeks jump
+    // around the file.
+    if (unflushed_) {
+        if (std::fflush(file_) != 0) Fail("flush");
+        unflushed_ = false;
+    }
+    if (::pread(fileno(file_), record, length, off_t(Offset(recno))) != ssize_t(length)) Fail("read");
+#endif
 }
 
 void DbfFile::Write(uint32_t recno, const char* record) {
@@ -116,6 +131,7 @@ void DbfFile::Write(uint32_t recno, const char* record) {
         return;
     }
     SeekTo(Offset(recno), "write");
+    unflushed_ = true;
     if (std::fwrite(record, 1, length, file_) != length) Fail("write");
     changed_ = true;
 }
@@ -133,6 +149,7 @@ uint32_t DbfFile::Append(const char* record) {
 void DbfFile::WritePending() {
     if (pending_.empty()) return;
     SeekTo(Offset(uint64_t(onDisk_) + 1), "write");
+    unflushed_ = true;
     if (std::fwrite(pending_.data(), 1, pending_.size(), file_) != pending_.size()) Fail("write");
     onDisk_ = header_.recordCount;
     pending_.clear();
@@ -144,11 +161,12 @@ void DbfFile::Flush() {
     StampToday(header_);
     const std::string head = EncodeHeader(header_);
     SeekTo(0, "write");
+    unflushed_ = true;
     if (std::fwrite(head.data(), 1, 12, file_) != 12) Fail("write");
     SeekTo(Offset(uint64_t(onDisk_) + 1), "write");
     if (std::fputc(kEndMark, file_) == EOF) Fail("write");
     if (std::fflush(file_) != 0) Fail("flush");
-    changed_ = false;
+    unflushed_ = changed_ = false;
 }
 
 }  // namespace brinsolate::tables

@@ -51,9 +51,10 @@ private:
     bool readOnly_;
     std::FILE* file_ = nullptr;
     DbfHeader header_;
-    uint32_t onDisk_ = 0;   // records already in the file
-    std::string pending_;   // records onDisk_+1 .. recordCount
-    bool changed_ = false;  // header or end mark to be written
+    uint32_t onDisk_ = 0;     // records already in the file
+    std::string pending_;     // records onDisk_+1 .. recordCount
+    bool changed_ = false;    // header or end mark to be written
+    bool unflushed_ = false;  // written through the stream and not yet flushed (reads bypass it)
 };
 
 }  // namespace brinsolate::tables

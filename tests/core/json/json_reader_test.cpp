@@ -129,6 +129,13 @@ TEST(JsonReader, ReadsNumberForms) {
         {"5000000000", kJsonInteger, 5e9, "5000000000"},
         {"-2147483648", kJsonInteger, -2147483648.0, "-2147483648"},
         {"12abc", kJsonInteger, 12, "12"},
+        {"123456789012345", kJsonInteger, 123456789012345.0, "123456789012345"},
+        {"1234567890123456", kJsonInteger, 1234567890123456.0, "1234567890123456"},
+        {"999999999999.999", kJsonFloat, 999999999999.999, "999999999999.999"},
+        {"0.1", kJsonFloat, 0.1, "0.1"},
+        {"-0.0", kJsonFloat, 0, "0.0"},
+        {"12.", kJsonFloat, 12, "12"},
+        {"1.2.3", kJsonFloat, 1.2, "1.2"},
         // An exponent beyond any double reads as zero; the decimals shown stop at the runtime's 40.
         {"1.5e-2147483647", kJsonFloat, 0, "0.0000000000000000000000000000000000000000"},
     };
