@@ -1,6 +1,7 @@
 # Build rules shared by every component.
 #
-#   bri_library(<name> [PORTABLE] SOURCES ... [LIBS ...])
+#   bri_add_layers(<table>)   the program's libraries, one per layer (cmake/layers.txt)
+#   bri_library(<name> [PORTABLE] SOURCES ... [LIBS ...])   test helpers and stand-ins
 #   bri_test(<name> [PORTABLE] SOURCES ... [LIBS ...] [WRAPPER script])
 #   bri_program(<name> SOURCES ... [LIBS ...])
 #
@@ -15,6 +16,14 @@ else()
 endif()
 
 set(BRI_COMMON_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+
+# The native build carries debug information: it names the build folder
+# relative to the repository, so a compile in another clone is the same
+# compile and ccache hits it (googletest and everything else below get it too).
+if(NOT BRI_WINDOWS)
+  set(BRI_DEBUG_PREFIX_MAP -fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.)
+  add_compile_options(${BRI_DEBUG_PREFIX_MAP})
+endif()
 
 add_library(bri_options INTERFACE)
 target_include_directories(bri_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
@@ -48,6 +57,99 @@ function(_bri_use_pch name kind)
   if(BRI_WINDOWS AND TARGET bri_pch_${kind})
     target_precompile_headers(${name} REUSE_FROM bri_pch_${kind})
   endif()
+endfunction()
+
+# One static library per layer of the table (see cmake/layers.txt for its
+# form): bri_<layer> from every .cpp file below the layer's folders (new files
+# need no edit here; "testing" folders are left to their own CMakeLists.txt),
+# and bri_<layer>_portable from those of them that the table names portable.
+# The portable library exists in every configuration, bri_<layer> only in the
+# Windows builds, where it links its portable part. Each layer links every
+# layer of its own tier and of the tiers below, as it may include them; a
+# layer whose folders hold no source yet has no library.
+function(bri_add_layers table)
+  set(src ${PROJECT_SOURCE_DIR}/src)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+  file(STRINGS ${table} lines)
+  set(layers)
+  set(portable_globs)
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "#.*" "" line "${line}")
+    string(REGEX MATCHALL "[^ \t]+" words "${line}")
+    list(LENGTH words count)
+    if(count LESS 2)
+      continue()
+    endif()
+    list(POP_FRONT words first)
+    if(first STREQUAL "portable")
+      list(TRANSFORM words PREPEND ${src}/)
+      list(APPEND portable_globs ${words})
+    else()
+      list(POP_FRONT words tier)
+      list(APPEND layers ${first})
+      set(tier_${first} ${tier})
+      set(folders_${first} ${words})
+      foreach(folder IN LISTS words)
+        set(owner_${folder} ${first})
+      endforeach()
+    endif()
+  endforeach()
+  file(GLOB portable_sources CONFIGURE_DEPENDS ${portable_globs})
+
+  foreach(layer IN LISTS layers)
+    set(globs ${folders_${layer}})
+    list(TRANSFORM globs APPEND /*.cpp)
+    list(TRANSFORM globs PREPEND ${src}/)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${globs})
+    set(portable)
+    set(win32)
+    foreach(source IN LISTS sources)
+      file(RELATIVE_PATH path ${src} ${source})
+      if(path MATCHES "(^|/)testing/")
+        continue()
+      endif()
+      # The nearest folder named in the table decides the layer.
+      get_filename_component(dir ${path} DIRECTORY)
+      while(NOT DEFINED owner_${dir})
+        get_filename_component(dir ${dir} DIRECTORY)
+      endwhile()
+      if(NOT owner_${dir} STREQUAL layer)
+        continue()
+      endif()
+      if(source IN_LIST portable_sources)
+        list(APPEND portable ${source})
+      else()
+        list(APPEND win32 ${source})
+      endif()
+    endforeach()
+    if(portable)
+      add_library(bri_${layer}_portable STATIC ${portable})
+      target_link_libraries(bri_${layer}_portable PUBLIC bri_options)
+    endif()
+    if(BRI_WINDOWS AND win32)
+      add_library(bri_${layer} STATIC ${win32})
+      target_link_libraries(bri_${layer} PUBLIC bri_options)
+      _bri_use_pch(bri_${layer} win32)
+    elseif(BRI_WINDOWS AND portable)
+      add_library(bri_${layer} INTERFACE)
+    endif()
+    if(TARGET bri_${layer} AND portable)
+      target_link_libraries(bri_${layer} INTERFACE bri_${layer}_portable)
+    endif()
+  endforeach()
+
+  foreach(layer IN LISTS layers)
+    foreach(other IN LISTS layers)
+      if(other STREQUAL layer OR tier_${other} GREATER tier_${layer})
+        continue()
+      endif()
+      foreach(kind _portable "")
+        if(TARGET bri_${layer}${kind} AND TARGET bri_${other}${kind})
+          target_link_libraries(bri_${layer}${kind} INTERFACE bri_${other}${kind})
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
 endfunction()
 
 function(bri_add_component_folders root)

@@ -1,5 +1,7 @@
 // Appends a million report rows with and without one order, seeks 100,000
-// keys, and writes the same rows with libxbase64 for comparison.
+// keys, writes the same rows with libxbase64 for comparison, and measures
+// how many single-record commits a small shared table takes per second with
+// and without its index bag.
 //   build/bench/bench/tables/tables_bench [--benchmark_...]   (BRI_BENCH_RECORDS overrides the count)
 #include <benchmark/benchmark.h>
 #include <xbase64/xbase64.h>
@@ -149,10 +151,38 @@ void BM_Xbase64AppendPlain(benchmark::State& state) {
     }
 }
 
+// A till appending one payment line at a time and committing each, into a
+// table of 150 records, with and without its bag of one order.
+void EngineCommits(benchmark::State& state, bool indexed) {
+    constexpr uint32_t kStart = 150, kCommits = 2000;
+    const std::string path = Scratch(indexed ? "COMMITIX.DBF" : "COMMIT.DBF");
+    Timed(state, kCommits, [&] {
+        WorkAreas areas;
+        std::filesystem::remove(WorkArea::StructuralBagPath(path));
+        areas.Create(path, kRow);
+        WorkArea& t = areas.Use(path, "", true, false);
+        if (indexed) t.CreateOrder(WorkArea::StructuralBagPath(path), {"PELANG_ID", "PELANG_ID", "", false});
+        AppendRows(t, kStart);
+        t.Commit();
+        for (uint32_t i = 1; i <= kCommits; ++i) {
+            t.Append(true);
+            t.Put(2, MemberId(i));
+            t.Put(5, kNote);
+            t.Commit();
+        }
+        areas.CloseAll();
+    });
+}
+
+void BM_EngineCommitPlain(benchmark::State& state) { EngineCommits(state, false); }
+void BM_EngineCommitWithBag(benchmark::State& state) { EngineCommits(state, true); }
+
 BENCHMARK(BM_EngineAppendPlain)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Xbase64AppendPlain)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EngineAppendOneOrder)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EngineSeek)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineCommitPlain)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineCommitWithBag)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -10,11 +10,13 @@ namespace brinsolate::testing {
 
 class LinkedPort {
 public:
+    static constexpr DWORD kFirstByteWait = 1000;  // ms
+
     LinkedPort() {
         handle_ = ::CreateFileA("\\\\.\\COM6", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
         COMMTIMEOUTS immediate{MAXDWORD, 0, 0, 0, 0};  // a read answers what is there
         ::SetCommTimeouts(handle_, &immediate);
-        Received();  // forget anything left from before
+        Received(0);  // forget anything left from before
     }
     ~LinkedPort() { ::CloseHandle(handle_); }
     LinkedPort(const LinkedPort&) = delete;
@@ -22,17 +24,21 @@ public:
 
     bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
 
-    // Everything that arrived so far; waits briefly for bytes still on the way.
-    std::string Received() {
+    // Everything that arrived so far. Bytes pass a pseudo-terminal pair on
+    // their way, which can take long on a loaded machine: waits up to a
+    // second (or `firstByteWait` ms) for the first byte, then until the line
+    // has been quiet for 100 ms.
+    std::string Received(DWORD firstByteWait = kFirstByteWait) {
         std::string all;
-        for (int quietRounds = 0; quietRounds < 3;) {
+        const DWORD start = ::GetTickCount();
+        for (int quietRounds = 0; quietRounds < 10;) {
             char buffer[4096];
             DWORD read = 0;
             if (::ReadFile(handle_, buffer, sizeof buffer, &read, nullptr) && read > 0) {
                 all.append(buffer, read);
                 quietRounds = 0;
             } else {
-                ++quietRounds;
+                if (!all.empty() || ::GetTickCount() - start >= firstByteWait) ++quietRounds;
                 ::Sleep(10);
             }
         }

@@ -3,6 +3,8 @@
 // test scope, and plays the fault a test switched on for that page.
 //
 //   /[scope/]_getcode.php, /[scope/]jsphp/NAME.php, /[scope/]database/NAME.php
+//   /[scope/]_fault.php, /[scope/]_settings.php: the tests' switches, served
+//   only with BRI_SERVER_FAULTS=1
 //
 // A scope (the server address's path prefix) gives a test its own database and
 // its own fault switches, so tests running at once do not meet.
@@ -10,10 +12,11 @@
 require_once __DIR__ . '/lib/frame.php';
 
 $path = parse_url($_SERVER['REQUEST_URI'], PHP_URL_PATH) ?? '';
-$pattern = '#^(?:/([A-Za-z0-9_-]{1,64}))?(/_getcode\.php|/_fault\.php|/jsphp/[a-z0-9]+\.php|/database/[a-z]+\.php)$#';
+$pattern = '#^(?:/([A-Za-z0-9_-]{1,64}))?(/_getcode\.php|/_fault\.php|/_settings\.php|/jsphp/[a-z0-9]+\.php|/database/[a-z]+\.php)$#';
+$test_switches = ['/_fault.php', '/_settings.php'];
 $page = preg_match($pattern, $path, $m) ? $m[2] : '';
 $file = __DIR__ . '/pages' . $page;
-if ($page === '' || !is_file($file) || ($page === '/_fault.php' && getenv('BRI_SERVER_FAULTS') !== '1')) {
+if ($page === '' || !is_file($file) || (in_array($page, $test_switches, true) && getenv('BRI_SERVER_FAULTS') !== '1')) {
     http_response_code(404);
     echo "<html><head><title>404 Not Found</title></head><body><h1>Not Found</h1>"
         . "<p>The requested URL was not found on this server.</p></body></html>";
@@ -21,7 +24,7 @@ if ($page === '' || !is_file($file) || ($page === '/_fault.php' && getenv('BRI_S
 }
 $GLOBALS['bri_scope'] = $m[1] !== '' ? $m[1] : 'main';
 
-if ($page !== '/_fault.php') {
+if (!in_array($page, $test_switches, true)) {
     play_fault($page);
 }
 require $file;

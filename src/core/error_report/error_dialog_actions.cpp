@@ -1,6 +1,7 @@
 // The ways out of the error report dialog.
 #include "core/boxes/message_boxes.h"
 #include "core/error_report/error_dialog.h"
+#include "core/error_report/erase_tries.h"
 #include "core/errors/error_log.h"
 #include "core/files/file_copy.h"
 #include "core/files/file_erase.h"
@@ -16,7 +17,6 @@
 namespace brinsolate {
 namespace {
 
-constexpr int kEraseTries = 50;
 // Where mailed error logs go: the support desk of the system's maker.
 constexpr const char* kSupportAddress = "support@morvek.co.id";
 

@@ -22,4 +22,9 @@ void CloseAllTables() {
 
 WorkAreaState CurrentWorkArea() { return Link().currentWorkArea ? Link().currentWorkArea() : WorkAreaState{}; }
 
+void CommitAndCloseTables() {
+    if (Link().commitAndCloseTables)
+        Link().commitAndCloseTables();
+}
+
 }  // namespace brinsolate

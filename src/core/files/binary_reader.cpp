@@ -1,5 +1,7 @@
 #include "core/files/binary_reader.h"
 
+#include <algorithm>
+
 #include "core/boxes/message_boxes.h"
 
 namespace brinsolate {
@@ -53,20 +55,31 @@ void FILEOPEN::CLOSE() {
     Track(handle_.reset());
 }
 
+std::int64_t FILEOPEN::Length() const {
+    LARGE_INTEGER size;
+    return Track(::GetFileSizeEx(handle_.get(), &size)) ? size.QuadPart : -1;
+}
+
 bool FILEOPEN::ISEOF() const {
     if (!ISOPEN()) return true;
-    LARGE_INTEGER size;
-    if (!Track(::GetFileSizeEx(handle_.get(), &size))) return true;
-    return POSITION() >= size.QuadPart;
+    const std::int64_t length = Length();
+    return length < 0 || POSITION() >= length;
 }
 
 bool FILEOPEN::ISERROR() { return lastFileError != 0; }
 
 std::string FILEOPEN::READSTR(std::uint32_t nCount) {
     if (!ISOPEN()) return {};
-    std::string text(nCount, ' ');
-    READBLOCK(text.data(), nCount);
+    const std::int64_t left = std::max<std::int64_t>(0, Length() - POSITION());
+    std::string text(static_cast<std::size_t>(std::min<std::int64_t>(nCount, left)), '\0');
+    text.resize(READBLOCK(text.data(), static_cast<std::uint32_t>(text.size())));
     return text;
+}
+
+std::string FILEOPEN::ReadPadded(std::uint32_t nCount) {
+    std::string bytes = READSTR(nCount);
+    if (ISOPEN()) bytes.resize(nCount, ' ');
+    return bytes;
 }
 
 std::int32_t FILEOPEN::READBYTE() {
@@ -75,14 +88,14 @@ std::int32_t FILEOPEN::READBYTE() {
 }
 
 std::uint16_t FILEOPEN::READWORD() {
-    const std::string bytes = READSTR(2);
+    const std::string bytes = ReadPadded(2);
     if (bytes.size() < 2) return 0;
     return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[0]) |
                                       static_cast<unsigned char>(bytes[1]) << 8);
 }
 
 std::int32_t FILEOPEN::READLONG() {
-    const std::string bytes = READSTR(4);
+    const std::string bytes = ReadPadded(4);
     if (bytes.size() < 4) return 0;
     std::uint32_t value = 0;
     for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
@@ -96,25 +109,25 @@ std::uint32_t FILEOPEN::READBLOCK(void* pBuffer, std::uint32_t nCount) {
     return read;
 }
 
-std::int32_t FILEOPEN::POSITION() const {
+std::int64_t FILEOPEN::POSITION() const {
     if (!ISOPEN()) return -1;
     LARGE_INTEGER none{}, position{};
     Track(::SetFilePointerEx(handle_.get(), none, &position, FILE_CURRENT));
-    return static_cast<std::int32_t>(position.QuadPart);
+    return position.QuadPart;
 }
 
-std::int32_t FILEOPEN::POSITION(std::int32_t nPosition) {
+std::int64_t FILEOPEN::POSITION(std::int64_t nPosition) {
     if (ISOPEN()) GOTO(nPosition);
     return nPosition;
 }
 
-std::int32_t FILEOPEN::SEEK(std::int32_t nOffset, std::uint32_t nOrigin) {
+std::int64_t FILEOPEN::SEEK(std::int64_t nOffset, std::uint32_t nOrigin) {
     if (!ISOPEN()) return 0;
     LARGE_INTEGER distance{}, position{};
     distance.QuadPart = nOffset;
     const DWORD method = nOrigin == 1 ? FILE_CURRENT : nOrigin == 2 ? FILE_END : FILE_BEGIN;
     if (!Track(::SetFilePointerEx(handle_.get(), distance, &position, method))) return POSITION();
-    return static_cast<std::int32_t>(position.QuadPart);
+    return position.QuadPart;
 }
 
 }  // namespace brinsolate

@@ -24,9 +24,10 @@ inline constexpr std::uint32_t kDenyNone = 0x40;
 }  // namespace file_open_mode
 
 // A failed open is reported once in an error box owned by `oOwner`; the
-// reader then answers as closed. Reads past the end of the file give blanks
-// in texts and numbers. The file is closed by CLOSE() or, at the latest,
-// when the reader goes.
+// reader then answers as closed. A text read near the end holds only what
+// the file still has; numbers read past the end take blanks for the missing
+// bytes. Offsets are 64-bit, so files beyond 2 GiB are measured and reached.
+// The file is closed by CLOSE() or, at the latest, when the reader goes.
 class FILEOPEN {
 public:
     FILEOPEN(VOBJECT* oOwner, std::string cFileName,
@@ -42,11 +43,13 @@ public:
     // TRUE when the latest file operation of any reader failed.
     static bool ISERROR();
 
-    // Exactly nCount characters, blank beyond the end of the file; the empty
-    // text when no file is open.
+    // nCount characters, or only those the file still holds from the current
+    // position (so a count taken from a damaged file allocates no more than
+    // the file); the empty text when no file is open.
     std::string READSTR(std::uint32_t nCount);
     // The next byte 0-255; -1 at the end of the file or when none is open.
     std::int32_t READBYTE();
+    // Little-endian; bytes missing at the end of the file count as blanks (0x20).
     std::uint16_t READWORD();
     std::int32_t READLONG();
     // Reads up to nCount bytes into pBuffer (at least nCount bytes long);
@@ -54,22 +57,25 @@ public:
     virtual std::uint32_t READBLOCK(void* pBuffer, std::uint32_t nCount);
 
     // The current offset; -1 when no file is open.
-    std::int32_t POSITION() const;
-    std::int32_t POSITION(std::int32_t nPosition);
+    std::int64_t POSITION() const;
+    std::int64_t POSITION(std::int64_t nPosition);
     // The length measured at the open; 0 after a failed open.
-    std::int32_t SIZE() const { return size_; }
+    std::int64_t SIZE() const { return size_; }
     const std::string& FILENAME() const { return fileName_; }
 
     // nOrigin: 0 from the start, 1 from the current position, 2 from the
     // end. Answers the new offset; 0 when no file is open.
-    virtual std::int32_t SEEK(std::int32_t nOffset, std::uint32_t nOrigin);
-    virtual std::int32_t GOTO(std::int32_t nOffset) { return SEEK(nOffset, 0); }
+    virtual std::int64_t SEEK(std::int64_t nOffset, std::uint32_t nOrigin);
+    virtual std::int64_t GOTO(std::int64_t nOffset) { return SEEK(nOffset, 0); }
 
 private:
+    std::int64_t Length() const;  // the file's length now; -1 when unknown
+    std::string ReadPadded(std::uint32_t nCount);
+
     VOBJECT* owner_;
     std::string fileName_;
     FileHandle handle_;
-    std::int32_t size_ = 0;
+    std::int64_t size_ = 0;
 };
 
 }  // namespace brinsolate

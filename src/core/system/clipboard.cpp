@@ -1,50 +1,14 @@
 #include "core/system/clipboard.h"
 
-#include <cstring>
-
-#include "platform/win32/handles.h"
+#include "platform/gui/clipboard.h"
 
 namespace brinsolate {
 
-namespace {
-
-// Closes the clipboard on every path.
-struct OpenClipboardScope {
-    bool open = ::OpenClipboard(nullptr) != FALSE;
-    ~OpenClipboardScope() {
-        if (open) ::CloseClipboard();
-    }
-};
-
-}  // namespace
-
-bool VOCLIPBOARDCOPY(const std::string& cText) {
-    OpenClipboardScope clipboard;
-    if (!clipboard.open) return false;
-    ::EmptyClipboard();
-    GlobalMemory memory(::GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, cText.size() + 1));
-    if (!memory) return false;
-    void* bytes = ::GlobalLock(memory.get());
-    if (bytes == nullptr) return false;
-    std::memcpy(bytes, cText.c_str(), cText.size() + 1);
-    ::GlobalUnlock(memory.get());
-    if (::SetClipboardData(CF_TEXT, memory.get()) == nullptr) return false;
-    (void)memory.release();  // the clipboard owns it now
-    return true;
-}
+bool VOCLIPBOARDCOPY(const std::string& cText) { return WriteClipboardText(cText); }
 
 std::string VOCLIPBOARDGET() {
-    if (!::IsClipboardFormatAvailable(CF_TEXT)) return "0";
-    OpenClipboardScope clipboard;
-    if (!clipboard.open) return "0";
-    std::string result = "1";
-    HANDLE data = ::GetClipboardData(CF_TEXT);
-    if (data == nullptr) return result;
-    if (const char* text = static_cast<const char*>(::GlobalLock(data))) {
-        result += text;
-        ::GlobalUnlock(data);
-    }
-    return result;
+    const std::optional<std::string> text = ReadClipboardText();
+    return text ? "1" + *text : "0";
 }
 
 }  // namespace brinsolate

@@ -1,6 +1,6 @@
 #include "core/system/program_end.h"
 
-#include "data/tables/table_driver.h"
+#include "core/errors/table_driver_link.h"
 #include "platform/runtime/program_end.h"
 
 namespace brinsolate {
@@ -8,7 +8,7 @@ namespace brinsolate {
 void VONETCANCELCONNECTION() {
     // Releasing a network drive applies only to a drive the program connected
     // itself, and this program connects none, so only the tables are closed.
-    DriverCall("Close", [] { TableAreas().CloseAll(); });
+    CommitAndCloseTables();
 }
 
 void VOQUIT() {

@@ -1,5 +1,6 @@
 #include "data/tables/table_driver.h"
 
+#include <cmath>
 
 #include "core/errors/table_driver_link.h"
 #include "platform/runtime/error.h"
@@ -39,7 +40,8 @@ uint32_t SubCodeOf(TableErrorCode code) {
 
 tables::WorkAreas& TableAreas() {
     static tables::WorkAreas areas;
-    // The error handling closes the tables before it erases index files and names the work area in its report.
+    // The program's end closes the tables, the error handling closes them before it erases index files and
+    // names the work area in its report.
     static const bool linked = [] {
         SetTableDriverLink({[] {
                                 try {
@@ -51,7 +53,8 @@ tables::WorkAreas& TableAreas() {
                             [] {
                                 const tables::WorkArea* area = areas.CurrentArea();
                                 return area ? WorkAreaState{area->Alias(), area->RecNo(), area->LastRec()} : WorkAreaState{};
-                            }});
+                            },
+                            [] { DriverCall("Close", [] { areas.CloseAll(); }); }});
         return true;
     }();
     (void)linked;
@@ -70,7 +73,9 @@ Value FieldValueOf(const tables::WorkArea& area, int pos) {
     if (const auto* text = std::get_if<std::string>(&v)) return Value(*text);
     if (const auto* number = std::get_if<double>(&v)) {
         const int decimals = area.Field(pos).decimals;
-        return decimals ? Value::Float(*number, decimals) : Value(static_cast<int64_t>(*number));
+        if (decimals) return Value::Float(*number, decimals);
+        // A 19-digit field holds numbers beyond 64 bits, where the cast would be undefined.
+        return std::fabs(*number) < 9e18 ? Value(static_cast<int64_t>(*number)) : Value::Float(std::trunc(*number), 0);
     }
     if (const auto* date = std::get_if<tables::DbfDate>(&v)) {
         const std::string t = date->Text();

@@ -42,10 +42,16 @@ class CONTROL : public MessageTarget {
     Symbol NAMESYM() const { return hyperLabel_.NAMESYM; }
     void NAMESYM(Symbol name) { hyperLabel_.NAMESYM = name; }
     const HYPERLABEL& HyperLabel() const { return hyperLabel_; }
-    void HyperLabel(HYPERLABEL label);
+    // Gives the control its name and, when the label has one, its caption.
+    // Subclasses that load remembered state by name hook in here.
+    virtual void HyperLabel(HYPERLABEL label);
 
     std::string CAPTION() const { return WindowText(HANDLE()); }
-    void CAPTION(const std::string& text);
+    // Every assignment goes through here (hyperlabel, TEXTVALUE), so a class
+    // that composes, keeps or chooses its caption (the fixed texts, the
+    // two-language buttons) overrides it. During construction the control's
+    // own caption is set.
+    virtual void CAPTION(const std::string& text);
     POINT ORIGIN() const { return WindowOrigin(HANDLE()); }
     void ORIGIN(POINT origin) { MoveWindowToOrigin(HANDLE(), origin); }
     DIMENSION SIZE() const { return WindowSize(HANDLE()); }
@@ -57,7 +63,7 @@ class CONTROL : public MessageTarget {
     void SETFOCUS() const { ::SetFocus(HANDLE()); }
 
     // Background brush and font; the control keeps them alive while it uses them.
-    void BACKGROUND(std::shared_ptr<class BRUSH> brush);
+    virtual void BACKGROUND(std::shared_ptr<class BRUSH> brush);
     const std::shared_ptr<class BRUSH>& BACKGROUND() const { return background_; }
     void FONT(std::shared_ptr<class FONT> font);
     const std::shared_ptr<class FONT>& FONT() const { return font_; }

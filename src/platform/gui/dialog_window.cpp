@@ -27,9 +27,8 @@ bool DIALOGWINDOW::CreateFromTemplate(const WindowOwner& owner, const RESOURCEID
         resource.Module(), reinterpret_cast<LPCDLGTEMPLATEA>(dialogTemplate.data()), parent, DialogProcedure, 0);
     if (!handle) return false;
     Bind(owner, handle);
-    // The dialog manager gives the first control the focus while it creates
-    // the dialog, which activates it before it is bound: that WM_ACTIVATE
-    // went unseen, and without it the loop would not serve the dialog keys.
+    // The dialog manager's first focus may have activated the dialog before
+    // it was bound, so its WM_ACTIVATE never reached the loop's bookkeeping.
     if (::GetActiveWindow() == handle) App().WindowActivated(*this);
     return true;
 }

@@ -74,6 +74,12 @@ class STANDARDCOLORDIALOG : public VOBJECT {
     bool SHOW() { return Services().ShowColorDialog(request_); }
     class COLOR COLOR() const { return COLOR::FromColorRef(request_.color); }
 
+    // --- Framework additions (defined in src/windows/additions/) -----------
+    // The red, green and blue parts (0 to 255) of the chosen colour.
+    int32_t COLORRED() const;
+    int32_t COLORGREEN() const;
+    int32_t COLORBLUE() const;
+
 private:
     ColorDialogRequest request_;
 };

@@ -1,7 +1,5 @@
 #include "platform/report/field_text.h"
 
-#include <cmath>
-
 #include "platform/runtime/national_format.h"
 
 namespace brinsolate::report {
@@ -40,8 +38,12 @@ std::string FieldText(const tables::FieldDef& field, const tables::FieldValue& v
     if (const auto* text = std::get_if<std::string>(&value))
         return picture.empty() ? TrimRight(*text) : FormatTextPicture(*text, picture);
     if (const auto* number = std::get_if<double>(&value)) {
-        const Value shown = field.decimals > 0 ? Value::Float(*number, field.decimals) : Value(std::llround(*number));
-        return picture.empty() ? NumberText(shown) : FormatPicture(shown, picture);
+        // A float with 0 decimals shows whole numbers too, with no integer conversion to overflow.
+        const Value shown = Value::Float(*number, field.decimals);
+        if (!picture.empty()) return FormatPicture(shown, picture);
+        // Never wider than the field: a damaged field (more digits than its decimals leave room for) shows stars.
+        const std::string text = NumberText(shown);
+        return text.size() <= size_t(field.length) ? text : std::string(size_t(field.length), '*');
     }
     if (const auto* date = std::get_if<tables::DbfDate>(&value)) {
         const Date day = DateFromDigits(date->Text());

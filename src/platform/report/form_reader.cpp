@@ -95,6 +95,8 @@ private:
         const std::string word = Word(index);
         int value = 0;
         auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error == std::errc::result_out_of_range || (error == std::errc() && value > kLargestPage))
+            Fail("\"" + word + "\" does not fit any page (at most " + std::to_string(kLargestPage) + ")");
         if (error != std::errc() || end != word.data() + word.size() || value < 0)
             Fail("\"" + word + "\" is not a length (a whole number of tenths of a millimetre)");
         return value;
@@ -186,6 +188,7 @@ private:
         for (const FormBand& other : form_.bands)
             if (other.kind == band.kind && other.table == band.table) Fail("a second " + keyword + " band " + band.table);
         const int start = line_;
+        bandStarts_.push_back(start);
         for (;;) {
             if (!NextLine()) { line_ = start; Fail(keyword + " band has no END"); }
             const std::string element = Word(0);
@@ -236,34 +239,45 @@ private:
 
     // Whole-form rules, once everything is read.
     void Check() {
+        // Each number is at most kLargestPage, so these sums cannot overflow.
         if (form_.pageWidth <= form_.marginLeft + form_.marginRight || form_.pageHeight <= form_.marginTop + form_.marginBottom)
             Fail("the margins leave no room on the page");
         if (form_.mainTable.empty()) Fail("the form names no MAIN table");
         if (!form_.Table(form_.mainTable)) Fail("the main table " + form_.mainTable + " is not declared");
         std::set<std::string> reached{form_.mainTable};
-        CheckChildren(form_.mainTable, reached);
+        CheckChildren(form_.mainTable, reached, 1);
         for (const auto& [name, table] : form_.tables) {
             if (!reached.count(name)) Fail("table " + name + " is neither the main table nor a child of one");
             if (name == form_.mainTable && !table.linkField.empty()) Fail("the main table has no parent to LINK to");
         }
         size_t at = 0;
-        for (const FormBand& band : form_.bands) {
+        for (size_t b = 0; b < form_.bands.size(); ++b) {
+            const FormBand& band = form_.bands[b];
+            line_ = bandStarts_[b];
             if (band.kind == BandKind::Detail && !form_.Table(band.table)) Fail("DETAIL band of undeclared table " + band.table);
+            if (band.height > form_.pageHeight) Fail("the band is taller than the page");
             for (const FormElement& e : band.elements) {
                 line_ = bandLines_[at++];
                 if ((e.kind == FormElement::Kind::Text || e.kind == FormElement::Kind::Field) && !form_.fonts.count(e.font))
                     Fail("font " + e.font + " is not declared");
                 if (e.kind == FormElement::Kind::Field && !form_.Table(e.table))
                     Fail("field of undeclared table " + e.table);
+                if (!OnPaper(e.x, e.width, form_.pageWidth) || !OnPaper(e.y, e.height, form_.pageHeight))
+                    Fail("the element does not fit the page");
             }
         }
     }
 
-    void CheckChildren(const std::string& parent, std::set<std::string>& reached) {
+    // From `at` over `length` (negative for a line drawn back), within [0, page].
+    static bool OnPaper(int at, int length, int page) { return at <= page && at + length >= 0 && at + length <= page; }
+
+    void CheckChildren(const std::string& parent, std::set<std::string>& reached, int depth) {
         for (const std::string& child : SplitTableList(form_.Table(parent)->children)) {
             if (!form_.Table(child)) Fail("child table " + child + " of " + parent + " is not declared");
             if (!reached.insert(child).second) Fail("table " + child + " is the child of more than one table, or of itself");
-            CheckChildren(child, reached);
+            if (depth > kMaxTableDepth)
+                Fail("child tables nest deeper than " + std::to_string(kMaxTableDepth) + " levels below " + form_.mainTable);
+            CheckChildren(child, reached, depth + 1);
         }
     }
 
@@ -271,7 +285,8 @@ private:
     std::string source_;
     int line_ = 0;
     std::vector<Token> tokens_;
-    std::vector<int> bandLines_;  // the line of each band element, in order
+    std::vector<int> bandLines_;   // the line of each band element, in order
+    std::vector<int> bandStarts_;  // the line of each band
     ReportForm form_;
 };
 

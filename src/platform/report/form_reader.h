@@ -21,6 +21,12 @@
 //
 // Lengths are tenths of a millimetre. Names are case-insensitive; texts are
 // in double quotes, a quote inside one written twice.
+//
+// Every length must fit the page: the paper is at most kLargestPage long
+// each way, margins leave room between them, bands are at most the paper's
+// height and elements lie on the paper. Child tables nest at most
+// kMaxTableDepth deep below the main table. So no real form is refused, and
+// the layout's sums and recursion stay small whatever the file says.
 #pragma once
 
 #include <stdexcept>
@@ -35,6 +41,9 @@ class FormError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+inline constexpr int kLargestPage = 100000;  // ten metres
+inline constexpr int kMaxTableDepth = 32;
 
 // Throws FormError; `source` names the form in the messages.
 ReportForm ParseReportForm(const std::string& text, const std::string& source);

@@ -41,12 +41,7 @@ bool SameKey(const tables::FieldValue& a, const tables::FieldValue& b) {
 
 }  // namespace
 
-int TableRows::FieldIndex(const std::string& name) const {
-    const std::string wanted = tables::UpperName(name);
-    for (size_t i = 0; i < fields.size(); ++i)
-        if (fields[i].name == wanted) return int(i);
-    return -1;
-}
+int TableRows::FieldIndex(const std::string& name) const { return tables::FieldIndex(fields, name); }
 
 ReportData ReadReportData(const ReportForm& form) {
     ReportData data;

@@ -22,6 +22,19 @@
 // inherited: IsMethod asks the class and its bases. A method is reached
 // through its member function, so virtual overrides are honoured.
 //
+// A later library may add a method to a class of a lower one (the start-up
+// adds START to the window layer's application object, which sends it by
+// name). The method is a free function of the adding library that takes the
+// object first, registered in that library's own source file:
+//
+//   void APP_START(_APP& app);                   // app_start.cpp
+//   DECLARE_ADDED_METHOD(_APP, START, APP_START)
+//
+// The name is then found on the class and its subclasses like a declared
+// one. A static library drops a file that nothing names, so a program that
+// relies on an added method links the adding library whole
+// ($<LINK_LIBRARY:WHOLE_ARCHIVE,...>).
+//
 // DECLARE_METHODS takes member functions with any parameters that FromValue
 // can read (Value, bool, integers, double, std::string, Date, Symbol, Array,
 // ObjectRef, CodeBlock, pointers to VOBJECT classes) and any result that
@@ -192,6 +205,15 @@ Value Invoke(VOBJECT& self, R (C::*member)(P...) const, const Args& args) {
                              args, std::index_sequence_for<P...>{});
 }
 
+// An added method: `function` takes the object (CLASS or a base of it) first.
+template <class CLASS, class C, class R, class... P>
+Value InvokeAdded(VOBJECT& self, R (*function)(C&, P...), const Args& args) {
+    static_assert(std::is_base_of_v<C, CLASS>, "an added method takes an object of its class first");
+    auto& object = static_cast<CLASS&>(self);
+    return CallWith<R, P...>([&](auto&&... a) -> R { return function(object, std::forward<decltype(a)>(a)...); },
+                             args, std::index_sequence_for<P...>{});
+}
+
 }  // namespace late_binding
 }  // namespace brinsolate
 
@@ -289,3 +311,12 @@ public:                                                                         
 #define DECLARE_ACCESSES(CLASS, ...)                                                 \
     [[maybe_unused]] static const bool BRI_LB_CONCAT(kLateBoundAccesses_, CLASS) =   \
         BRI_LB_FOR_EACH(BRI_LB_ACCESS_ENTRY, CLASS, __VA_ARGS__) true;
+
+// Adds the free function FUNCTION(CLASS&, ...) to CLASS as the method NAME;
+// once, at namespace scope in the adding library's source file (see above).
+#define DECLARE_ADDED_METHOD(CLASS, NAME, FUNCTION)                                             \
+    [[maybe_unused]] static const bool BRI_LB_CONCAT(kAddedMethod_, BRI_LB_CONCAT(CLASS, NAME)) = \
+        ::brinsolate::late_binding::ClassData<CLASS>().AddMethod(                               \
+            ::brinsolate::Symbol(#NAME), [](::brinsolate::VOBJECT& self, const ::brinsolate::Args& args) { \
+                return ::brinsolate::late_binding::InvokeAdded<CLASS>(self, &FUNCTION, args);   \
+            });

@@ -52,12 +52,13 @@ std::string FormatPicture(const Value& number, std::string_view picture) {
         shown[firstShown - 1] = '-';
     }
 
-    // Decimal part, left to right.
+    // Decimal part, left to right. SplitDecimal keeps a bounded count of
+    // decimals; positions beyond them show 0.
     if (point != std::string_view::npos) {
         shown[point] = national.decimalSeparator;
         std::size_t next = 0;
         for (std::size_t i = point + 1; i < picture.size(); ++i)
-            if (IsDigitPosition(picture[i])) shown[i] = digits.fraction[next++];
+            if (IsDigitPosition(picture[i])) shown[i] = next < digits.fraction.size() ? digits.fraction[next++] : '0';
     }
     return shown;
 }

@@ -1,6 +1,7 @@
 #include "platform/tables/dbf_file.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 
@@ -10,6 +11,22 @@ namespace brinsolate::tables {
 namespace {
 
 constexpr size_t kPendingLimit = 1 << 20;  // write appended records in blocks of about 1 MiB
+
+// fseek and ftell take a long, which is 32 bits on Windows.
+int Seek64(std::FILE* f, uint64_t offset, int origin) {
+#ifdef _WIN32
+    return _fseeki64(f, int64_t(offset), origin);
+#else
+    return fseeko(f, off_t(offset), origin);
+#endif
+}
+int64_t Tell64(std::FILE* f) {
+#ifdef _WIN32
+    return _ftelli64(f);
+#else
+    return ftello(f);
+#endif
+}
 
 void StampToday(DbfHeader& header) {
     const std::time_t now = std::time(nullptr);
@@ -26,8 +43,8 @@ void DbfFile::Create(const std::string& path, const std::vector<FieldDef>& field
     DbfHeader header;
     header.fields = fields;
     for (FieldDef& f : header.fields) f.name = UpperName(f.name);
-    header.headerLength = HeaderLengthFor(fields.size());
-    header.recordLength = RecordLengthFor(fields);
+    header.headerLength = uint16_t(HeaderLengthFor(fields.size()));  // CheckFieldDefs keeps both within 16 bits
+    header.recordLength = uint16_t(RecordLengthFor(fields));
     StampToday(header);
     std::string bytes = EncodeHeader(header);
     bytes += kEndMark;
@@ -53,10 +70,10 @@ DbfFile::DbfFile(const std::string& path, bool readOnly) : path_(path), readOnly
         if (std::fread(head.data() + 32, 1, head.size() - 32, file_) != head.size() - 32)
             throw TableError(TableErrorCode::CorruptTable, "Corrupt table (short header): " + path, path);
         header_ = DecodeHeader(head, path);
-        if (std::fseek(file_, 0, SEEK_END) != 0) Fail("seek");
-        const long size = std::ftell(file_);
+        const int64_t size = Seek64(file_, 0, SEEK_END) == 0 ? Tell64(file_) : -1;
+        if (size < 0) throw TableError(TableErrorCode::OpenFailed, "Cannot read " + path, path, errno);
         // A count beyond the file's end means a damaged table, which only the repair may touch.
-        if (size < Offset(header_.recordCount + 1))
+        if (uint64_t(size) < Offset(uint64_t(header_.recordCount) + 1))
             throw TableError(TableErrorCode::CorruptTable, "Corrupt table (record count): " + path, path);
     } catch (...) {
         std::fclose(file_);
@@ -78,13 +95,18 @@ void DbfFile::Fail(const char* what) const {
     throw TableError(TableErrorCode::WriteFailed, std::string("Cannot ") + what + " " + path_, path_, errno);
 }
 
+void DbfFile::SeekTo(uint64_t offset, const char* what) {
+    if (Seek64(file_, offset, SEEK_SET) != 0) Fail(what);
+}
+
 void DbfFile::Read(uint32_t recno, char* record) {
     const size_t length = header_.recordLength;
     if (recno > onDisk_) {
         std::memcpy(record, pending_.data() + size_t(recno - onDisk_ - 1) * length, length);
         return;
     }
-    if (std::fseek(file_, Offset(recno), SEEK_SET) != 0 || std::fread(record, 1, length, file_) != length) Fail("read");
+    SeekTo(Offset(recno), "read");
+    if (std::fread(record, 1, length, file_) != length) Fail("read");
 }
 
 void DbfFile::Write(uint32_t recno, const char* record) {
@@ -93,11 +115,14 @@ void DbfFile::Write(uint32_t recno, const char* record) {
         std::memcpy(pending_.data() + size_t(recno - onDisk_ - 1) * length, record, length);
         return;
     }
-    if (std::fseek(file_, Offset(recno), SEEK_SET) != 0 || std::fwrite(record, 1, length, file_) != length) Fail("write");
+    SeekTo(Offset(recno), "write");
+    if (std::fwrite(record, 1, length, file_) != length) Fail("write");
     changed_ = true;
 }
 
 uint32_t DbfFile::Append(const char* record) {
+    if (header_.recordCount == UINT32_MAX)
+        throw TableError(TableErrorCode::WriteFailed, "The table holds as many records as it can: " + path_, path_);
     pending_.append(record, header_.recordLength);
     ++header_.recordCount;
     changed_ = true;
@@ -107,9 +132,8 @@ uint32_t DbfFile::Append(const char* record) {
 
 void DbfFile::WritePending() {
     if (pending_.empty()) return;
-    if (std::fseek(file_, Offset(onDisk_ + 1), SEEK_SET) != 0 ||
-        std::fwrite(pending_.data(), 1, pending_.size(), file_) != pending_.size())
-        Fail("write");
+    SeekTo(Offset(uint64_t(onDisk_) + 1), "write");
+    if (std::fwrite(pending_.data(), 1, pending_.size(), file_) != pending_.size()) Fail("write");
     onDisk_ = header_.recordCount;
     pending_.clear();
 }
@@ -119,8 +143,10 @@ void DbfFile::Flush() {
     WritePending();
     StampToday(header_);
     const std::string head = EncodeHeader(header_);
-    if (std::fseek(file_, 0, SEEK_SET) != 0 || std::fwrite(head.data(), 1, 12, file_) != 12) Fail("write");
-    if (std::fseek(file_, Offset(onDisk_ + 1), SEEK_SET) != 0 || std::fputc(kEndMark, file_) == EOF) Fail("write");
+    SeekTo(0, "write");
+    if (std::fwrite(head.data(), 1, 12, file_) != 12) Fail("write");
+    SeekTo(Offset(uint64_t(onDisk_) + 1), "write");
+    if (std::fputc(kEndMark, file_) == EOF) Fail("write");
     if (std::fflush(file_) != 0) Fail("flush");
     changed_ = false;
 }

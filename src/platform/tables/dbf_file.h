@@ -28,17 +28,22 @@ public:
     const std::vector<FieldDef>& Fields() const { return header_.fields; }
     bool ReadOnly() const { return readOnly_; }
     uint32_t RecordCount() const { return header_.recordCount; }
+    // The header or the end mark waits to be written (by Flush).
+    bool Changed() const { return changed_; }
 
     // Record bytes (deletion byte first), record numbers from 1.
     void Read(uint32_t recno, char* record);
     void Write(uint32_t recno, const char* record);
+    // Throws TableError(WriteFailed) when the table holds the most records its count can say.
     uint32_t Append(const char* record);
     // Writes pending records and, when anything changed, the header and the end mark.
     // Throws TableError(WriteFailed).
     void Flush();
 
 private:
-    long Offset(uint32_t recno) const { return long(header_.headerLength) + long(recno - 1) * header_.recordLength; }
+    // In 64 bits: a long is 32 bits on Windows, and the record count goes up to 2^32 - 1.
+    uint64_t Offset(uint64_t recno) const { return header_.headerLength + (recno - 1) * header_.recordLength; }
+    void SeekTo(uint64_t offset, const char* what);
     void WritePending();
     [[noreturn]] void Fail(const char* what) const;
 

@@ -51,6 +51,12 @@ void CheckFieldDefs(const std::vector<FieldDef>& fields) {
         if (!nameOk || !sizeOk)
             throw TableError(TableErrorCode::DataType, "Invalid field definition: " + f.name + " " + f.type);
     }
+    if (HeaderLengthFor(fields.size()) > kMaxHeaderLength)
+        throw TableError(TableErrorCode::DataType, "Too many fields for one table: " + std::to_string(fields.size()));
+    if (RecordLengthFor(fields) > kMaxRecordLength)
+        throw TableError(TableErrorCode::DataType,
+                         "The fields make a record of " + std::to_string(RecordLengthFor(fields)) + " bytes, more than " +
+                             std::to_string(kMaxRecordLength));
 }
 
 std::string UpperName(std::string name) {
@@ -58,16 +64,45 @@ std::string UpperName(std::string name) {
     return name;
 }
 
-uint16_t HeaderLengthFor(size_t fieldCount) { return uint16_t(kBlockSize + kBlockSize * fieldCount + 1); }
+int FieldIndex(const std::vector<FieldDef>& fields, std::string_view name) {
+    const std::string wanted = UpperName(std::string(name));
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (UpperName(fields[i].name) == wanted) return int(i);
+    return -1;
+}
 
-uint16_t RecordLengthFor(const std::vector<FieldDef>& fields) {
+size_t HeaderLengthFor(size_t fieldCount) { return kBlockSize + kBlockSize * fieldCount + 1; }
+
+size_t RecordLengthFor(const std::vector<FieldDef>& fields) {
     size_t length = 1;
     for (const FieldDef& f : fields) length += size_t(f.length);
-    return uint16_t(length);
+    return length;
+}
+
+size_t ReadPlainNumber(std::string_view text, double& value) {
+    size_t at = 0;
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+    const size_t digitsFrom = at;
+    size_t digits = 0;
+    bool point = false;
+    for (; at < text.size(); ++at) {
+        if (std::isdigit(uint8_t(text[at]))) {
+            ++digits;
+        } else if (text[at] == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) return 0;
+    // from_chars takes no "+"; the text is plain digits, so it cannot fail.
+    std::from_chars(text.data() + digitsFrom, text.data() + at, value, std::chars_format::fixed);
+    if (text[0] == '-') value = -value;
+    return at;
 }
 
 std::string EncodeHeader(const DbfHeader& h) {
-    std::string out(HeaderLengthFor(h.fields.size()), '\0');
+    std::string out(HeaderLengthFor(h.fields.size()), '\0');  // CheckFieldDefs keeps it within 16 bits
     out[0] = char(h.signature);
     out[1] = char(h.year - 1900);
     out[2] = char(h.month);
@@ -131,8 +166,9 @@ DbfHeader DecodeHeader(std::string_view bytes, const std::string& path) {
         CheckFieldDefs(h.fields);
     } catch (const TableError& e) {
         if (e.Code() == TableErrorCode::Unsupported) throw;
-        throw corrupt("field descriptors");
+        throw corrupt(RecordLengthFor(h.fields) > kMaxRecordLength ? "record length" : "field descriptors");
     }
+    // Compared unbounded: fields longer than the 16-bit record length must not pass as its remainder.
     if (RecordLengthFor(h.fields) != h.recordLength) throw corrupt("record length");
     return h;
 }
@@ -182,7 +218,7 @@ FieldValue DecodeField(const FieldDef& field, std::string_view bytes) {
         case 'N': {
             const std::string text = Trimmed(bytes);
             double value = 0;
-            std::from_chars(text.data(), text.data() + text.size(), value);  // blank or damaged reads as 0
+            if (ReadPlainNumber(text, value) != text.size()) return 0.0;  // blank or damaged
             return value;
         }
         case 'D':

@@ -19,6 +19,9 @@ inline constexpr char kEndMark = 0x1A;
 inline constexpr int kMaxCharLength = 2000;
 inline constexpr int kMaxNumericLength = 19;
 inline constexpr int kMaxNumericDecimals = 15;
+// The header and the record lengths are stored in 16 bits.
+inline constexpr size_t kMaxHeaderLength = 0xFFFF;
+inline constexpr size_t kMaxRecordLength = 0xFFFF;
 
 struct DbfHeader {
     uint8_t signature = kSignatureNoMemo;
@@ -31,7 +34,8 @@ struct DbfHeader {
 };
 
 // Throws TableError(Unsupported) for memo fields and (DataType) for any other
-// definition this engine cannot write.
+// definition this engine cannot write, including fields whose header or
+// record would not fit its 16-bit length.
 void CheckFieldDefs(const std::vector<FieldDef>& fields);
 
 // Header and descriptors with their terminator, ready to write at offset 0.
@@ -43,13 +47,23 @@ uint16_t HeaderLengthOf(std::string_view first32);
 
 // Field, tag and alias names compare in upper case (single-byte ANSI).
 std::string UpperName(std::string name);
+// The index of the field of that name in any case; -1 when there is none.
+// Other programs may store names in lower case.
+int FieldIndex(const std::vector<FieldDef>& fields, std::string_view name);
 
-// Lengths derived from the fields.
-uint16_t HeaderLengthFor(size_t fieldCount);
-uint16_t RecordLengthFor(const std::vector<FieldDef>& fields);
+// Lengths derived from the fields, unbounded: CheckFieldDefs keeps them within 16 bits.
+size_t HeaderLengthFor(size_t fieldCount);
+size_t RecordLengthFor(const std::vector<FieldDef>& fields);
+
+// Reads the number at the start of `text` the way tables store numbers: an
+// optional sign, digits and at most one decimal point, at least one digit.
+// Answers the characters it took, 0 when the text does not begin with one.
+size_t ReadPlainNumber(std::string_view text, double& value);
 
 // Field contents <-> values. Encode throws TableError(DataType) for a value of
-// the wrong kind and (DataWidth) for a number that does not fit.
+// the wrong kind and (DataWidth) for a number that does not fit. A number
+// field whose text is not wholly a plain number (blank, "1e308", "nan",
+// "1.2.3") reads as 0.
 void EncodeField(const FieldDef& field, const FieldValue& value, char* out);
 FieldValue DecodeField(const FieldDef& field, std::string_view bytes);
 FieldValue BlankValue(const FieldDef& field);

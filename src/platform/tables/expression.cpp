@@ -17,6 +17,7 @@ struct Expression::Node {
     int field = -1;
     std::string op;  // operator or function name, upper case
     std::vector<Node> args;
+    int depth = 1;  // levels of the tree from here down
 };
 
 namespace {
@@ -56,23 +57,46 @@ private:
     void Expect(std::string_view token) {
         if (!Accept(token)) Fail("expected " + std::string(token));
     }
-    static Node Binary(std::string op, Node a, Node b) {
+
+    // One level of the parser's own recursion (a parenthesis, an argument, a prefix operator).
+    class Level {
+    public:
+        explicit Level(Parser& parser) : parser_(parser) {
+            if (++parser_.depth_ > Expression::kMaxDepth) parser_.Fail("nested too deeply");
+        }
+        ~Level() { --parser_.depth_; }
+        Level(const Level&) = delete;
+        Level& operator=(const Level&) = delete;
+
+    private:
+        Parser& parser_;
+    };
+
+    // Gives the node its arguments and its depth, which a long row of operators also raises.
+    void Adopt(Node& n, std::initializer_list<Node*> args) {
+        for (Node* a : args) {
+            n.depth = std::max(n.depth, a->depth + 1);
+            n.args.push_back(std::move(*a));
+        }
+        if (n.depth > Expression::kMaxDepth) Fail("nested too deeply");
+    }
+    Node Binary(std::string op, Node a, Node b) {
         Node n;
         n.kind = Node::Kind::Binary;
         n.op = std::move(op);
-        n.args.push_back(std::move(a));
-        n.args.push_back(std::move(b));
+        Adopt(n, {&a, &b});
         return n;
     }
-    static Node Unary(std::string op, Node a) {
+    Node Unary(std::string op, Node a) {
         Node n;
         n.kind = Node::Kind::Unary;
         n.op = std::move(op);
-        n.args.push_back(std::move(a));
+        Adopt(n, {&a});
         return n;
     }
 
     Node Or() {
+        const Level level(*this);
         Node n = And();
         while (Accept(".OR.")) n = Binary(".OR.", std::move(n), And());
         return n;
@@ -83,10 +107,11 @@ private:
         return n;
     }
     Node Not() {
-        if (Accept(".NOT.")) return Unary(".NOT.", Not());
         Skip();
-        if (pos_ + 1 < text_.size() && text_[pos_] == '!' && text_[pos_ + 1] != '=') {
-            ++pos_;
+        const bool bang = pos_ + 1 < text_.size() && text_[pos_] == '!' && text_[pos_ + 1] != '=';
+        if (bang) ++pos_;
+        if (bang || Accept(".NOT.")) {
+            const Level level(*this);
             return Unary(".NOT.", Not());
         }
         return Comparison();
@@ -106,8 +131,9 @@ private:
         }
     }
     Node Prefix() {
-        if (Accept("-")) return Unary("-", Prefix());
-        return Primary();
+        if (!Accept("-")) return Primary();
+        const Level level(*this);
+        return Unary("-", Prefix());
     }
     Node Primary() {
         Skip();
@@ -140,10 +166,9 @@ private:
         while (pos_ < text_.size() && (std::isalnum(uint8_t(text_[pos_])) || text_[pos_] == '_')) ++pos_;
         const std::string name = UpperName(std::string(text_.substr(start, pos_ - start)));
         if (Accept("(")) return Call(name);
-        const auto it = std::find_if(fields_.begin(), fields_.end(), [&](const FieldDef& f) { return f.name == name; });
-        if (it == fields_.end()) Fail("unknown field " + name);
+        n.field = FieldIndex(fields_, name);
+        if (n.field < 0) Fail("unknown field " + name);
         n.kind = Node::Kind::Field;
-        n.field = int(it - fields_.begin());
         if (std::find(fieldsRead_.begin(), fieldsRead_.end(), n.field) == fieldsRead_.end()) fieldsRead_.push_back(n.field);
         return n;
     }
@@ -160,8 +185,10 @@ private:
         n.kind = Node::Kind::Call;
         n.op = name;
         if (!Accept(")")) {
-            do n.args.push_back(Or());
-            while (Accept(","));
+            do {
+                Node arg = Or();
+                Adopt(n, {&arg});
+            } while (Accept(","));
             Expect(")");
         }
         if (n.args.size() < f->min || n.args.size() > f->max) Fail("wrong argument count for " + name);
@@ -172,6 +199,7 @@ private:
     const std::vector<FieldDef>& fields_;
     std::vector<int>& fieldsRead_;
     size_t pos_ = 0;
+    int depth_ = 0;
 };
 
 // ---- evaluation ----
@@ -201,6 +229,10 @@ std::string Str(double value, int length, int decimals) {
     return std::string(size_t(length) - digits.size(), ' ') + digits;
 }
 
+// A count or position from a number, clamped to [0, most]; NaN gives 0. A
+// plain conversion of a number out of range would be undefined.
+size_t Clamped(double value, size_t most) { return value >= double(most) ? most : value > 0 ? size_t(value) : 0; }
+
 int Compare(const FieldValue& a, const FieldValue& b, const std::string& op) {
     if (a.index() != b.index()) TypeError(op);
     if (const auto* s = std::get_if<std::string>(&a)) return s->compare(std::get<std::string>(b));
@@ -225,10 +257,10 @@ FieldValue EvaluateCall(const Node& n, const RecordView& r) {
     std::vector<FieldValue> a;
     for (const Node& arg : n.args) a.push_back(Evaluate(arg, r));
     if (f == "STR") {
-        const int length = a.size() > 1 ? int(As<double>(a[1], f)) : 10;
-        const int decimals = a.size() > 2 ? int(As<double>(a[2], f)) : 0;
-        if (length < 1 || length > 255 || decimals < 0 || decimals > 15) TypeError(f);
-        return Str(As<double>(a[0], f), length, decimals);
+        const double length = a.size() > 1 ? As<double>(a[1], f) : 10;
+        const double decimals = a.size() > 2 ? As<double>(a[2], f) : 0;
+        if (!(length >= 1 && length <= 255 && decimals >= 0 && decimals <= 15)) TypeError(f);
+        return Str(As<double>(a[0], f), int(length), int(decimals));
     }
     if (f == "DTOS") return As<DbfDate>(a[0], f).Text();
     if (f == "EMPTY") return IsEmpty(a[0]);
@@ -242,21 +274,16 @@ FieldValue EvaluateCall(const Node& n, const RecordView& r) {
     if (f == "LTRIM") return LeftTrimmed(s);
     if (f == "ALLTRIM") return LeftTrimmed(RightTrimmed(s));
     if (f == "VAL") {
-        const std::string t = LeftTrimmed(s);
         double value = 0;
-        std::from_chars(t.data(), t.data() + t.size(), value);
+        ReadPlainNumber(LeftTrimmed(s), value);  // the number the text begins with, else 0
         return value;
     }
-    const double count = std::max(0.0, As<double>(a[1], f));
-    if (f == "LEFT") return s.substr(0, size_t(std::min<double>(count, double(s.size()))));
-    if (f == "RIGHT") {
-        const size_t k = size_t(std::min<double>(count, double(s.size())));
-        return s.substr(s.size() - k);
-    }
+    if (f == "LEFT") return s.substr(0, Clamped(As<double>(a[1], f), s.size()));
+    if (f == "RIGHT") return s.substr(s.size() - Clamped(As<double>(a[1], f), s.size()));
     // SUBSTR: start from 1; a start before the text counts from 1, past it gives "".
-    const size_t start = size_t(std::max(1.0, As<double>(a[1], f))) - 1;
+    const size_t start = std::max<size_t>(Clamped(As<double>(a[1], f), s.size() + 1), 1) - 1;
     if (start >= s.size()) return std::string();
-    const size_t length = a.size() > 2 ? size_t(std::max(0.0, As<double>(a[2], f))) : std::string::npos;
+    const size_t length = a.size() > 2 ? Clamped(As<double>(a[2], f), s.size()) : std::string::npos;
     return s.substr(start, length);
 }
 
@@ -271,7 +298,9 @@ FieldValue EvaluateBinary(const Node& n, const RecordView& r) {
         if (const auto* d = std::get_if<DbfDate>(&a)) {
             if (d->DayNumber() == 0) TypeError(op);
             const double delta = As<double>(b, op);
-            return DbfDate::FromDayNumber(int32_t(d->DayNumber() + (plus ? delta : -delta)));
+            const double day = d->DayNumber() + (plus ? delta : -delta);
+            // Beyond the calendar (or NaN) is the empty date, as a day past year 9999 is.
+            return std::fabs(day) < 1e8 ? DbfDate::FromDayNumber(int32_t(day)) : DbfDate();
         }
         const double x = As<double>(a, op), y = As<double>(b, op);
         return plus ? x + y : x - y;

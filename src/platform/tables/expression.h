@@ -23,6 +23,12 @@ struct RecordView {
 
 class Expression {
 public:
+    // Parentheses, calls and operators nest at most this deep (an operator in
+    // a row of them counts as one level). Parsing and evaluating recurse per
+    // level, so deeper texts, which no real key or condition needs, are
+    // refused rather than allowed to overflow the stack.
+    static constexpr int kMaxDepth = 64;
+
     // Throws TableError(BadExpression) naming the text.
     Expression(std::string_view text, const std::vector<FieldDef>& fields);
     ~Expression();

@@ -1,31 +1,22 @@
 #include "platform/tables/index_bag.h"
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
+#include "platform/tables/crc32.h"
 #include "platform/tables/table_error.h"
 
 namespace brinsolate::tables {
 namespace {
 
-constexpr char kMagic[8] = {'B', 'R', 'I', 'B', 'A', 'G', 0x1A, 1};
-
-uint32_t Crc32(std::string_view bytes) {
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    uint32_t crc = 0xFFFFFFFFu;
-    for (char b : bytes) crc = table[(crc ^ uint8_t(b)) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
-}
+// The magic, then one byte for the bag's state: 1 in step with its table
+// (as every bag said before there was a pending state), 2 pending.
+constexpr char kMagic[7] = {'B', 'R', 'I', 'B', 'A', 'G', 0x1A};
+constexpr long kStateOffset = sizeof kMagic;
+constexpr char kInStep = 1;
+constexpr char kPending = 2;
 
 void PutU32(std::string& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out += char((v >> (8 * i)) & 0xFF);
@@ -97,8 +88,12 @@ std::unique_ptr<IndexBag> IndexBag::Load(const std::string& path, const std::vec
     const std::string bytes = ReadWholeFile(path);
     Reader in(bytes, path);
     if (in.Take(sizeof kMagic) != std::string_view(kMagic, sizeof kMagic)) in.Corrupt("not an index bag");
+    const char state = in.Take(1)[0];
+    if (state != kInStep && state != kPending) in.Corrupt("not an index bag");
 
     auto bag = std::make_unique<IndexBag>(path);
+    bag->onDisk_ = state == kPending ? OnDisk::Pending : OnDisk::InStep;
+    bag->needsRebuild_ = state == kPending;
     Reader defs(in.Section("definitions"), path);
     const uint32_t tagCount = defs.U32();
     for (uint32_t t = 0; t < tagCount; ++t) {
@@ -116,6 +111,10 @@ std::unique_ptr<IndexBag> IndexBag::Load(const std::string& path, const std::vec
     if (!defs.AtEnd()) in.Corrupt("definitions");
 
     Reader keys(in.Section("keys"), path);
+    if (bag->needsRebuild_) {
+        if (!in.AtEnd()) in.Corrupt("trailing bytes");
+        return bag;  // the keys may be behind the table: the caller builds them anew
+    }
     if (keys.U32() != recordCount) in.Corrupt("written for another record count");
     for (const auto& tag : bag->tags_) {
         const size_t length = tag->Format().length;
@@ -157,16 +156,36 @@ void IndexBag::Save(uint32_t recordCount) {
         }
     }
     std::string out(kMagic, sizeof kMagic);
+    out += kInStep;
     for (const std::string* section : {&defs, &keys}) {
         PutU32(out, uint32_t(section->size()));
         out += *section;
         PutU32(out, Crc32(*section));
     }
-    std::FILE* f = std::fopen(path_.c_str(), "wb");
-    if (!f) throw TableError(TableErrorCode::WriteFailed, "Cannot write " + path_, path_, errno);
+    // A new file renamed over the old one: a kill leaves either bag whole, never a cut one.
+    const std::string temp = path_ + ".tmp";
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) throw TableError(TableErrorCode::WriteFailed, "Cannot write " + temp, path_, errno);
     const bool written = std::fwrite(out.data(), 1, out.size(), f) == out.size();
-    if (std::fclose(f) != 0 || !written) throw TableError(TableErrorCode::WriteFailed, "Cannot write " + path_, path_, errno);
+    const bool closed = std::fclose(f) == 0;
+    const int err = errno;
+    std::error_code renamed;
+    if (written && closed) std::filesystem::rename(temp, path_, renamed);
+    if (!written || !closed || renamed) {
+        std::remove(temp.c_str());
+        throw TableError(TableErrorCode::WriteFailed, "Cannot write " + path_, path_, renamed ? renamed.value() : err);
+    }
+    onDisk_ = OnDisk::InStep;
     changed_ = false;
+}
+
+void IndexBag::MarkPending() {
+    if (onDisk_ != OnDisk::InStep) return;
+    std::FILE* f = std::fopen(path_.c_str(), "r+b");
+    if (!f) throw TableError(TableErrorCode::WriteFailed, "Cannot write " + path_, path_, errno);
+    const bool written = std::fseek(f, kStateOffset, SEEK_SET) == 0 && std::fputc(kPending, f) != EOF;
+    if (std::fclose(f) != 0 || !written) throw TableError(TableErrorCode::WriteFailed, "Cannot write " + path_, path_, errno);
+    onDisk_ = OnDisk::Pending;
 }
 
 }  // namespace brinsolate::tables

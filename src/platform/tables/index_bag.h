@@ -2,6 +2,12 @@
 // engine's own format. The definitions come first, so the keys can always be
 // rebuilt from them; checksums and the table's record count at the last
 // write reveal a damaged or stale bag, which is refused as a corrupt index.
+//
+// A killed program must not leave a bag that cannot be read or that is out of
+// step with its table. So a save writes a new file and renames it over the
+// old one, and before the table's file changes, the bag on disk is marked
+// pending (one byte, in place): a bag found pending when it is loaded may be
+// behind its table, and its keys are rebuilt from the definitions.
 #pragma once
 
 #include <cstdint>
@@ -18,11 +24,17 @@ public:
     explicit IndexBag(std::string path) : path_(std::move(path)) {}
 
     // Reads a bag written by Save for a table with these fields and record
-    // count. Throws TableError(CorruptIndex) or (OpenFailed).
+    // count. A pending bag comes without keys (NeedsRebuild). Throws
+    // TableError(CorruptIndex) or (OpenFailed).
     static std::unique_ptr<IndexBag> Load(const std::string& path, const std::vector<FieldDef>& fields,
                                           const RecordView& blank, uint32_t recordCount);
-    // Throws TableError(WriteFailed).
+    // Replaces the file with the tags and their keys, in step with the table. Throws TableError(WriteFailed).
     void Save(uint32_t recordCount);
+    // Marks the bag on disk pending when it is in step, before the table changes. Throws TableError(WriteFailed).
+    void MarkPending();
+    // Loaded from a pending bag: the keys are to be built from the table.
+    bool NeedsRebuild() const { return needsRebuild_; }
+    void Rebuilt() { needsRebuild_ = false; }
 
     const std::string& Path() const { return path_; }
     std::vector<std::unique_ptr<IndexTag>>& Tags() { return tags_; }
@@ -33,9 +45,13 @@ public:
     bool Changed() const { return changed_; }
 
 private:
+    enum class OnDisk { Nothing, InStep, Pending };
+
     std::string path_;
     std::vector<std::unique_ptr<IndexTag>> tags_;
     bool changed_ = false;
+    bool needsRebuild_ = false;
+    OnDisk onDisk_ = OnDisk::Nothing;  // what this bag last read or wrote
 };
 
 }  // namespace brinsolate::tables

@@ -14,7 +14,12 @@ constexpr uint64_t kSignBit = uint64_t(1) << 63;
 }  // namespace
 
 KeyFormat KeyFormat::Of(const FieldValue& sample) {
-    if (const auto* text = std::get_if<std::string>(&sample)) return {'C', uint16_t(text->size())};
+    if (const auto* text = std::get_if<std::string>(&sample)) {
+        if (text->size() > kMaxKeyLength)
+            throw TableError(TableErrorCode::BadExpression, "Key expression gives keys of " + std::to_string(text->size()) +
+                                                                " bytes, more than " + std::to_string(kMaxKeyLength));
+        return {'C', uint16_t(text->size())};
+    }
     if (std::holds_alternative<double>(sample)) return {'N', 8};
     if (std::holds_alternative<DbfDate>(sample)) return {'D', 8};
     return {'L', 1};

@@ -11,11 +11,14 @@
 
 namespace brinsolate::tables {
 
+inline constexpr size_t kMaxKeyLength = 0xFFFF;
+
 struct KeyFormat {
     char type = 'C';      // C, N, D or L, the type of the key expression's value
-    uint16_t length = 0;  // bytes of every key
+    uint16_t length = 0;  // bytes of every key, at most kMaxKeyLength
 
     // The format of keys whose values look like this sample (a blank record's key).
+    // Throws TableError(BadExpression) for a text longer than kMaxKeyLength.
     static KeyFormat Of(const FieldValue& sample);
 };
 

@@ -18,7 +18,19 @@ OpenTable::OpenTable(const std::string& path, bool readOnly, bool exclusive)
 IndexBag& OpenTable::Bag(const std::string& path) {
     for (const auto& bag : bags_)
         if (bag->Path() == path) return *bag;
-    bags_.push_back(IndexBag::Load(path, Fields(), View(blank_.data(), 0), file_.RecordCount()));
+    auto bag = IndexBag::Load(path, Fields(), View(blank_.data(), 0), file_.RecordCount());
+    if (bag->NeedsRebuild()) {
+        // Left pending by a program that stopped while writing: the table is what holds.
+        try {
+            for (const auto& tag : bag->Tags()) Build(*tag, 0, {});
+        } catch (const TableError& e) {
+            if (e.Code() != TableErrorCode::DataType) throw;
+            throw TableError(TableErrorCode::CorruptIndex, "Index file corrupt (" + std::string(e.what()) + "): " + path, path);
+        }
+        bag->Rebuilt();
+        if (!file_.ReadOnly()) bag->MarkChanged();
+    }
+    bags_.push_back(std::move(bag));
     return *bags_.back();
 }
 
@@ -70,7 +82,23 @@ void OpenTable::UpdateKeys(uint32_t recno, const char* before, const char* after
     }
 }
 
+void OpenTable::WriteRecord(uint32_t recno, const char* record, bool fresh, const std::vector<bool>& changed) {
+    std::string before;
+    if (!fresh) {
+        before.resize(blank_.size());
+        file_.Read(recno, before.data());
+    }
+    MarkBagsPending();
+    file_.Write(recno, record);
+    UpdateKeys(recno, fresh ? nullptr : before.data(), record, changed);
+}
+
+void OpenTable::MarkBagsPending() {
+    for (const auto& bag : bags_) bag->MarkPending();
+}
+
 void OpenTable::Flush() {
+    if (file_.Changed()) MarkBagsPending();
     file_.Flush();
     for (const auto& bag : bags_)
         if (bag->Changed()) bag->Save(file_.RecordCount());

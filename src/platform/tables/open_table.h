@@ -33,8 +33,9 @@ public:
     // Builds the keys of a tag from every record; the step call may stop the build (answer false).
     bool Build(IndexTag& tag, uint32_t every, const std::function<bool(uint32_t, uint32_t)>& step);
 
-    // Keeps every loaded tag in step with a record write; before is null for a new record.
-    void UpdateKeys(uint32_t recno, const char* before, const char* after, const std::vector<bool>& changed);
+    // Writes a record and keeps every loaded tag in step with it; `fresh` for a
+    // record appended since it was last written, `changed` flags the fields written.
+    void WriteRecord(uint32_t recno, const char* record, bool fresh, const std::vector<bool>& changed);
     // Writes the table and the changed bags. Throws TableError(WriteFailed).
     void Flush();
 
@@ -48,6 +49,10 @@ public:
     std::vector<uint32_t> LockList(int area) const;
 
 private:
+    void UpdateKeys(uint32_t recno, const char* before, const char* after, const std::vector<bool>& changed);
+    // Before the table's file changes: the bags on disk say they may fall behind it.
+    void MarkBagsPending();
+
     DbfFile file_;
     bool exclusive_;
     std::vector<size_t> offsets_;

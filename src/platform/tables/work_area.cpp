@@ -24,13 +24,7 @@ std::string WorkArea::StructuralBagPath(const std::string& tablePath) {
     return (hasExtension ? tablePath.substr(0, dot) : tablePath) + ".CDX";
 }
 
-int WorkArea::FieldPos(const std::string& name) const {
-    const std::string wanted = UpperName(name);
-    const auto& fields = table_->Fields();
-    for (size_t i = 0; i < fields.size(); ++i)
-        if (fields[i].name == wanted) return int(i + 1);
-    return 0;
-}
+int WorkArea::FieldPos(const std::string& name) const { return FieldIndex(table_->Fields(), name) + 1; }
 
 DbfDate WorkArea::LastUpdate() const {
     const DbfHeader& h = table_->File().Header();
@@ -55,15 +49,16 @@ void WorkArea::Phantom() {
 
 void WorkArea::FlushRecord() {
     if (!dirty_) return;
-    std::string before;
-    if (!fresh_) {
-        before.resize(RecordSize());
-        table_->File().Read(recno_, before.data());
-    }
-    table_->File().Write(recno_, buffer_.data());
-    table_->UpdateKeys(recno_, fresh_ ? nullptr : before.data(), buffer_.data(), changed_);
+    table_->WriteRecord(recno_, buffer_.data(), fresh_, changed_);
     dirty_ = fresh_ = false;
     std::fill(changed_.begin(), changed_.end(), false);
+}
+
+void WorkArea::UnlockAll() {
+    // Locks go only after the change is written (Append does the same), so a
+    // change is never written without its lock.
+    FlushRecord();
+    table_->UnlockAll(number_);
 }
 
 void WorkArea::GoTo(uint32_t recno) {
@@ -178,11 +173,11 @@ void WorkArea::Close() {
     try {
         Commit();
     } catch (...) {
-        UnlockAll();
+        table_->UnlockAll(number_);
         table_.reset();
         throw;
     }
-    UnlockAll();
+    table_->UnlockAll(number_);
     table_.reset();
 }
 
@@ -240,7 +235,7 @@ bool WorkArea::CreateOrder(const std::string& bagPath, const TagDefinition& defi
     if (!table_->Build(*tag, progress.every, progress.step)) return false;
     IndexBag& bag = table_->BagForNewTag(bagPath);
     IndexTag& placed = bag.Put(std::move(tag));
-    bag.Save(LastRec());
+    table_->Flush();  // the table first: a bag must never count records its table does not have yet
     AddBag(bag);
     if (std::none_of(orders_.begin(), orders_.end(), [&](const OrderRef& o) { return o.tag == &placed; }))
         orders_.push_back({&bag, &placed});
@@ -254,8 +249,9 @@ void WorkArea::Reindex() {
     FlushRecord();
     for (IndexBag* bag : bags_) {
         for (const auto& tag : bag->Tags()) table_->Build(*tag, 0, {});
-        bag->Save(LastRec());
+        bag->MarkChanged();
     }
+    table_->Flush();
     GoTop();
 }
 

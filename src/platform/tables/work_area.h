@@ -61,7 +61,8 @@ public:
     // Locks.
     bool LockRecord(uint32_t recno) { return table_->LockRecord(number_, recno); }
     bool LockFile() { return table_->LockFile(number_); }
-    void UnlockAll() { table_->UnlockAll(number_); }
+    // Writes a changed record first: once the lock is gone, another area may write it.
+    void UnlockAll();
     bool HoldsRecord(uint32_t recno) const { return table_->HoldsRecord(number_, recno); }
     bool HoldsFile() const { return table_->HoldsFile(number_); }
     std::vector<uint32_t> LockList() const { return table_->LockList(number_); }
@@ -76,9 +77,10 @@ public:
     std::string OrderName(int order) const;  // "" for 0 or a number out of range
     std::string OrderBag(int order) const;   // the bag's path
     // Builds an order into a bag (created when missing) and makes it the
-    // controlling one. Answers false when the progress step stopped it.
+    // controlling one; writes the table and the bag. Answers false when the
+    // progress step stopped it.
     bool CreateOrder(const std::string& bagPath, const TagDefinition& definition, const IndexProgress& progress = {});
-    void Reindex();  // rebuilds every order of the list from its definition
+    void Reindex();  // rebuilds every order of the list from its definition; writes the table and the bags
 
     // Seeks in the controlling order (TableError(NoOrder) without one). A text
     // shorter than the key matches the keys it begins. Not found: a soft seek

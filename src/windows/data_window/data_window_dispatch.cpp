@@ -10,7 +10,7 @@
 namespace brinsolate {
 namespace {
 
-constexpr unsigned kSystemMenuExtraHooks = 2;  // CHECKSYSMENUEXTRA1 and 2
+constexpr unsigned kDataWindowSystemMenuHooks = 2;  // CHECKSYSMENUEXTRA1 and 2
 
 }  // namespace
 
@@ -20,7 +20,7 @@ LRESULT _DATAWINDOW::DISPATCH(EVENT& oEvent) {
     // Only the window's own help display: an owner's help does not apply.
     if (message == WM_HELP && AnswerHelpKey(*this, WINDOW::HELPDISPLAY().get())) return EVENTRETURNVALUE;
     mouseOver_.Track(oEvent);
-    if (message == WM_SYSCOMMAND) RunSystemMenuHook(*this, unsigned(oEvent.WPARAM()), kSystemMenuExtraHooks);
+    if (message == WM_SYSCOMMAND) RunSystemMenuHook(*this, unsigned(oEvent.WPARAM()), kDataWindowSystemMenuHooks);
     if (message == msg::kCheckChanged) {
         EVENT_CHECKBOX(int(oEvent.WPARAM()));
         EVENT_RADIOBUTTON(int(oEvent.WPARAM()));

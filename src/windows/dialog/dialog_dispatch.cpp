@@ -19,7 +19,7 @@ namespace brinsolate {
 namespace {
 
 constexpr int kBackgroundTransparent = 1;  // SetBkMode's TRANSPARENT
-constexpr unsigned kSystemMenuExtraHooks = 8;  // CHECKSYSMENUEXTRA1 to 8
+constexpr unsigned kDialogSystemMenuHooks = 8;  // CHECKSYSMENUEXTRA1 to 8
 
 }  // namespace
 
@@ -33,7 +33,7 @@ LRESULT _DIALOGWINDOW::DISPATCH(EVENT& oEvent) {
         if (HIWORD(oEvent.WPARAM()) == 1 && dynamic_cast<BASELISTBOX*>(control))
             if (auto* check = dynamic_cast<SelectionCheckHook*>(control)) check->CHECKSELECTION();
     }
-    if (message == WM_SYSCOMMAND) RunSystemMenuHook(*this, unsigned(oEvent.WPARAM()), kSystemMenuExtraHooks);
+    if (message == WM_SYSCOMMAND) RunSystemMenuHook(*this, unsigned(oEvent.WPARAM()), kDialogSystemMenuHooks);
 
     PostFirstActivation();
     if (message == msg::kFirstActivation && oEvent.WPARAM() == msg::kFirstActivationParam &&

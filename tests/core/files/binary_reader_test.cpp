@@ -38,9 +38,47 @@ TEST(BinaryReader, ReadsLittleEndianNumbersBytesAndTexts) {
     EXPECT_TRUE(reader.ISEOF());
 
     EXPECT_EQ(reader.GOTO(0), 0);
-    EXPECT_EQ(reader.READSTR(5), std::string("\x01\x02\x03  ", 5));  // blank beyond the end
+    EXPECT_EQ(reader.READSTR(2), std::string("\x01\x02", 2));
+    EXPECT_EQ(reader.READSTR(5), std::string("\x03", 1)) << "only what the file still holds";
     EXPECT_EQ(reader.POSITION(), 3);
+    EXPECT_EQ(reader.READSTR(5), "");
     EXPECT_TRUE(seam.messageBoxes.empty());
+}
+
+TEST(BinaryReader, ACountFromADamagedFileReadsNoMoreThanTheFile) {
+    testing::ScratchFolder folder;
+    FILEOPEN reader(nullptr, folder.Write("count.bin", "abcdef"));
+    reader.GOTO(2);
+    // A length field of 0xFFFFFFFF must neither allocate 4 GiB nor fail.
+    EXPECT_EQ(reader.READSTR(0xFFFFFFFFu), "cdef");
+    EXPECT_TRUE(reader.ISEOF());
+    reader.GOTO(100);  // past the end
+    EXPECT_EQ(reader.READSTR(0x7FFFFFFFu), "");
+}
+
+TEST(BinaryReader, OffsetsBeyondTwoGibibytesKeepAllTheirBits) {
+    testing::ScratchFolder folder;
+    const std::string path = folder / "big.bin";
+    constexpr std::int64_t kSize = (std::int64_t(3) << 30) + 5;  // sparse: nothing is written but the tail
+    {
+        HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        LARGE_INTEGER at{};
+        at.QuadPart = kSize - 5;
+        DWORD written = 0;
+        const bool made = ::SetFilePointerEx(file, at, nullptr, FILE_BEGIN) && ::WriteFile(file, "tail!", 5, &written, nullptr);
+        ::CloseHandle(file);
+        ASSERT_TRUE(made);
+    }
+    FILEOPEN reader(nullptr, path);
+    EXPECT_EQ(reader.SIZE(), kSize);
+    EXPECT_EQ(reader.SEEK(-5, 2), kSize - 5);
+    EXPECT_EQ(reader.POSITION(), kSize - 5);
+    EXPECT_EQ(reader.READSTR(0xFFFFFFFFu), "tail!");
+    EXPECT_EQ(reader.POSITION(std::int64_t(1) << 31), std::int64_t(1) << 31);
+    EXPECT_EQ(reader.POSITION(), std::int64_t(1) << 31);
+    EXPECT_EQ(reader.READBYTE(), 0);
+    EXPECT_FALSE(reader.ISEOF());
 }
 
 TEST(BinaryReader, NumbersKeepTheirSignAndBlanksFillAShortEnd) {

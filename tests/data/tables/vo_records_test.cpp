@@ -41,6 +41,19 @@ TEST_F(VoRecords, AppendStampsValidationAndOwner) {
     EXPECT_EQ(CurrentTable()->LastRec(), 5u);
 }
 
+// A 19-digit field holds whole numbers beyond 64-bit integers; they read as themselves.
+TEST_F(VoRecords, WholeNumbersBeyondSixtyFourBitsReadAsThemselves) {
+    ASSERT_TRUE(VOCREATE(nullptr, Path("BIG.DBF"), Array{Field("N", "N", 19, 0)}));
+    ASSERT_TRUE(VOOPEN("BIG.DBF", "BIG", Array(), dir_, false));
+    const struct { double stored; const char* shown; } cases[] = {
+        {9.3e18, "9300000000000000000"}, {-9.3e17, "-930000000000000000"}, {42, "42"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(VOAPPEND(nullptr, true, false));
+        CurrentTable()->Put(1, c.stored);
+        EXPECT_EQ(ValueText(FieldValueOf(*CurrentTable(), 1)), c.shown);
+    }
+}
+
 TEST_F(VoRecords, AppendThatKeepsFailingGivesUpAfterItsTries) {
     ASSERT_TRUE(VOCREATE(nullptr, Path("KAS.DBF"), Array{Field("ID", "N", 5, 0)}));
     ASSERT_TRUE(VOOPEN("KAS.DBF", "A", Array(), dir_, true));

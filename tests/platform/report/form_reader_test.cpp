@@ -95,6 +95,12 @@ TEST(ReportFormReader, NamesTheLineAndTheFaultOfAMalformedForm) {
         {"RP3 1\nMAIN A\nTABLE A\nFILE \"a.dbf\"\nLINK X Y\nEND\n", "line 5: LINK needs 3 values"},
         {"RP3 1\n" + tables + "MARGINS 1000 0 1100 0\n", "the margins leave no room on the page"},
         {"RP3 1\n" + tables + "FONT F \"Arial\" 10\n", "line 7: font F is declared twice"},
+        {"RP3 1\n" + tables + "MARGINS 2147483647 0 2147483647 0\n", "line 7: \"2147483647\" does not fit any page"},
+        {"RP3 1\n" + tables + "PAGE 99999999999 2970\n", "line 7: \"99999999999\" does not fit any page"},
+        {"RP3 1\n" + tables + "PAGE 2100 2970\nHEADER 10\nTEXT 2000 0 200 10 F LEFT \"x\"\nEND\n",
+         "line 9: the element does not fit the page"},
+        {"RP3 1\n" + tables + "HEADER 10\nLINE 0 0 0 3000\nEND\n", "line 8: the element does not fit the page"},
+        {"RP3 1\n" + tables + "PAGE 2100 2970\nDETAIL A 3000\nEND\n", "line 8: the band is taller than the page"},
     };
     for (const Case& c : cases) {
         try {
@@ -103,6 +109,31 @@ TEST(ReportFormReader, NamesTheLineAndTheFaultOfAMalformedForm) {
         } catch (const FormError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
             EXPECT_EQ(std::string(e.what()).rfind("bad.rp3, line ", 0), 0u) << e.what();
+        }
+    }
+}
+
+// A chain of child tables: T0 is the main table, each Ti the only child of Ti-1.
+std::string ChainForm(int tables) {
+    std::string form = "RP3 1\nMAIN T0\n";
+    for (int i = 0; i < tables; ++i) {
+        form += "TABLE T" + std::to_string(i) + "\nFILE \"t.dbf\"\n";
+        if (i + 1 < tables) form += "CHILDREN \"T" + std::to_string(i + 1) + "\"\n";
+        form += "END\n";
+    }
+    return form;
+}
+
+TEST(ReportFormReader, ChildTablesNestUpToTheirLimitAndNoDeeper) {
+    EXPECT_EQ(ParseReportForm(ChainForm(kMaxTableDepth + 1), "deep.rp3").tables.size(), size_t(kMaxTableDepth + 1));
+    for (const int tables : {kMaxTableDepth + 2, 5000}) {
+        try {
+            ParseReportForm(ChainForm(tables), "deep.rp3");
+            ADD_FAILURE() << tables << " tables accepted";
+        } catch (const FormError& e) {
+            EXPECT_NE(std::string(e.what()).find("nest deeper than " + std::to_string(kMaxTableDepth) + " levels"),
+                      std::string::npos)
+                << e.what();
         }
     }
 }

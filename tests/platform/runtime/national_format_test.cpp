@@ -66,6 +66,8 @@ TEST(NumberPicture, ShowsNationalSeparators) {
         {Value(999999), "999,999", "999.999"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatPicture(c.number, c.picture), c.shown) << c.picture << " " << c.shown;
+    // More decimal positions than the formatting keeps digits for (a report form's picture may ask).
+    EXPECT_EQ(FormatPicture(Value(1.5), "9." + std::string(60, '9')), "1,5" + std::string(59, '0'));
 }
 
 TEST(NumberPicture, OverflowForm) {

@@ -34,6 +34,10 @@ class PLAIN : public VOBJECT {
 };
 DEFINE_CLASS(PLAIN)
 
+// A method a later library adds to WINDOW: a free function taking the window first.
+std::string WINDOW_GREET(WINDOW& window, const std::string& name) { return window.CAPTION() + ", " + name; }
+DECLARE_ADDED_METHOD(WINDOW, GREET, WINDOW_GREET)
+
 TEST(ObjectRoot, ClassNameIsData) {
     const WINLOGIN login;
     const VOBJECT root;
@@ -82,6 +86,16 @@ TEST(LateBinding, SendHonoursVirtualOverrides) {
     WINDOW& asWindow = login;
     EXPECT_EQ(asWindow.Send("DOAFTERACTIVE"_sym), Value("login"));
     EXPECT_EQ(WINDOW().Send("DOAFTERACTIVE"_sym), Value("window"));
+}
+
+TEST(LateBinding, AnAddedMethodIsFoundOnTheClassAndItsSubclasses) {
+    WINLOGIN login;
+    login.CAPTION("Login");
+    EXPECT_TRUE(WINDOW().IsMethod("GREET"_sym));
+    EXPECT_TRUE(login.IsMethod("greet"_sym));
+    EXPECT_FALSE(PLAIN().IsMethod("GREET"_sym));
+    EXPECT_EQ(login.Send("GREET"_sym, {Value("Ann")}), Value("Login, Ann"));
+    EXPECT_EQ(login.Send("GREET"_sym), Value("Login, "));  // a missing argument reads as NIL
 }
 
 TEST(LateBinding, AccessReadsThePairsAccess) {

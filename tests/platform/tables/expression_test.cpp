@@ -64,5 +64,61 @@ TEST(Expression, RefusesBadTextAndMixedTypes) {
     }
 }
 
+std::string Repeat(const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+// Every kind of nesting up to the limit works, one level more is refused
+// before the parser or the evaluator runs out of stack.
+TEST(Expression, NestsUpToItsLimitAndRefusesDeeper) {
+    const Record r;
+    const int most = Expression::kMaxDepth - 1;  // the expression itself is the first level
+    struct Case {
+        std::string deepest, tooDeep;
+        FieldValue value;
+    };
+    const auto parens = [](int n) { return std::string(size_t(n), '(') + "ID" + std::string(size_t(n), ')'); };
+    const auto calls = [](int n) { return Repeat("UPPER(", n) + "NAMA" + std::string(size_t(n), ')'); };
+    const Case cases[] = {
+        {parens(most), parens(most + 1), 123.5},
+        {calls(most), calls(most + 1), std::string("BUDI    ")},
+        {std::string(size_t(most), '-') + "ID", std::string(size_t(most + 1), '-') + "ID", -123.5},
+        {Repeat("!", most) + "AKTIF", Repeat("!", most + 1) + "AKTIF", false},
+        {"ID" + Repeat("+ID", most), "ID" + Repeat("+ID", most + 1), 123.5 * (most + 1)},
+        {"AKTIF" + Repeat(" .AND. AKTIF", most), "AKTIF" + Repeat(" .AND. AKTIF", most + 1), true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Expression(c.deepest, r.fields).Evaluate(r.View()), c.value) << c.deepest;
+        try {
+            Expression(c.tooDeep, r.fields);
+            ADD_FAILURE() << "accepted: " << c.tooDeep;
+        } catch (const TableError& e) {
+            EXPECT_EQ(e.Code(), TableErrorCode::BadExpression) << c.tooDeep;
+            EXPECT_NE(std::string(e.what()).find("nested too deeply"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(Expression(std::string(1500, '(') + "NAMA" + std::string(1500, ')'), r.fields), TableError);
+}
+
+TEST(Expression, NumbersBeyondAnyTextOrCalendarAreClamped) {
+    const Record r;
+    struct Case { const char* text; FieldValue value; };
+    const Case cases[] = {
+        {"SUBSTR(NAMA, 1e308)", std::string()},
+        {"SUBSTR(NAMA, 2, 1e308)", std::string("udi    ")},
+        {"SUBSTR(NAMA, -1e308, 2)", std::string("bu")},
+        {"LEFT(NAMA, 1e308)", std::string("budi    ")},
+        {"RIGHT(NAMA, -1e308)", std::string()},
+        {"TGL + 1e308", DbfDate()},
+        {"TGL - VAL('9999999999')", DbfDate()},
+        {"VAL('1e308')", 1.0},  // the number the text begins with
+        {"VAL('nan')", 0.0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Expression(c.text, r.fields).Evaluate(r.View()), c.value) << c.text;
+    EXPECT_THROW(Expression("STR(ID, 1e308)", r.fields).Evaluate(r.View()), TableError);
+}
+
 }  // namespace
 }  // namespace brinsolate::tables

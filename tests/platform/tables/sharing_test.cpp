@@ -78,6 +78,33 @@ TEST_F(Sharing, SharedWritesNeedTheRecordLock) {
     EXPECT_EQ(a.LastRec(), 2u);
 }
 
+// A change made under a lock is written when the lock goes: another area that
+// locks the record next sees it, and its own committed change is not
+// overwritten by the first area's buffer when that area moves on.
+TEST_F(Sharing, UnlockingWritesThePendingChangeSoNoUpdateIsLost) {
+    areas_.Create(PathOf("NOTE.DBF"), {{"TEXT", 'C', 8, 0}});
+    WorkArea& a = areas_.Use(PathOf("NOTE.DBF"), "A", true, false);
+    WorkArea& b = areas_.Use(PathOf("NOTE.DBF"), "B", true, false);
+    ASSERT_TRUE(a.Append(false));
+    a.Put(1, std::string("first"));
+    a.UnlockAll();
+
+    ASSERT_TRUE(a.LockRecord(1));
+    a.Put(1, std::string("fromA"));
+    a.UnlockAll();
+    ASSERT_TRUE(b.LockRecord(1));
+    b.GoTo(1);
+    EXPECT_EQ(std::get<std::string>(b.Get(1)), "fromA   ") << "the change was written when A unlocked";
+    b.Put(1, std::string("fromB"));
+    b.Commit();
+    b.UnlockAll();
+    a.Skip(1);  // A moves on
+    a.GoTo(1);
+    EXPECT_EQ(std::get<std::string>(a.Get(1)), "fromB   ");
+    areas_.CloseAll();
+    EXPECT_EQ(std::get<std::string>(areas_.Use(PathOf("NOTE.DBF"), "", true, true).Get(1)), "fromB   ");
+}
+
 TEST_F(Sharing, ExclusiveTableGrantsEveryLockWithoutListingIt) {
     WorkArea& t = areas_.Use(PathOf("KAS.DBF"), "", false, false);
     t.Append(false);

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 
+#include "choices/buttons/framework_push_button.h"
 #include "core/private_messages.h"
 #include "core/settings/global_settings.h"
 #include "dialog_test_windows.h"
 #include "platform/gui/app.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/runtime/testing/recording_services.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate::test {
 namespace {
@@ -55,6 +57,44 @@ TEST(DialogBase, ModalShowSwitchesExactlyTheOwnersPushButtons) {
     EXPECT_FALSE(owner.buttonA->inactiveLook);
     EXPECT_FALSE(owner.buttonB->inactiveLook);
     EXPECT_EQ(owner.log.back(), "CLOSEWINDOW BASEDIALOG") << "the owner hears of the close";
+}
+
+// Pixels of a system colour inside a button's frame, painted afresh.
+int PixelsOf(const CONTROL& button, int systemColor) {
+    HWND handle = button.HANDLE();
+    ::InvalidateRect(handle, nullptr, FALSE);
+    ::UpdateWindow(handle);
+    RECT inside{};
+    ::GetClientRect(handle, &inside);
+    ::InflateRect(&inside, -3, -3);
+    WindowDc dc(handle);
+    int count = 0;
+    for (int y = inside.top; y < inside.bottom; ++y)
+        for (int x = inside.left; x < inside.right; ++x) count += ::GetPixel(dc.get(), x, y) == ::GetSysColor(systemColor);
+    return count;
+}
+
+TEST(DialogBase, ModalShowGreysTheFrameworkPushButtonsOfItsOwnerUntilItCloses) {
+    BASEDIALOG owner;
+    ASSERT_TRUE(owner.Create(nullptr, "BaseDialog", false));
+    auto* button = owner.OwnControl(std::make_unique<_PUSHBUTTON>(&owner, 900, POINT{10, 10}, DIMENSION{80, 24}, "&Real"));
+    owner.SHOW();
+    BASEDIALOG dialog;
+    ASSERT_TRUE(dialog.Create(&owner, "PlainDialog", true));
+    int greyWhileUp = 0, textWhileUp = 0;
+    ModalScript script({[&] {
+        ::SetWindowPos(dialog.HANDLE(), nullptr, 0, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        greyWhileUp = PixelsOf(*button, COLOR_GRAYTEXT);
+        textWhileUp = PixelsOf(*button, COLOR_BTNTEXT);
+        dialog.ENDDIALOG(1);
+        return true;
+    }});
+    dialog.SHOW();
+    EXPECT_TRUE(script.Finished());
+    EXPECT_GT(greyWhileUp, 0) << "the caption etched in grey";
+    EXPECT_EQ(textWhileUp, 0);
+    EXPECT_EQ(PixelsOf(*button, COLOR_GRAYTEXT), 0) << "its own look back";
+    EXPECT_GT(PixelsOf(*button, COLOR_BTNTEXT), 0);
 }
 
 TEST(DialogBase, ModelessOrOptedOutDialogLeavesTheOwnersButtonsAlone) {

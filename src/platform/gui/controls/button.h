@@ -25,8 +25,9 @@ class BUTTON : public TEXTCONTROL {
     const std::shared_ptr<VOBJECT>& IMAGE() const { return image_; }
 
     // The tip shown while the mouse rests on the button; "" shows none.
+    // Buttons with a fixed tip of their own override the assignment.
     std::string TOOLTIPTEXT() const { return toolTip_.Text(0); }
-    void TOOLTIPTEXT(const std::string& text) { toolTip_.SetText(HANDLE(), 0, text); }
+    virtual void TOOLTIPTEXT(const std::string& text) { toolTip_.SetText(HANDLE(), 0, text); }
 
     LRESULT DISPATCH(EVENT& e) override;
 

@@ -6,7 +6,7 @@ namespace brinsolate {
 namespace {
 
 // DrawText flags for the alignment styles of a static.
-UINT TextFormat(DWORD style) {
+UINT StaticTextFormat(DWORD style) {
     UINT format = (style & SS_NOPREFIX) ? DT_NOPREFIX : 0;
     switch (style & SS_TYPEMASK) {
     case SS_CENTER: format |= DT_CENTER; break;
@@ -19,8 +19,9 @@ UINT TextFormat(DWORD style) {
 
 }  // namespace
 
-FIXEDTEXT::FIXEDTEXT(WINDOW* owner, int id, POINT origin, DIMENSION size, const std::string& text, DWORD style)
-    : TEXTCONTROL(owner, id, origin, size, "STATIC", style) {
+FIXEDTEXT::FIXEDTEXT(WINDOW* owner, int id, POINT origin, DIMENSION size, const std::string& text, DWORD style,
+                     DWORD exStyle)
+    : TEXTCONTROL(owner, id, origin, size, "STATIC", style, exStyle) {
     CAPTION(text);
 }
 
@@ -28,6 +29,13 @@ void FIXEDTEXT::LUSEDRAWTEXT(bool useDrawText) {
     useDrawText_ = useDrawText;
     ::InvalidateRect(HANDLE(), nullptr, TRUE);
 }
+
+void FIXEDTEXT::MARGIN(int margin) {
+    margin_ = margin;
+    ::InvalidateRect(HANDLE(), nullptr, TRUE);
+}
+
+UINT FIXEDTEXT::TextFormat() const { return StaticTextFormat(DWORD(::GetWindowLongPtrA(HANDLE(), GWL_STYLE))); }
 
 LRESULT FIXEDTEXT::DISPATCH(EVENT& e) {
     if (!useDrawText_ || e.MESSAGE() != WM_PAINT) return TEXTCONTROL::DISPATCH(e);
@@ -50,8 +58,9 @@ void FIXEDTEXT::PaintText() {
     ::SetBkMode(dc, 1);  // TRANSPARENT; the macro gives way to the system's name
     if (!::IsWindowEnabled(handle)) ::SetTextColor(dc, ::GetSysColor(COLOR_GRAYTEXT));
     const std::string text = CAPTION();
-    ::DrawTextA(dc, text.c_str(), int(text.size()), &area,
-                TextFormat(DWORD(::GetWindowLongPtrA(handle, GWL_STYLE))));
+    area.left += margin_;
+    area.right -= margin_;
+    ::DrawTextA(dc, text.c_str(), int(text.size()), &area, TextFormat());
 }
 
 DEFINE_CLASS(FIXEDTEXT)

@@ -1,6 +1,6 @@
 #include "platform/gui/edits/single_line_edit.h"
 
-#include "core/system/clipboard.h"
+#include "platform/gui/clipboard.h"
 #include "platform/runtime/national_format.h"
 
 namespace brinsolate {
@@ -113,8 +113,8 @@ LRESULT SINGLELINEEDIT::DISPATCH(EVENT& e) {
         });
         return 0;
     case WM_PASTE: {
-        const std::string clipboard = VOCLIPBOARDGET();  // "1" + text, or "0" without text
-        if (clipboard.size() > 1) Edit([&](EditState& s) { picture->Paste(s, clipboard.substr(1), overwrite, upper); });
+        const std::optional<std::string> text = ReadClipboardText();
+        if (text && !text->empty()) Edit([&](EditState& s) { picture->Paste(s, *text, overwrite, upper); });
         return 0;
     }
     case WM_UNDO:

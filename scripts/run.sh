@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Builds the 64-bit program and runs it under Wine against the local test web
+# server (tests/server) with its demo data. Arguments go to the program
+# (for example /CEKSALDO for the balance-check station).
+#
+# Everything it keeps lies in build/run/ (delete it to start afresh):
+#   prefix/   the Wine prefix; the program is installed as C:\Brinsolate\
+#             with the simulated card reader (ACR120U.DLL, acr120card.exe and
+#             one factory card in Cards\), "PayRep" and RPIND309.DLL, so its
+#             workstation folder C:\Temp_Pay lies inside the prefix too
+#   server/   the web server's databases and log
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+run="$root/build/run"
+
+"$root/scripts/ensure-packages.sh"
+
+echo "== build: the program (win64)"
+if [ ! -f build/win64/CMakeCache.txt ]; then
+  cmake -S . -B build/win64 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+cmake --build build/win64 -j "$(nproc)" --target Brinsolate acr120u acr120card rpind309
+
+export WINEPREFIX="$run/prefix" WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8  # Wine takes code page 1252 from it
+
+xvfb_pid=""
+cleanup() {
+  "$root/tests/server/stop.sh" "$run/server"
+  if [ -n "$xvfb_pid" ]; then
+    wineserver -k >/dev/null 2>&1 || true
+    kill "$xvfb_pid" >/dev/null 2>&1 || true
+  fi
+}
+trap cleanup EXIT
+
+if [ -z "${DISPLAY:-}" ]; then
+  for n in $(seq 90 190); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    mkdir -p "$run"
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$run/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+    if kill -0 "$xvfb_pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then export DISPLAY=":$n"; break; fi
+    xvfb_pid=""
+  done
+  [ -n "${DISPLAY:-}" ] || { echo "run: no display, and Xvfb could not start" >&2; exit 1; }
+  echo "== no display: the program runs on the virtual display $DISPLAY (Xvfb)"
+  echo "   to watch it:  x11vnc -display $DISPLAY -localhost  (Debian package x11vnc), then a VNC viewer on localhost:5900"
+  echo "   a screenshot: xwd -root -display $DISPLAY -silent >screen.xwd  (Debian package x11-apps)"
+fi
+
+if [ ! -d "$WINEPREFIX" ]; then
+  echo "== making the Wine prefix $WINEPREFIX"
+  mkdir -p "$WINEPREFIX"
+  wineboot -i >/dev/null 2>&1
+fi
+# Without a window manager (Xvfb) Wine manages its windows itself.
+if [ -n "$xvfb_pid" ]; then
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+else
+  wine reg delete 'HKCU\Software\Wine\X11 Driver' /v Managed /f >/dev/null 2>&1 || true
+fi
+
+echo "== installing the program as C:\\Brinsolate"
+install="$WINEPREFIX/drive_c/Brinsolate"
+mkdir -p "$install/PayRep"
+cp build/win64/src/program/Brinsolate.exe build/win64/tests/reader/ACR120U.DLL build/win64/tests/reader/acr120card.exe \
+   build/win64/src/platform/report/RPIND309.DLL "$install/"
+cp resources/PayRep/*.rp3 "$install/PayRep/"
+if ! ls "$install/Cards/"*.card >/dev/null 2>&1; then
+  (cd "$install" && wine acr120card.exe create factory)
+fi
+
+echo "== starting the test web server (demo data in $run/server)"
+address=$("$root/tests/server/start.sh" "$run/server")
+wine reg add 'HKCU\Software\Morvek\Brinsolate' /v Lokasi /t REG_SZ /d "$address" /f >/dev/null 2>&1
+
+echo "== running Brinsolate.exe (server $address)"
+cd "$install"
+status=0
+wine Brinsolate.exe "$@" || status=$?
+echo "== the program ended (exit code $status)"
+exit "$status"

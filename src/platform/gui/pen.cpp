@@ -1,0 +1,7 @@
+#include "platform/gui/pen.h"
+
+namespace brinsolate {
+
+DEFINE_CLASS(PEN)
+
+}  // namespace brinsolate

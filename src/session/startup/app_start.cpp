@@ -1,0 +1,78 @@
+#include "session/startup/app_start.h"
+
+#include <memory>
+#include <string>
+
+#include "core/boxes/message_boxes.h"
+#include "core/error_report/error_handler.h"
+#include "core/files/folder_make.h"
+#include "core/helpers/number_helpers.h"
+#include "core/registry/registry.h"
+#include "core/registry/registry_functions.h"
+#include "core/settings/global_settings.h"
+#include "core/system/machine_info.h"
+#include "core/system/program_path.h"
+#include "data/tables/table_driver.h"
+#include "platform/gui/window.h"
+#include "platform/runtime/national_format.h"
+#include "session/session_card_key.h"
+#include "session/startup/command_line.h"
+#include "session/startup/lock_file.h"
+#include "session/startup/regional_check.h"
+#include "session/startup/server_session.h"
+#include "session/startup/splash_screen.h"
+#include "session/startup/start_windows.h"
+#include "windows/app/app_object.h"
+
+namespace brinsolate {
+namespace {
+
+constexpr std::uint16_t kYesIsDefault = 1;
+
+// A work folder with all its parents. One that cannot be made has been
+// reported by the folder box; the operator may try again or end the program.
+bool MakeWorkFolder(const std::string& folder) {
+    while (!DIRMAKE_NOEXIST(nullptr, folder, false))
+        if (!BOXASK(nullptr, "Try again ?", kYesIsDefault)) return false;
+    return true;
+}
+
+void RunWindows(_APP& app, StartMode mode) {
+    StartWindows& windows = ProgramStartWindows();
+    if (windows.RunLogin(app, mode) != 1) return;
+    const std::unique_ptr<WINDOW> mainWindow = windows.MakeMainWindow(app, mode);
+    if (!mainWindow) return;
+    mainWindow->SHOW(SW_SHOWMAXIMIZED);
+    app.EXEC(0, mainWindow.get());  // until the main window is gone
+}
+
+}  // namespace
+
+void APP_START(_APP& app) {
+    SetNationalSettings(NationalSettings{});
+
+    SPLASHSCREEN splash;
+    if (splash.INIT(&app)) splash.SHOW();
+
+    const std::string programFolder = ProgramFolder();
+    const std::string workstation = DIR_WORKSTATION_SET(programFolder.substr(0, 3) + "Temp_Pay");
+    DIR_REPORT_SET(programFolder + "PayRep");
+    if (!MakeWorkFolder(workstation) || !MakeWorkFolder(RET_DIR_REPDB())) return;
+
+    VORANDOM(Value(0));
+    if (!ISREGIONALSETTINGOK() || !APPLOCKFILEOPEN()) return;
+
+    LICENSETOSET("***BRINSOLATE***");
+    OREGISTRYHKCU = std::make_unique<CLASS_HKCU>();
+    NewSession(VOGETCOMPUTERNAME());
+    InstallErrorHandler();
+    TableAreas();  // the table driver links itself to the error handling
+    SetSessionCardKeyProvider([] { return Session().CACR120CODE; });
+
+    RunWindows(app, IsBalanceCheckCommandLine(::GetCommandLineA()) ? StartMode::BalanceCheck : StartMode::Operator);
+    APPLOCKFILECLOSE();
+}
+
+DECLARE_ADDED_METHOD(_APP, START, APP_START)
+
+}  // namespace brinsolate

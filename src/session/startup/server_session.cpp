@@ -1,0 +1,26 @@
+#include "session/startup/server_session.h"
+
+#include <memory>
+
+namespace brinsolate {
+namespace {
+
+std::unique_ptr<QZHTTP>& Current() {
+    static std::unique_ptr<QZHTTP> session;
+    return session;
+}
+
+}  // namespace
+
+QZHTTP& Session() {
+    if (!Current()) Current() = std::make_unique<QZHTTP>();
+    return *Current();
+}
+
+QZHTTP& NewSession(const std::string& computerName) {
+    Current() = std::make_unique<QZHTTP>();
+    Current()->CCOMPUTER = computerName;
+    return *Current();
+}
+
+}  // namespace brinsolate

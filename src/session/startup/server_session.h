@@ -1,0 +1,25 @@
+// The run's one server session. The start-up makes it, with the computer's
+// name, before any window opens; the login windows fill it in; every
+// subsystem that talks to the server reaches it here.
+//
+//   QZHTTP& session = Session();
+//   session.DATARESET();
+//   session.DATAADD("id", Value(memberId));
+//   const std::string answer = session.GETDOCUMENT("/jsphp/pelangcari.php");
+#pragma once
+
+#include <string>
+
+#include "session/server/qzhttp.h"
+
+namespace brinsolate {
+
+// The session of the run. Asked before the start-up made one, it makes an
+// empty one (no server address, no computer name), which sends nothing.
+QZHTTP& Session();
+
+// The start-up's step: a new session for `computerName`, replacing any
+// session made before. References to the old one must not be used again.
+QZHTTP& NewSession(const std::string& computerName);
+
+}  // namespace brinsolate

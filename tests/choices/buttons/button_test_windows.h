@@ -1,0 +1,58 @@
+// The window the button tests place their buttons on, and the language of
+// the user interface for the length of a test.
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "buttons_test_ids.h"
+#include "choices/buttons/ready_made_buttons.h"
+#include "windows/dialog/dialog_window.h"
+
+namespace brinsolate::test {
+
+// A dialog with an edit, two framework push buttons (ALPHA, BETA), an OK
+// and a Close button from the catalogue, each given its caption through
+// its hyperlabel as windows do; more buttons can be placed in code.
+class BUTTONSWINDOW : public _DIALOGWINDOW {
+    DECLARE_CLASS(BUTTONSWINDOW, _DIALOGWINDOW)
+    // PREINIT, INIT from `resource`, the controls, POSTINIT.
+    bool Create(const WindowOwner& owner = nullptr, const char* resource = "ButtonsWindow", bool modal = false);
+
+    // A button made in code at the bottom left of the window.
+    template <class T, class... Extra>
+    T* Place(DIMENSION size, Extra&&... extra) {
+        return OwnControl(std::make_unique<T>(this, ID_PLACED + int(++placed_), POINT{10, 10}, size,
+                                              std::forward<Extra>(extra)...));
+    }
+
+    void BUTTONALPHA() { ++alphaCalls; }
+    void BUTTONOK() { ++okCalls; }
+
+    _PUSHBUTTON* alpha = nullptr;
+    _PUSHBUTTON* beta = nullptr;
+    _PBOK1* ok = nullptr;
+    _PBCLOSE1* close = nullptr;
+    int alphaCalls = 0;
+    int okCalls = 0;
+
+private:
+    unsigned placed_ = 0;
+};
+
+// The user-interface language while the scope lasts.
+class Language {
+public:
+    explicit Language(unsigned short language);
+    ~Language();
+    Language(const Language&) = delete;
+    Language& operator=(const Language&) = delete;
+
+private:
+    long previous_;
+};
+
+constexpr unsigned short kIndonesian = 1;
+constexpr unsigned short kEnglish = 2;
+
+}  // namespace brinsolate::test

@@ -1,0 +1,40 @@
+// The window the fixed-text tests put their texts on: a framework dialog
+// (so hover tracking and transparent texts work as in the program) that
+// notes the calls its clickable texts and keys make.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fixed_texts_test_ids.h"
+#include "windows/dialog/dialog_window.h"
+
+namespace brinsolate::test {
+
+using Log = std::vector<std::string>;
+
+class TEXTSDIALOG : public _DIALOGWINDOW {
+    DECLARE_CLASS(TEXTSDIALOG, _DIALOGWINDOW)
+    // Made from "TextsDialog", modeless, and shown.
+    bool Open();
+    template <class Control, class... Args>
+    Control* Make(Args&&... args) {
+        return OwnControl(std::make_unique<Control>(this, std::forward<Args>(args)...));
+    }
+
+    Value BUTTONSCLICK(Symbol name, const Value&) override;
+    // The template's default button, pressed by Enter.
+    void BUTTONCLICK(CONTROLEVENT& oEvent) override;
+    // Called by name.
+    void BUTTONABOUT() { log.push_back("BUTTONABOUT"); }
+    void FALLBACK() { log.push_back("FALLBACK"); }
+    void FIXEDTSHORTCUT(int nKey) { log.push_back("FIXEDTSHORTCUT " + std::to_string(nKey)); }
+    void PRESSKEYSHIFT() { log.push_back("PRESSKEYSHIFT"); }
+    void KEYCOMMAND(int nParam) { log.push_back("KEYCOMMAND " + std::to_string(nParam)); }
+
+    Log log;
+};
+
+}  // namespace brinsolate::test

@@ -1,0 +1,109 @@
+// Damaged and hostile files: each is refused with the table's own error,
+// in every open mode, and no byte of it changes.
+#include "damaged_files.h"
+
+#include "platform/tables/dbf_layout.h"
+#include "table_fixture.h"
+
+namespace brinsolate::tables::testing {
+namespace {
+
+using DamagedFilesTest = TableTest;
+
+TEST_F(DamagedFilesTest, AreRefusedWithAClearErrorAndLeftAsTheyAre) {
+    for (const DamagedFile& f : DamagedFiles()) {
+        WriteBytes("T.DBF", f.table);
+        std::filesystem::remove(PathOf("T.CDX"));
+        if (!f.bag.empty()) WriteBytes("T.CDX", f.bag);
+        for (const bool shared : {false, true}) {
+            for (const bool readOnly : {false, true}) {
+                const std::string mode = std::string(shared ? " shared" : " exclusive") + (readOnly ? " read-only" : "");
+                try {
+                    areas_.Use(PathOf("T.DBF"), "", shared, readOnly);
+                    ADD_FAILURE() << f.what << mode << ": opened";
+                    areas_.CloseAll();
+                } catch (const TableError& e) {
+                    EXPECT_EQ(e.Code(), f.error) << f.what << mode << ": " << e.what();
+                }
+                EXPECT_EQ(ReadBytes("T.DBF"), f.table) << f.what << mode;
+                if (!f.bag.empty()) {
+                    EXPECT_EQ(ReadBytes("T.CDX"), f.bag) << f.what << mode;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(DamagedFilesTest, CreationRefusesLengthsThatWouldWrap) {
+    struct Case {
+        const char* what;
+        std::vector<FieldDef> fields;
+    };
+    const Case cases[] = {
+        {"33 texts of 2000 (record of 66001 bytes)", std::vector<FieldDef>(33, FieldDef{"T", 'C', 2000, 0})},
+        {"2047 fields (header of 65537 bytes)", std::vector<FieldDef>(2047, FieldDef{"L", 'L', 1, 0})},
+    };
+    for (const Case& c : cases) {
+        try {
+            areas_.Create(PathOf("WIDE.DBF"), c.fields);
+            ADD_FAILURE() << c.what << " accepted";
+        } catch (const TableError& e) {
+            EXPECT_EQ(e.Code(), TableErrorCode::DataType) << c.what;
+        }
+        EXPECT_FALSE(std::filesystem::exists(PathOf("WIDE.DBF"))) << c.what;
+    }
+}
+
+TEST_F(DamagedFilesTest, TheLongestRecordAndTheMostFieldsStillWork) {
+    std::vector<FieldDef> widest(32, FieldDef{"T", 'C', 2000, 0});
+    widest.push_back({"LAST", 'C', 1534, 0});  // 1 + 32 * 2000 + 1534 = 65535
+    WorkArea& t = CreateAndOpen("WIDEST", widest);
+    EXPECT_EQ(t.RecordSize(), 65535);
+    ASSERT_TRUE(t.Append(false));
+    t.Put(2, std::string(2000, 'b'));
+    t.Put(33, std::string(1534, 'z'));
+    ASSERT_TRUE(t.CreateOrder(PathOf("WIDEST.CDX"), {"LAST", "LEFT(LAST, 8)", "", false}));
+    areas_.CloseAll();
+    WorkArea& back = areas_.Use(PathOf("WIDEST.DBF"), "", false, true);
+    EXPECT_EQ(std::get<std::string>(back.Get(2)), std::string(2000, 'b'));
+    EXPECT_EQ(std::get<std::string>(back.Get(33)), std::string(1534, 'z'));
+    areas_.CloseAll();
+
+    areas_.Create(PathOf("MANY.DBF"), std::vector<FieldDef>(2046, FieldDef{"L", 'L', 1, 0}));
+    EXPECT_EQ(areas_.Use(PathOf("MANY.DBF"), "", false, false).HeaderSize(), 65505);
+}
+
+TEST_F(DamagedFilesTest, FieldNamesWrittenInLowerCaseAreFoundInAnyCase) {
+    WriteBytes("LOWER.DBF", TableBytes({{"name", 'C', 6, 0}, {"Saldo", 'N', 8, 2}},
+                                       {std::string(" ani   ") + "   12.50", std::string(" budi  ") + "    3.00"}));
+    WorkArea& t = areas_.Use(PathOf("LOWER.DBF"), "", false, false);
+    EXPECT_EQ(t.FieldPos("NAME"), 1);
+    EXPECT_EQ(t.FieldPos("saldo"), 2);
+    EXPECT_EQ(t.FieldPos("SALDO"), 2);
+    ASSERT_TRUE(t.CreateOrder(PathOf("LOWER.CDX"), {"BYNAME", "UPPER(NAME)", "SALDO > 5", false}));
+    EXPECT_TRUE(t.Seek(std::string("ANI"), false, false));
+    EXPECT_EQ(t.RecNo(), 1u);
+    EXPECT_EQ(t.KeyCount(), 1u) << "the condition read Saldo";
+}
+
+TEST(DamagedNumbers, ReadAsZeroAndPlainNumbersReadAsWritten) {
+    const FieldDef field{"AMOUNT", 'N', 19, 2};
+    struct Case {
+        const char* stored;
+        double value;
+    };
+    const Case cases[] = {
+        {"1e308", 0},  {"inf", 0},     {"-inf", 0},  {"nan", 0},      {"1.2.3", 0},    {"0x10", 0},
+        {"1 2", 0},    {"-", 0},       {".", 0},     {"***", 0},      {"12-", 0},      {"", 0},
+        {"  -12.50", -12.5}, {"+7", 7}, {".5", 0.5}, {"5.", 5},        {"-0.25", -0.25},
+        {"9999999999999999999", 9999999999999999999.0},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = c.stored;
+        bytes.insert(0, size_t(field.length) - std::min<size_t>(bytes.size(), size_t(field.length)), ' ');
+        EXPECT_EQ(std::get<double>(DecodeField(field, bytes)), c.value) << "\"" << c.stored << "\"";
+    }
+}
+
+}  // namespace
+}  // namespace brinsolate::tables::testing

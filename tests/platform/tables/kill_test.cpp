@@ -1,0 +1,118 @@
+// A program killed at any moment while it appends and commits into a table
+// with a bag leaves a table and a bag that open, holding every record it
+// committed, each with its key. The child (commit_child.cpp) is killed with
+// SIGKILL at a random point, a bounded number of times.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "table_fixture.h"
+
+extern char** environ;
+
+namespace brinsolate::tables::testing {
+namespace {
+
+constexpr int kRuns = 12;
+constexpr int kMostCommitsFirst = 20;
+constexpr int kLongestDelayMs = 20;
+
+struct ChildRun {
+    uint32_t lastCommitted = 0;  // the last number the child reported after its commit
+    int status = 0;
+};
+
+// The number on the last whole line: the last one may have been cut by the kill.
+uint32_t LastNumber(const std::string& said) {
+    const size_t end = said.rfind('\n');
+    if (end == std::string::npos) return 0;
+    const size_t start = end == 0 ? std::string::npos : said.rfind('\n', end - 1);
+    return uint32_t(std::stoul(said.substr(start == std::string::npos ? 0 : start + 1)));
+}
+
+// Starts the child, waits until it has reported `commits` commits (however
+// slowly a loaded machine runs it), waits `delay` more and kills it: the kill
+// lands while it starts, opens, or commits.
+ChildRun RunAndKill(const std::string& table, int commits, std::chrono::milliseconds delay) {
+    int out[2];
+    if (pipe(out) != 0) throw std::runtime_error("pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::string program = BRI_COMMIT_CHILD, argument = table;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        throw std::runtime_error("cannot start " + program);
+    }
+    std::string said;
+    char buffer[4096];
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::count(said.begin(), said.end(), '\n') < commits && std::chrono::steady_clock::now() < giveUp) {
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n <= 0) break;  // the child ended
+        said.append(buffer, size_t(n));
+    }
+    std::this_thread::sleep_for(delay);
+    kill(pid, SIGKILL);
+    ChildRun run;
+    waitpid(pid, &run.status, 0);
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, size_t(n));
+    close(out[0]);
+    run.lastCommitted = LastNumber(said);
+    return run;
+}
+
+using KillTest = TableTest;
+
+TEST_F(KillTest, TableAndBagOpenWithEveryCommittedRecord) {
+    const std::string path = PathOf("TILL.DBF");
+    areas_.Create(path, {{"ID", 'N', 8, 0}, {"NAME", 'C', 20, 0}});
+    ASSERT_TRUE(areas_.Use(path, "", false, false).CreateOrder(WorkArea::StructuralBagPath(path), {"ID", "ID", "", true}));
+    areas_.CloseAll();
+
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> commits(0, kMostCommitsFirst), delay(0, kLongestDelayMs);
+    uint32_t committed = 0;
+    for (int run = 1; run <= kRuns; ++run) {
+        const ChildRun child = RunAndKill(path, commits(random), std::chrono::milliseconds(delay(random)));
+        ASSERT_TRUE(WIFSIGNALED(child.status) && WTERMSIG(child.status) == SIGKILL)
+            << "run " << run << ": the child ended by itself, status " << child.status;
+        committed = std::max(committed, child.lastCommitted);
+
+        WorkArea& t = areas_.Use(path, "", true, false);  // throws when the bag cannot be read
+        ASSERT_EQ(t.OrderCount(), 1) << "run " << run;
+        ASSERT_GE(t.LastRec(), committed) << "run " << run << ": a committed record is lost";
+        ASSERT_TRUE(t.SetOrder(1));
+        EXPECT_EQ(t.KeyCount(), t.LastRec()) << "run " << run;
+        // Descending by ID, and each record's ID is its number: the walk meets every record, last first.
+        uint32_t expected = t.LastRec();
+        for (t.GoTop(); !t.Eof(); t.Skip(1), --expected) {
+            ASSERT_EQ(t.RecNo(), expected) << "run " << run;
+            ASSERT_EQ(std::get<double>(t.Get(1)), double(expected)) << "run " << run;
+            ASSERT_EQ(std::get<std::string>(t.Get(2)).substr(0, 7), "Member ") << "run " << run;
+        }
+        EXPECT_EQ(expected, 0u) << "run " << run;
+        if (committed > 0) {
+            EXPECT_TRUE(t.Seek(double(committed), false, false)) << "run " << run;
+        }
+        areas_.CloseAll();
+    }
+    EXPECT_GT(committed, 0u) << "no run lived long enough to commit";
+}
+
+}  // namespace
+}  // namespace brinsolate::tables::testing

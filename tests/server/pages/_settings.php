@@ -1,0 +1,84 @@
+<?php
+// Test switch (only with BRI_SERVER_FAULTS=1, like the fault page): sets the
+// scope's settings and adds operators, so a test can log in with the modes
+// and rights it needs.
+//
+// Settings, each only when posted: voucher, memberpin, membernocode,
+// useacr120 ("1" or "0"), acr120code, valuepict (texts), vouchervalue (a
+// number). Answers "Ok:1".
+// An operator, when "user" is posted: "pass", "nama", "level" and the menu
+// rights newmember, editmember, topup, deduct, resetpin ("1" or "0", "1"
+// when not posted). Answers "Ok:" + the new operator's id.
+
+const SETTING_FLAGS = ['voucher', 'memberpin', 'membernocode', 'useacr120'];
+const SETTING_TEXTS = ['acr120code', 'valuepict'];
+const MENU_RIGHTS = ['newmember', 'editmember', 'topup', 'deduct', 'resetpin'];
+
+function posted(string $name): bool
+{
+    return isset($_POST[$name]) && is_string($_POST[$name]);
+}
+
+function flag_field(string $name, string $default): string
+{
+    $value = posted($name) ? field($name) : $default;
+    if ($value !== '0' && $value !== '1') {
+        answer_text("Invalid value of $name !");
+    }
+    return $value;
+}
+
+$settings = [];
+foreach (SETTING_FLAGS as $name) {
+    if (posted($name)) {
+        $settings[$name] = flag_field($name, '0');
+    }
+}
+foreach (SETTING_TEXTS as $name) {
+    if (posted($name)) {
+        $settings[$name] = field($name);
+    }
+}
+if (posted('vouchervalue')) {
+    if (!is_numeric(field('vouchervalue'))) {
+        answer_text('Invalid value of vouchervalue !');
+    }
+    $settings['vouchervalue'] = field('vouchervalue');
+}
+
+$operator = null;
+if (posted('user')) {
+    if (field('user') === '' || field('pass') === '' || !preg_match('/^\d+$/', field('level'))) {
+        answer_text('An operator needs user, pass and level !');
+    }
+    $operator = [field('user'), password_hash(field('pass'), PASSWORD_DEFAULT),
+                 field('nama') !== '' ? field('nama') : field('user'), (int)field('level')];
+    foreach (MENU_RIGHTS as $right) {
+        $operator[] = (int)flag_field($right, '1');
+    }
+}
+
+$id = db_transaction(function (PDO $pdo) use ($settings, $operator) {
+    $set = $pdo->prepare('INSERT OR REPLACE INTO settings (name, value) VALUES (?, ?)');
+    foreach ($settings as $name => $value) {
+        $set->execute([$name, $value]);
+    }
+    if ($operator === null) {
+        return null;
+    }
+    $known = $pdo->prepare('SELECT COUNT(*) FROM operators WHERE username = ?');
+    $known->execute([$operator[0]]);
+    $exists = (int)$known->fetchColumn() > 0;
+    $known->closeCursor();
+    if ($exists) {
+        return 0;
+    }
+    $pdo->prepare('INSERT INTO operators (username, pass_hash, nama, level, menu_newmember, menu_editmember,
+                                          menu_topup, menu_deduct, menu_resetpin)
+                   VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)')->execute($operator);
+    return (int)$pdo->lastInsertId();
+});
+if ($id === 0) {
+    answer_text('The operator exists already !');
+}
+answer_text('Ok:' . ($id ?? 1));
