@@ -34,8 +34,12 @@ LRESULT _SLEPERCENTAGE::DISPATCH(EVENT& e) {
     return _SINGLELINEEDIT::DISPATCH(e);
 }
 
+// The value is read only for a stepping key: DISPATCH sees WM_GETTEXT too.
 void _SLEPERCENTAGE::Step(const EVENT& e) {
-    if (!SLERANGE()) return;
+    const WPARAM key = e.WPARAM();
+    const bool sign = e.MESSAGE() == WM_CHAR && (key == '+' || key == '-');
+    const bool page = e.MESSAGE() == WM_KEYDOWN && (key == VK_NEXT || key == VK_PRIOR);
+    if (!SLERANGE() || !(sign || page)) return;
     const Value value = VALUE();
     const Value& low = SLERANGE()->MIN();
     const Value& high = SLERANGE()->MAX();
@@ -43,11 +47,10 @@ void _SLEPERCENTAGE::Step(const EVENT& e) {
         VALUE(next);
         SELECTFULL();
     };
-    const WPARAM key = e.WPARAM();
-    if (e.MESSAGE() == WM_CHAR && key == '+' && value < high) take(PercentPlus(value, 1));
-    else if (e.MESSAGE() == WM_CHAR && key == '-' && value > low) take(PercentPlus(value, -1));
-    else if (e.MESSAGE() == WM_KEYDOWN && key == VK_NEXT) take(PercentPlus(value, 10) < high ? PercentPlus(value, 10) : high);
-    else if (e.MESSAGE() == WM_KEYDOWN && key == VK_PRIOR) take(PercentPlus(value, -10) > low ? PercentPlus(value, -10) : low);
+    if (sign && key == '+' && value < high) take(PercentPlus(value, 1));
+    else if (sign && key == '-' && value > low) take(PercentPlus(value, -1));
+    else if (page && key == VK_NEXT) take(PercentPlus(value, 10) < high ? PercentPlus(value, 10) : high);
+    else if (page && key == VK_PRIOR) take(PercentPlus(value, -10) > low ? PercentPlus(value, -10) : low);
 }
 
 DEFINE_CLASS(_SLEPERCENTAGE)
