@@ -12,13 +12,6 @@ namespace {
 
 Date D(int y, int m, int d) { return Date::FromYMD(y, m, d); }
 
-std::vector<ModalScript::Step> Joined(std::vector<std::vector<ModalScript::Step>> parts) {
-    std::vector<ModalScript::Step> steps;
-    for (auto& part : parts)
-        for (auto& step : part) steps.push_back(std::move(step));
-    return steps;
-}
-
 TEST(TextKeys, OnlyTheAllowedCharactersAndBackspaceCanBeTyped) {
     struct Case { bool upperCaseStyle; const char* keys; const char* text; };
     const Case cases[] = {
