@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "platform/gui/controls/push_button.h"
+#include "choices/buttons/framework_push_button.h"
+#include "choices/buttons/ready_made_buttons.h"
 #include "platform/gui/font.h"
 
 namespace brinsolate {
@@ -20,11 +21,11 @@ bool SLECHARACTER::INIT(WINDOW* oOwner, SINGLELINEEDIT* oEdit) {
     if (!_DIALOGWINDOW::INIT(oOwner, "SLECHARACTER", true)) return false;
     font_ = std::make_shared<FONT>(8, "MS Sans Serif", true);
     for (std::size_t i = 0; i < signs_.size(); ++i) {
-        signs_[i] = OwnControl(std::make_unique<PUSHBUTTON>(this, kFirstSignButton + int(i)));
+        signs_[i] = OwnControl(std::make_unique<_PUSHBUTTON>(this, kFirstSignButton + int(i)));
         signs_[i]->HyperLabel(HYPERLABEL(Symbol(kSignButtons[i]), std::string(1, kSigns[i])));
         signs_[i]->FONT(font_);
     }
-    OwnControl(std::make_unique<PUSHBUTTON>(this, kCloseButton))->HyperLabel(HYPERLABEL("BUTTONTUTUP"_sym, "&Tutup"));
+    OwnControl(std::make_unique<_PBCLOSE1>(this, kCloseButton))->HyperLabel(HYPERLABEL("BUTTONTUTUP"_sym, "&Tutup"));
     CAPTION("SLECharacter");
     HyperLabel(HYPERLABEL("SLECHARACTER"_sym, "SLECharacter"));
     POSTINIT(Value(RefTo(oOwner)), Value(RefTo(oEdit)));

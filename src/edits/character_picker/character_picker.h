@@ -16,7 +16,7 @@
 namespace brinsolate {
 
 class FONT;
-class PUSHBUTTON;
+class _PUSHBUTTON;
 
 class SLECHARACTER : public _DIALOGWINDOW {
     DECLARE_CLASS(SLECHARACTER, _DIALOGWINDOW)
@@ -44,7 +44,7 @@ private:
     void AppendSign(std::size_t button);
 
     std::shared_ptr<FONT> font_;
-    std::array<PUSHBUTTON*, 10> signs_{};
+    std::array<_PUSHBUTTON*, 10> signs_{};
     SINGLELINEEDIT* target_ = nullptr;
 };
 
