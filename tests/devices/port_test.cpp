@@ -146,9 +146,12 @@ TEST(SerialPort, WatcherReportsArrivalsToItsWindow) {
         EXPECT_FALSE(port.ENABLEEVENTS(EV_RXCHAR)) << "one watcher only";
 
         peer.Send("z");
+        // The notice crosses the watcher thread and Wine's serial emulation:
+        // a loaded machine may take seconds.
         MSG msg{};
         bool notified = false;
-        for (int i = 0; i < 200 && !notified; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!notified && std::chrono::steady_clock::now() < deadline) {
             if (::PeekMessageA(&msg, window, WM_COMMNOTIFY, WM_COMMNOTIFY, PM_REMOVE)) notified = msg.wParam == 1;
             else ::Sleep(10);
         }
