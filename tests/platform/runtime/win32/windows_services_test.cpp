@@ -64,8 +64,11 @@ TEST(WindowsServices, ClockIsTheSystemClock) {
     ::GetLocalTime(&t);
     const LocalTime now = services.Now();
     EXPECT_EQ(now.date, Date::FromYMD(t.wYear, t.wMonth, t.wDay));
+    const uint32_t system = ::GetTickCount();
     const uint32_t start = services.TickCount();
-    ::Sleep(20);
+    EXPECT_LE(start - system, 1000u) << "the system's tick count";
+    // It runs on; Wine moves its tick count in steps, later on a loaded machine.
+    for (int i = 0; i < 500 && services.TickCount() - start < 10; ++i) ::Sleep(10);
     EXPECT_GE(services.TickCount() - start, 10u);
 }
 
