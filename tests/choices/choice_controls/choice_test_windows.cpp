@@ -18,6 +18,10 @@ bool CHOICESWINDOW::Create() {
         radios[i] = OwnControl(std::make_unique<_RADIOBUTTON>(this, ID_RADIO_FIRST + i));
         radios[i]->HyperLabel(HYPERLABEL(Symbol(radioNames[i])));
     }
+    list = OwnControl(std::make_unique<_LISTBOX>(this, ID_LIST));
+    list->HyperLabel(HYPERLABEL("ODCLIST"_sym));
+    multi = OwnControl(std::make_unique<_LISTBOX>(this, ID_LIST_MULTI));
+    multi->HyperLabel(HYPERLABEL("ODCMULTI"_sym));
     POSTINIT();
     return true;
 }
@@ -31,6 +35,16 @@ LRESULT CHOICESWINDOW::DISPATCH(EVENT& oEvent) {
     if (oEvent.MESSAGE() == msg::kCheckChanged) Note("0x9065", int(oEvent.WPARAM()));
     if (oEvent.MESSAGE() == msg::kListBoxSelChanged) Note("0x9014", int(oEvent.WPARAM()));
     return _DIALOGWINDOW::DISPATCH(oEvent);
+}
+
+bool CHOICESWINDOW::LBHAPUSITEMDOEX(int nItem) {
+    Note("LBHAPUSITEMDOEX", nItem);
+    return true;
+}
+
+bool CHOICESWINDOW::LBHAPUSRECORDDOEX(const Value& uAlias, const Value& uExtra) {
+    log.push_back("LBHAPUSRECORDDOEX " + uAlias.AsString() + " " + uExtra.AsString());
+    return true;
 }
 
 TestApplicationKey::TestApplicationKey() : previousName_(APPLICATIONNAMEGET()) {

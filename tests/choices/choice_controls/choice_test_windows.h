@@ -8,12 +8,14 @@
 
 #include "choice_test_ids.h"
 #include "choices/check_box/framework_check_box.h"
+#include "choices/list_box/framework_list_box.h"
+#include "choices/list_box_delete/list_box_delete.h"
 #include "choices/radio_button/framework_radio_button.h"
 #include "windows/dialog/dialog_window.h"
 
 namespace brinsolate::test {
 
-class CHOICESWINDOW : public _DIALOGWINDOW {
+class CHOICESWINDOW : public _DIALOGWINDOW, public ListBoxDeleteProtocol {
     DECLARE_CLASS(CHOICESWINDOW, _DIALOGWINDOW)
     // PREINIT, INIT from the template, the controls (each named by its
     // hyperlabel, which applies its remembered default), POSTINIT.
@@ -25,9 +27,14 @@ class CHOICESWINDOW : public _DIALOGWINDOW {
     void EVENT_COMBOBOX(int nControlID) override { Note("EVENT_COMBOBOX", nControlID); }
     void LISTBOXMOUSEBUTTONDOWN(CONTROL* oListBox, int nMessage) override;
     LRESULT DISPATCH(EVENT& oEvent) override;
+    // The window's own step for each entry the protocol hands on.
+    bool LBHAPUSITEMDOEX(int nItem) override;
+    bool LBHAPUSRECORDDOEX(const Value& uAlias, const Value& uExtra) override;
 
     _CHECKBOX* check = nullptr;
     _RADIOBUTTON* radios[3] = {};
+    _LISTBOX* list = nullptr;   // single selection, named ODCLIST
+    _LISTBOX* multi = nullptr;  // extended selection, named ODCMULTI
     std::vector<std::string> log;
 
 private:
