@@ -22,6 +22,10 @@ bool CHOICESWINDOW::Create() {
     list->HyperLabel(HYPERLABEL("ODCLIST"_sym));
     multi = OwnControl(std::make_unique<_LISTBOX>(this, ID_LIST_MULTI));
     multi->HyperLabel(HYPERLABEL("ODCMULTI"_sym));
+    combo = OwnControl(std::make_unique<_COMBOBOX>(this, ID_COMBO));
+    combo->HyperLabel(HYPERLABEL("ODCFRUIT"_sym, "Fruit"));
+    comboList = OwnControl(std::make_unique<_COMBOBOX>(this, ID_COMBO_LIST));
+    comboList->HyperLabel(HYPERLABEL("ODCKIND"_sym, "Kind"));
     POSTINIT();
     return true;
 }
