@@ -22,6 +22,8 @@ bool CHOICESWINDOW::Create() {
     list->HyperLabel(HYPERLABEL("ODCLIST"_sym));
     multi = OwnControl(std::make_unique<_LISTBOX>(this, ID_LIST_MULTI));
     multi->HyperLabel(HYPERLABEL("ODCMULTI"_sym));
+    icons = OwnControl(std::make_unique<_LBGROUPING>(this, ID_LIST_ICON));
+    icons->HyperLabel(HYPERLABEL("ODCGROUPS"_sym));
     combo = OwnControl(std::make_unique<_COMBOBOX>(this, ID_COMBO));
     combo->HyperLabel(HYPERLABEL("ODCFRUIT"_sym, "Fruit"));
     comboList = OwnControl(std::make_unique<_COMBOBOX>(this, ID_COMBO_LIST));

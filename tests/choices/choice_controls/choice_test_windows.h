@@ -9,6 +9,7 @@
 #include "choice_test_ids.h"
 #include "choices/check_box/framework_check_box.h"
 #include "choices/combo_box/framework_combo_box.h"
+#include "choices/icon_list_box/grouping_list_box.h"
 #include "choices/list_box/framework_list_box.h"
 #include "choices/list_box_delete/list_box_delete.h"
 #include "choices/radio_button/framework_radio_button.h"
@@ -36,6 +37,7 @@ class CHOICESWINDOW : public _DIALOGWINDOW, public ListBoxDeleteProtocol {
     _RADIOBUTTON* radios[3] = {};
     _LISTBOX* list = nullptr;   // single selection, named ODCLIST
     _LISTBOX* multi = nullptr;  // extended selection, named ODCMULTI
+    _LBGROUPING* icons = nullptr;  // owner-drawn, named ODCGROUPS
     _COMBOBOX* combo = nullptr;      // drop-down with an edit field, named ODCFRUIT
     _COMBOBOX* comboList = nullptr;  // drop-down list, named ODCKIND
     std::vector<std::string> log;
