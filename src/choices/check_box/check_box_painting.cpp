@@ -2,6 +2,7 @@
 // it, and the focus rectangle around both.
 #include "choices/check_box/framework_check_box.h"
 
+#include "choices/buttons/button_paint.h"
 #include "platform/gui/font.h"
 #include "platform/win32/handles.h"
 #include "windows/drawing/draw_text.h"
@@ -12,9 +13,8 @@ namespace {
 constexpr int kBoxWidth = 13;
 constexpr int kTextOffset = 18;  // past the box and a gap of 5
 constexpr int kImageGap = 4;
-constexpr int kTransparentBackground = 1;  // SetBkMode's TRANSPARENT
 
-HFONT PaintFont(const CONTROL& control) {
+HFONT CheckBoxFont(const CONTROL& control) {
     if (control.FONT() && control.FONT()->HANDLE()) return control.FONT()->HANDLE();
     if (HGDIOBJ font = ::GetStockObject(DEFAULT_GUI_FONT)) return static_cast<HFONT>(font);
     return static_cast<HFONT>(::GetStockObject(SYSTEM_FONT));
@@ -31,11 +31,11 @@ void _CHECKBOX::DRAWCHECKBOX() {
     const bool flat = HASSTYLE(BS_FLAT);
     const bool checked = VALUE().AsLogic();
     const std::string caption = CAPTION();
-    ::SetBkMode(dc, kTransparentBackground);
+    ::SetBkMode(dc, button_paint::kTransparentBackground);
     RECT rect{};
     ::GetClientRect(HANDLE(), &rect);
     if (HASSTYLEEX(WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CLIENTEDGE)) ::InflateRect(&rect, -1, -1);
-    const SelectedObject font(dc, PaintFont(*this));
+    const SelectedObject font(dc, CheckBoxFont(*this));
     ::SIZE text{};
     ::GetTextExtentPoint32A(dc, caption.c_str(), int(caption.size()), &text);
     DRAWCHECKBOXBUTTON(dc, rect, pushLike, checked, enabled);

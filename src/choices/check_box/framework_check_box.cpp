@@ -1,19 +1,13 @@
 #include "choices/check_box/framework_check_box.h"
 
+#include "choices/choice_basics/caption_language.h"
 #include "choices/choice_basics/remembered_default.h"
 #include "core/boxes/message_boxes.h"
 #include "core/private_messages.h"
-#include "core/settings/global_settings.h"
 #include "core/registry/registry_functions.h"
 #include "core/system/key_state.h"
 
 namespace brinsolate {
-namespace {
-
-bool ShowsEnglish() { return LANGUAGEGET() == 2; }
-
-}  // namespace
-
 _CHECKBOX::_CHECKBOX(WINDOW* oOwner, int xID) : CHECKBOX(oOwner, xID) { Init(); }
 
 _CHECKBOX::_CHECKBOX(WINDOW* oOwner, int xID, POINT oPoint, DIMENSION oDimension, const std::string& cText,
@@ -57,13 +51,13 @@ void _CHECKBOX::CAPTION(const std::string& cCaption) {
 }
 
 std::string _CHECKBOX::CAPENGLISH(const std::string& cEnglish) {
-    if (ShowsEnglish()) CHECKBOX::CAPTION(cEnglish);
+    if (EnglishCaptions()) CHECKBOX::CAPTION(cEnglish);
     captionEnglish_ = cEnglish;
     return captionEnglish_;
 }
 
 void _CHECKBOX::REFRESHCAPTION() {
-    CHECKBOX::CAPTION(ShowsEnglish() && !captionEnglish_.empty() ? captionEnglish_ : captionBase_);
+    CHECKBOX::CAPTION(EnglishCaptions() && !captionEnglish_.empty() ? captionEnglish_ : captionBase_);
 }
 
 void _CHECKBOX::CAPTIONCHECKED(const std::string& cCaption) {

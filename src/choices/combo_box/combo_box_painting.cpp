@@ -1,4 +1,5 @@
 // The combo box's flat look: the field, the drop button and the text.
+#include "choices/buttons/button_paint.h"
 #include "choices/combo_box/framework_combo_box.h"
 #include "platform/gui/font.h"
 #include "platform/win32/handles.h"
@@ -8,7 +9,6 @@ namespace brinsolate {
 namespace {
 
 constexpr int kButtonWidth = 16;
-constexpr int kTransparentBackground = 1;  // SetBkMode's TRANSPARENT
 
 }  // namespace
 
@@ -19,7 +19,7 @@ void _COMBOBOX::DRAWCOMBOBOX() {
     const PaintCycle paint(HANDLE());
     HDC dc = paint.get();
     if (!dc) return;
-    ::SetBkMode(dc, kTransparentBackground);
+    ::SetBkMode(dc, button_paint::kTransparentBackground);
     RECT field{};
     ::GetClientRect(HANDLE(), &field);
     field.top += ADJUSTTOPRECT;

@@ -1,4 +1,5 @@
 // One item of the icon list box: background, icon and text columns.
+#include "choices/buttons/button_paint.h"
 #include "choices/icon_list_box/icon_list_box.h"
 #include "platform/gui/brush.h"
 #include "platform/win32/handles.h"
@@ -6,7 +7,6 @@
 namespace brinsolate {
 namespace {
 
-constexpr int kTransparentBackground = 1;  // SetBkMode's TRANSPARENT
 constexpr int kDefaultColumnStep = 25;
 
 // The columns between tabs; a trailing empty column is dropped, empty ones
@@ -30,7 +30,7 @@ void _LISTBOXICON::DRAWITEM(const DRAWITEMSTRUCT& oRecord) {
     // An id of the count or more names no item (an empty list draws with -1).
     if (oRecord.itemID >= UINT(DISPLAYVALUES().Size())) return;
     HDC dc = oRecord.hDC;
-    ::SetBkMode(dc, kTransparentBackground);
+    ::SetBkMode(dc, button_paint::kTransparentBackground);
     const bool highlighted = oRecord.itemState & (ODS_SELECTED | ODS_FOCUS);
     HBRUSH brush = ::GetSysColorBrush(COLOR_HIGHLIGHT);
     if (highlighted) {

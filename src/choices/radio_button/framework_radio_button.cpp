@@ -1,14 +1,9 @@
 #include "choices/radio_button/framework_radio_button.h"
 
+#include "choices/choice_basics/caption_language.h"
 #include "core/private_messages.h"
-#include "core/settings/global_settings.h"
 
 namespace brinsolate {
-namespace {
-
-bool ShowsEnglish() { return LANGUAGEGET() == 2; }
-
-}  // namespace
 
 bool _RADIOBUTTON::GETVALUE(bool lCheckState) const {
     if ((lCheckState && !ISENABLE()) || !ISVISIBLE()) return false;
@@ -41,13 +36,13 @@ void _RADIOBUTTON::CAPTION(const std::string& cCaption) {
 }
 
 std::string _RADIOBUTTON::CAPENGLISH(const std::string& cEnglish) {
-    if (ShowsEnglish()) RADIOBUTTON::CAPTION(cEnglish);
+    if (EnglishCaptions()) RADIOBUTTON::CAPTION(cEnglish);
     captionEnglish_ = cEnglish;
     return captionEnglish_;
 }
 
 void _RADIOBUTTON::REFRESHCAPTION() {
-    RADIOBUTTON::CAPTION(ShowsEnglish() && !captionEnglish_.empty() ? captionEnglish_ : captionBase_);
+    RADIOBUTTON::CAPTION(EnglishCaptions() && !captionEnglish_.empty() ? captionEnglish_ : captionBase_);
 }
 
 LRESULT _RADIOBUTTON::DISPATCH(EVENT& oEvent) {
