@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app_test_windows.h"
+#include "choices/list_box/framework_list_box.h"
 #include "core/settings/global_settings.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/runtime/testing/recording_services.h"
@@ -73,6 +74,20 @@ TEST_F(ApplicationKeys, EnterSelectsThroughTheControlOrItsWindow) {
     Press(VK_RETURN);
     EXPECT_EQ(dialog.filledList->selects, 1) << "the list view's own ITEM_SELECT";
     EXPECT_EQ(dialog.customerSelects, 1);
+}
+
+TEST_F(ApplicationKeys, EnterInTheRealFrameworkListBoxSelectsThroughItsWindowWhileSwitchedOn) {
+    auto* real =
+        dialog.OwnControl(std::make_unique<::brinsolate::_LISTBOX>(&dialog, 150, POINT{10, 10}, DIMENSION{80, 40}));
+    real->NAMESYM("CUSTOMERS"_sym);
+    real->ADDITEM("one");
+    real->CURRENTITEMNO(1);
+    FocusOn(real->HANDLE());
+    Press(VK_RETURN);
+    EXPECT_EQ(dialog.customerSelects, 1) << "the window's CUSTOMERS_Select";
+    real->ENTERTOSELECT(false);
+    Press(VK_RETURN);
+    EXPECT_EQ(dialog.customerSelects, 1) << "switched off: Enter goes on";
 }
 
 TEST_F(ApplicationKeys, OnlyCtrlShiftF12OpensTheDatabaseInformation) {

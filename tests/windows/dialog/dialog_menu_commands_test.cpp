@@ -3,12 +3,15 @@
 // combo boxes, check boxes, fixed texts and rich edits, and the help calls.
 #include <gtest/gtest.h>
 
+#include "choices/check_box/framework_check_box.h"
+#include "choices/combo_box/framework_combo_box.h"
 #include "core/private_messages.h"
 #include "dialog_test_ids.h"
 #include "platform/gui/form_surface.h"
 #include "platform/gui/lists/list_view.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/testing/modal_script.h"
+#include "platform/runtime/testing/recording_services.h"
 #include "windows/dialog/dialog_window.h"
 #include "windows/window_base/control_contracts.h"
 
@@ -201,6 +204,25 @@ TEST_F(DialogMenuCommands, AChoiceOnARealContextMenuReachesTheControl) {
     ::SendMessageA(combo->HANDLE(), WM_CONTEXTMENU, WPARAM(combo->HANDLE()), MAKELPARAM(rect.left + 2, rect.top + 2));
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(dialog.log, Log{"_COMBOBOX COMBOBOXMENUEVENT 8002"});
+}
+
+TEST_F(DialogMenuCommands, TheRealCheckBoxAndComboBoxTakeTheirDefaultValueCommands) {
+    RecordingServices seam;
+    auto* check = dialog.OwnControl(
+        std::make_unique<::brinsolate::_CHECKBOX>(&dialog, 951, POINT{10, 10}, DIMENSION{80, 14}, "Member"));
+    auto* combo =
+        dialog.OwnControl(std::make_unique<::brinsolate::_COMBOBOX>(&dialog, 952, POINT{10, 30}, DIMENSION{80, 80}));
+    combo->HyperLabel(HYPERLABEL("ODCKIND"_sym, "Kind"));
+    combo->FILLUSING(Array{Value(Array{Value("One"), Value(1)})});
+    combo->CURRENTITEMNO(1);
+    Choose(msg::kCmdSetDefault, check);
+    Choose(msg::kCmdResetDefault, check);
+    Choose(msg::kCmdSetDefault, combo);
+    Choose(msg::kCmdResetDefault, combo);
+    std::vector<std::string> shown;
+    for (const auto& box : seam.messageBoxes) shown.push_back(box.text.substr(0, box.text.find('\r')));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"CHECKBOX: Member", "CHECKBOX: Member", "COMBOBOX: Kind", "COMBOBOX: Kind"}));
 }
 
 }  // namespace

@@ -18,6 +18,13 @@ class CHECKBOX : public BUTTON {
     void VALUE(const Value& value) override { Check(value.AsLogic()); }
     std::string TEXTVALUE() const override { return StateText(); }
     void TEXTVALUE(const std::string& text) override { StateText(text); }
+
+    // --- Framework additions (defined in src/choices/check_box/) -----------
+    // The box shows the indeterminate state.
+    void SETINDETERMINATE();
+    // The state all of aValues share, or indeterminate when they differ; an
+    // empty array changes nothing.
+    void SETINDETERMINATE(const Array& aValues);
 };
 
 }  // namespace brinsolate

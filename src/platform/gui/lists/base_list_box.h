@@ -34,7 +34,7 @@ class BASELISTBOX : public CONTROL {
     void DELETEALL();
     // Replaces every item. Each element is a text (its own return value) or
     // an array {text, return value}.
-    void FILLUSING(const Array& contents);
+    virtual void FILLUSING(const Array& contents);
 
     int ITEMCOUNT() const;
     // The display text of an item; "" outside 1 .. ITEMCOUNT.

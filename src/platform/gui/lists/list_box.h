@@ -33,6 +33,27 @@ class LISTBOX : public BASELISTBOX {
     bool DESELECTITEM(int item);
     void CLEARSELECTION();
 
+    // --- Framework additions (defined in src/choices/list_box/) -----------
+    // VALUE while enabled, else 0.
+    Value VALUEEX() const;
+    void SETITEMHEIGHT(int nItem, int nHeight);
+    // The focus, on the first selected item or else on item 1.
+    void SETFOCUSONSELECTEDITEM();
+    // The focus and, for an item above 0, that item selected.
+    void SETFOCUSONITEM(int nItem);
+    void SETFOCUSONFIRSTITEM();
+    bool ISVALUEEXIST(const Value& uValue) const;
+    // TRUE while disabled; else whether VALUE is some item's return value.
+    bool ISMATCHEDITEMVALUE() const;
+    // The display text of an item (0: the current one); "" outside the list.
+    std::string GETITEMTEXTVALUE(int nItem) const;
+    // Fills (the object's own FILLUSING), selects uValue, and takes the focus.
+    void FILLSET_FOCUS(const Array& aContents, const Value& uValue, int nSelect = 1);
+    // Deletes the first item with that return value; TRUE when there is none.
+    bool DELETEITEMBYVALUE(const Value& uValue);
+    // The tab stops, in dialog units.
+    void ASSIGNTABS(const Array& aTabs);
+
 protected:
     // For list controls of another Win32 kind (the combo box).
     LISTBOX(WINDOW* owner, int id, const Messages& messages) : BASELISTBOX(owner, id, messages) {}
