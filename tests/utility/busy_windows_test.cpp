@@ -193,5 +193,38 @@ TEST(ProcessWindow, HoldsTheBarWithinItsPercentages) {
     progress.ENDDIALOG();
 }
 
+// Nothing waits to be painted in the control.
+bool NothingToPaint(HWND control) { return !::GetUpdateRect(control, nullptr, FALSE); }
+
+TEST(ProcessWindow, AnUnchangedLineOrBarIsNotPaintedAgain) {
+    OwnerForm owner;
+    WINPROCESS progress;
+    ASSERT_TRUE(progress.INIT(&owner.form));
+    progress.SHOW();
+    progress.ODCINFO2->CAPTION("Record : 1 / 10");
+    progress.ODCPROGRESSBAR->POSITION(10);
+    testing::PumpFor(3 * ProgressLine::kRepaintMilliseconds);
+    ASSERT_TRUE(NothingToPaint(progress.ODCINFO2->HANDLE()));
+    ASSERT_TRUE(NothingToPaint(progress.ODCPROGRESSBAR->HANDLE()));
+
+    progress.ODCINFO2->CAPTION("Record : 1 / 10");
+    progress.ODCPROGRESSBAR->POSITION(10);
+    EXPECT_TRUE(NothingToPaint(progress.ODCINFO2->HANDLE()));
+    EXPECT_TRUE(NothingToPaint(progress.ODCPROGRESSBAR->HANDLE()));
+    progress.ENDDIALOG();
+}
+
+TEST(ProcessWindow, ALineRewrittenFasterThanItRepaintsShowsItsLatestText) {
+    OwnerForm owner;
+    WINPROCESS progress;
+    ASSERT_TRUE(progress.INIT(&owner.form));
+    progress.SHOW();
+    for (int pass = 1; pass <= 500; ++pass) progress.ODCINFO2->CAPTION("Record : " + std::to_string(pass));
+    EXPECT_EQ(progress.ODCINFO2->CAPTION(), "Record : 500");
+    testing::PumpFor(3 * ProgressLine::kRepaintMilliseconds);
+    EXPECT_EQ(TextOf(progress.HANDLE(), WINPROCESS::kIdInfo2), "Record : 500");
+    progress.ENDDIALOG();
+}
+
 }  // namespace
 }  // namespace brinsolate

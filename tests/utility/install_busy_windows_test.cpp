@@ -12,9 +12,11 @@
 #include "owner_form.h"
 #include "platform/gui/controls/progress_bar.h"
 #include "platform/gui/edits/fixed_text.h"
+#include "platform/gui/testing/pointer_input.h"
 #include "platform/runtime/testing/recording_services.h"
 #include "platform/win32/windows_api.h"
 #include "utility/busy_windows/message_show_window.h"
+#include "utility/busy_windows/progress_line.h"
 
 namespace brinsolate {
 namespace {
@@ -82,6 +84,7 @@ TEST(InstalledBusyWindows, TheIndexBuilderGetsAProgressWindowHeldWithinItsPercen
     window->SetCaption("Create file : r_paytop.cdx");
     ui.SetCaption(window->Info1(), "NOMOR,  NOMOR");
     ui.SetCaption(window->Info2(), "Record : 5 / 10");
+    testing::PumpFor(2 * ProgressLine::kRepaintMilliseconds);  // a line shows its latest text in that time
     EXPECT_EQ(TextOf(shown), "Create file : r_paytop.cdx");
     EXPECT_EQ(dynamic_cast<FIXEDTEXT&>(*window->Info1()).CAPTION(), "NOMOR,  NOMOR");
     EXPECT_EQ(dynamic_cast<FIXEDTEXT&>(*window->Info2()).CAPTION(), "Record : 5 / 10");

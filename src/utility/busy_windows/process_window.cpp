@@ -9,10 +9,6 @@
 
 namespace brinsolate {
 
-void ProgressLine::CAPTION(const std::string& text) {
-    if (text != FIXEDTEXT::CAPTION()) FIXEDTEXT::CAPTION(text);
-}
-
 bool WINPROCESS::INIT(WINDOW* oOwner) {
     PREINIT();
     if (!DIALOGWINDOW::INIT(oOwner, "WinProcess", true)) return false;

@@ -19,19 +19,9 @@
 #include "platform/gui/controls/progress_bar.h"
 #include "platform/gui/controls/push_button.h"
 #include "platform/gui/dialog_window.h"
-#include "platform/gui/edits/fixed_text.h"
+#include "utility/busy_windows/progress_line.h"
 
 namespace brinsolate {
-
-// A fixed text whose caption is written only when it changes: a loop sets
-// the same line on every pass, and a repaint per pass would cost more than
-// the pass.
-class ProgressLine : public FIXEDTEXT {
-public:
-    using FIXEDTEXT::FIXEDTEXT;
-    using FIXEDTEXT::CAPTION;
-    void CAPTION(const std::string& text) override;
-};
 
 class WINPROCESS : public DIALOGWINDOW {
     DECLARE_CLASS(WINPROCESS, DIALOGWINDOW)
