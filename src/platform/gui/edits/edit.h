@@ -37,6 +37,10 @@ class EDIT : public TEXTCONTROL {
 
     std::optional<LRESULT> Reflected(const EVENT& notification) override;
     LRESULT DISPATCH(EVENT& e) override;
+
+    // --- Framework additions (defined in src/windows/additions/) -----------
+    // CURRENTTEXT while the edit is enabled, else "": a disabled field counts as empty.
+    std::string CURRENTTEXTEX() const;
 };
 
 }  // namespace brinsolate

@@ -36,6 +36,10 @@ class SINGLELINEEDIT : public EDIT {
     // 1: typed characters are inserted; 2: they overwrite.
     int OVERWRITE() const { return overwrite_; }
     void OVERWRITE(int mode) { overwrite_ = mode == 2 ? 2 : 1; }
+    // The type of the value: that of the last value assigned, text until
+    // one is. Read without asking the window for its text, so a DISPATCH
+    // may choose by it for any message (WM_GETTEXT included).
+    ValueKind ValueType() const { return kind_; }
     // TRUE when the last focus loss found a value other than the one before.
     bool VALUECHANGED() const { return valueChanged_; }
     void VALUECHANGED(bool changed) { valueChanged_ = changed; }
