@@ -157,6 +157,24 @@ function(bri_add_layers table)
       endforeach()
     endforeach()
   endforeach()
+
+  # The libraries of one tier refer to each other both ways, and a chain of
+  # references may pass through every one of them (the edit's "c" needs the
+  # calculator, the key help needs the list view's columns): the linker gets
+  # the group as many times as it has members.
+  foreach(layer IN LISTS layers)
+    set(members 0)
+    foreach(other IN LISTS layers)
+      if(tier_${other} EQUAL tier_${layer})
+        math(EXPR members "${members} + 1")
+      endif()
+    endforeach()
+    foreach(kind _portable "")
+      if(TARGET bri_${layer}${kind} AND members GREATER 2)
+        set_property(TARGET bri_${layer}${kind} PROPERTY LINK_INTERFACE_MULTIPLICITY ${members})
+      endif()
+    endforeach()
+  endforeach()
 endfunction()
 
 function(bri_add_component_folders root)

@@ -177,6 +177,14 @@ void _SINGLELINEEDIT::MEVENT_KILLFOCUS() {
 // --- Events ---------------------------------------------------------------------------------
 
 LRESULT _SINGLELINEEDIT::DISPATCH(EVENT& e) {
+    if (e.MESSAGE() == WM_KEYDOWN && e.WPARAM() == VK_F1) {
+        ShowKeyHelp();
+        return 1;
+    }
+    if (e.MESSAGE() == WM_CHAR && (e.WPARAM() == 'c' || e.WPARAM() == 'C') && HoldsNumber() && !READONLY()) {
+        OpenCalculator();  // the key is used up whatever the calculator's result
+        return 1;
+    }
     if (HoldsText() && !DISPATCHSTRING(e)) return 1;
     if (HoldsDate() && !DISPATCHDATE(e)) return 1;
     if (HoldsNumber() && !DISPATCHNUMERIC(e)) return 1;

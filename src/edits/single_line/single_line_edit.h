@@ -179,8 +179,10 @@ class _SINGLELINEEDIT : public SINGLELINEEDIT,
     void ENTERTOSELECT(bool lSelect) { enterToSelect_ = lSelect; }
 
     // --- Events ------------------------------------------------------------------------------
-    // The value's type first (text, date, number keys), then F2 and F4
-    // unless read-only, then the focus steps, then the platform.
+    // F1 (the key help, read-only too) and, in a number that may be
+    // changed, "c" or "C" (the calculator) first; then the value's type
+    // (text, date, number keys), then F2 and F4 unless read-only, then the
+    // focus steps, then the platform.
     LRESULT DISPATCH(EVENT& e) override;
     // Each answers FALSE when it used the event up.
     virtual bool DISPATCHSTRING(EVENT& e);
@@ -200,6 +202,9 @@ private:
     void PassFocusOn(HWND previous) const;
     // The platform's value, with no checks: the keys and checks set it so.
     void SetPlainValue(const Value& value) { SINGLELINEEDIT::VALUE(value); }
+    // F1 and "c" (help_and_calculator_keys.cpp).
+    void ShowKeyHelp();
+    void OpenCalculator();
     void DefineKeysFor(const Value& first);
     void KeepIfNotEmpty();
     // Range, protection and the text rules, each from CHECKVALUE.

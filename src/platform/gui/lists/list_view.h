@@ -94,6 +94,12 @@ class LISTVIEW : public CONTROL {
     // Shows the shared small image list GLOBALIMAGELIST().
     void ADD3IMAGES();
 
+    // --- Additions of the list views (defined in src/listviews/additions/) --
+    // Appends a column named symName, nWidth characters wide, aligned by
+    // nAlignment: 1 left, 2 centred, any other value right. Answers the
+    // four values as given.
+    Array NEWLVCOLUMN(Symbol symName, const std::string& cCaption, int nWidth, int nAlignment);
+
 private:
     bool HasExtendedStyle(DWORD style) const;
     void SetExtendedStyle(DWORD style, bool on);
