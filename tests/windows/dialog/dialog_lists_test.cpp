@@ -19,7 +19,7 @@ class FakeListView : public LISTVIEW, public ListViewHooks {
     using LISTVIEW::LISTVIEW;
     void ITEMSTATECHANGED(int nItem, int nState) override { ticks.push_back({nItem, nState}); }
     bool DISABLEITEMFOCUS() const override { return disabledRowsSelectable; }
-    void SORTING(Symbol, int) override {}
+    void SORTING(Symbol, std::optional<int>) override {}
     int FINDVALUEEX(const Value&, const Value&, bool) override { return 0; }
     void LVMENUEVENT(int) override {}
     LRESULT DISPATCH(EVENT& e) override {
