@@ -222,6 +222,7 @@ private:
     void ReportEmptiness();
     void CallButtonHooks(Symbol first, Symbol second);
     void PostOnce(UINT message, bool& pending);
+    void DeleteRowByRow();
 
     std::vector<Value> rows_;
     std::vector<ColumnDefinition> columnDefinitions_;

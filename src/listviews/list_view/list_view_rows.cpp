@@ -7,6 +7,8 @@
 #include "listviews/list_view/owner_pointer.h"
 #include "listviews/store/column_types.h"
 #include "listviews/store/row_layout.h"
+#include "platform/gui/app.h"
+#include "utility/busy_windows/process_window.h"
 
 namespace brinsolate {
 namespace {
@@ -176,9 +178,29 @@ void _LISTVIEW::REFRESH() {
 
 void _LISTVIEW::DELETEALL(bool lResetSort) {
     if (lResetSort && sortArrowColumn_ != 0) SETHEADERIMAGE(sortArrowColumn_, 0);
+    if (SHOWBOXDELETE && ITEMCOUNT() > 50) {
+        DeleteRowByRow();
+        return;
+    }
     rows_.clear();
     RedrawOff quiet(HANDLE(), redrawHeld_);
     LISTVIEW::DELETEALL();
+}
+
+// From the last row up, each through the control's own deletion, so the
+// owner hears of every row, under a progress window.
+void _LISTVIEW::DeleteRowByRow() {
+    WINPROCESS progress;
+    progress.INIT(OWNER());
+    progress.SHOW();
+    const int rows = ITEMCOUNT();
+    for (int row = rows; row >= 1; --row) {
+        ApplicationExec(1);
+        progress.ODCINFO2->CAPTION(DeleteProgressText(row, rows));
+        progress.ODCPROGRESSBAR->POSITION(DeleteProgressPosition(row, rows));
+        DELETEITEM(row);
+    }
+    progress.ENDDIALOG();
 }
 
 void _LISTVIEW::MOVINGITEMUP() {

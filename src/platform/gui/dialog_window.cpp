@@ -39,8 +39,12 @@ void DIALOGWINDOW::SHOW(int showState) {
         WINDOW::SHOW(showState);
         return;
     }
-    DisableOwnerWhileOpen();
     WINDOW::SHOW(showState);
+    EXECMODAL();
+}
+
+void DIALOGWINDOW::EXECMODAL() {
+    DisableOwnerWhileOpen();
     App().EXEC(0, this);
     // The loop also ends on WM_QUIT: the dialog goes with the program then.
     DestroyHandle();

@@ -1,7 +1,8 @@
 // DIALOGWINDOW: a dialog made from a named dialog template of the program's
-// resources. Modal use: SHOW disables the owner and runs a nested loop bound
-// to the dialog, returning once the dialog has gone; the caller then reads
-// RESULT. Modeless use: SHOW returns at once.
+// resources. Modal use: SHOW shows the dialog and runs EXECMODAL, which
+// disables the owner and runs a nested loop bound to the dialog, returning
+// once the dialog has gone; the caller then reads RESULT. Modeless use: SHOW
+// returns at once.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,12 @@ class DIALOGWINDOW : public WINDOW {
     bool INIT(const WindowOwner& owner, const RESOURCEID& resource, bool modal);
     virtual void POSTINIT() {}
 
+    // A modal dialog is shown and then runs EXECMODAL.
     void SHOW(int showState = SW_SHOWNORMAL) override;
+    // The modal run: disables the owner and runs a loop bound to the dialog
+    // until it has gone. A window that only stands in front of work the
+    // caller does itself replaces it with nothing, so SHOW returns at once.
+    virtual void EXECMODAL();
     // Ends the dialog with a result: RESULT is set and the dialog closes
     // (QUERYCLOSE and CLOSE run as for any close).
     virtual void ENDDIALOG(int nResult = 0);

@@ -43,6 +43,12 @@ void WINDOW::SIZE(DIMENSION size) { ResizeWindowKeepingOrigin(HANDLE(), size); }
 
 void WINDOW::SHOW(int showState) { ::ShowWindow(HANDLE(), showState); }
 void WINDOW::HIDE() { ::ShowWindow(HANDLE(), SW_HIDE); }
+void WINDOW::BACKGROUND(std::shared_ptr<class BRUSH> brush) {
+    background_ = std::move(brush);
+    if (HANDLE()) ::InvalidateRect(HANDLE(), nullptr, TRUE);
+}
+
+void WINDOW::UPDATE() const { ::RedrawWindow(HANDLE(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
 
 void WINDOW::ACCELERATOR(std::shared_ptr<class ACCELERATOR> table) {
     accelerator_ = std::move(table);

@@ -61,6 +61,9 @@ class WINDOW : public MessageTarget {
     void SIZE(DIMENSION size);
     virtual void SHOW(int showState = SW_SHOWNORMAL);
     void HIDE();
+    // Paints what is waiting to be painted, the controls included, now
+    // rather than when the loop next gets to it.
+    void UPDATE() const;
     bool ISVISIBLE() const { return HANDLE() && ::IsWindowVisible(HANDLE()); }
     // TRUE while the window exists (a loop bound to the window ends when not).
     bool ACTIVE() const { return HANDLE() && ::IsWindow(HANDLE()); }
@@ -84,6 +87,9 @@ class WINDOW : public MessageTarget {
     const std::shared_ptr<class MENU>& CONTEXTMENU() const { return contextMenu_; }
     // The mouse pointer shown over the window and its controls.
     void POINTER(const class POINTER& pointer);
+    // The brush the client area is filled with in place of the class's own.
+    void BACKGROUND(std::shared_ptr<class BRUSH> brush);
+    const std::shared_ptr<class BRUSH>& BACKGROUND() const { return background_; }
 
     // Shows `menu`'s first popup (or the menu itself) at a screen point
     // given as in WM_CONTEXTMENU and raises MENUCOMMAND with the chosen item,
@@ -215,6 +221,7 @@ private:
     std::shared_ptr<class ACCELERATOR> accelerator_;
     std::shared_ptr<class ICON> icon_, iconSmall_;
     std::shared_ptr<class MENU> menu_, contextMenu_;
+    std::shared_ptr<class BRUSH> background_;
     std::vector<std::unique_ptr<CONTROL>> controls_;
     Array alignmentTable_;
 

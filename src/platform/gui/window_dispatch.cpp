@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/gui/app.h"
+#include "platform/gui/brush.h"
 #include "platform/gui/control.h"
 #include "platform/gui/handle_registry.h"
 #include "platform/gui/menu.h"
@@ -48,6 +49,14 @@ LRESULT WINDOW::DISPATCH(EVENT& e) {
     case WM_CTLCOLORSCROLLBAR:
     case WM_CTLCOLORSTATIC:
         if (auto r = Reflect(reinterpret_cast<HWND>(e.LPARAM()), e)) return *r;
+        break;
+    case WM_ERASEBKGND:
+        if (background_) {
+            RECT client{};
+            ::GetClientRect(HANDLE(), &client);
+            ::FillRect(reinterpret_cast<HDC>(e.WPARAM()), &client, background_->HANDLE());
+            return 1;
+        }
         break;
     case WM_CONTEXTMENU:
         // Controls show their own context menus; this is a click on the window.

@@ -22,6 +22,7 @@
 #include "session/startup/server_session.h"
 #include "session/startup/splash_screen.h"
 #include "session/startup/start_windows.h"
+#include "utility/busy_windows/install_busy_windows.h"
 #include "windows/app/app_object.h"
 
 namespace brinsolate {
@@ -68,6 +69,7 @@ void APP_START(_APP& app) {
     InstallErrorHandler();
     TableAreas();  // the table driver links itself to the error handling
     SetSessionCardKeyProvider([] { return Session().CACR120CODE; });
+    InstallBusyWindows();
 
     RunWindows(app, IsBalanceCheckCommandLine(::GetCommandLineA()) ? StartMode::BalanceCheck : StartMode::Operator);
     APPLOCKFILECLOSE();

@@ -102,7 +102,7 @@ TEST_F(ListViewAdditions, ColumnsByNameAndAlignmentCodes) {
         Value code;
         int format;
     };
-    for (const Case c : {Case{Value(1), LVCFMT_LEFT}, Case{Value(2), LVCFMT_CENTER}, Case{Value(3), LVCFMT_RIGHT},
+    for (const Case& c : {Case{Value(1), LVCFMT_LEFT}, Case{Value(2), LVCFMT_CENTER}, Case{Value(3), LVCFMT_RIGHT},
                          Case{Value(), LVCFMT_RIGHT}}) {
         Rows().NEWLVCOLUMNEX("X"_sym, "X", 4, c.code, 0);
         EXPECT_EQ(Rows().GETCOLUMN(1)->NAMESYM(), "X"_sym) << "position 0 is first";

@@ -3,6 +3,8 @@
 // rebuilding, deleting all rows, moving rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/gui/lists/list_view_item.h"
 #include "platform/runtime/testing/recording_services.h"
 #include "listviews/store/row_layout.h"
@@ -172,6 +174,49 @@ TEST_F(ListViewRows, DeleteAllEmptiesStoreAndControl) {
     EXPECT_EQ(Rows().ITEMCOUNT(), 0);
     EXPECT_TRUE(Rows().ADATALV().empty());
     EXPECT_EQ(dialog.Count("LVEVENT LVDELETEALL"), 1);
+}
+
+// The second line of the progress window open on this thread; "" when none is.
+std::string ProgressLine() {
+    std::string line;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND window, LPARAM found) {
+            char text[200] = {};
+            if (::IsWindowVisible(window) && ::GetDlgItemTextA(window, 102, text, sizeof text) > 0) {
+                *reinterpret_cast<std::string*>(found) = text;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&line));
+    return line;
+}
+
+TEST_F(ListViewRows, DeletingMoreThanFiftyRowsShowsTheProgressRowByRow) {
+    Rows().SHOWBOXDELETE = true;
+    for (const int count : {50, 51}) {
+        for (int i = 1; i <= count; ++i) dialog.AddRow("r", i);
+        std::vector<std::string> lines;
+        dialog.log.clear();
+        dialog.duringEvent = [&] { lines.push_back(ProgressLine()); };
+        Rows().DELETEALL(true);
+        dialog.duringEvent = nullptr;
+        EXPECT_EQ(Rows().ITEMCOUNT(), 0) << count;
+        EXPECT_TRUE(Rows().ADATALV().empty()) << count;
+        if (count == 50) {
+            EXPECT_EQ(lines, (std::vector<std::string>{""})) << "at once, without the window";
+            EXPECT_EQ(dialog.Count("LVEVENT LVDELETEALL"), 1);
+        } else {
+            ASSERT_EQ(lines.size(), 51u) << "one report per row";
+            EXPECT_EQ(lines.front(), "Deleting LVItem No : 51 (0,00%)");
+            EXPECT_EQ(*std::find_if(dialog.log.begin(), dialog.log.end(),
+                                    [](const std::string& call) { return call.rfind("LVEVENT", 0) == 0; }),
+                      "LVEVENT LVDELETE 51")
+                << "from the last row up";
+        }
+    }
+    EXPECT_EQ(ProgressLine(), "") << "the window is gone";
 }
 
 }  // namespace

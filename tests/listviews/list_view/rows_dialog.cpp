@@ -53,6 +53,7 @@ void ROWSDIALOG::LVEVENT(int, Symbol event, const Value& item, const Value&) {
     Note(note);
     storedAtEvent = rows->ADATALV().size();
     shownAtEvent = rows->ITEMCOUNT();
+    if (duringEvent) duringEvent();
 }
 
 int ROWSDIALOG::Count(const std::string& hook) const {

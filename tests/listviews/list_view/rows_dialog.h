@@ -2,6 +2,7 @@
 // whose owner hooks note every call the list view makes to them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ class ROWSDIALOG : public _DIALOGWINDOW {
     // The store's and the control's row counts as the last LVEVENT saw them.
     std::size_t storedAtEvent = 0;
     int shownAtEvent = 0;
+    // Runs inside each LVEVENT, after it was noted.
+    std::function<void()> duringEvent;
 };
 
 // Serves the posted messages until none is left.

@@ -12,8 +12,9 @@ class PROGRESSBAR : public CONTROL {
         : CONTROL(owner, id, origin, size, PROGRESS_CLASSA, style | WS_VISIBLE) {}
 
     int POSITION() const { return int(::SendMessageA(HANDLE(), PBM_GETPOS, 0, 0)); }
-    // Kept within RANGE by the control.
-    void POSITION(int position) { ::SendMessageA(HANDLE(), PBM_SETPOS, position, 0); }
+    // Held within RANGE; an unchanged position is not drawn again, so a
+    // loop may set it on every pass.
+    void POSITION(int position);
     void RANGE(int low, int high) { ::SendMessageA(HANDLE(), PBM_SETRANGE32, low, high); }
 };
 
