@@ -209,13 +209,7 @@ void LISTVIEW::MENUCONTEXTDELETE(int itemId) {
     popup->RESTRUCTURE(popup->HANDLE());
 }
 
-// --- Name and comparison -------------------------------------------------------------
-
-Symbol LISTVIEW::NAMESYM(Symbol name) {
-    const HYPERLABEL& old = HyperLabel();
-    HyperLabel(HYPERLABEL(name, old.CAPTION, old.DESCRIPTION, old.HELPCONTEXT));
-    return name;
-}
+// --- Comparison ----------------------------------------------------------------------
 
 int LISTVIEW::LISTVIEWSORT(const LISTVIEWITEM& first, const LISTVIEWITEM& second) const {
     WINDOW* owner = OWNER();

@@ -53,6 +53,14 @@ void LISTVIEWCOLUMN::AUTOSIZE() {
     TCLISTVIEW_SETCOLUMNWIDTH(list, index, std::max(contents, header));
 }
 
+// Renaming goes through the hyperlabel, which subclasses load their
+// remembered look from; every window that names its list views links it.
+Symbol LISTVIEW::NAMESYM(Symbol name) {
+    const HYPERLABEL& old = HyperLabel();
+    HyperLabel(HYPERLABEL(name, old.CAPTION, old.DESCRIPTION, old.HELPCONTEXT));
+    return name;
+}
+
 bool TCLISTVIEW_SETCOLUMNWIDTH(HWND hListView, int column, int width) {
     return ::SendMessageA(hListView, LVM_SETCOLUMNWIDTH, WPARAM(column), MAKELPARAM(width, 0)) != 0;
 }
