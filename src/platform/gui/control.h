@@ -67,7 +67,7 @@ class CONTROL : public MessageTarget {
     const std::shared_ptr<class BRUSH>& BACKGROUND() const { return background_; }
     void FONT(std::shared_ptr<class FONT> font);
     const std::shared_ptr<class FONT>& FONT() const { return font_; }
-    void CONTEXTMENU(std::shared_ptr<class MENU> menu) { contextMenu_ = std::move(menu); }
+    virtual void CONTEXTMENU(std::shared_ptr<class MENU> menu) { contextMenu_ = std::move(menu); }
     const std::shared_ptr<class MENU>& CONTEXTMENU() const { return contextMenu_; }
 
     // --- Properties common to every control ---------------------------------

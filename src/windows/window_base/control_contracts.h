@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/runtime/value.h"
 
@@ -95,8 +96,9 @@ public:
 class ListViewHooks {
 public:
     virtual ~ListViewHooks() = default;
-    // Sorts by the named column (a header click); nSortType 0 follows the click cycle.
-    virtual void SORTING(Symbol symColumn, int nSortType = 0) = 0;
+    // Sorts by the named column (a header click); without nSortType the
+    // click cycle chooses the direction.
+    virtual void SORTING(Symbol symColumn, std::optional<int> nSortType = std::nullopt) = 0;
     // The 1-based row whose `uColumn` holds `uValue`, 0 when none.
     virtual int FINDVALUEEX(const Value& uValue, const Value& uColumn, bool lSelect) = 0;
     // A row's check box was ticked (2) or unticked (1).
@@ -105,6 +107,9 @@ public:
     virtual bool DISABLEITEMFOCUS() const = 0;
     // A command of the list view's own context menu.
     virtual void LVMENUEVENT(int nItemID) = 0;
+    // Queues the list view's selection report after a row changed; FALSE
+    // leaves the posting of the report message to the caller.
+    virtual bool QueueSelectionReport() { return false; }
 };
 
 // A command of the framework grid's own context menu.

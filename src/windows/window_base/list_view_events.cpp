@@ -49,9 +49,11 @@ void PrepareListViewContextMenu(LISTVIEWMOUSEEVENT& oEvent, Symbol& contextContr
 
 void PassListViewItemChanged(LISTVIEWITEMEVENT& oEvent) {
     const UINT state = oEvent.NEWSTATE();
-    if (auto* hooks = dynamic_cast<ListViewHooks*>(oEvent.CONTROL()); hooks && (state == kUnticked || state == kTicked))
+    auto* hooks = dynamic_cast<ListViewHooks*>(oEvent.CONTROL());
+    if (hooks && (state == kUnticked || state == kTicked))
         hooks->ITEMSTATECHANGED(oEvent.ITEMINDEX(), state == kTicked ? 2 : 1);
-    ::PostMessageA(oEvent.ControlHandle(), msg::kListViewItemChanged, 0, 0);
+    if (!hooks || !hooks->QueueSelectionReport())
+        ::PostMessageA(oEvent.ControlHandle(), msg::kListViewItemChanged, 0, 0);
 }
 
 bool IsChangeOfDisabledRow(LISTVIEWITEMEVENT& oEvent) {

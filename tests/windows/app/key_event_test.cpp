@@ -6,6 +6,7 @@
 #include "app_test_windows.h"
 #include "choices/list_box/framework_list_box.h"
 #include "core/settings/global_settings.h"
+#include "listviews/list_view/list_view.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/runtime/testing/recording_services.h"
 #include "windows/app/app_object.h"
@@ -88,6 +89,19 @@ TEST_F(ApplicationKeys, EnterInTheRealFrameworkListBoxSelectsThroughItsWindowWhi
     real->ENTERTOSELECT(false);
     Press(VK_RETURN);
     EXPECT_EQ(dialog.customerSelects, 1) << "switched off: Enter goes on";
+}
+
+TEST_F(ApplicationKeys, EnterInTheFrameworkListViewSelectsThroughItsWindow) {
+    auto* customers = dialog.OwnControl(std::make_unique<::brinsolate::_LISTVIEW>(&dialog, ID_EMPTY_LISTVIEW));
+    customers->NAMESYM("CUSTOMERS"_sym);
+    FocusOn(Item(ID_EMPTY_LISTVIEW));
+    Press(VK_RETURN);
+    EXPECT_EQ(dialog.customerSelects, 0) << "Enter-to-select is off at first";
+    customers->ENTERTOSELECT(true);
+    FocusOn(Item(ID_EMPTY_LISTVIEW));
+    Press(VK_RETURN);
+    EXPECT_EQ(dialog.customerSelects, 1) << "the window's CUSTOMERS_Select";
+    EXPECT_EQ(::GetFocus(), Item(ID_EMPTY_LISTVIEW)) << "the key was used up";
 }
 
 TEST_F(ApplicationKeys, OnlyCtrlShiftF12OpensTheDatabaseInformation) {

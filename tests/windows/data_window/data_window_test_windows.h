@@ -28,7 +28,7 @@ class _LISTVIEW : public LISTVIEW, public ListViewHooks {
     using LISTVIEW::LISTVIEW;
     void ITEMSTATECHANGED(int nItem, int nStateImage) override { stateChanges.push_back({nItem, nStateImage}); }
     bool DISABLEITEMFOCUS() const override { return false; }
-    void SORTING(Symbol, int) override {}
+    void SORTING(Symbol, std::optional<int>) override {}
     int FINDVALUEEX(const Value&, const Value&, bool) override { return 0; }
     void LVMENUEVENT(int) override {}
     LRESULT DISPATCH(EVENT& e) override;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/private_messages.h"
+#include "listviews/list_view/list_view.h"
 #include "dialog_test_ids.h"
 #include "platform/gui/form_surface.h"
 #include "platform/gui/lists/list_view.h"
@@ -19,7 +20,7 @@ class FakeListView : public LISTVIEW, public ListViewHooks {
     using LISTVIEW::LISTVIEW;
     void ITEMSTATECHANGED(int nItem, int nState) override { ticks.push_back({nItem, nState}); }
     bool DISABLEITEMFOCUS() const override { return disabledRowsSelectable; }
-    void SORTING(Symbol, int) override {}
+    void SORTING(Symbol, std::optional<int>) override {}
     int FINDVALUEEX(const Value&, const Value&, bool) override { return 0; }
     void LVMENUEVENT(int) override {}
     LRESULT DISPATCH(EVENT& e) override {
@@ -61,6 +62,41 @@ class LISTDIALOG : public _DIALOGWINDOW {
     FakeListView* rows = nullptr;
 };
 DEFINE_CLASS(LISTDIALOG)
+
+// The same dialog around the framework's own list view.
+class FRAMEWORKLISTDIALOG : public _DIALOGWINDOW {
+    DECLARE_CLASS(FRAMEWORKLISTDIALOG, _DIALOGWINDOW)
+    bool Create() {
+        if (!INIT(nullptr, "ListDialog", false)) return false;
+        rows = OwnControl(std::make_unique<_LISTVIEW>(this, ID_LIST));
+        rows->NEWLVCOLUMN("NAME"_sym, "Name", 8, Value(1));
+        rows->CHECKBOXES(true);
+        for (const char* name : {"a", "b", "c"}) {
+            LISTVIEWITEM row;
+            row.SETVALUE(Value(name), "NAME"_sym);
+            rows->ADDITEM(row);
+        }
+        POSTINIT();
+        return true;
+    }
+    _LISTVIEW* rows = nullptr;
+};
+DEFINE_CLASS(FRAMEWORKLISTDIALOG)
+
+TEST(DialogListsWithTheFrameworkListView, TicksReachItsStoreAndDisabledRowsRefuseChanges) {
+    FRAMEWORKLISTDIALOG dialog;
+    ASSERT_TRUE(dialog.Create());
+    const HWND list = dialog.rows->HANDLE();
+    ListView_SetCheckState(list, 2, TRUE);
+    EXPECT_EQ(dialog.rows->CHECKBOXSELECTED(), 1) << "the tick reached the row store";
+    auto second = dialog.rows->GETITEMATTRIBUTES(2);
+    second->DISABLED(true);
+    dialog.rows->DISABLEITEMFOCUS(true);  // the write itself changes the row's state
+    ASSERT_TRUE(dialog.rows->SETITEMATTRIBUTES(*second));
+    dialog.rows->DISABLEITEMFOCUS(false);
+    ListView_SetItemState(list, 1, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_FALSE(ListView_GetItemState(list, 1, LVIS_SELECTED));
+}
 
 class DialogLists : public ::testing::Test {
 protected:

@@ -35,7 +35,7 @@ class FakeListView : public NotingControl, public ListViewHooks {
     BRI_DECLARE_CLASS_NAMED(FakeListView, "_LISTVIEW", NotingControl)
     using NotingControl::NotingControl;
     void LVMENUEVENT(int id) override { Note("LVMENUEVENT " + std::to_string(id)); }
-    void SORTING(Symbol, int) override {}
+    void SORTING(Symbol, std::optional<int>) override {}
     int FINDVALUEEX(const Value&, const Value&, bool) override { return 0; }
     void ITEMSTATECHANGED(int, int) override {}
     bool DISABLEITEMFOCUS() const override { return false; }

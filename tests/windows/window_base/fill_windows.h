@@ -32,7 +32,7 @@ class RowsListView : public LISTVIEW, public ListViewHooks {
     BRI_DECLARE_CLASS_NAMED(RowsListView, "_LISTVIEW", LISTVIEW)
     using LISTVIEW::LISTVIEW;
     int FINDVALUEEX(const Value& value, const Value& column, bool select) override;
-    void SORTING(Symbol, int) override {}
+    void SORTING(Symbol, std::optional<int>) override {}
     void ITEMSTATECHANGED(int, int) override {}
     bool DISABLEITEMFOCUS() const override { return false; }
     void LVMENUEVENT(int) override {}

@@ -133,6 +133,15 @@ bool LISTVIEW::INSERTITEM(LISTVIEWITEM& item, int position) {
 }
 
 std::shared_ptr<LISTVIEWITEM> LISTVIEW::GETITEMATTRIBUTES(int item) const {
+    auto answer = ItemState(item);
+    if (!answer) return nullptr;
+    for (std::size_t column = 0; column < columns_.size(); ++column) {
+        answer->SETVALUE(Value(CellText(item, int(column))), columns_[column]->NAMESYM());
+    }
+    return answer;
+}
+
+std::shared_ptr<LISTVIEWITEM> LISTVIEW::ItemState(int item) const {
     if (item < 1 || item > ITEMCOUNT()) return nullptr;
     LVITEMA row{};
     row.mask = LVIF_IMAGE | LVIF_STATE | LVIF_PARAM;
@@ -148,9 +157,6 @@ std::shared_ptr<LISTVIEWITEM> LISTVIEW::GETITEMATTRIBUTES(int item) const {
     answer->FOCUSED((row.state & LVIS_FOCUSED) != 0);
     answer->DROPTARGET((row.state & LVIS_DROPHILITED) != 0);
     answer->DISABLED(disabledRows_.count(row.lParam) != 0);
-    for (std::size_t column = 0; column < columns_.size(); ++column) {
-        answer->SETVALUE(Value(CellText(item, int(column))), columns_[column]->NAMESYM());
-    }
     return answer;
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -94,11 +95,70 @@ class LISTVIEW : public CONTROL {
     // Shows the shared small image list GLOBALIMAGELIST().
     void ADD3IMAGES();
 
-    // --- Additions of the list views (defined in src/listviews/additions/) --
-    // Appends a column named symName, nWidth characters wide, aligned by
-    // nAlignment: 1 left, 2 centred, any other value right. Answers the
-    // four values as given.
-    Array NEWLVCOLUMN(Symbol symName, const std::string& cCaption, int nWidth, int nAlignment);
+    // --- Framework additions of the list views --------------------------------
+    // The three that the framework's list view replaces are virtual and live
+    // with the class (list_view_additions.cpp); the rest are defined in
+    // src/listviews/additions/. Rows and columns count from 1.
+    //
+    // A new column: alignment code 1 left, 2 centred, anything else right;
+    // position 0-based, nullopt appends. Answers {name, caption, width, code}.
+    virtual Array NEWLVCOLUMNEX(Symbol name, const std::string& caption, int width, const Value& alignment,
+                                std::optional<int> position);
+    virtual Array NEWLVCOLUMN(Symbol name, const std::string& caption, int width, const Value& alignment);
+    // Sizes every column but RECNO to its contents and its header text.
+    virtual void AUTOSIZE();
+
+    // Focus and selection.
+    void SETFOCUSONITEM(const std::shared_ptr<LISTVIEWITEM>& item);
+    void SETFOCUSONFIRSTITEM();
+    void SETFOCUSONSELECTEDITEM();
+    // Selects the row that took the place of the removed one.
+    void NEWSELECTION(const std::shared_ptr<LISTVIEWITEM>& removed);
+    void DESELECTALL();
+    // Check boxes; nothing happens while the list view is disabled.
+    void CHECKALL();
+    void UNCHECKALL();
+    // FALSE for a row without a check box.
+    bool ISCHECKED(int item) const;
+    // One value per chosen row: the ticked rows (with check boxes), else the
+    // selected ones; every row with `takeAll`. `filter`, when given, is the
+    // owner's method that must answer TRUE for a row to count. The column
+    // LISTVIEWITEMINDEX takes the row number.
+    Array RETURNALLSELECTED(Symbol column = Symbol("RECNO"), bool takeChecked = true, bool takeSelected = true,
+                            bool takeAll = false, Symbol filter = {});
+
+    // Columns by name or position.
+    void SETCOLUMNWIDTH(const Value& column, int width);
+    void SETCOLUMNCAPTION(const Value& column, const std::string& caption);
+    int GETCOLUMNID(Symbol name) const { return ColumnPosition(name); }
+    const std::vector<std::shared_ptr<LISTVIEWCOLUMN>>& COLUMNS() const { return columns_; }
+    bool DELETECOLUMNEX(const Value& column);
+    bool DELRECNOCOLUMN();
+    void DELENTRYCOLUMN();
+    void DELEDITCOLUMN();
+    void DELDELETECOLUMN();
+    void DELETEALLCOLUMN();
+    void COPYALLCOLUMNS(const LISTVIEW& other);
+    // How many capital letters "M" fit across the list.
+    int MAXLVCOLUMNWIDTH() const;
+
+    // Entries of the context menu's first popup (a new LVMENUEMPTY when the
+    // list view has no context menu yet).
+    void MENUCONTEXTADD(bool withSeparator, int itemId, const HYPERLABEL& caption);
+    void MENUCONTEXTENABLE(int itemId);
+    void MENUCONTEXTDISABLE(int itemId);
+    void MENUCONTEXTDELETE(int itemId);
+
+    // A new hyperlabel of that name, keeping the caption, description and help.
+    using CONTROL::NAMESYM;
+    Symbol NAMESYM(Symbol name);
+    // Compares two rows by the owner's CSORTCOLUMN texts, in the direction of its LASCEN.
+    int LISTVIEWSORT(const LISTVIEWITEM& first, const LISTVIEWITEM& second) const;
+
+protected:
+    // A new item with the row's state (index, images, selection, focus,
+    // disabled) but no values; nullptr outside 1 .. ITEMCOUNT.
+    std::shared_ptr<LISTVIEWITEM> ItemState(int item) const;
 
 private:
     bool HasExtendedStyle(DWORD style) const;

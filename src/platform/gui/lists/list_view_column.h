@@ -13,6 +13,11 @@
 namespace brinsolate {
 
 class LISTVIEW;
+class Value;
+
+// The Win32 column format of an alignment code of the column-making
+// methods: 1 left, 2 centred, anything else (NIL too) right.
+int ColumnFormat(const Value& alignmentCode);
 
 class LISTVIEWCOLUMN : public VOBJECT {
     DECLARE_CLASS(LISTVIEWCOLUMN, VOBJECT)
@@ -32,8 +37,21 @@ class LISTVIEWCOLUMN : public VOBJECT {
     // it was deleted.
     LISTVIEW* OWNER() const { return owner_; }
 
+    // --- Framework additions of the list views --------------------------------
+    // The width in pixels; an assignment is kept by the column, and shown
+    // when it is in a list view in report view. 0 without a list view.
+    int WIDTHPIXEL() const;
+    int WIDTHPIXEL(int pixels);
+    // Wide enough for both its contents and its header text.
+    void AUTOSIZE();
+
 private:
     friend class LISTVIEW;
+    class Value;
+
+    // The Win32 column format of an alignment code of the column-making
+    // methods: 1 left, 2 centred, anything else (NIL too) right.
+    int ColumnFormat(const Value& alignmentCode);
     // The column as Win32 describes it, the width in pixels of the owner's font.
     LVCOLUMNA Description(int pixelWidth) const;
     void Update(UINT mask) const;
@@ -44,5 +62,8 @@ private:
     int alignment_;
     LISTVIEW* owner_ = nullptr;
 };
+
+// Sets a column's width in pixels as ListView_SetColumnWidth does.
+bool TCLISTVIEW_SETCOLUMNWIDTH(HWND hListView, int column, int width);
 
 }  // namespace brinsolate

@@ -5,6 +5,7 @@
 // STATEIMAGEINDEX is the check box: 1 unticked, 2 ticked.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -39,6 +40,15 @@ class LISTVIEWITEM : public VOBJECT {
     // A disabled row: the owning windows refuse to select, focus or tick it.
     bool DISABLED() const { return disabled_; }
     void DISABLED(bool on) { disabled_ = on; }
+
+    // --- Framework additions of the list views --------------------------------
+    // The row's own text (LVITEMTEXTCOLOR) and background (LVITEMBKCOLOR)
+    // colours: red -1 goes back to the list's colour; without green, red is
+    // a ready colour value.
+    void TEXTCOLORRGB(int red, std::optional<int> green = {}, int blue = 0);
+    void BKCOLORRGB(int red, std::optional<int> green = {}, int blue = 0);
+    // The value and its text; the column must be a symbol.
+    void SETVALUETEXT(const Value& value, const Value& column);
 
 private:
     struct Cell {
