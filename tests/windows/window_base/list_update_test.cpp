@@ -74,7 +74,9 @@ TEST_F(ListUpdate, ARefreshTakesTheGivenRowElseTheRecordsRow) {
         Select(1);  // not used while the list keeps record numbers
         dialog.LVUPDATE(Value("MEMBER"), false, nullptr, Value(), dialog.rows);
         EXPECT_EQ(RowGiven(), c.row) << "record " << c.record;
-        if (!c.row) EXPECT_EQ(dialog.log.calls[0].args, "NIL, MEMBER");
+        if (!c.row) {
+            EXPECT_EQ(dialog.log.calls[0].args, "NIL, MEMBER");
+        }
     }
 }
 
