@@ -124,9 +124,8 @@ function(bri_add_layers table)
     endforeach()
     # Layers compile as unity builds (batches of the layer's sources compiled
     # together): the headers, the precompiled one included, are read once
-    # per batch instead of once per file, which more than halves a clean
-    # build. So a name in a source file's anonymous namespace must not repeat
-    # in another source file of its layer.
+    # per batch instead of once per file. So a name in a source file's
+    # anonymous namespace must not repeat in another source file of its layer.
     if(portable)
       add_library(bri_${layer}_portable STATIC ${portable})
       target_link_libraries(bri_${layer}_portable PUBLIC bri_options)
