@@ -23,18 +23,8 @@ using Log = std::vector<std::string>;
 
 const Log kNotified{"0x9065 101", "EVENT_CHECKBOX 101", "EVENT_RADIOBUTTON 101"};
 
-class CheckBoxInDialog : public ::testing::Test {
+class CheckBoxInDialog : public ShownChoicesWindow {
 protected:
-    void SetUp() override {
-        SetAppObject_(&app);
-        ASSERT_TRUE(window.Create());
-        window.SHOW();
-        ::SetForegroundWindow(window.HANDLE());
-        Settle();
-        window.log.clear();
-    }
-    void TearDown() override { SetAppObject_(nullptr); }
-
     // Indeterminate is a state only boxes with three states show.
     void ThreeStates() const {
         const LONG_PTR style = ::GetWindowLongPtrA(window.check->HANDLE(), GWL_STYLE);
@@ -44,8 +34,6 @@ protected:
 
     TestApplicationKey key;
     RecordingServices seam;
-    _APP app;
-    CHOICESWINDOW window;
 };
 
 TEST_F(CheckBoxInDialog, EveryStateSetIsPostedAndTellsWhetherItChanged) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "choice_test_ids.h"
 #include "choices/check_box/framework_check_box.h"
 #include "choices/combo_box/framework_combo_box.h"
@@ -13,6 +15,7 @@
 #include "choices/list_box/framework_list_box.h"
 #include "choices/list_box_delete/list_box_delete.h"
 #include "choices/radio_button/framework_radio_button.h"
+#include "windows/app/app_object.h"
 #include "windows/dialog/dialog_window.h"
 
 namespace brinsolate::test {
@@ -73,5 +76,22 @@ private:
 // Runs the application's queue-only passes for a moment, so posted
 // messages and keys put into the input queue arrive.
 void Settle();
+
+// The test window shown in front under the application object, its log empty.
+class ShownChoicesWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetAppObject_(&app);
+        ASSERT_TRUE(window.Create());
+        window.SHOW();
+        ::SetForegroundWindow(window.HANDLE());
+        Settle();
+        window.log.clear();
+    }
+    void TearDown() override { SetAppObject_(nullptr); }
+
+    _APP app;
+    CHOICESWINDOW window;
+};
 
 }  // namespace brinsolate::test

@@ -27,18 +27,8 @@ Array Items(std::initializer_list<std::pair<const char*, int>> items) {
 
 const Array kFruit = Items({{"Banana", 2}, {"Apricot", 3}, {"Apple", 4}, {"Cherry", 5}});
 
-class ComboBoxInDialog : public ::testing::Test {
+class ComboBoxInDialog : public ShownChoicesWindow {
 protected:
-    void SetUp() override {
-        SetAppObject_(&app);
-        ASSERT_TRUE(window.Create());
-        window.SHOW();
-        ::SetForegroundWindow(window.HANDLE());
-        Settle();
-        window.log.clear();
-    }
-    void TearDown() override { SetAppObject_(nullptr); }
-
     std::vector<std::string> Texts(const COMBOBOX& combo) const {
         std::vector<std::string> texts;
         for (const Value& text : combo.DISPLAYVALUES().Items()) texts.push_back(text.AsString());
@@ -54,8 +44,6 @@ protected:
 
     TestApplicationKey key;
     RecordingServices seam;
-    _APP app;
-    CHOICESWINDOW window;
     const std::string kindKey = "CHOICESWINDOW\\ODCKIND";
 };
 

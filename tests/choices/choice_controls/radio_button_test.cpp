@@ -17,25 +17,12 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-class RadioButtons : public ::testing::Test {
+class RadioButtons : public ShownChoicesWindow {
 protected:
-    void SetUp() override {
-        SetAppObject_(&app);
-        ASSERT_TRUE(window.Create());
-        window.SHOW();
-        ::SetForegroundWindow(window.HANDLE());
-        Settle();
-        window.log.clear();
-    }
-    void TearDown() override { SetAppObject_(nullptr); }
-
     static Log Posted(int id) {
         const std::string n = std::to_string(id);
         return {"0x9065 " + n, "EVENT_CHECKBOX " + n, "EVENT_RADIOBUTTON " + n};
     }
-
-    _APP app;
-    CHOICESWINDOW window;
 };
 
 TEST_F(RadioButtons, AClickPostsFromEachButtonItChangesWithItsOwnId) {
