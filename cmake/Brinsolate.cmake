@@ -213,6 +213,10 @@ function(bri_test name)
   endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE bri_options ${T_LIBS} GTest::gtest_main GTest::gmock)
+  # Test programs compile as unity builds too: each batch reads gtest and the
+  # precompiled header once. Names in a test file's anonymous namespace must
+  # not repeat in another file of the same test program.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
   if(NOT T_PORTABLE)
     _bri_use_pch(${name} test)
   endif()

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
+#include <string>
 #include <utility>
 
 #include "buttons_test_ids.h"
@@ -54,5 +56,16 @@ private:
 
 constexpr unsigned short kIndonesian = 1;
 constexpr unsigned short kEnglish = 2;
+
+// What a button shows and offers as its tip.
+struct Shown {
+    std::string caption;
+    std::string tip;
+    bool operator==(const Shown&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Shown& s) {
+    return out << '"' << s.caption << "\" / \"" << s.tip << '"';
+}
 
 }  // namespace brinsolate::test

@@ -7,16 +7,6 @@
 namespace brinsolate::test {
 namespace {
 
-struct Shown {
-    std::string caption;
-    std::string tip;
-    bool operator==(const Shown&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Shown& s) {
-    return out << '"' << s.caption << "\" / \"" << s.tip << '"';
-}
-
 Shown Of(const _PUSHBUTTON& button) { return {button.CAPTION(), button.TOOLTIPTEXT()}; }
 
 TEST(PushButtonCaption, TipIsTheCaptionWithoutHotKeyMarksAndTrailingBlanks) {

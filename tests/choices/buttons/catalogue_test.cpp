@@ -10,11 +10,6 @@
 namespace brinsolate::test {
 namespace {
 
-struct Shown {
-    std::string caption;
-    std::string tip;
-};
-
 template <class T>
 std::unique_ptr<_PUSHBUTTON> Make(WINDOW* owner, int id) {
     return std::make_unique<T>(owner, id, POINT{10, 10}, DIMENSION{130, 60}, "Made");

@@ -156,7 +156,7 @@ protected:
     }
     // Chooses the item at `position` (1-based) of the box's real context menu.
     void ChooseFromMenu(int position) {
-        std::vector<testing::ModalScript::Step> steps;
+        std::vector<testing::ModalScript::Step> steps{[] { return testing::PopupMenuShown(); }};
         for (int i = 0; i < position; ++i) steps.push_back([] { return testing::PressKey(VK_DOWN); });
         steps.push_back([] { return testing::PressKey(VK_RETURN); });
         testing::ModalScript script(steps);

@@ -3,7 +3,9 @@
 // and the registry on a test application's key.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -19,6 +21,13 @@
 #include "windows/dialog/dialog_window.h"
 
 namespace brinsolate::test {
+
+// A list of {text, value} pairs as the list and combo boxes take their contents.
+inline Array Items(std::initializer_list<std::pair<const char*, int>> items) {
+    Array contents;
+    for (const auto& [text, value] : items) contents.Add(Value(Array{Value(text), Value(value)}));
+    return contents;
+}
 
 class CHOICESWINDOW : public _DIALOGWINDOW, public ListBoxDeleteProtocol {
     DECLARE_CLASS(CHOICESWINDOW, _DIALOGWINDOW)

@@ -19,13 +19,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-Array Items(std::initializer_list<std::pair<const char*, int>> items) {
-    Array contents;
-    for (const auto& [text, value] : items) contents.Add(Value(Array{Value(text), Value(value)}));
-    return contents;
-}
-
-const Array kFruit = Items({{"Banana", 2}, {"Apricot", 3}, {"Apple", 4}, {"Cherry", 5}});
+const Array kComboFruit = Items({{"Banana", 2}, {"Apricot", 3}, {"Apple", 4}, {"Cherry", 5}});
 
 class ComboBoxInDialog : public ShownChoicesWindow {
 protected:
@@ -57,8 +51,8 @@ TEST_F(ComboBoxInDialog, FillUsingTable) {
     };
     const std::vector<std::string> fruit{"Banana", "Apricot", "Apple", "Cherry"};
     const Case cases[] = {
-        {"the none value excluded takes the none entry", [&] { box.FILLUSING(kFruit, false, true, Array{Value(0)}); },
-         fruit, 0},
+        {"the none value excluded takes the none entry",
+         [&] { box.FILLUSING(kComboFruit, false, true, Array{Value(0)}); }, fruit, 0},
         {"every item of an excluded value goes",
          [&] {
              box.FILLUSING(Items({{"A", 1}, {"B", 2}, {"C", 1}}), false, false, Array{Value(1)});
@@ -69,34 +63,34 @@ TEST_F(ComboBoxInDialog, FillUsingTable) {
          [&] {
              QZREGWRITEINT(kindKey, "Value", 3);
              box.CURRENTITEMNO(0);
-             box.FILLUSING(kFruit, true, false);
+             box.FILLUSING(kComboFruit, true, false);
          },
          fruit, 2},
         {"keep, stored -1, fallback 5",
          [&] {
              QZREGWRITEINT(kindKey, "Value", -1);
              box.CURRENTITEMNO(0);
-             box.FILLUSING(kFruit, true, false, {}, Value(5));
+             box.FILLUSING(kComboFruit, true, false, {}, Value(5));
          },
          fruit, 4},
         {"keep with neither: the none entry",
          [&] {
              box.CURRENTITEMNO(0);
-             box.FILLUSING(kFruit, true, true);
+             box.FILLUSING(kComboFruit, true, true);
          },
          {"---", "Banana", "Apricot", "Apple", "Cherry"},
          1},
         {"keep with neither and no none entry: item 1",
          [&] {
              box.CURRENTITEMNO(0);
-             box.FILLUSING(kFruit, true, false);
+             box.FILLUSING(kComboFruit, true, false);
          },
          fruit, 1},
         {"a stored value naming no item: item 1",
          [&] {
              QZREGWRITEINT(kindKey, "Value", 99);
              box.CURRENTITEMNO(0);
-             box.FILLUSING(kFruit, true, false);
+             box.FILLUSING(kComboFruit, true, false);
          },
          fruit, 1},
     };
@@ -108,15 +102,15 @@ TEST_F(ComboBoxInDialog, FillUsingTable) {
 }
 
 TEST_F(ComboBoxInDialog, KeepWhileTheValueIsATypedTextRestoresAndChoosesNothing) {
-    window.combo->FILLUSING(kFruit);
+    window.combo->FILLUSING(kComboFruit);
     window.combo->VALUE(Value("typed"));
     ASSERT_EQ(window.combo->VALUE(), Value("typed"));
-    window.combo->FILLUSING(kFruit, true, true);
+    window.combo->FILLUSING(kComboFruit, true, true);
     EXPECT_EQ(window.combo->CURRENTITEMNO(), 0);
 }
 
 TEST_F(ComboBoxInDialog, TypedPrefixThenTabSelectsTheFirstMatchingItemAsAUsersChoice) {
-    window.combo->FILLUSING(kFruit);
+    window.combo->FILLUSING(kComboFruit);
     window.combo->VALUE(Value(5));
     ASSERT_NE(window.combo->EditChild(), nullptr);
     EXPECT_EQ(::GetWindowLongPtrA(window.combo->EditChild(), GWLP_USERDATA), LONG_PTR(msg::kComboEditFieldMarker));
@@ -142,7 +136,7 @@ TEST_F(ComboBoxInDialog, TypedPrefixThenTabSelectsTheFirstMatchingItemAsAUsersCh
 }
 
 TEST_F(ComboBoxInDialog, UpAndDownInADroppedListStayInTheList) {
-    window.combo->FILLUSING(kFruit);
+    window.combo->FILLUSING(kComboFruit);
     window.combo->CURRENTITEMNO(1);
     ::SetFocus(window.combo->EditChild());
     window.combo->SHOWDROPDOWN(true);
@@ -159,7 +153,7 @@ TEST_F(ComboBoxInDialog, UpAndDownInADroppedListStayInTheList) {
 }
 
 TEST_F(ComboBoxInDialog, CtrlShiftF8InTheEditFieldStoresTheDefaultAndResetWritesMinusOne) {
-    window.combo->FILLUSING(kFruit);
+    window.combo->FILLUSING(kComboFruit);
     window.combo->VALUE(Value(4));
     ::SetFocus(window.combo->EditChild());
     testing::PressKey(VK_F8, true, true);
@@ -184,7 +178,7 @@ TEST_F(ComboBoxInDialog, TheMenuRefusesToStoreAValueThatIsNoNumber) {
 }
 
 TEST_F(ComboBoxInDialog, ReadOnlyTakesTheFocusButNeitherDropsNorChanges) {
-    window.comboList->FILLUSING(kFruit);
+    window.comboList->FILLUSING(kComboFruit);
     window.comboList->CURRENTITEMNO(1);
     window.comboList->READONLY(true);
     ::SetFocus(window.check->HANDLE());
@@ -200,8 +194,8 @@ TEST_F(ComboBoxInDialog, ReadOnlyTakesTheFocusButNeitherDropsNorChanges) {
 }
 
 TEST_F(ComboBoxInDialog, SelectNextItemWrapsAndTheMirrorFollows) {
-    window.comboList->FILLUSING(kFruit);
-    window.combo->FILLUSING(kFruit);
+    window.comboList->FILLUSING(kComboFruit);
+    window.combo->FILLUSING(kComboFruit);
     window.comboList->CBDUPLICATE(window.combo);
     window.comboList->VALUE(Value(5));
     EXPECT_EQ(window.combo->VALUE(), Value(5));

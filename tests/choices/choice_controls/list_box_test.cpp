@@ -19,13 +19,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-Array Items(std::initializer_list<std::pair<const char*, int>> items) {
-    Array contents;
-    for (const auto& [text, value] : items) contents.Add(Value(Array{Value(text), Value(value)}));
-    return contents;
-}
-
-const Array kFruit = Items({{"Apple", 3}, {"Banana", 5}, {"Cherry", 7}});
+const Array kListFruit = Items({{"Apple", 3}, {"Banana", 5}, {"Cherry", 7}});
 
 class ListBoxInDialog : public ::testing::Test {
 protected:
@@ -34,7 +28,7 @@ protected:
         ASSERT_TRUE(window.Create());
         window.SHOW();
         ::SetForegroundWindow(window.HANDLE());
-        window.list->FILLUSING(kFruit);
+        window.list->FILLUSING(kListFruit);
         Settle();
         window.log.clear();
     }
@@ -121,31 +115,31 @@ TEST_F(ListBoxInDialog, FillUsingTable) {
     };
     const Case cases[] = {
         {"none entry and keep on an empty registry: the none entry",
-         [](_LISTBOX& l) { l.FILLUSING(kFruit, true, true); },
+         [](_LISTBOX& l) { l.FILLUSING(kListFruit, true, true); },
          {"---", "Apple", "Banana", "Cherry"},
          1},
         {"excluded values go",
          [](_LISTBOX& l) {
-             l.FILLUSING(kFruit, false, false, Array{Value(3), Value(7)});
+             l.FILLUSING(kListFruit, false, false, Array{Value(3), Value(7)});
          },
          {"Banana"},
          0},
         {"an excluded none value takes the none entry too",
-         [](_LISTBOX& l) { l.FILLUSING(kFruit, false, true, Array{Value(0)}); },
+         [](_LISTBOX& l) { l.FILLUSING(kListFruit, false, true, Array{Value(0)}); },
          {"Apple", "Banana", "Cherry"},
          0},
         {"keep restores the current number",
          [](_LISTBOX& l) {
-             l.FILLUSING(kFruit);
+             l.FILLUSING(kListFruit);
              l.VALUE(Value(7));
-             l.FILLUSING(kFruit, true, true);
+             l.FILLUSING(kListFruit, true, true);
          },
          {"---", "Apple", "Banana", "Cherry"},
          4},
         {"keep without a current value takes the fallback",
          [](_LISTBOX& l) {
              l.CURRENTITEMNO(0);
-             l.FILLUSING(kFruit, true, false, {}, Value(5));
+             l.FILLUSING(kListFruit, true, false, {}, Value(5));
          },
          {"Apple", "Banana", "Cherry"},
          2},
@@ -153,7 +147,7 @@ TEST_F(ListBoxInDialog, FillUsingTable) {
          [&](_LISTBOX& l) {
              QZREGWRITEINT(listKey, "Value", 7);
              l.CURRENTITEMNO(0);
-             l.FILLUSING(kFruit, true, false);
+             l.FILLUSING(kListFruit, true, false);
          },
          {"Apple", "Banana", "Cherry"},
          3},
@@ -161,7 +155,7 @@ TEST_F(ListBoxInDialog, FillUsingTable) {
          [&](_LISTBOX& l) {
              QZREGWRITESTRING(listKey, "Value", "7");
              l.CURRENTITEMNO(0);
-             l.FILLUSING(kFruit, true, false);
+             l.FILLUSING(kListFruit, true, false);
          },
          {"Apple", "Banana", "Cherry"},
          1},
@@ -173,7 +167,7 @@ TEST_F(ListBoxInDialog, FillUsingTable) {
          {" "},
          0},
         {"own none text and value, kept for later fills",
-         [](_LISTBOX& l) { l.FILLUSING(kFruit, true, true, {}, Value(), std::string("(none)"), 5); },
+         [](_LISTBOX& l) { l.FILLUSING(kListFruit, true, true, {}, Value(), std::string("(none)"), 5); },
          {"(none)", "Apple", "Banana", "Cherry"},
          1},
     };

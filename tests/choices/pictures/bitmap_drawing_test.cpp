@@ -3,14 +3,18 @@
 
 #include "choices/pictures/bitmap_drawing.h"
 #include "platform/gui/testing/memory_canvas.h"
+#include "test_pictures.h"
 
 namespace brinsolate {
 namespace {
 
+using test::kBlue;
+using test::kRed;
+using test::kWhite;
 using testing::MakePicture;
 using testing::MemoryCanvas;
 
-constexpr COLORREF kWhite = RGB(255, 255, 255), kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kGreen = RGB(0, 160, 0);
+constexpr COLORREF kDarkGreen = RGB(0, 160, 0);
 
 // A picture whose top-left pixel is red and the rest blue: its red pixels
 // show where each copy landed.
@@ -86,12 +90,12 @@ TEST(DrawCenterBitmap, CentresASmallerPictureAndCutsALargerOne) {
 
 TEST(DrawBitmapEx, CopiesToTheRectanglesCornerWithTheRasterOperation) {
     const std::shared_ptr<BITMAP> picture = Marked(10, 10);
-    const MemoryCanvas canvas(40, 40, kGreen);
+    const MemoryCanvas canvas(40, 40, kDarkGreen);
     DRAWBITMAPEX(nullptr, canvas.Dc(), picture->HANDLE(), {5, 7, 35, 35}, false, SRCINVERT);
-    EXPECT_EQ(canvas.Pixel(5, 7), kRed ^ kGreen);
-    EXPECT_EQ(canvas.Pixel(14, 16), kBlue ^ kGreen);
-    EXPECT_EQ(canvas.Pixel(15, 7), kGreen);
-    EXPECT_EQ(canvas.Pixel(4, 7), kGreen);
+    EXPECT_EQ(canvas.Pixel(5, 7), kRed ^ kDarkGreen);
+    EXPECT_EQ(canvas.Pixel(14, 16), kBlue ^ kDarkGreen);
+    EXPECT_EQ(canvas.Pixel(15, 7), kDarkGreen);
+    EXPECT_EQ(canvas.Pixel(4, 7), kDarkGreen);
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(PictureMenu, GreysItemsByPictureAndLevel) {
 TEST_F(PictureMenu, ARightClickOpensItAndItsCommandsReachTheControl) {
     control->FILENAME(Jpeg("photo.jpg", 300, 200));
     ASSERT_EQ(control->ZoomLevel(), -1);
-    testing::ModalScript script({[] { return testing::PressKey('N'); }});  // Zoom I&n, inside the menu's loop
+    testing::ModalScript script({[] { return testing::PopupMenuShown() && testing::PressKey('N'); }});  // Zoom I&n
     testing::MovePointerTo(control->HANDLE());
     testing::RightButton(true);
     testing::RightButton(false);

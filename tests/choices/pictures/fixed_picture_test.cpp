@@ -14,8 +14,6 @@ namespace {
 
 using testing::ShownPixels;
 
-constexpr COLORREF kBlue = RGB(0, 0, 255), kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0);
-
 std::shared_ptr<BRUSH> Brush(COLORREF color) { return std::make_shared<BRUSH>(COLOR::FromColorRef(color)); }
 
 TEST(FixedBitmap, ShowsAFileOfTheProgramFolderCentredOverItsBrush) {

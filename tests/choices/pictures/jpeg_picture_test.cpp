@@ -14,8 +14,6 @@ namespace {
 
 using testing::ShownPixels;
 
-constexpr COLORREF kBlue = RGB(0, 0, 255), kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0);
-
 // A 200 x 150 picture control on a blue brush, shown.
 _BITMAPJPEG* PlaceControl(PICTURESWINDOW& window) {
     auto* control = window.Place<_BITMAPJPEG>(200, 150);

@@ -11,14 +11,17 @@
 #include "choices/pictures/framework_bitmap_object.h"
 #include "choices/pictures/ribbon_bitmap.h"
 #include "platform/gui/testing/memory_canvas.h"
+#include "test_pictures.h"
 
 namespace brinsolate {
 namespace {
 
+using test::kBlue;
+using test::kRed;
+using test::kWhite;
 using testing::MakePicture;
 using testing::MemoryCanvas;
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kCells[] = {RGB(200, 0, 0), RGB(0, 200, 0), RGB(0, 0, 200), RGB(200, 200, 0)};
 
 // Four 16 x 12 cells side by side, each of its own colour.

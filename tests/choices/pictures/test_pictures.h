@@ -9,6 +9,8 @@
 
 namespace brinsolate::test {
 
+constexpr COLORREF kWhite = RGB(255, 255, 255), kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kGreen = RGB(0, 255, 0);
+
 using Painter = std::function<void(const testing::MemoryCanvas&)>;
 
 // Writes a width x height picture, filled with `fill` and then painted, as a

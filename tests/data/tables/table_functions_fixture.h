@@ -16,6 +16,11 @@
 
 namespace brinsolate::testing {
 
+// One row of a table structure: name, type, length, decimals.
+inline Array Field(const char* name, const char* type, int length, int decimals) {
+    return Array{name, type, length, decimals};
+}
+
 class TableFunctionsTest : public ::testing::Test {
 protected:
     void SetUp() override {

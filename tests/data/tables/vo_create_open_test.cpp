@@ -7,9 +7,6 @@
 namespace brinsolate::testing {
 namespace {
 
-Array Field(const char* name, const char* type, int length, int decimals) {
-    return Array{name, type, length, decimals};
-}
 Array Kontro() { return Array{Field("KONTRO", "N", 1, 0), Field("NAMA", "C", 20, 0), Field("TGL", "D", 8, 0)}; }
 
 using VoCreate = TableFunctionsTest;

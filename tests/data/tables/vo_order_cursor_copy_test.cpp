@@ -14,10 +14,6 @@
 namespace brinsolate::testing {
 namespace {
 
-Array Field(const char* name, const char* type, int length, int decimals) {
-    return Array{name, type, length, decimals};
-}
-
 // Controls stand in as plain objects; the recording UI notes what each one was told.
 struct Control : VOBJECT {
     std::string caption;

@@ -11,10 +11,6 @@
 namespace brinsolate::testing {
 namespace {
 
-Array Field(const char* name, const char* type, int length, int decimals) {
-    return Array{name, type, length, decimals};
-}
-
 class VoRecords : public TableFunctionsTest {
 protected:
     // MEMBER: five rows, orders ID and NAMA; the table stays current.

@@ -281,10 +281,7 @@ TEST_F(FontTexts, TheDialogPassesAChoiceOnTheTextsRealContextMenu) {
     ASSERT_TRUE(text);
     seam.fontDialogScript.push_back(ChooseArial);
     testing::ModalScript script({
-        [] {
-            HWND menu = ::FindWindowA("#32768", nullptr);  // the popup menu's window
-            return menu && ::IsWindowVisible(menu) && testing::PressKey(VK_DOWN);
-        },
+        [] { return testing::PopupMenuShown() && testing::PressKey(VK_DOWN); },
         [] { return testing::PressKey(VK_RETURN); },
     });
     testing::MovePointerTo(text->HANDLE());

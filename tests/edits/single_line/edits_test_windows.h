@@ -33,4 +33,7 @@ class EDITSFORM : public _DATAWINDOW {
 // FocusFrom the dialog's button to `edit`.
 ModalScript::Step FocusFresh(EDITSDIALOG& dialog, _SINGLELINEEDIT& edit);
 
+// A date written the way a reader reads it.
+inline Date D(int y, int m, int d) { return Date::FromYMD(y, m, d); }
+
 }  // namespace brinsolate::test

@@ -10,8 +10,6 @@
 namespace brinsolate::test {
 namespace {
 
-Date D(int y, int m, int d) { return Date::FromYMD(y, m, d); }
-
 TEST(TextKeys, OnlyTheAllowedCharactersAndBackspaceCanBeTyped) {
     struct Case {
         bool upperCaseStyle;

@@ -12,8 +12,6 @@ namespace {
 
 std::shared_ptr<_RANGE> Range(const Value& low, const Value& high) { return std::make_shared<_RANGE>(low, high); }
 
-Date D(int y, int m, int d) { return Date::FromYMD(y, m, d); }
-
 // Types `keys` into the first edit of a fresh dialog, set up by `setUp`,
 // then Tab away; answers the value after the focus left.
 Value ValueAfterTabAway(const std::function<void(_SINGLELINEEDIT&)>& setUp, const std::string& keys) {

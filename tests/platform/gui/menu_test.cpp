@@ -99,7 +99,7 @@ TEST(Menu, ContextMenuCommandReachesTheWindowWithMenuAndControl) {
     dialog.name->CONTEXTMENU(context);
 
     testing::ModalScript script({
-        [] { return testing::PressKey(VK_DOWN); },
+        [] { return testing::PopupMenuShown() && testing::PressKey(VK_DOWN); },
         [] { return testing::PressKey(VK_DOWN); },
         [] { return testing::PressKey(VK_RETURN); },
     });

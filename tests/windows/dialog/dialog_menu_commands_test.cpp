@@ -195,7 +195,7 @@ TEST_F(DialogMenuCommands, AChoiceOnARealContextMenuReachesTheControl) {
     combo->CONTEXTMENU(menu);
     dialog.SHOW();
     testing::ModalScript script({
-        [] { return testing::PressKey(VK_DOWN); },
+        [] { return testing::PopupMenuShown() && testing::PressKey(VK_DOWN); },
         [] { return testing::PressKey(VK_DOWN); },
         [] { return testing::PressKey(VK_RETURN); },
     });

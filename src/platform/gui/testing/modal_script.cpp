@@ -61,6 +61,11 @@ bool PressKey(WORD virtualKey, bool control, bool shift) {
     return true;
 }
 
+bool PopupMenuShown() {
+    HWND menu = ::FindWindowA("#32768", nullptr);  // the class of Windows' popup menu windows
+    return menu && ::IsWindowVisible(menu);
+}
+
 bool ClickControl(HWND dialog, int controlId) {
     HWND control = ::GetDlgItem(dialog, controlId);
     if (!control) return false;

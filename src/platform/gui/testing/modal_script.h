@@ -54,6 +54,9 @@ void SendKey(WORD virtualKey, bool up);
 // Key press and release through the input queue, to the window with the
 // focus; modifiers are held around it. Answers TRUE (usable as a step).
 bool PressKey(WORD virtualKey, bool control = false, bool shift = false);
+// TRUE once a popup menu is on the screen: keys pressed before it shows are
+// lost, so a step that drives a context menu waits for it first.
+bool PopupMenuShown();
 // Clicks a button of `dialog` by control id, as the mouse would. FALSE when
 // there is no such control.
 bool ClickControl(HWND dialog, int controlId);
