@@ -5,6 +5,7 @@
 
 #include "devices/device_name.h"
 #include "devices/overlapped_write.h"
+#include "platform/gui/app.h"
 #include "platform/runtime/services.h"
 
 namespace brinsolate {
@@ -221,7 +222,7 @@ void SERIAL::Watch(uint32_t eventMask) {
             if (!::GetOverlappedResult(device_.get(), &overlapped, &ignored, FALSE)) break;
         }
         if (::WaitForSingleObject(stopWatching_.get(), 0) == WAIT_OBJECT_0) break;
-        if (events & EV_RXCHAR) ::PostMessageA(owner_, WM_COMMNOTIFY, 1, 0);
+        if (events & EV_RXCHAR) PostToQueue(owner_, WM_COMMNOTIFY, 1, 0);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "session/acr120_monitor.h"
 
 #include "core/private_messages.h"
+#include "platform/gui/app.h"
 
 namespace brinsolate {
 namespace {
@@ -67,7 +68,7 @@ DWORD WINAPI Acr120Monitor::Run(void* self) {
     monitor.polling_.store(false);
     // A stop that came while the card answered wins: the window no longer waits.
     if (cardFound && ::WaitForSingleObject(monitor.stopEvent_.get(), 0) != WAIT_OBJECT_0)
-        ::PostMessageA(monitor.target_, msg::kCardPresent, 0, 0);
+        PostToQueue(monitor.target_, msg::kCardPresent, 0, 0);
     return 0;
 }
 

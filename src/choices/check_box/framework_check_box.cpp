@@ -6,6 +6,7 @@
 #include "core/private_messages.h"
 #include "core/registry/registry_functions.h"
 #include "core/system/key_state.h"
+#include "platform/gui/app.h"
 
 namespace brinsolate {
 _CHECKBOX::_CHECKBOX(WINDOW* oOwner, int xID) : CHECKBOX(oOwner, xID) { Init(); }
@@ -120,7 +121,7 @@ LRESULT _CHECKBOX::DISPATCH(EVENT& oEvent) {
         lastCheckState_ = state;
         CHECKVALUE(state == BST_CHECKED);
         if (image_) REDRAWCONTROL();
-        if (OWNER()) ::PostMessageA(OWNER()->HANDLE(), msg::kCheckChanged, WPARAM(CONTROLID()), 0);
+        if (OWNER()) PostToQueue(OWNER()->HANDLE(), msg::kCheckChanged, WPARAM(CONTROLID()), 0);
         return CHECKBOX::DISPATCH(oEvent);
     }
     if (readOnly_.Swallows(*this, message)) return 1;

@@ -3,6 +3,7 @@
 #include "choices/pictures/picture_classes.h"
 #include "core/boxes/call_stack.h"
 #include "core/boxes/message_boxes.h"
+#include "platform/gui/app.h"
 #include "platform/runtime/value_text.h"
 
 namespace brinsolate {
@@ -55,7 +56,7 @@ HICON _LISTBOXICON::IMAGEHANDLE(int nIcon) {
     // work for a caller's slip: no icon, one box after painting, go on.
     if (!badIconReported_) {
         badIconReported_ = true;
-        ::PostMessageA(HANDLE(), kShowBadIconBox, WPARAM(nIcon), 0);
+        PostToQueue(HANDLE(), kShowBadIconBox, WPARAM(nIcon), 0);
     }
     return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "choices/choice_basics/remembered_default.h"
 #include "core/private_messages.h"
+#include "platform/gui/app.h"
 #include "windows/dialog/dialog_window.h"
 
 namespace brinsolate {
@@ -80,7 +81,7 @@ void _LISTBOX::MEVENT_SELCHANGE() {
 }
 
 void _LISTBOX::PostChanged() const {
-    if (OWNER()) ::PostMessageA(OWNER()->HANDLE(), msg::kListBoxSelChanged, WPARAM(CONTROLID()), 0);
+    if (OWNER()) PostToQueue(OWNER()->HANDLE(), msg::kListBoxSelChanged, WPARAM(CONTROLID()), 0);
 }
 
 void _LISTBOX::FOCUSCHANGE(FOCUSCHANGEEVENT& oEvent) {

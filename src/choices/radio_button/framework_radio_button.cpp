@@ -2,6 +2,7 @@
 
 #include "choices/choice_basics/caption_language.h"
 #include "core/private_messages.h"
+#include "platform/gui/app.h"
 
 namespace brinsolate {
 
@@ -63,7 +64,7 @@ LRESULT _RADIOBUTTON::DISPATCH(EVENT& oEvent) {
         IMAGE(state == BST_CHECKED ? imagePressed_ : imageUnpressed_);
         VALCHANGED = lastCheckState_ != state;
         lastCheckState_ = state;
-        if (OWNER()) ::PostMessageA(OWNER()->HANDLE(), msg::kCheckChanged, WPARAM(CONTROLID()), 0);
+        if (OWNER()) PostToQueue(OWNER()->HANDLE(), msg::kCheckChanged, WPARAM(CONTROLID()), 0);
         return RADIOBUTTON::DISPATCH(oEvent);
     }
     if (readOnly_.Swallows(*this, message)) return 1;

@@ -3,6 +3,7 @@
 #include "edits/single_line/single_line_edit.h"
 
 #include "core/helpers/string_helpers.h"
+#include "platform/gui/app.h"
 #include "platform/gui/window.h"
 
 namespace brinsolate {
@@ -143,7 +144,7 @@ void _SINGLELINEEDIT::MOUSEBUTTONUP(EVENT& e) {
 void _SINGLELINEEDIT::PassFocusOn(HWND previous) const {
     HWND surface = OWNER() ? OWNER()->SurfaceHandle() : ::GetParent(HANDLE());
     const bool forward = previous == ::GetNextDlgTabItem(surface, HANDLE(), TRUE);
-    ::PostMessageA(surface, WM_NEXTDLGCTL, forward ? 0 : 1, 0);
+    PostToQueue(surface, WM_NEXTDLGCTL, forward ? 0 : 1, 0);
 }
 
 // --- Read-only variants --------------------------------------------------------------

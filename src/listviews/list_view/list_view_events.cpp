@@ -7,6 +7,7 @@
 #include "core/system/key_state.h"
 #include "listviews/list_view/list_view.h"
 #include "listviews/store/row_layout.h"
+#include "platform/gui/app.h"
 #include "windows/menus/ready_context_menus.h"
 
 namespace brinsolate {
@@ -24,7 +25,7 @@ bool IsKey(WPARAM key, char letter) { return key == WPARAM(letter) || key == WPA
 void _LISTVIEW::PostOnce(UINT message, bool& pending) {
     if (pending) return;
     pending = true;
-    ::PostMessageA(HANDLE(), message, 0, 0);
+    PostToQueue(HANDLE(), message, 0, 0);
 }
 
 bool _LISTVIEW::QueueSelectionReport() {

@@ -1,5 +1,7 @@
 #include "platform/gui/app.h"
 
+#include <atomic>
+
 #include "platform/gui/accelerator.h"
 #include "platform/gui/window.h"
 
@@ -9,6 +11,31 @@ namespace {
 APP*& Registered() {
     static APP* app = nullptr;
     return app;
+}
+
+int64_t PerformanceCount() {
+    LARGE_INTEGER now{};
+    ::QueryPerformanceCounter(&now);
+    return now.QuadPart;
+}
+
+// When the last queue-only pass found the queue empty (performance-counter
+// time), or 0: it looked at something, or the program posted since.
+std::atomic<int64_t>& IdleLookAt() {
+    static std::atomic<int64_t> at{0};
+    return at;
+}
+
+bool LookedIdleJustNow() {
+    constexpr int64_t kIdleLookMicroseconds = 1000;
+    const int64_t at = IdleLookAt().load();
+    if (!at) return false;
+    static const int64_t frequency = [] {
+        LARGE_INTEGER f{};
+        ::QueryPerformanceFrequency(&f);
+        return f.QuadPart;
+    }();
+    return (PerformanceCount() - at) * 1000000 < kIdleLookMicroseconds * frequency;
 }
 
 }  // namespace
@@ -25,8 +52,10 @@ void APP::SetInPlaceActiveObject(IOleInPlaceActiveObject* object) {
 }
 
 int APP::EXEC(int nMode, WINDOW* oWindow) {
+    if (nMode != 0 && LookedIdleJustNow()) return 0;
     MSG msg{};
     bool quit = false;
+    bool found = false;
     for (;;) {
         if (oWindow && !oWindow->ACTIVE()) break;
         if (nMode == 0) {
@@ -35,7 +64,11 @@ int APP::EXEC(int nMode, WINDOW* oWindow) {
                 break;
             }
         } else {
-            if (!::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) break;
+            if (!::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                IdleLookAt().store(found ? 0 : PerformanceCount());
+                break;
+            }
+            found = true;
             if (msg.message == WM_QUIT) {
                 // A queue-only pass never swallows the end of the program.
                 ::PostQuitMessage(int(msg.wParam));
@@ -91,6 +124,12 @@ APP& App() {
 }
 
 int ApplicationExec(int nMode) { return App().EXEC(nMode); }
+
+BOOL PostToQueue(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) {
+    const BOOL posted = ::PostMessageA(hWnd, nMessage, wParam, lParam);
+    IdleLookAt().store(0);
+    return posted;
+}
 
 DEFINE_CLASS(APP)
 

@@ -79,6 +79,17 @@ void SetAppObject_(APP* app);
 APP& App();
 // Keeps the windows alive during long work: ApplicationExec(1) runs what is
 // queued and returns. Passed on to the application object's EXEC.
+//
+// A long loop runs the queue-only pass for every record, and asking the
+// queue costs tens of microseconds under Wine (a server round trip and the
+// display's events), more than the record's own work. So after a pass that
+// found the queue empty, the next pass within a millisecond returns at once:
+// a person's input still runs within a millisecond, and what the program
+// posts itself through PostToQueue runs at the very next pass.
 int ApplicationExec(int nMode);
+
+// ::PostMessageA, and the next queue-only pass looks at the queue whenever it
+// comes. The program posts to its own windows through this (from any thread).
+BOOL PostToQueue(HWND hWnd, UINT nMessage, WPARAM wParam = 0, LPARAM lParam = 0);
 
 }  // namespace brinsolate

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/private_messages.h"
+#include "platform/gui/app.h"
 #include "windows/dialog/dialog_window.h"
 
 namespace brinsolate {
@@ -11,7 +12,7 @@ namespace brinsolate {
 void _DIALOGWINDOW::POSTSENDMETHOD(Symbol symMethod) {
     ++DWPOSTID;
     APOSTMETHODS.emplace_back(DWPOSTID, symMethod);
-    ::PostMessageA(HANDLE(), msg::kRunDeferredMethod, DWPOSTID, 0);
+    PostToQueue(HANDLE(), msg::kRunDeferredMethod, DWPOSTID, 0);
 }
 
 void _DIALOGWINDOW::POSTSENDMETHODPROCESS(uint32_t nNumber) {

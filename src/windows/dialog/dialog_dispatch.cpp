@@ -6,6 +6,7 @@
 
 #include "core/private_messages.h"
 #include "core/settings/global_settings.h"
+#include "platform/gui/app.h"
 #include "platform/gui/control.h"
 #include "platform/gui/handle_registry.h"
 #include "windows/dialog/dialog_window.h"
@@ -67,7 +68,7 @@ void _DIALOGWINDOW::PostFirstActivation() {
     const bool active = ::GetActiveWindow() == HANDLE();
     if ((active && ISMODAL()) || (SHOWN() && !ISMODAL())) {
         LAFTERACTIVEPOSTED = true;
-        ::PostMessageA(HANDLE(), msg::kFirstActivation, msg::kFirstActivationParam, LPARAM(msg::kFirstActivationParam));
+        PostToQueue(HANDLE(), msg::kFirstActivation, msg::kFirstActivationParam, LPARAM(msg::kFirstActivationParam));
     }
 }
 

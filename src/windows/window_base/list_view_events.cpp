@@ -1,6 +1,7 @@
 #include "windows/window_base/list_view_events.h"
 
 #include "core/private_messages.h"
+#include "platform/gui/app.h"
 #include "platform/gui/lists/list_view.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/pointer.h"
@@ -52,8 +53,7 @@ void PassListViewItemChanged(LISTVIEWITEMEVENT& oEvent) {
     auto* hooks = dynamic_cast<ListViewHooks*>(oEvent.CONTROL());
     if (hooks && (state == kUnticked || state == kTicked))
         hooks->ITEMSTATECHANGED(oEvent.ITEMINDEX(), state == kTicked ? 2 : 1);
-    if (!hooks || !hooks->QueueSelectionReport())
-        ::PostMessageA(oEvent.ControlHandle(), msg::kListViewItemChanged, 0, 0);
+    if (!hooks || !hooks->QueueSelectionReport()) PostToQueue(oEvent.ControlHandle(), msg::kListViewItemChanged, 0, 0);
 }
 
 bool IsChangeOfDisabledRow(LISTVIEWITEMEVENT& oEvent) {

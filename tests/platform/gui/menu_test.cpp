@@ -99,8 +99,8 @@ TEST(Menu, ContextMenuCommandReachesTheWindowWithMenuAndControl) {
     dialog.name->CONTEXTMENU(context);
 
     testing::ModalScript script({
-        [] { return testing::PopupMenuShown() && testing::PressKey(VK_DOWN); },
-        [] { return testing::PressKey(VK_DOWN); },
+        testing::MenuDownTo(popup->HANDLE(), 0),
+        testing::MenuDownTo(popup->HANDLE(), 1),
         [] { return testing::PressKey(VK_RETURN); },
     });
     RECT rect{};

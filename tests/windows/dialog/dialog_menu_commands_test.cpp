@@ -195,8 +195,8 @@ TEST_F(DialogMenuCommands, AChoiceOnARealContextMenuReachesTheControl) {
     combo->CONTEXTMENU(menu);
     dialog.SHOW();
     testing::ModalScript script({
-        [] { return testing::PopupMenuShown() && testing::PressKey(VK_DOWN); },
-        [] { return testing::PressKey(VK_DOWN); },
+        testing::MenuDownTo(popup->HANDLE(), 0),
+        testing::MenuDownTo(popup->HANDLE(), 1),
         [] { return testing::PressKey(VK_RETURN); },
     });
     RECT rect{};

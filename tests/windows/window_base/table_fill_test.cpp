@@ -5,6 +5,7 @@
 #include "data/tables/table_driver.h"
 #include "fill_windows.h"
 #include "member_table.h"
+#include "platform/gui/app.h"
 #include "platform/runtime/error.h"
 #include "window_base_test_ids.h"
 #include "windows/window_base/table_fill.h"
@@ -105,7 +106,7 @@ TEST_F(TableFill, ACancelFromAQueuedMessageStopsAfterTheCurrentRecord) {
     HWND cancel = ::GetDlgItem(window.SurfaceHandle(), ID_CANCEL);
     window.log.onRecord = [&](uint32_t record) {
         if (record == 1)
-            ::PostMessageA(window.SurfaceHandle(), WM_COMMAND, MAKEWPARAM(ID_CANCEL, BN_CLICKED), LPARAM(cancel));
+            PostToQueue(window.SurfaceHandle(), WM_COMMAND, MAKEWPARAM(ID_CANCEL, BN_CLICKED), LPARAM(cancel));
     };
     window.LVSHOWALLDATA(Value("MEMBER"), "", window.info, window.bar);
     EXPECT_EQ(window.log.Records(), (std::vector<uint32_t>{1, 2})) << "the cancel button's click";
@@ -126,7 +127,7 @@ TEST_F(TableFill, AWindowEndedMeanwhileStopsBeforeTheNextRecord) {
 
     FILLWINDOW window;
     ASSERT_TRUE(window.Create());
-    window.log.onRecord = [&](uint32_t) { ::PostMessageA(window.HANDLE(), WM_CLOSE, 0, 0); };
+    window.log.onRecord = [&](uint32_t) { PostToQueue(window.HANDLE(), WM_CLOSE, 0, 0); };
     window.LVSHOWALLDATA(Value("MEMBER"), "", window.info, window.bar);
     EXPECT_EQ(window.log.Records(), (std::vector<uint32_t>{1}));
     EXPECT_TRUE(window.WINDOWENDED());

@@ -66,6 +66,15 @@ bool PopupMenuShown() {
     return menu && ::IsWindowVisible(menu);
 }
 
+ModalScript::Step MenuDownTo(HMENU menu, int position) {
+    return [menu, position, ticks = 0]() mutable {
+        const UINT state = ::GetMenuState(menu, UINT(position), MF_BYPOSITION);
+        if (state != UINT(-1) && (state & MF_HILITE)) return true;
+        if (PopupMenuShown() && ticks++ % 20 == 0) PressKey(VK_DOWN);
+        return false;
+    };
+}
+
 bool ClickControl(HWND dialog, int controlId) {
     HWND control = ::GetDlgItem(dialog, controlId);
     if (!control) return false;

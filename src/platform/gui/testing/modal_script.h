@@ -57,6 +57,11 @@ bool PressKey(WORD virtualKey, bool control = false, bool shift = false);
 // TRUE once a popup menu is on the screen: keys pressed before it shows are
 // lost, so a step that drives a context menu waits for it first.
 bool PopupMenuShown();
+// A step that presses Down in the open popup menu until the item at
+// `position` (from 0) of `menu` is highlighted. Under load the first key can
+// reach the menu before its loop takes keys and is lost; a key is pressed
+// again only after 200 ms without the highlight, so a late one is not doubled.
+ModalScript::Step MenuDownTo(HMENU menu, int position);
 // Clicks a button of `dialog` by control id, as the mouse would. FALSE when
 // there is no such control.
 bool ClickControl(HWND dialog, int controlId);
