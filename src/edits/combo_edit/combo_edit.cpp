@@ -126,6 +126,7 @@ LRESULT _BCOMBOEDIT::DISPATCH(EVENT& oEvent) {
         }
         case WM_NCHITTEST: return HitTest(oEvent);
         case WM_NCLBUTTONDOWN:
+        case WM_NCLBUTTONDBLCLK:  // a quick second click on the button is a click too
             if (LOWORD(wParam) != kButtonHitCode) break;
             ::SendMessageA(HANDLE(), open_ ? msg::kComboEditChoiceClosed : msg::kComboEditOpenChoice, 0, 0);
             return 0;
