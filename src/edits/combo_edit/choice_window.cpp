@@ -21,8 +21,8 @@ void PlaceAtControl(HWND window, HWND control, ChoiceAlign align) {
     ::GetWindowRect(control, &controlRect);
     ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
     ::GetWindowRect(window, &own);
-    const ScreenPoint place = ChoiceWindowPlace(ScreenRectOf(controlRect), ScreenRectOf(workArea),
-                                                own.right - own.left, own.bottom - own.top, align);
+    const ScreenPoint place = ChoiceWindowPlace(ScreenRectOf(controlRect), ScreenRectOf(workArea), own.right - own.left,
+                                                own.bottom - own.top, align);
     ::SetWindowPos(window, HWND_TOP, int(place.x), int(place.y), 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
@@ -38,7 +38,8 @@ bool _BCOMBOEDITCHOICE::INIT(CONTROL* oOwner, const RESOURCEID& xResourceID) {
 }
 
 void _BCOMBOEDITCHOICE::SETPOSTOCONTROL() {
-    if (ownerControl_ && ownerControl_->HANDLE()) PlaceAtControl(HANDLE(), ownerControl_->HANDLE(), ChoiceAlign::ComboChoice);
+    if (ownerControl_ && ownerControl_->HANDLE())
+        PlaceAtControl(HANDLE(), ownerControl_->HANDLE(), ChoiceAlign::ComboChoice);
 }
 
 void _BCOMBOEDITCHOICE::SHOW(int kShowState) {
@@ -83,7 +84,8 @@ bool _DIALOGWINDOWPILIH::INIT(CONTROL* oOwner, const RESOURCEID& xResourceID) {
 }
 
 void _DIALOGWINDOWPILIH::SETPOSTOCONTROL() {
-    if (ownerControl_ && ownerControl_->HANDLE()) PlaceAtControl(HANDLE(), ownerControl_->HANDLE(), ChoiceAlign::PickDialog);
+    if (ownerControl_ && ownerControl_->HANDLE())
+        PlaceAtControl(HANDLE(), ownerControl_->HANDLE(), ChoiceAlign::PickDialog);
 }
 
 void _DIALOGWINDOWPILIH::DEACTIVATE(EVENT& oEvent) {

@@ -10,7 +10,7 @@
 namespace brinsolate {
 namespace {
 
-bool KeyDown(int key) { return ::GetKeyState(key) < 0; }
+bool IsKeyHeld(int key) { return ::GetKeyState(key) < 0; }
 
 }  // namespace
 
@@ -115,8 +115,9 @@ LRESULT _BCOMBOEDIT::DISPATCH(EVENT& oEvent) {
     switch (message) {
         case WM_NCCALCSIZE: {
             const LRESULT result = _SINGLELINEEDIT::DISPATCH(oEvent);
-            if (wParam) reinterpret_cast<NCCALCSIZE_PARAMS*>(oEvent.LPARAM())->rgrc[0].right -=
-                ::GetSystemMetrics(SM_CXVSCROLL);
+            if (wParam)
+                reinterpret_cast<NCCALCSIZE_PARAMS*>(oEvent.LPARAM())->rgrc[0].right -=
+                    ::GetSystemMetrics(SM_CXVSCROLL);
             return result;
         }
         case WM_NCPAINT: {
@@ -132,11 +133,11 @@ LRESULT _BCOMBOEDIT::DISPATCH(EVENT& oEvent) {
             return 0;
         case WM_GETDLGCODE:
             // Ctrl+Enter, also once the application's loop has made a Tab of the Enter.
-            if (wParam == VK_RETURN && KeyDown(VK_CONTROL)) {
+            if (wParam == VK_RETURN && IsKeyHeld(VK_CONTROL)) {
                 ::PostMessageA(HANDLE(), msg::kComboEditOpenChoice, 0, 0);
                 return DLGC_WANTALLKEYS;
             }
-            if (wParam == VK_TAB && KeyDown(VK_RETURN) && KeyDown(VK_CONTROL)) {
+            if (wParam == VK_TAB && IsKeyHeld(VK_RETURN) && IsKeyHeld(VK_CONTROL)) {
                 ::PostMessageA(HANDLE(), msg::kComboEditOpenChoice, 0, 0);
                 return DLGC_WANTTAB;
             }

@@ -13,7 +13,7 @@ long DayNumber(const Value& value) {
     return value.IsString() ? MonthYearNumber(value.AsString(), false) : 0;
 }
 
-std::string TwoDigits(long n) {
+std::string DayDigits(long n) {
     const std::string digits = std::to_string(n % 100);
     return digits.size() < 2 ? "0" + digits : digits;
 }
@@ -33,7 +33,7 @@ void _SLEDAY::FOCUSCHANGE(FOCUSCHANGEEVENT& e) {
     _SINGLELINEEDIT::FOCUSCHANGE(e);
     if (e.GOTFOCUS()) return;
     // A day the month lacks, or any day of no month, names no date: day 0.
-    const Date date = VOSTOD(YEARMONTH + TwoDigits(DayNumber(VALUE())));
+    const Date date = VOSTOD(YEARMONTH + DayDigits(DayNumber(VALUE())));
     VALUE(Value(date.IsEmpty() ? 0 : date.Day()));
 }
 
@@ -53,11 +53,14 @@ void _SLEMONTHYEAR::StartEmpty() {
 
 void _SLEMONTHYEAR::VALUE(const Value& x) {
     const long n = x.IsString() ? MonthYearNumber(x.AsString(), FORMATMMYYYY) : 0;
-    if (n > 0) toolTip_.SetText(HANDLE(), 0, MONTHTEXT(int(n % 100), true, 0) + " " + MonthYearText(n, false).substr(0, 4));
+    if (n > 0)
+        toolTip_.SetText(HANDLE(), 0, MONTHTEXT(int(n % 100), true, 0) + " " + MonthYearText(n, false).substr(0, 4));
     _SINGLELINEEDIT::VALUE(x);
 }
 
-std::string _SLEMONTHYEAR::RETURNCURRENTFORMAT(long nYearMonth) const { return MonthYearText(nYearMonth, FORMATMMYYYY); }
+std::string _SLEMONTHYEAR::RETURNCURRENTFORMAT(long nYearMonth) const {
+    return MonthYearText(nYearMonth, FORMATMMYYYY);
+}
 
 void _SLEMONTHYEAR::FOCUSCHANGE(FOCUSCHANGEEVENT& e) {
     _SINGLELINEEDIT::FOCUSCHANGE(e);
@@ -76,8 +79,7 @@ LRESULT _SLEMONTHYEAR::DISPATCH(EVENT& e) {
         step = key == '+' ? MonthYearStep::MonthOn : MonthYearStep::MonthBack;
     else if (e.MESSAGE() == WM_KEYDOWN && (key == VK_NEXT || key == VK_PRIOR))
         step = key == VK_NEXT ? MonthYearStep::YearOn : MonthYearStep::YearBack;
-    else
-        return _SINGLELINEEDIT::DISPATCH(e);
+    else return _SINGLELINEEDIT::DISPATCH(e);
     const Value value = VALUE();
     const long n = MonthYearNumber(value.IsString() ? value.AsString() : std::string(), FORMATMMYYYY);
     VALUE(Value(RETURNCURRENTFORMAT(SteppedMonthYear(n, step))));

@@ -21,7 +21,7 @@ std::string ShownText(HWND edit, const std::string& text) {
     return std::string(text.size(), mask ? mask : '*');
 }
 
-UINT TextFormat(const _SINGLELINEEDIT& edit, RECT& rect) {
+UINT FlatTextFormat(const _SINGLELINEEDIT& edit, RECT& rect) {
     if (edit.HASSTYLE(ES_CENTER)) return DT_SINGLELINE | DT_CENTER;
     if (edit.HASSTYLE(ES_RIGHT)) {
         rect.right -= 1;
@@ -48,7 +48,7 @@ void _SINGLELINEEDIT::DRAWSINGLELINEEDIT() {
     ::GetClientRect(HANDLE(), &rect);
     DRAWTEXTCONTROL(dc, rect, enabled, READONLY(), bottomLine_);
     if (HASSTYLEEX(WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CLIENTEDGE)) ::InflateRect(&rect, -1, -1);
-    const UINT format = TextFormat(*this, rect);
+    const UINT format = FlatTextFormat(*this, rect);
     const SelectedObject font(dc, EditFont(*this));
     if (GOTFOCUS()) {
         ::SetBkMode(dc, kOpaqueMode);

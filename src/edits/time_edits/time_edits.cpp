@@ -84,9 +84,7 @@ void _SLETIME1::StartAtMidnight() {
     VALUE(Value("00:00"));
 }
 
-std::string _SLETIME1::VALUEVALIDATE(const std::string& cText) const {
-    return MINUTES2TIME(TIME2MINUTES(cText), true);
-}
+std::string _SLETIME1::VALUEVALIDATE(const std::string& cText) const { return MINUTES2TIME(TIME2MINUTES(cText), true); }
 
 // --- _SLETIME24RUNNING -------------------------------------------------------------------
 

@@ -11,7 +11,8 @@ int PartNumber(const std::string& text, std::size_t from, std::size_t count) {
     const std::string part = text.substr(from, count);
     int n = 0;
     std::size_t i = part.find_first_not_of(' ');
-    for (; i != std::string::npos && i < part.size() && part[i] >= '0' && part[i] <= '9'; ++i) n = n * 10 + (part[i] - '0');
+    for (; i != std::string::npos && i < part.size() && part[i] >= '0' && part[i] <= '9'; ++i)
+        n = n * 10 + (part[i] - '0');
     return n;
 }
 
@@ -27,14 +28,14 @@ std::string PaddedPart(std::string part, bool onTheLeft) {
     return digits;
 }
 
-std::string TwoDigits(int n) {
+std::string TimeDigits(int n) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d", n);
     return text;
 }
 
 std::string Joined(int hours, int minutes, int seconds) {
-    return TwoDigits(hours) + ":" + TwoDigits(minutes) + ":" + TwoDigits(seconds);
+    return TimeDigits(hours) + ":" + TimeDigits(minutes) + ":" + TimeDigits(seconds);
 }
 
 }  // namespace

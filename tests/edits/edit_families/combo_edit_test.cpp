@@ -15,8 +15,6 @@
 namespace brinsolate::test {
 namespace {
 
-bool IsOpen(const _BCOMBOEDIT& edit) { return ::SendMessageA(edit.HANDLE(), msg::kComboEditIsChoiceOpen, 0, 0) == 1; }
-
 // The button strip in screen coordinates.
 RECT StripOnScreen(const _BCOMBOEDIT& edit) {
     RECT area{}, window{};
@@ -75,12 +73,12 @@ TEST_F(ComboEdit, AClickOnTheStripOpensAndASecondClosesUnaccepted) {
     const std::vector<COLORREF> released = StripPixels(*window.date);
 
     ClickStrip(*window.date);
-    ASSERT_TRUE(SettleUntil([&] { return IsOpen(*window.date) && window.date->CHOICE(); }));
+    ASSERT_TRUE(SettleUntil([&] { return ChoiceOpen(*window.date) && window.date->CHOICE(); }));
     EXPECT_TRUE(::IsWindowVisible(window.date->CHOICE()->HANDLE()));
     EXPECT_NE(StripPixels(*window.date), released);  // drawn pressed while open
 
     ClickStrip(*window.date);
-    ASSERT_TRUE(SettleUntil([&] { return !IsOpen(*window.date); }));
+    ASSERT_TRUE(SettleUntil([&] { return !ChoiceOpen(*window.date); }));
     Settle();
     EXPECT_EQ(window.date->CHOICE(), nullptr);
     EXPECT_EQ(window.date->VALUE(), Value(shown));
@@ -95,17 +93,17 @@ TEST_F(ComboEdit, CtrlEnterOpensTypingNothingAndEscClosesUnaccepted) {
     FocusOn(*window.date);
     testing::PressKey(VK_RETURN);
     Settle();
-    EXPECT_FALSE(IsOpen(*window.date));
+    EXPECT_FALSE(ChoiceOpen(*window.date));
 
     FocusOn(*window.date);
     testing::PressKey(VK_RETURN, true);
-    ASSERT_TRUE(SettleUntil([&] { return IsOpen(*window.date) && window.date->CHOICE(); }));
+    ASSERT_TRUE(SettleUntil([&] { return ChoiceOpen(*window.date) && window.date->CHOICE(); }));
     EXPECT_EQ(window.date->CURRENTTEXT(), text);
     HWND picker = window.date->CHOICE()->HANDLE();
     ASSERT_TRUE(SettleUntil([&] { return ::GetForegroundWindow() == picker; }));
 
     testing::PressKey(VK_ESCAPE);
-    ASSERT_TRUE(SettleUntil([&] { return !IsOpen(*window.date); }));
+    ASSERT_TRUE(SettleUntil([&] { return !ChoiceOpen(*window.date); }));
     EXPECT_FALSE(::IsWindow(picker));
     EXPECT_EQ(window.date->CURRENTTEXT(), text);
     EXPECT_TRUE(window.ACTIVE());  // Esc closed the choice only
@@ -120,7 +118,7 @@ TEST_F(ComboEdit, AClickOutsideClosesAndTheEditTakesTheFocusWithItsTextSelected)
     ASSERT_TRUE(SettleUntil([&] { return ::GetForegroundWindow() == picker; }))
         << ::GetForegroundWindow() << " " << picker << " " << window.HANDLE();
     testing::ClickWindow(window.plain->HANDLE());  // beside the calendar, which lies over the lower controls
-    ASSERT_TRUE(SettleUntil([&] { return !IsOpen(*window.date); }));
+    ASSERT_TRUE(SettleUntil([&] { return !ChoiceOpen(*window.date); }));
     Settle();
     EXPECT_EQ(window.date->VALUE(), Value(Date::FromYMD(2024, 5, 6)));
     EXPECT_EQ(::GetFocus(), window.date->HANDLE());
@@ -132,7 +130,7 @@ TEST_F(ComboEdit, HidingOrDestroyingTheEditClosesItsChoice) {
     ASSERT_TRUE(window.date->CHOICE());
     HWND picker = window.date->CHOICE()->HANDLE();
     window.date->HIDE();
-    EXPECT_FALSE(IsOpen(*window.date));
+    EXPECT_FALSE(ChoiceOpen(*window.date));
     EXPECT_FALSE(::IsWindow(picker));
 
     auto made = std::make_unique<_SLEDATEENTRY>(&window, 300, POINT{10, 10}, DIMENSION{100, 22}, WS_VISIBLE);
@@ -144,15 +142,15 @@ TEST_F(ComboEdit, HidingOrDestroyingTheEditClosesItsChoice) {
 }
 
 TEST_F(ComboEdit, WithoutAChoiceWindowOpeningOnlyMarksItAndTheEmptyStripStillClicks) {
-    auto* edit = window.OwnControl(std::make_unique<_BCOMBOEDIT2>(&window, 301, POINT{10, 10}, DIMENSION{100, 22},
-                                                                  WS_VISIBLE | WS_TABSTOP));
+    auto* edit = window.OwnControl(
+        std::make_unique<_BCOMBOEDIT2>(&window, 301, POINT{10, 10}, DIMENSION{100, 22}, WS_VISIBLE | WS_TABSTOP));
     Settle();
-    EXPECT_FALSE(IsOpen(*edit));
+    EXPECT_FALSE(ChoiceOpen(*edit));
     ClickStrip(*edit);
-    ASSERT_TRUE(SettleUntil([&] { return IsOpen(*edit); }));
+    ASSERT_TRUE(SettleUntil([&] { return ChoiceOpen(*edit); }));
     EXPECT_EQ(edit->CHOICE(), nullptr);
     ClickStrip(*edit);
-    ASSERT_TRUE(SettleUntil([&] { return !IsOpen(*edit); }));
+    ASSERT_TRUE(SettleUntil([&] { return !ChoiceOpen(*edit); }));
 }
 
 // A grid that writes down what the combo edit asks of it.
@@ -174,10 +172,10 @@ class GRIDDOUBLE : public CUSTOMCONTROL, public ComboEditGrid {
 DEFINE_CLASS(GRIDDOUBLE)
 
 TEST_F(ComboEdit, ClosingInAGridEndsOrCancelsTheCellEdit) {
-    auto* grid = window.OwnControl(std::make_unique<GRIDDOUBLE>(&window, 302, POINT{10, 10}, DIMENSION{200, 60},
-                                                                WS_VISIBLE));
-    auto* editor = window.OwnControl(std::make_unique<_BCOMBOEDIT>(&window, 303, POINT{0, 0}, DIMENSION{100, 22},
-                                                                   WS_VISIBLE));
+    auto* grid =
+        window.OwnControl(std::make_unique<GRIDDOUBLE>(&window, 302, POINT{10, 10}, DIMENSION{200, 60}, WS_VISIBLE));
+    auto* editor =
+        window.OwnControl(std::make_unique<_BCOMBOEDIT>(&window, 303, POINT{0, 0}, DIMENSION{100, 22}, WS_VISIBLE));
     ::SetParent(editor->HANDLE(), grid->HANDLE());
     const struct {
         int accepted;
@@ -194,7 +192,7 @@ TEST_F(ComboEdit, ClosingInAGridEndsOrCancelsTheCellEdit) {
         ::SendMessageA(editor->HANDLE(), msg::kComboEditOpenChoice, 0, 0);
         ::SendMessageA(editor->HANDLE(), msg::kComboEditChoiceClosed, c.accepted, 0);
         EXPECT_EQ(grid->log, c.log) << c.accepted << " " << c.autoEdit.Name();
-        EXPECT_FALSE(IsOpen(*editor));
+        EXPECT_FALSE(ChoiceOpen(*editor));
     }
 }
 
@@ -251,7 +249,7 @@ TEST_F(ChoiceWindows, SearchListModeKeepsTheActivationAndStaysOpen) {
     list.DOCLOSE(Value(true));
     Settle();
     EXPECT_TRUE(::IsWindowVisible(list.HANDLE()));
-    EXPECT_FALSE(IsOpen(*window.date));
+    EXPECT_FALSE(ChoiceOpen(*window.date));
     window.date->CHOICE(nullptr);
 }
 

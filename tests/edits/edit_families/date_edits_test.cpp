@@ -9,8 +9,6 @@
 namespace brinsolate::test {
 namespace {
 
-bool IsOpen(const _BCOMBOEDIT& edit) { return ::SendMessageA(edit.HANDLE(), msg::kComboEditIsChoiceOpen, 0, 0) == 1; }
-
 WINLISTDATEPICKER* OpenPicker(_SLEDATEENTRY& edit) {
     ::SendMessageA(edit.HANDLE(), msg::kComboEditOpenChoice, 0, 0);
     return dynamic_cast<WINLISTDATEPICKER*>(edit.CHOICE());
@@ -32,7 +30,7 @@ TEST_F(DateEdits, AClickOnADayOfTheCalendarSetsTheDate) {
     ASSERT_TRUE(SettleUntil([&] { return ::GetForegroundWindow() == picker->HANDLE(); }));
     EXPECT_EQ(picker->ODCTANGGAL->SELECTEDDATE(), Date::FromYMD(2024, 5, 6));
     ASSERT_TRUE(ClickDay(picker->ODCTANGGAL->HANDLE(), Date::FromYMD(2024, 5, 20)));
-    ASSERT_TRUE(SettleUntil([&] { return !IsOpen(*window.date); }));
+    ASSERT_TRUE(SettleUntil([&] { return !ChoiceOpen(*window.date); }));
     EXPECT_EQ(window.date->VALUE(), Value(Date::FromYMD(2024, 5, 20)));
     EXPECT_EQ(window.date->CHOICE(), nullptr);
     EXPECT_EQ(::GetFocus(), window.date->HANDLE());
@@ -81,7 +79,7 @@ TEST_F(DateEdits, ADatePickedOnceTheEditIsReadOnlyIsDroppedButThePickerCloses) {
     window.date->READONLY(true);
     picker->ODCTANGGAL->SELECTEDDATE(Date::FromYMD(2024, 5, 9));
     picker->BUTTONPILIH();
-    ASSERT_TRUE(SettleUntil([&] { return !IsOpen(*window.date); }));
+    ASSERT_TRUE(SettleUntil([&] { return !ChoiceOpen(*window.date); }));
     EXPECT_EQ(window.date->VALUE(), Value(Date::FromYMD(2024, 5, 6)));
 }
 

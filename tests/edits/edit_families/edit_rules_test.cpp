@@ -22,7 +22,10 @@ TEST(ChoicePlacement, OpensBelowAboveAndAlignsByTheRuleOfItsKind) {
     const Case cases[] = {
         {"room below", {100, 100, 200, 120}, ChoiceAlign::ComboChoice, 100, 120},
         {"no room below: above", {100, 600, 200, 620}, ChoiceAlign::ComboChoice, 100, 400},
-        {"no room either way, top not above the height: below", {100, 150, 200, 600}, ChoiceAlign::ComboChoice, 100,
+        {"no room either way, top not above the height: below",
+         {100, 150, 200, 600},
+         ChoiceAlign::ComboChoice,
+         100,
          600},
         {"top equal to the height: below", {100, 200, 200, 600}, ChoiceAlign::ComboChoice, 100, 600},
         {"left at 60 % of the work area: right edges", {600, 100, 700, 120}, ChoiceAlign::ComboChoice, 400, 120},

@@ -1,5 +1,6 @@
 #include "families_test_window.h"
 
+#include "core/private_messages.h"
 #include "core/settings/global_settings.h"
 #include "platform/gui/controls/push_button.h"
 #include "platform/gui/testing/pointer_input.h"
@@ -55,6 +56,10 @@ void TypeChar(CONTROL& control, char c) { ::SendMessageA(control.HANDLE(), WM_CH
 void PressDown(CONTROL& control, WORD key) {
     ::SendMessageA(control.HANDLE(), WM_KEYDOWN, key, 1);
     ::SendMessageA(control.HANDLE(), WM_KEYUP, key, 0xC0000001);
+}
+
+bool ChoiceOpen(const _BCOMBOEDIT& edit) {
+    return ::SendMessageA(edit.HANDLE(), msg::kComboEditIsChoiceOpen, 0, 0) == 1;
 }
 
 bool ClickDay(HWND calendar, Date date) {

@@ -55,6 +55,8 @@ void FocusOn(CONTROL& control);
 // Sends a typed character or a key press straight to a control's window.
 void TypeChar(CONTROL& control, char c);
 void PressDown(CONTROL& control, WORD key);
+// What the combo edit answers to 0x1303: TRUE while its choice is open.
+bool ChoiceOpen(const _BCOMBOEDIT& edit);
 // A real click on the day `date` of the month calendar `calendar` (it must
 // show that day's month); FALSE when no such day shows.
 bool ClickDay(HWND calendar, Date date);

@@ -27,11 +27,11 @@ TEST_F(TimeEdits, StepsByMinuteAndHour) {
         StepKey key;
         const char* stepped;
     } cases[] = {
-        {window.time, "10:59:30", kPlus, "11:00:30"},  {window.time, "23:59:00", kPlus, "00:00:00"},
-        {window.time, "00:00:15", kMinus, "23:59:15"}, {window.time, "10:00:00", kMinus, "09:59:00"},
+        {window.time, "10:59:30", kPlus, "11:00:30"},   {window.time, "23:59:00", kPlus, "00:00:00"},
+        {window.time, "00:00:15", kMinus, "23:59:15"},  {window.time, "10:00:00", kMinus, "09:59:00"},
         {window.time, "00:30:00", kPageUp, "23:30:00"}, {window.time, "23:30:00", kPageDown, "00:30:00"},
-        {window.time, "01:02:03", kF12, "10:20:30"},   {window.time1, "12:59", kPlus, "13:00"},
-        {window.time1, "00:00", kMinus, "23:59"},      {window.time1, "01:02", kF12, "10:20"},
+        {window.time, "01:02:03", kF12, "10:20:30"},    {window.time1, "12:59", kPlus, "13:00"},
+        {window.time1, "00:00", kMinus, "23:59"},       {window.time1, "01:02", kF12, "10:20"},
     };
     for (const auto& c : cases) {
         c.edit->VALUE(Value(c.start));
@@ -61,9 +61,8 @@ TEST_F(TimeEdits, AssignedTimesWrapRoundTheDay) {
         _SLETIME24* edit;
         const char *assigned, *held;
     } cases[] = {
-        {window.time, "25:30:00", "01:30:00"}, {window.time, "10:75:00", "11:15:00"},
-        {window.time1, "25:30", "01:30"},      {window.time1, "24:00", "00:00"},
-        {window.time1, "09:75", "10:15"},
+        {window.time, "25:30:00", "01:30:00"}, {window.time, "10:75:00", "11:15:00"}, {window.time1, "25:30", "01:30"},
+        {window.time1, "24:00", "00:00"},      {window.time1, "09:75", "10:15"},
     };
     for (const auto& c : cases) {
         c.edit->VALUE(Value(c.assigned));
