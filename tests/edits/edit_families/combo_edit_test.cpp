@@ -11,6 +11,7 @@
 #include "platform/gui/testing/memory_canvas.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/gui/testing/pointer_input.h"
+#include "windows/data_window/data_window.h"
 
 namespace brinsolate::test {
 namespace {
@@ -108,6 +109,35 @@ TEST_F(ComboEdit, CtrlEnterOpensTypingNothingAndEscClosesUnaccepted) {
     EXPECT_EQ(window.date->CURRENTTEXT(), text);
     EXPECT_TRUE(window.ACTIVE());  // Esc closed the choice only
     EXPECT_EQ(::GetFocus(), window.date->HANDLE());
+}
+
+TEST_F(ComboEdit, CtrlEnterAsksForTheChoiceAlsoAsTheTabTheLoopMadeOfIt) {
+    const struct {
+        bool control, enter;
+        WPARAM key;
+        LRESULT answer;
+        bool opens;
+    } cases[] = {
+        {true, true, VK_RETURN, DLGC_WANTALLKEYS, true},
+        {true, true, VK_TAB, DLGC_WANTTAB, true},
+        {false, true, VK_RETURN, -1, false},
+        {true, false, VK_TAB, -1, false},
+        {false, false, VK_TAB, -1, false},
+    };
+    const LRESULT plainAnswer = ::SendMessageA(window.flat->HANDLE(), WM_GETDLGCODE, VK_TAB, 0);
+    for (const auto& c : cases) {
+        BYTE keys[256] = {};
+        keys[VK_CONTROL] = c.control ? 0x80 : 0;
+        keys[VK_RETURN] = c.enter ? 0x80 : 0;
+        ::SetKeyboardState(keys);
+        const LRESULT answer = ::SendMessageA(window.date->HANDLE(), WM_GETDLGCODE, c.key, 0);
+        const BYTE none[256] = {};
+        ::SetKeyboardState(const_cast<BYTE*>(none));
+        Settle(30);
+        EXPECT_EQ(answer, c.answer == -1 ? plainAnswer : c.answer) << c.control << c.enter << c.key;
+        EXPECT_EQ(ChoiceOpen(*window.date), c.opens) << c.control << c.enter << c.key;
+        ::SendMessageA(window.date->HANDLE(), msg::kComboEditChoiceClosed, 0, 0);
+    }
 }
 
 TEST_F(ComboEdit, AClickOutsideClosesAndTheEditTakesTheFocusWithItsTextSelected) {
@@ -231,6 +261,28 @@ TEST_F(ChoiceWindows, PickDialogLosingTheActivationEndsWithNothing) {
     testing::ClickWindow(window.plain->HANDLE());
     ASSERT_TRUE(SettleUntil([&] { return !::IsWindow(pick.HANDLE()); }));
     EXPECT_EQ(pick.RESULT(), 0);
+}
+
+class FAMILIESFORM : public _DATAWINDOW {
+    DECLARE_CLASS(FAMILIESFORM, _DATAWINDOW)
+};
+DEFINE_CLASS(FAMILIESFORM)
+
+TEST_F(ChoiceWindows, PickDialogOnADataWindowHandsTheFocusToTheWindow) {
+    FAMILIESFORM form;
+    ASSERT_TRUE(form.INIT(nullptr, "FamiliesForm"));
+    auto* edit = form.OwnControl(std::make_unique<_SINGLELINEEDIT>(&form, ID_FORM_EDIT));
+    form.SHOW();
+    ::SetForegroundWindow(form.HANDLE());
+    FocusOn(*edit);
+    PICKTEST pick;
+    ASSERT_TRUE(pick.INIT(edit, "PickTest"));
+    EXPECT_EQ(pick.OWNERWINDOW(), &form);
+    pick.SHOW();
+    ASSERT_TRUE(SettleUntil([&] { return ::GetForegroundWindow() == pick.HANDLE(); }));
+    testing::PressKey(VK_RETURN);
+    ASSERT_TRUE(SettleUntil([&] { return ::GetFocus() == form.HANDLE(); }));
+    EXPECT_EQ(pick.RESULT(), 1);
 }
 
 TEST_F(ChoiceWindows, SearchListModeKeepsTheActivationAndStaysOpen) {

@@ -24,3 +24,4 @@
 #define ID_CALENDAR 121
 #define ID_OK 122
 #define ID_PICK_LIST 130
+#define ID_FORM_EDIT 131
