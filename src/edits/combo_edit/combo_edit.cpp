@@ -65,6 +65,7 @@ void _BCOMBOEDIT::ONCHOICEOPEN() {
 }
 
 void _BCOMBOEDIT::OpenChoice(std::unique_ptr<_DIALOGWINDOW> oChoice) {
+    open_ = true;  // also when a subclass opens its window without the button
     ownedChoice_ = std::move(oChoice);
     if (!ownedChoice_ || !ownedChoice_->HANDLE()) return;
     choice_ = ownedChoice_.get();

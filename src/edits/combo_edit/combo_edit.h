@@ -56,8 +56,8 @@ class _BCOMBOEDIT : public _SINGLELINEEDIT {
     LRESULT DISPATCH(EVENT& oEvent) override;
 
 protected:
-    // Keeps the choice window, shows it at the edit. The edit ends and
-    // frees it when the choice closes, is hidden or goes.
+    // Marks the choice open, keeps the choice window and shows it at the
+    // edit. The edit ends and frees it when the choice closes, is hidden or goes.
     void OpenChoice(std::unique_ptr<_DIALOGWINDOW> oChoice);
 
 private:

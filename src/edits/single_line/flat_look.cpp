@@ -46,7 +46,11 @@ void _SINGLELINEEDIT::DRAWSINGLELINEEDIT() {
     ::SetBkMode(dc, kTransparentMode);
     RECT rect{};
     ::GetClientRect(HANDLE(), &rect);
-    DRAWTEXTCONTROL(dc, rect, enabled, READONLY(), bottomLine_);
+    // The bottom line lies just below the field it is given: one row up, so
+    // it falls on the edit's last row rather than outside its client area.
+    RECT field = rect;
+    if (bottomLine_) --field.bottom;
+    DRAWTEXTCONTROL(dc, field, enabled, READONLY(), bottomLine_);
     if (HASSTYLEEX(WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CLIENTEDGE)) ::InflateRect(&rect, -1, -1);
     const UINT format = FlatTextFormat(*this, rect);
     const SelectedObject font(dc, EditFont(*this));

@@ -72,3 +72,23 @@ TEST_F(FlatLook, ClrDisableAndClrEnableSwitchBothStates) {
 
 }  // namespace
 }  // namespace brinsolate::test
+
+namespace brinsolate::test {
+namespace {
+
+TEST_F(FlatLook, ABottomLineEditDrawsItsLineAlongItsFootOnly) {
+    window.flat->FLAT(false);
+    window.flat->BOTTOMLINE(true);
+    FocusOn(*window.plain);
+    window.flat->REDRAWCONTROL(true);
+    const ShownPixels shown(window.flat->HANDLE());
+    const int foot = shown.Height() - 1;
+    int black = 0;
+    for (int x = 0; x < shown.Width(); ++x) black += shown.At(x, foot) == RGB(0, 0, 0);
+    EXPECT_EQ(black, shown.Width());
+    EXPECT_NE(shown.At(0, 0), RGB(0, 0, 0));  // no frame
+    EXPECT_NE(shown.At(0, foot / 2), RGB(0, 0, 0));
+}
+
+}  // namespace
+}  // namespace brinsolate::test
