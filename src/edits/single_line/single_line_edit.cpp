@@ -205,7 +205,17 @@ LRESULT _SINGLELINEEDIT::DISPATCH(EVENT& e) {
             if (disableTabStop_) PassFocusOn(reinterpret_cast<HWND>(e.WPARAM()));
             gotFocus_ = true;
             break;
-        case WM_KILLFOCUS: gotFocus_ = false; break;
+        case WM_ENABLE:
+            if (flat_ || bottomLine_) REDRAWCONTROL(true);
+            break;
+        case WM_PAINT:
+            if (!flat_ && !bottomLine_) break;
+            DRAWSINGLELINEEDIT();
+            return 0;
+        case WM_KILLFOCUS:
+            gotFocus_ = false;
+            if (flat_ || bottomLine_) REDRAWCONTROL();
+            break;
         case WM_DESTROY: WriteRememberedValue(); break;
         default: break;
     }

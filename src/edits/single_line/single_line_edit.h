@@ -178,6 +178,22 @@ class _SINGLELINEEDIT : public SINGLELINEEDIT,
     bool ENTERTOSELECT() const override { return enterToSelect_; }
     void ENTERTOSELECT(bool lSelect) { enterToSelect_ = lSelect; }
 
+    // --- Flat and bottom-line look (flat_look.cpp) ----------------------------------------------
+    // The framework paints the edit from its next paint on: a thin black
+    // frame around the background (FLAT) or a line along its foot (BOTTOMLINE).
+    bool FLAT() const { return flat_; }
+    void FLAT(bool lFlat) { flat_ = lFlat; }
+    bool BOTTOMLINE() const { return bottomLine_; }
+    void BOTTOMLINE(bool lBottomLine) { bottomLine_ = lBottomLine; }
+    // Paints background, frame or line and the text (a password masked);
+    // with the focus the text shows in the selection colours.
+    virtual void DRAWSINGLELINEEDIT();
+    // Disabled and read-only in a near-black text; CLRENABLE undoes both in black.
+    void CLRDISABLE();
+    void CLRENABLE();
+    // A bottom-line edit also has its owner repaint where its line was.
+    void HIDE();
+
     // --- Events ------------------------------------------------------------------------------
     // F1 (the key help, read-only too) and, in a number that may be
     // changed, "c" or "C" (the calculator) first; then the value's type
@@ -252,6 +268,8 @@ private:
     std::vector<EditListener*> killFocusListeners_;
     std::string previousText_;
     bool enterToSelect_ = false;
+    bool flat_ = false;
+    bool bottomLine_ = false;
 };
 
 }  // namespace brinsolate

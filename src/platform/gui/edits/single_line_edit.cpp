@@ -49,7 +49,9 @@ void SINGLELINEEDIT::ShowText(const std::string& text) {
 }
 
 void SINGLELINEEDIT::Commit() {
-    const Value value = VALUE();
+    // This class's own reading: a subclass's VALUE may trim the text, and a
+    // trimmed text laid out by the picture again would shift its places.
+    const Value value = SINGLELINEEDIT::VALUE();
     valueChanged_ = !(value == committed_);
     committed_ = value;
     ShowText(TextOf(value));

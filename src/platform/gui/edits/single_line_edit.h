@@ -43,10 +43,23 @@ class SINGLELINEEDIT : public EDIT {
     bool VALUECHANGED() const { return valueChanged_; }
     void VALUECHANGED(bool changed) { valueChanged_ = changed; }
 
+    // Takes the typed text as the value (the platform's __Update); the
+    // edit does it itself when the focus leaves.
+    void UPDATE_() { Commit(); }
     // Takes the typed text as the value when the focus leaves.
     void FOCUSCHANGE(FOCUSCHANGEEVENT& e) override;
     // Typing, erasing, cutting and pasting by the picture.
     LRESULT DISPATCH(EVENT& e) override;
+
+    // --- Framework additions of the edits (defined in src/edits/platform_additions/)
+    // A number value of 0 becomes uValue; any other value stays.
+    void VALIDATEZERO(const Value& uValue);
+    // TRUE when nothing was typed into the picture's places (or, with
+    // lCheckSpace, a blank is left anywhere), or the value is empty. An edit
+    // without a picture is a form built wrongly: the program ends after an
+    // error box.
+    bool EMPTYVALUEPICTURE(bool lCheckSpace = false);
+    void SLEPICTURE(const std::string& cPicture) { PICTURE(cPicture); }
 
 private:
     ValueKind kind_ = ValueKind::STRING;
