@@ -32,6 +32,8 @@ class _LISTVIEW : public LISTVIEW, public ListViewHooks, public EnterSelectable,
 
     // --- Row store -------------------------------------------------------------------
     const std::vector<Value>& ADATALV() const { return rows_; }
+    // Replaces the store's rows; REFRESH shows them.
+    void ADATALV(std::vector<Value> aRows) { rows_ = std::move(aRows); }
     // Inserts oItem as row nItem (0 appends). uID goes to the row-ID slot (NIL:
     // 0), nOrder to the insertion order (NIL: the row count + 1). With aRows
     // the row is also put into that array, and with lShow FALSE only there.
