@@ -273,3 +273,16 @@ function(bri_xls_template target)
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${BRI_XLS_TEMPLATE} $<TARGET_FILE_DIR:${target}>/QZXLS.TEM
     VERBATIM)
 endfunction()
+
+# Links the list views' RESETREGISTRYVALUE, which every window has but the
+# system menu reaches by name only: the linker is told to keep the file
+# that registers it (by an anchor symbol; 32-bit C names carry a "_").
+function(bri_link_registry_reset target)
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    set(prefix "_")
+  endif()
+  target_link_options(${target} PRIVATE "LINKER:--undefined=${prefix}bri_registry_reset_link_anchor")
+endfunction()

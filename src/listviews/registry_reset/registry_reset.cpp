@@ -22,4 +22,9 @@ void WINDOW_RESETREGISTRYVALUE(WINDOW& window) {
 
 DECLARE_ADDED_METHOD(WINDOW, RESETREGISTRYVALUE, WINDOW_RESETREGISTRYVALUE)
 
+// Nothing refers to this file by symbol, and the list-view layer cannot be
+// linked whole (its tier's libraries repeat on the link line): programs
+// name this anchor to the linker instead (bri_link_registry_reset).
+extern "C" const char bri_registry_reset_link_anchor = 0;
+
 }  // namespace brinsolate
