@@ -54,7 +54,8 @@ std::string ProtectedRowsText(std::size_t count) {
            "A protection was made to " + (one ? "this item !" : "these items !");
 }
 
-constexpr char kProtectedRowText[] = "This ListViewItem was rejected to be deleted !\r\nA protection was made to this item !";
+constexpr char kProtectedRowText[] =
+    "This ListViewItem was rejected to be deleted !\r\nA protection was made to this item !";
 
 }  // namespace
 
@@ -121,7 +122,8 @@ bool ListViewDeleteProtocol::LVMULAIHAPUS(CONTROL& oControl, const Value& uAlias
         return false;
     }
     const bool rowsOnly = IsTrue(lRowsOnly);
-    if (auto* list = dynamic_cast<LISTVIEW*>(&oControl)) return MulaiHapusList(*list, uAlias, rowsOnly, uExtra, symCheck);
+    if (auto* list = dynamic_cast<LISTVIEW*>(&oControl))
+        return MulaiHapusList(*list, uAlias, rowsOnly, uExtra, symCheck);
     if (auto* box = dynamic_cast<LISTBOX*>(&oControl)) return MulaiHapusBox(*box, uAlias, rowsOnly, uExtra, symCheck);
     return false;
 }

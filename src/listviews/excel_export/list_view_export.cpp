@@ -39,10 +39,12 @@ std::string ExportCellText(const Value& value) { return value.IsNil() ? std::str
 
 // Writes the bytes over the file; "" or the reason it failed.
 std::string WriteWholeFile(const std::string& file, const std::string& bytes) {
-    HANDLE handle = ::CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle =
+        ::CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return OsErrorText(::GetLastError());
     DWORD written = 0;
-    const bool ok = ::WriteFile(handle, bytes.data(), DWORD(bytes.size()), &written, nullptr) && written == bytes.size();
+    const bool ok =
+        ::WriteFile(handle, bytes.data(), DWORD(bytes.size()), &written, nullptr) && written == bytes.size();
     const DWORD error = ok ? 0 : ::GetLastError();
     const bool closed = ::CloseHandle(handle);
     if (!ok) return OsErrorText(error ? error : ERROR_WRITE_FAULT);

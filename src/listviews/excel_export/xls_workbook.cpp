@@ -199,7 +199,7 @@ std::string Globals(const std::string& sheetName, const SharedStrings& strings, 
     {
         const std::u16string name = Utf16(sheetName, 31);
         std::string d;
-        Put32(d, 0);  // the sheet's BOF position, set once known
+        Put32(d, 0);     // the sheet's BOF position, set once known
         d.push_back(0);  // visible
         d.push_back(0);  // worksheet
         d.push_back(char(name.size()));
@@ -271,7 +271,7 @@ std::string DirectoryEntry(const std::u16string& name, uint8_t type, uint32_t ch
     d.resize(64, '\0');
     Put16(d, uint32_t(name.empty() ? 0 : (name.size() + 1) * 2));
     d.push_back(char(type));
-    d.push_back(1);  // black
+    d.push_back(1);   // black
     Put32(d, kFree);  // left sibling
     Put32(d, kFree);  // right sibling
     Put32(d, child);
@@ -336,7 +336,8 @@ std::string CompoundFile(std::string stream) {
     // DIFAT sectors: 127 FAT sector numbers each, then the next DIFAT sector.
     uint32_t listed = kHeaderDifat;
     for (uint32_t d = 0; d < difatSectors; ++d) {
-        for (uint32_t i = 0; i < kPerSector - 1; ++i, ++listed) Put32(out, listed < fatSectors ? firstFat + listed : kFree);
+        for (uint32_t i = 0; i < kPerSector - 1; ++i, ++listed)
+            Put32(out, listed < fatSectors ? firstFat + listed : kFree);
         Put32(out, d + 1 < difatSectors ? firstDifat + d + 1 : kEndOfChain);
     }
     out += DirectoryEntry(u"Root Entry", 5, 1, kEndOfChain, 0);

@@ -40,8 +40,8 @@ void _LVGROUPINGLB::ADDCOLUMN(std::shared_ptr<LISTVIEWCOLUMN> oColumn, CodeBlock
     _LISTVIEW::ADDCOLUMN(std::move(oColumn), std::move(bAscending), std::move(bDescending));
 }
 
-void _LVGROUPINGLB::INSERTCOLUMN(std::shared_ptr<LISTVIEWCOLUMN> oColumn, std::optional<int> nPos,
-                                 CodeBlock bAscending, CodeBlock bDescending, bool lGroup) {
+void _LVGROUPINGLB::INSERTCOLUMN(std::shared_ptr<LISTVIEWCOLUMN> oColumn, std::optional<int> nPos, CodeBlock bAscending,
+                                 CodeBlock bDescending, bool lGroup) {
     if (!oColumn) return;
     MarkGroupColumn(*oColumn, lGroup);
     _LISTVIEW::INSERTCOLUMN(std::move(oColumn), nPos, std::move(bAscending), std::move(bDescending));

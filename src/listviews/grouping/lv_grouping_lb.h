@@ -15,8 +15,7 @@ namespace brinsolate {
 class _LVGROUPINGLB : public _LISTVIEW, public GroupedRows {
     DECLARE_CLASS(_LVGROUPINGLB, _LISTVIEW)
     _LVGROUPINGLB(WINDOW* owner, int id);
-    _LVGROUPINGLB(WINDOW* owner, int id, POINT origin, DIMENSION size,
-                  DWORD style = LVS_REPORT | LVS_SHOWSELALWAYS);
+    _LVGROUPINGLB(WINDOW* owner, int id, POINT origin, DIMENSION size, DWORD style = LVS_REPORT | LVS_SHOWSELALWAYS);
     ~_LVGROUPINGLB() override;
 
     struct Group {

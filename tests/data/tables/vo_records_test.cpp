@@ -128,8 +128,7 @@ TEST_F(VoRecords, GotoListRowTakesTheRecordNumberTheRowHolds) {
         {"another column", Value(5), "NOMOR"_sym, true, "", 5},
         {"no number", Value(), "RECNO"_sym, false, "[VOGotoLVEx] Failed getting record number - ListView !\r\n", 0},
         {"zero", Value(0), "RECNO"_sym, false, "[VOGotoLVEx] Failed getting record number - ListView !\r\n", 0},
-        {"below zero", Value(-1), "RECNO"_sym, false, "[VOGotoLVEx] Failed getting record number - ListView !\r\n",
-         0},
+        {"below zero", Value(-1), "RECNO"_sym, false, "[VOGotoLVEx] Failed getting record number - ListView !\r\n", 0},
         {"marked deleted", Value(4), "RECNO"_sym, false, "[VOGotoNoDelete] Record already deleted (4) !", 4},
     };
     for (const auto& c : cases) {
@@ -137,8 +136,8 @@ TEST_F(VoRecords, GotoListRowTakesTheRecordNumberTheRowHolds) {
         CurrentTable()->GoTo(1);
         LISTVIEWITEM row;
         row.SETVALUE(c.recno, c.column);
-        const bool moved = c.column == "RECNO"_sym ? VOGOTOLV(nullptr, &row, false)
-                                                   : VOGOTOLVEX(nullptr, &row, c.column, false);
+        const bool moved =
+            c.column == "RECNO"_sym ? VOGOTOLV(nullptr, &row, false) : VOGOTOLVEX(nullptr, &row, c.column, false);
         EXPECT_EQ(moved, c.moved) << c.name;
         if (*c.box) EXPECT_EQ(Box(0).rfind(c.box, 0), 0u) << c.name << ": " << Box(0);
         else EXPECT_EQ(Boxes(), 0u) << c.name;

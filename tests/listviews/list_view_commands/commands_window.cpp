@@ -36,7 +36,8 @@ void COMMANDSDIALOG::Select(std::initializer_list<int> selected) {
 
 std::vector<std::string> COMMANDSDIALOG::Names() const {
     std::vector<std::string> names;
-    for (int row = 1; row <= rows->ITEMCOUNT(); ++row) names.push_back(rows->GETITEMATTRIBUTES(row)->GETVALUE("NAME"_sym).AsString());
+    for (int row = 1; row <= rows->ITEMCOUNT(); ++row)
+        names.push_back(rows->GETITEMATTRIBUTES(row)->GETVALUE("NAME"_sym).AsString());
     return names;
 }
 

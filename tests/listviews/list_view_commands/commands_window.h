@@ -36,9 +36,9 @@ class COMMANDSDIALOG : public _DIALOGWINDOW, public ListViewDeleteProtocol {
     std::vector<std::string> Names() const;
 
     // The protocol's hooks, noted; the DOEX hooks answer doexAnswer.
-    void LVHAPUSRECORDPRE() override { log.push_back("LVHAPUSRECORDPRE"); }
+    void LVHAPUSRECORDPRE() override { log.emplace_back("LVHAPUSRECORDPRE"); }
     bool LVHAPUSRECORDDOEX(const Value& uAlias, const Value& uExtra) override;
-    void LVHAPUSRECORDEX() override { log.push_back("LVHAPUSRECORDEX"); }
+    void LVHAPUSRECORDEX() override { log.emplace_back("LVHAPUSRECORDEX"); }
     void LVHAPUSITEMPRE(int nControlID) override { log.push_back("LVHAPUSITEMPRE " + std::to_string(nControlID)); }
     bool LVHAPUSITEMDOEX(const LISTVIEWITEM& oRow, int nControlID) override;
     void LVHAPUSITEMEX(int nControlID) override { log.push_back("LVHAPUSITEMEX " + std::to_string(nControlID)); }

@@ -49,8 +49,8 @@ TEST_F(ContextMenu, EveryListViewGetsTheAdditionalSubmenuInItsLanguage) {
          {"8001 Kembali ke Urutan Semula", "8002 Auto-size Semua Kolom", "-", "8003 Konfigurasi Kolom...",
           "8004 Kalkulasi Kolom...", "8005 Sub Total Kolom...", "8007 Informasi ListView", "-",
           "8006 Set Warna Tanda (Mark) ListView-Item", "8008 Set Warna Background ListView-Item",
-          "8009 Set Warna Background ListView", "8010 Set Huruf Teks pada ListView",
-          "8012 Mencari Item pada ListView", "-", "8014 Eksport ke file XLS/Excel..."}},
+          "8009 Set Warna Background ListView", "8010 Set Huruf Teks pada ListView", "8012 Mencari Item pada ListView",
+          "-", "8014 Eksport ke file XLS/Excel..."}},
     };
     for (const auto& c : cases) {
         const Language language(c.language);

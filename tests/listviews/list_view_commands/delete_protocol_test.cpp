@@ -85,7 +85,8 @@ TEST_F(DeleteProtocol, ProtectedRowsStayAndARowWithoutRecordGoesWithoutAHook) {
     EXPECT_TRUE(dialog.LVHAPUSRECORD(*dialog.rows, Value("MEMBER"), Value("x")));
     EXPECT_EQ(Box(0), "Delete all selected record ?");
     EXPECT_EQ(seam.messageBoxes[0].style & MB_DEFMASK, UINT(MB_DEFBUTTON2)) << "No is the default";
-    EXPECT_EQ(Box(1), "There are 2 ListViewItems were rejected to be deleted !\r\nA protection was made to these items !");
+    EXPECT_EQ(Box(1),
+              "There are 2 ListViewItems were rejected to be deleted !\r\nA protection was made to these items !");
     EXPECT_EQ(dialog.log, (Log{"LVHAPUSRECORDPRE", "LVHAPUSRECORDEX"}));
     EXPECT_EQ(dialog.Names(), Without({3}));
     EXPECT_TRUE(dialog.rows->ISGOTFOCUS());

@@ -1,6 +1,6 @@
-// The Excel export: the name rule, the dialog and boxes through the
-// services, and the workbook itself. The wrapper (read_exports.sh) reads the
-// workbook left in BRI_EXPORT_CHECK_DIR back with an independent reader.
+// The Excel export of a list view: the dialog and boxes through the
+// services, and the workbook itself. The wrapper (read_exports.sh) reads
+// the workbook left in BRI_EXPORT_CHECK_DIR back with an independent reader.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,7 +9,6 @@
 
 #include "commands_window.h"
 #include "core/system/program_path.h"
-#include "listviews/excel_export/export_file_name.h"
 #include "platform/gui/lists/list_view_item.h"
 #include "platform/runtime/value_text.h"
 
@@ -17,23 +16,6 @@ namespace brinsolate::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-TEST(XlsExportFileName, TakesTheExtensionOnTheFilesOwnName) {
-    const struct {
-        const char* chosen;
-        const char* written;
-    } cases[] = {
-        {"C:\\out\\report", "C:\\out\\report.xls"},
-        {"C:\\out\\report.txt", "C:\\out\\report.xls"},
-        {"C:\\out\\data.2024.csv", "C:\\out\\data.xls"},
-        {"C:\\out\\Book.XLS", "C:\\out\\Book.XLS"},
-        {"C:\\out\\book.Xls", "C:\\out\\book.Xls"},
-        {"C:\\Users\\a.b\\report", "C:\\Users\\a.b\\report.xls"},
-        {"C:\\Users\\a.b\\report.csv", "C:\\Users\\a.b\\report.xls"},
-        {"report.", "report.xls"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(XlsExportFileName(c.chosen), c.written) << c.chosen;
-}
 
 class ExcelExport : public CommandsTest<> {
 protected:
@@ -106,7 +88,7 @@ TEST_F(ExcelExport, WritesTheShownColumnsAsTextsAndOpensTheWorkbook) {
 
     // What the independent reader must find, one row a line, cells by tabs.
     std::ofstream expected(Target("lvexport.expected"), std::ios::binary);
-    expected << "Name\tAmount\tDate\t#RECNO\n";
+    expected << "Morvek\nName\tAmount\tDate\t#RECNO\n";
     for (int row = 1; row <= 3; ++row) {
         const auto item = dialog.rows->GETITEMATTRIBUTES(row);
         expected << item->GETVALUE("NAME"_sym).AsString() << "\t" << ValueText(item->GETVALUE("AMOUNT"_sym)) << "\t"

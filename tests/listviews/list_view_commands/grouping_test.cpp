@@ -109,7 +109,8 @@ TEST_F(Grouping, TheKeyHelpListsTheMovingKeys) {
         for (int column = 0; column < 3; ++column) {
             char text[128] = {};
             ListView_GetItemText(list, row - 1, column, text, sizeof text);
-            cells += (column ? "|" : "") + std::string(text);
+            if (column) cells += '|';
+            cells += text;
         }
         rows.push_back(cells);
     }
