@@ -7,6 +7,9 @@
 // (which brings the list-box twins too) and overriding the hooks it needs.
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "choices/list_box_delete/list_box_delete.h"
 #include "platform/gui/lists/list_view.h"
 

@@ -1,7 +1,7 @@
 // The list view's Excel export: the rows as texts into a copy of the
 // template workbook, which is then opened with its associated program.
 #include <algorithm>
-#include <fstream>
+#include <vector>
 
 #include "core/boxes/message_boxes.h"
 #include "core/files/file_checks.h"

@@ -1,5 +1,7 @@
 #include "listviews/record_child/lv_child.h"
 
+#include <algorithm>
+
 #include "core/helpers/number_helpers.h"
 
 namespace brinsolate {

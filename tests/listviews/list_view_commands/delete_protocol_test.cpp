@@ -17,8 +17,8 @@
 namespace brinsolate::test {
 namespace {
 
-using Log = std::vector<std::string>;
-using Names = std::vector<std::string>;
+using HookLog = std::vector<std::string>;
+using RowNames = std::vector<std::string>;
 
 // Eight members, the sixth marked deleted; a list row per member whose
 // RECNO is its record number, unless the case says otherwise.
@@ -62,8 +62,8 @@ protected:
         this->dialog.rows->DESELECTALL();
         this->dialog.log.clear();
     }
-    Names Without(std::initializer_list<int> removed) const {
-        Names names;
+    RowNames Without(std::initializer_list<int> removed) const {
+        RowNames names;
         for (int i = 1; i <= 8; ++i)
             if (std::find(removed.begin(), removed.end(), i) == removed.end()) names.push_back("r" + std::to_string(i));
         return names;
@@ -87,7 +87,7 @@ TEST_F(DeleteProtocol, ProtectedRowsStayAndARowWithoutRecordGoesWithoutAHook) {
     EXPECT_EQ(seam.messageBoxes[0].style & MB_DEFMASK, UINT(MB_DEFBUTTON2)) << "No is the default";
     EXPECT_EQ(Box(1),
               "There are 2 ListViewItems were rejected to be deleted !\r\nA protection was made to these items !");
-    EXPECT_EQ(dialog.log, (Log{"LVHAPUSRECORDPRE", "LVHAPUSRECORDEX"}));
+    EXPECT_EQ(dialog.log, (HookLog{"LVHAPUSRECORDPRE", "LVHAPUSRECORDEX"}));
     EXPECT_EQ(dialog.Names(), Without({3}));
     EXPECT_TRUE(dialog.rows->ISGOTFOCUS());
 }
@@ -98,7 +98,7 @@ TEST_F(DeleteProtocol, OneProtectedRowIsReportedInTheSingular) {
     seam.AnswerMessageBoxes({IDYES, IDOK});
     EXPECT_TRUE(dialog.LVHAPUSRECORD(*dialog.rows, Value("MEMBER"), Value("x")));
     EXPECT_EQ(Box(1), "There is 1 ListViewItem was rejected to be deleted !\r\nA protection was made to this item !");
-    EXPECT_EQ(dialog.log, (Log{"LVHAPUSRECORDPRE", "LVHAPUSRECORDDOEX MEMBER x", "LVHAPUSRECORDEX"}));
+    EXPECT_EQ(dialog.log, (HookLog{"LVHAPUSRECORDPRE", "LVHAPUSRECORDDOEX MEMBER x", "LVHAPUSRECORDEX"}));
     EXPECT_EQ(dialog.Names(), Without({4}));
 }
 
@@ -108,8 +108,8 @@ TEST_F(DeleteProtocol, PlainRowsGoToTheHooksFromTheBottomUp) {
     seam.AnswerMessageBoxes({IDYES});
     EXPECT_TRUE(dialog.LVHAPUSITEM(*dialog.rows));
     EXPECT_EQ(Box(0), "Delete all selected list-item ?");
-    EXPECT_EQ(dialog.log, (Log{"LVHAPUSITEMPRE 101", "LVHAPUSITEMDOEX 7 101", "LVHAPUSITEMDOEX 5 101",
-                               "LVHAPUSITEMDOEX 2 101", "LVHAPUSITEMEX 101"}));
+    EXPECT_EQ(dialog.log, (HookLog{"LVHAPUSITEMPRE 101", "LVHAPUSITEMDOEX 7 101", "LVHAPUSITEMDOEX 5 101",
+                                   "LVHAPUSITEMDOEX 2 101", "LVHAPUSITEMEX 101"}));
     EXPECT_EQ(dialog.Names(), Without({2, 5, 7}));
 }
 
@@ -118,7 +118,7 @@ TEST_F(DeleteProtocol, WithNothingSelectedOnlyTheRecordFormAsks) {
     seam.AnswerMessageBoxes({IDYES});
     EXPECT_TRUE(dialog.LVHAPUSRECORD(*dialog.rows, Value("MEMBER"), Value()));
     EXPECT_EQ(Box(0), "Delete current selected record ?");
-    EXPECT_EQ(dialog.log, (Log{"LVHAPUSRECORDPRE", "LVHAPUSRECORDEX"}));
+    EXPECT_EQ(dialog.log, (HookLog{"LVHAPUSRECORDPRE", "LVHAPUSRECORDEX"}));
     EXPECT_EQ(dialog.rows->ITEMCOUNT(), 8);
 
     seam.messageBoxes.clear();
@@ -146,7 +146,7 @@ TEST_F(DeleteProtocol, ARecordMarkedDeletedStaysWithItsBox) {
     seam.AnswerMessageBoxes({IDYES, IDOK});
     EXPECT_TRUE(dialog.LVHAPUSRECORD(*dialog.rows, Value("MEMBER"), Value("x")));
     EXPECT_EQ(Box(1), "[VOGotoNoDelete] Record already deleted (6) !");
-    EXPECT_EQ(dialog.log, (Log{"LVHAPUSRECORDPRE", "LVHAPUSRECORDDOEX MEMBER x", "LVHAPUSRECORDEX"}));
+    EXPECT_EQ(dialog.log, (HookLog{"LVHAPUSRECORDPRE", "LVHAPUSRECORDDOEX MEMBER x", "LVHAPUSRECORDEX"}));
     EXPECT_EQ(dialog.Names(), Without({5}));
 }
 
@@ -174,7 +174,7 @@ TEST_F(MarkingDeleteProtocol, TheCombinedFormMarksRecordsAndAsksTheCheckMethodFi
     EXPECT_TRUE(dialog.LVMULAIHAPUS(*dialog.rows, Value("MEMBER"), Value(false), Value("x"), "CHECKROW"_sym));
     EXPECT_EQ(Box(0), "Delete all selected record ?");
     EXPECT_EQ(Box(1), "[VOGotoNoDelete] Record already deleted (6) !");
-    EXPECT_EQ(dialog.log, (Log{"CHECKROW 6", "CHECKROW 4", "DBTANDAHAPUS MEMBER x", "CHECKROW 3"}));
+    EXPECT_EQ(dialog.log, (HookLog{"CHECKROW 6", "CHECKROW 4", "DBTANDAHAPUS MEMBER x", "CHECKROW 3"}));
     EXPECT_EQ(dialog.Names(), Without({3, 4}));
 
     dialog.log.clear();
@@ -183,7 +183,7 @@ TEST_F(MarkingDeleteProtocol, TheCombinedFormMarksRecordsAndAsksTheCheckMethodFi
     dialog.Select({1});
     seam.AnswerMessageBoxes({IDYES});
     EXPECT_TRUE(dialog.LVMULAIHAPUS(*dialog.rows, Value(), Value(true), Value(), "CHECKROW"_sym));
-    EXPECT_EQ(dialog.log, Log{"CHECKROW 1"});
+    EXPECT_EQ(dialog.log, HookLog{"CHECKROW 1"});
     EXPECT_EQ(dialog.rows->ITEMCOUNT(), 6) << "the check method said no";
 }
 
@@ -196,7 +196,7 @@ TEST_F(MarkingDeleteProtocol, TheCombinedFormServesAListBoxToo) {
     EXPECT_TRUE(dialog.LVMULAIHAPUS(*dialog.box, Value("MEMBER"), Value(false), Value("x")));
     EXPECT_EQ(Box(0), "Delete all selected record ?");
     EXPECT_EQ(Box(1), "[VOGotoNoDelete] Record already deleted (6) !");
-    EXPECT_EQ(dialog.log, (Log{"DBTANDAHAPUS MEMBER x", "DBTANDAHAPUS MEMBER x"}));
+    EXPECT_EQ(dialog.log, (HookLog{"DBTANDAHAPUS MEMBER x", "DBTANDAHAPUS MEMBER x"}));
     ASSERT_EQ(dialog.box->ITEMCOUNT(), 1);
     EXPECT_EQ(dialog.box->GETITEM(1), "Entry 6");
 }

@@ -10,7 +10,7 @@
 namespace brinsolate::test {
 namespace {
 
-using Names = std::vector<std::string>;
+using GroupNames = std::vector<std::string>;
 
 class Grouping : public CommandsTest<> {
 protected:
@@ -55,7 +55,7 @@ TEST_F(Grouping, FilesRowsByValueAndShowsTheFirstGroup) {
     EXPECT_EQ(dialog.groups->RETVALUES()[1], Value(2));
     EXPECT_EQ(dialog.groups->CURRENTITEMNO(), 1);
     EXPECT_EQ(grouped->WCURRENTGROUP(), 1);
-    EXPECT_EQ(dialog.Names(), (Names{"b1", "b2"}));
+    EXPECT_EQ(dialog.Names(), (GroupNames{"b1", "b2"}));
 }
 
 TEST_F(Grouping, ASwitchKeepsTheChangesMadeToTheShownGroup) {
@@ -63,17 +63,17 @@ TEST_F(Grouping, ASwitchKeepsTheChangesMadeToTheShownGroup) {
     Add("A", "a1");
     Add("B", "b2");
     Choose(2);
-    EXPECT_EQ(dialog.Names(), Names{"a1"});
+    EXPECT_EQ(dialog.Names(), GroupNames{"a1"});
     auto row = grouped->GETITEMATTRIBUTES(1);
     row->SETVALUE(Value("a1 edited"), "NAME"_sym);
     grouped->SETITEMATTRIBUTES(*row);
     Choose(1);
-    EXPECT_EQ(dialog.Names(), (Names{"b1", "b2"}));
+    EXPECT_EQ(dialog.Names(), (GroupNames{"b1", "b2"}));
     grouped->DELETEITEM(1);
     Choose(2);
-    EXPECT_EQ(dialog.Names(), Names{"a1 edited"});
+    EXPECT_EQ(dialog.Names(), GroupNames{"a1 edited"});
     Choose(1);
-    EXPECT_EQ(dialog.Names(), Names{"b2"});
+    EXPECT_EQ(dialog.Names(), GroupNames{"b2"});
 }
 
 TEST_F(Grouping, AGroupOutsideTheListLosesNoRows) {
@@ -83,9 +83,9 @@ TEST_F(Grouping, AGroupOutsideTheListLosesNoRows) {
     EXPECT_EQ(grouped->WCURRENTGROUP(), 0);
     EXPECT_EQ(grouped->ITEMCOUNT(), 0);
     Choose(2);
-    EXPECT_EQ(dialog.Names(), Names{"a1"});
+    EXPECT_EQ(dialog.Names(), GroupNames{"a1"});
     Choose(1);
-    EXPECT_EQ(dialog.Names(), Names{"b1"}) << "the empty list was not saved over group B";
+    EXPECT_EQ(dialog.Names(), GroupNames{"b1"}) << "the empty list was not saved over group B";
 }
 
 TEST_F(Grouping, TheGroupingColumnChangesOnlyOnAnEmptyList) {
