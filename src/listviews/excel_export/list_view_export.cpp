@@ -100,6 +100,9 @@ void _LISTVIEW::EXPORT2XLS() {
                 for (const auto& column : columns)
                     cells.push_back(item ? ExportCellText(item->GETVALUE(column->NAMESYM())) : std::string());
             }
+            // The copy keeps the template's attributes; a read-only mark
+            // would refuse the workbook and then stay on the user's file.
+            ::SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL);
             failure = WriteWholeFile(file, xls::WorkbookFile("Morvek", sheet));
             // A half-written workbook would pass for an export.
             if (!failure.empty()) ::DeleteFileA(file.c_str());

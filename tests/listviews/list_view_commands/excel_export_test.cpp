@@ -132,6 +132,20 @@ TEST_F(ExcelExport, AMissingTemplateEndsWithTheCopysBoxAlone) {
     EXPECT_FALSE(fs::exists(Target("none.xls")));
 }
 
+TEST_F(ExcelExport, AReadOnlyTemplateLeavesNoReadOnlyWorkbook) {
+    AddRows();
+    const std::string templateFile = ProgramFolder() + "QZXLS.TEM";
+    ASSERT_TRUE(::SetFileAttributesA(templateFile.c_str(), FILE_ATTRIBUTE_READONLY));
+    seam.ChooseFile(Target("fromlocked.xls"));
+    dialog.rows->EXPORT2XLS();
+    ::SetFileAttributesA(templateFile.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ASSERT_EQ(seam.messageBoxes.size(), 1u);
+    EXPECT_EQ(seam.messageBoxes[0].caption, "Berhasil...") << seam.messageBoxes[0].text;
+    const DWORD attributes = ::GetFileAttributesA(Target("fromlocked.xls").c_str());
+    ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+    EXPECT_FALSE(attributes & FILE_ATTRIBUTE_READONLY);
+}
+
 TEST_F(ExcelExport, MoreColumnsThanASheetHoldsAreRefusedBeforeAnyFile) {
     for (int i = 1; i <= 253; ++i) dialog.rows->NEWLVCOLUMN(Symbol("C" + std::to_string(i)), "c", 2, Value(1));
     AddRows();
