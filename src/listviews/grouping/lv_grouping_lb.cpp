@@ -1,6 +1,7 @@
 #include "listviews/grouping/lv_grouping_lb.h"
 
 #include "platform/gui/font.h"
+#include "platform/gui/handle_registry.h"
 #include "platform/runtime/value_text.h"
 
 namespace brinsolate {
@@ -13,13 +14,17 @@ _LVGROUPINGLB::_LVGROUPINGLB(WINDOW* owner, int id, POINT origin, DIMENSION size
 
 // The list box keeps no pointer to a list view that is gone.
 _LVGROUPINGLB::~_LVGROUPINGLB() {
-    if (listBox_ && listBox_->LVGROUPINGLB == this) listBox_->LVGROUPINGLB = nullptr;
+    if (_LBGROUPING* box = OLBGROUP(); box && box->LVGROUPINGLB == this) box->LVGROUPINGLB = nullptr;
 }
 
 void _LVGROUPINGLB::LBGROUP(_LBGROUPING* oListBox) {
     if (!oListBox) return;
-    listBox_ = oListBox;
-    listBox_->LVGROUPINGLB = this;
+    listBox_ = oListBox->HANDLE();
+    oListBox->LVGROUPINGLB = this;
+}
+
+_LBGROUPING* _LVGROUPINGLB::OLBGROUP() const {
+    return listBox_ ? dynamic_cast<_LBGROUPING*>(GetControlByHandle(listBox_)) : nullptr;
 }
 
 void _LVGROUPINGLB::GROUP(Symbol symName) {
@@ -66,11 +71,12 @@ int _LVGROUPINGLB::GroupOf(const Value& value) {
     groups_.push_back({value, Array()});
     const int group = int(groups_.size());
     const std::string text = value.IsString() ? value.AsString() : ValueText(value);
-    listBox_->ADDITEM(text, 0, Value(group), Value(), groupFont_);
+    _LBGROUPING* box = OLBGROUP();
+    box->ADDITEM(text, 0, Value(group), Value(), groupFont_);
     if (group == 1) {
         // The first group is shown at once, as if the user had chosen it.
-        listBox_->CURRENTITEMNO(1);
-        listBox_->MEVENT_SELCHANGE();
+        box->CURRENTITEMNO(1);
+        box->MEVENT_SELCHANGE();
     }
     return group;
 }
@@ -79,7 +85,7 @@ void _LVGROUPINGLB::INSERTITEM(LISTVIEWITEM& oItem, int nItem, const Value& uID,
                                const Value& nTextColor, const Value& nBackColor,
                                const std::shared_ptr<class FONT>& oFont, Array* aRows, bool lShow) {
     const Value value = groupColumn_.IsNull() ? Value() : oItem.GETVALUE(groupColumn_);
-    if (value.Empty() || !listBox_) {
+    if (value.Empty() || !OLBGROUP()) {
         _LISTVIEW::INSERTITEM(oItem, nItem, uID, nOrder, nTextColor, nBackColor, oFont, aRows, lShow);
         return;
     }
@@ -111,7 +117,7 @@ void _LVGROUPINGLB::DELETEALL(bool lResetSort, bool lGroups) {
     if (lGroups) {
         groups_.clear();
         currentGroup_ = 0;
-        if (listBox_) listBox_->CLEAR();
+        if (_LBGROUPING* box = OLBGROUP()) box->CLEAR();
     }
     _LISTVIEW::DELETEALL(lResetSort);
 }

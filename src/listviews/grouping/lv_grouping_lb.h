@@ -54,7 +54,8 @@ class _LVGROUPINGLB : public _LISTVIEW, public GroupedRows {
     using _LISTVIEW::DELETEALL;
     void DELETEALL(bool lResetSort, bool lGroups);
 
-    _LBGROUPING* OLBGROUP() const { return listBox_; }
+    // The paired list box; nullptr before LBGROUP and once it is gone.
+    _LBGROUPING* OLBGROUP() const;
     const std::shared_ptr<class FONT>& OGROUPFONT() const { return groupFont_; }
     Symbol SYMGROUP() const { return groupColumn_; }
     const std::vector<Group>& AGROUPS() const { return groups_; }
@@ -65,7 +66,8 @@ private:
     // The 1-based group of the value, made (with its list-box entry) when new.
     int GroupOf(const Value& value);
 
-    _LBGROUPING* listBox_ = nullptr;
+    // Known by its window: the list box may go before the list view.
+    HWND listBox_ = nullptr;
     std::shared_ptr<class FONT> groupFont_;
     Symbol groupColumn_;
     std::vector<Group> groups_;
