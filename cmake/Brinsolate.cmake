@@ -257,3 +257,32 @@ function(bri_report_forms target)
   add_custom_target(${target}_payrep DEPENDS ${stamp})
   add_dependencies(${target} ${target}_payrep)
 endfunction()
+
+# The Excel export's template workbook, written during the build by
+# resources/CMakeLists.txt (target bri_xls_template).
+set(BRI_XLS_TEMPLATE ${CMAKE_BINARY_DIR}/resources/QZXLS.TEM)
+
+# Copies the template workbook "QZXLS.TEM" beside a program or test, where
+# the list views' Excel export looks for it.
+function(bri_xls_template target)
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  add_dependencies(${target} bri_xls_template)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${BRI_XLS_TEMPLATE} $<TARGET_FILE_DIR:${target}>/QZXLS.TEM
+    VERBATIM)
+endfunction()
+
+# Links the list views' RESETREGISTRYVALUE, which every window has but the
+# system menu reaches by name only: the linker is told to keep the file
+# that registers it (by an anchor symbol; 32-bit C names carry a "_").
+function(bri_link_registry_reset target)
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    set(prefix "_")
+  endif()
+  target_link_options(${target} PRIVATE "LINKER:--undefined=${prefix}bri_registry_reset_link_anchor")
+endfunction()

@@ -6,6 +6,7 @@
 // overriding the hooks it needs.
 #pragma once
 
+#include "choices/list_box_delete/delete_steps.h"
 #include "platform/gui/lists/list_box.h"
 #include "platform/runtime/value.h"
 
@@ -35,14 +36,10 @@ public:
     virtual void LBHAPUSITEMEX() {}
 
 private:
-    struct Texts {
-        const char* one;
-        const char* several;
-    };
     // Asks, runs the hooks over the selected entries from the bottom up and
     // removes those `remove` agreed to.
     template <class Pre, class Remove, class Ex>
-    bool Run(LISTBOX& listBox, const Texts& english, const Texts& indonesian, Pre pre, Remove remove, Ex ex);
+    bool Run(LISTBOX& listBox, DeleteForm form, Pre pre, Remove remove, Ex ex);
 };
 
 }  // namespace brinsolate

@@ -213,9 +213,11 @@ void LISTVIEW::MENUCONTEXTDELETE(int itemId) {
 
 int LISTVIEW::LISTVIEWSORT(const LISTVIEWITEM& first, const LISTVIEWITEM& second) const {
     WINDOW* owner = OWNER();
-    if (!owner) return 0;
+    // An owner that does not export the sort column leaves the rows as equal;
+    // reading a name it lacks would be a runtime error.
+    if (!owner || !owner->IsAccess("CSORTCOLUMN"_sym)) return 0;
     const Symbol column = owner->Access("CSORTCOLUMN"_sym).AsSymbol();
-    const bool ascending = owner->Access("LASCEN"_sym).AsLogic();
+    const bool ascending = owner->IsAccess("LASCEN"_sym) && owner->Access("LASCEN"_sym).AsLogic();
     const std::string a = first.GETTEXT(column);
     const std::string b = second.GETTEXT(column);
     if (a == b) return 0;

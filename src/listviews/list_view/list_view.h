@@ -17,6 +17,7 @@
 #include "listviews/store/sort_cycle.h"
 #include "platform/gui/font.h"
 #include "platform/gui/lists/list_view.h"
+#include "windows/menus/context_menu.h"
 #include "windows/window_base/control_contracts.h"
 
 namespace brinsolate {
@@ -31,12 +32,15 @@ class _LISTVIEW : public LISTVIEW, public ListViewHooks, public EnterSelectable,
 
     // --- Row store -------------------------------------------------------------------
     const std::vector<Value>& ADATALV() const { return rows_; }
+    // Replaces the store's rows; REFRESH shows them.
+    void ADATALV(std::vector<Value> aRows) { rows_ = std::move(aRows); }
     // Inserts oItem as row nItem (0 appends). uID goes to the row-ID slot (NIL:
     // 0), nOrder to the insertion order (NIL: the row count + 1). With aRows
     // the row is also put into that array, and with lShow FALSE only there.
-    void INSERTITEM(LISTVIEWITEM& oItem, int nItem, const Value& uID, const Value& nOrder = {},
-                    const Value& nTextColor = {}, const Value& nBackColor = {},
-                    const std::shared_ptr<class FONT>& oFont = nullptr, Array* aRows = nullptr, bool lShow = true);
+    virtual void INSERTITEM(LISTVIEWITEM& oItem, int nItem, const Value& uID, const Value& nOrder = {},
+                            const Value& nTextColor = {}, const Value& nBackColor = {},
+                            const std::shared_ptr<class FONT>& oFont = nullptr, Array* aRows = nullptr,
+                            bool lShow = true);
     bool INSERTITEM(LISTVIEWITEM& item, int position = 0) override;
     void ADDITEM(LISTVIEWITEM& oItem, const Value& uID = {}, const Value& nTextColor = {}, const Value& nBackColor = {},
                  const std::shared_ptr<class FONT>& oFont = nullptr);
@@ -60,8 +64,8 @@ class _LISTVIEW : public LISTVIEW, public ListViewHooks, public EnterSelectable,
     bool ALLOWMOVINGITEM() const { return allowMovingItem_; }
     bool ALLOWMOVINGITEM(bool lAllow) { return allowMovingItem_ = lAllow; }
     // Moves the one selected row a place up or down.
-    void MOVINGITEMUP();
-    void MOVINGITEMDOWN();
+    virtual void MOVINGITEMUP();
+    virtual void MOVINGITEMDOWN();
 
     // --- Columns -----------------------------------------------------------------
     // A column definition of ACOLUMN.
@@ -78,9 +82,9 @@ class _LISTVIEW : public LISTVIEW, public ListViewHooks, public EnterSelectable,
     const std::vector<char>& ACOLUMNTYPE() const { return columnTypes_; }
     // Columns the owner declares always hidden.
     std::vector<Symbol>& ACOLUMNHIDE() { return hiddenColumns_; }
-    void INSERTCOLUMN(std::shared_ptr<LISTVIEWCOLUMN> oColumn, std::optional<int> nPos, CodeBlock bAscending,
-                      CodeBlock bDescending = {}, const Value& nTextColor = {}, const Value& nBackColor = {},
-                      const std::shared_ptr<class FONT>& oFont = nullptr);
+    virtual void INSERTCOLUMN(std::shared_ptr<LISTVIEWCOLUMN> oColumn, std::optional<int> nPos, CodeBlock bAscending,
+                              CodeBlock bDescending = {}, const Value& nTextColor = {}, const Value& nBackColor = {},
+                              const std::shared_ptr<class FONT>& oFont = nullptr);
     bool INSERTCOLUMN(std::shared_ptr<LISTVIEWCOLUMN> column, int position) override;
     void ADDCOLUMN(std::shared_ptr<LISTVIEWCOLUMN> oColumn, CodeBlock bAscending = {}, CodeBlock bDescending = {},
                    const Value& nTextColor = {}, const Value& nBackColor = {},
@@ -166,7 +170,20 @@ class _LISTVIEW : public LISTVIEW, public ListViewHooks, public EnterSelectable,
     bool ENTERTOSELECT() const override { return enterToSelect_; }
     void ENTERTOSELECT(bool lOn) { enterToSelect_ = lOn; }
     void KEYINSERTEDITSETFOCUS(bool lOn) { keyInsertEditSetFocus_ = lOn; }
-    void LVMENUEVENT(int) override {}
+
+    // --- Context menu --------------------------------------------------------------------
+    // Every menu the list view is given gets the "Additional" submenu of the
+    // list view's own commands in its first popup, after a separator.
+    using LISTVIEW::CONTEXTMENU;
+    void CONTEXTMENU(std::shared_ptr<class MENU> oMenu) override;
+    void CONTEXTMENUADDITIONAL();
+    void CONTEXTMENUADDITIONALINIT();
+    bool LCONTEXTMENUADDITIONAL() const { return additionalBuilt_; }
+    const std::shared_ptr<_CONTEXTMENU>& OCONTEXTMENUADDITIONAL() const { return additional_; }
+    // One command of the "Additional" submenu (8001 to 8014).
+    void LVMENUEVENT(int nItemID) override;
+    // Writes the rows into an Excel workbook the user names, then opens it.
+    void EXPORT2XLS();
 
     // --- Look kept in the registry --------------------------------------------------------
     void HyperLabel(HYPERLABEL label) override;
@@ -249,6 +266,8 @@ private:
     int redrawHeld_ = 0;
     bool selectionReportPending_ = false;
     bool emptinessReportPending_ = false;
+    bool additionalBuilt_ = false;
+    std::shared_ptr<_CONTEXTMENU> additional_;
 };
 
 // The shared header image list: ICON_UP (ascending) and ICON_DOWN (descending), 16 x 16.

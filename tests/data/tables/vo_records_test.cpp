@@ -2,9 +2,11 @@
 #include "data/tables/vo_append.h"
 #include "data/tables/vo_create.h"
 #include "data/tables/vo_create_order.h"
+#include "data/tables/vo_goto_list_view.h"
 #include "data/tables/vo_navigation.h"
 #include "data/tables/vo_open.h"
 #include "data/tables/vo_seek.h"
+#include "platform/gui/lists/list_view_item.h"
 #include "platform/runtime/value_text.h"
 #include "table_functions_fixture.h"
 
@@ -106,6 +108,44 @@ TEST_F(VoRecords, GotoChecksTheRecordAndGivesUpAfterItsTries) {
     EXPECT_EQ(Box(0), "[VOGotoNoDelete] Record already deleted (4) !");
     EXPECT_EQ(Recno(), 4u);
     EXPECT_TRUE(VOGOTONODELETE(nullptr, 3, false));
+}
+
+// A list row names its record in a column: a number, or the text a plain list view shows.
+TEST_F(VoRecords, GotoListRowTakesTheRecordNumberTheRowHolds) {
+    OpenMembers();
+    CurrentTable()->GoTo(4);
+    CurrentTable()->Put(3, tables::DbfDate::FromYmd(2024, 1, 2));
+    const struct {
+        const char* name;
+        Value recno;
+        Symbol column;
+        bool moved;
+        const char* box;  // the start of the box, "" for none
+        uint32_t recordAfter;
+    } cases[] = {
+        {"a number", Value(3), "RECNO"_sym, true, "", 3},
+        {"a text", Value("2"), "RECNO"_sym, true, "", 2},
+        {"another column", Value(5), "NOMOR"_sym, true, "", 5},
+        {"no number", Value(), "RECNO"_sym, false, "[VOGotoLVEx] Failed getting record number - ListView !\r\n", 0},
+        {"zero", Value(0), "RECNO"_sym, false, "[VOGotoLVEx] Failed getting record number - ListView !\r\n", 0},
+        {"below zero", Value(-1), "RECNO"_sym, false, "[VOGotoLVEx] Failed getting record number - ListView !\r\n", 0},
+        {"marked deleted", Value(4), "RECNO"_sym, false, "[VOGotoNoDelete] Record already deleted (4) !", 4},
+    };
+    for (const auto& c : cases) {
+        seam_.messageBoxes.clear();
+        CurrentTable()->GoTo(1);
+        LISTVIEWITEM row;
+        row.SETVALUE(c.recno, c.column);
+        const bool moved =
+            c.column == "RECNO"_sym ? VOGOTOLV(nullptr, &row, false) : VOGOTOLVEX(nullptr, &row, c.column, false);
+        EXPECT_EQ(moved, c.moved) << c.name;
+        if (*c.box) EXPECT_EQ(Box(0).rfind(c.box, 0), 0u) << c.name << ": " << Box(0);
+        else EXPECT_EQ(Boxes(), 0u) << c.name;
+        if (c.recordAfter) EXPECT_EQ(Recno(), c.recordAfter) << c.name;
+    }
+    seam_.messageBoxes.clear();
+    EXPECT_FALSE(VOGOTOLV(nullptr, nullptr, false)) << "no row";
+    EXPECT_EQ(Boxes(), 1u);
 }
 
 TEST_F(VoRecords, TopBottomAndSkipFollowTheOrder) {
