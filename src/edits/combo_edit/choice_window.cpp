@@ -4,6 +4,7 @@
 
 #include "core/private_messages.h"
 #include "edits/combo_edit/combo_edit.h"
+#include "platform/gui/app.h"
 
 namespace brinsolate {
 namespace {
@@ -67,7 +68,7 @@ bool _BCOMBOEDITCHOICE::DOCLOSE(const Value& lAccepted) {
     HWND control = ownerControl_ ? ownerControl_->HANDLE() : nullptr;
     if (control && ::IsWindow(control)) {
         const bool accepted = lAccepted.IsLogic() && lAccepted.AsLogic();
-        ::PostMessageA(control, msg::kComboEditChoiceClosed, accepted ? 1 : 0, 0);
+        PostToQueue(control, msg::kComboEditChoiceClosed, accepted ? 1 : 0, 0);
     } else {
         ENDDIALOG();
     }
@@ -116,7 +117,7 @@ bool _DIALOGWINDOWPILIH::DOCLOSE(int nResult) {
     if (dynamic_cast<DIALOGWINDOW*>(OWNERWINDOW())) {
         if (ownerControl_ && ::IsWindow(ownerControl_->HANDLE())) ::SetFocus(ownerControl_->HANDLE());
     } else if (WINDOW* owner = OWNERWINDOW(); owner && owner->HANDLE()) {
-        ::PostMessageA(owner->HANDLE(), msg::kPickWindowClosed, 0, 0);
+        PostToQueue(owner->HANDLE(), msg::kPickWindowClosed, 0, 0);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "core/private_messages.h"
 #include "edits/combo_edit/combo_edit_grid.h"
+#include "platform/gui/app.h"
 #include "platform/gui/handle_registry.h"
 #include "windows/dialog/dialog_window.h"
 
@@ -95,7 +96,7 @@ void _BCOMBOEDIT::ONCHOICECLOSE(int wAccepted) {
     }
     if (::IsWindow(HANDLE()) && ::IsWindowVisible(HANDLE())) {
         ::SetFocus(HANDLE());
-        ::PostMessageA(HANDLE(), EM_SETSEL, 0, -1);
+        PostToQueue(HANDLE(), EM_SETSEL, 0, -1);
     }
 }
 
@@ -135,11 +136,11 @@ LRESULT _BCOMBOEDIT::DISPATCH(EVENT& oEvent) {
         case WM_GETDLGCODE:
             // Ctrl+Enter, also once the application's loop has made a Tab of the Enter.
             if (wParam == VK_RETURN && IsKeyHeld(VK_CONTROL)) {
-                ::PostMessageA(HANDLE(), msg::kComboEditOpenChoice, 0, 0);
+                PostToQueue(HANDLE(), msg::kComboEditOpenChoice, 0, 0);
                 return DLGC_WANTALLKEYS;
             }
             if (wParam == VK_TAB && IsKeyHeld(VK_RETURN) && IsKeyHeld(VK_CONTROL)) {
-                ::PostMessageA(HANDLE(), msg::kComboEditOpenChoice, 0, 0);
+                PostToQueue(HANDLE(), msg::kComboEditOpenChoice, 0, 0);
                 return DLGC_WANTTAB;
             }
             break;
