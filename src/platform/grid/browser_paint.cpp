@@ -1,0 +1,226 @@
+// The grid's drawing: into a memory bitmap, then one copy to the screen.
+#include <algorithm>
+
+#include "platform/grid/browser.h"
+#include "platform/runtime/national_format.h"
+
+namespace brinsolate {
+namespace {
+
+// Selects a GDI object for the scope of a drawing step.
+class Selected {
+public:
+    Selected(HDC dc, HGDIOBJ object) : dc_(dc), previous_(object ? ::SelectObject(dc, object) : nullptr) {}
+    ~Selected() {
+        if (previous_) ::SelectObject(dc_, previous_);
+    }
+    Selected(const Selected&) = delete;
+    Selected& operator=(const Selected&) = delete;
+
+private:
+    HDC dc_;
+    HGDIOBJ previous_;
+};
+
+COLORREF Blend(COLORREF under, COLORREF over, int ratio) {
+    const auto mix = [&](int a, int b) { return (a * ratio + b * (255 - ratio)) / 255; };
+    return RGB(mix(GetRValue(under), GetRValue(over)), mix(GetGValue(under), GetGValue(over)),
+               mix(GetBValue(under), GetBValue(over)));
+}
+
+void Fill(HDC dc, const RECT& rect, COLORREF color) {
+    ::SetBkColor(dc, color);
+    ::ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
+}
+
+HFONT FontOf(const std::shared_ptr<FONT>& font, HFONT otherwise) { return font ? font->HANDLE() : otherwise; }
+
+std::string TextWithoutTrailingBlanks(const std::string& text) {
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+}  // namespace
+
+bool BBROWSER::ShowsCheckBox(const BDATACOLUMN& column) const {
+    if (dynamic_cast<const BCHECKCOLUMN*>(&column)) return true;
+    const Symbol check("CHECK"), checkBox("CHECKBOX");
+    if (!column.VIEWVALUEAS.IsNull()) return column.VIEWVALUEAS == check || column.VIEWVALUEAS == checkBox;
+    return column.VALTYPE() == "L" && (SYMVIEWLOGICAS == check || SYMVIEWLOGICAS == checkBox);
+}
+
+std::string BBROWSER::CellText(const BDATACOLUMN& column, const Value& value) const {
+    switch (value.Kind()) {
+        case ValueKind::STRING: return TextWithoutTrailingBlanks(value.AsString());
+        case ValueKind::LONG:
+        case ValueKind::FLOAT: return column.PICTURE.empty() ? NumberText(value) : FormatPicture(value, column.PICTURE);
+        case ValueKind::DATE: return DateToText(value.AsDate());
+        case ValueKind::LOGIC: {
+            const Array texts = PROPERTYGET(Symbol("VIEWLOGICVALUES")).AsArray();
+            const size_t index = value.AsLogic() ? 1 : 0;
+            return index < texts.Size() ? texts[index].AsString() : std::string(value.AsLogic() ? "T" : "F");
+        }
+        default: return {};
+    }
+}
+
+COLORREF BBROWSER::SelectionColor(COLORREF under, bool focused) const {
+    const COLORREF selection = focused                          ? ::GetSysColor(COLOR_HIGHLIGHT)
+                               : selectionInactive_->BACKGROUND ? selectionInactive_->BACKGROUND->COLOR()
+                                                                : ::GetSysColor(COLOR_BTNFACE);
+    return ALPHABLENDRATIO > 0 ? Blend(under, selection, std::min(ALPHABLENDRATIO, 255)) : selection;
+}
+
+void BBROWSER::Paint(HDC screen, const RECT&) {
+    RECT client{};
+    ::GetClientRect(HANDLE(), &client);
+    if (client.right <= 0 || client.bottom <= 0) return;
+    HDC dc = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, client.right, client.bottom);
+    {
+        const Selected canvas(dc, bitmap);
+        const HFONT defaultFont = FONT() ? FONT()->HANDLE() : HFONT(::GetStockObject(DEFAULT_GUI_FONT));
+        const Selected font(dc, defaultFont);
+        const COLORREF window = dataView_->BACKGROUND ? dataView_->BACKGROUND->COLOR() : ::GetSysColor(COLOR_WINDOW);
+        Fill(dc, client, window);
+        ::SetBkMode(dc, 1);  // transparent text background
+        const int rows = data_ ? VISIBLEROWCOUNT() : 0;
+        for (int row = 1; row <= rows; ++row) PaintRow(dc, row, top_ + uint32_t(row) - 1, client.right);
+        // Lines below the last row, when the grid asks for them.
+        if (GRIDINEMPTYAREA && grid_->DrawsHorizontal()) {
+            PenHandle pen(::CreatePen(PS_SOLID, grid_->HEIGHT, grid_->LineColor()));
+            const Selected usePen(dc, pen.get());
+            for (int y = captionHeight_ + (rows + 1) * rowHeight_ - 1; y < client.bottom; y += rowHeight_) {
+                ::MoveToEx(dc, 0, y, nullptr);
+                ::LineTo(dc, client.right, y);
+            }
+        }
+        if (GRIDINEMPTYAREA && grid_->DrawsVertical()) {
+            PenHandle pen(::CreatePen(PS_SOLID, grid_->WIDTH, grid_->LineColor()));
+            const Selected usePen(dc, pen.get());
+            const int from = captionHeight_ + rows * rowHeight_;
+            for (int i = 1; i <= int(open_.size()); ++i) {
+                int left = 0, right = 0;
+                if (!ColumnSpan(i, left, right)) continue;
+                ::MoveToEx(dc, right - 1, from, nullptr);
+                ::LineTo(dc, right - 1, client.bottom);
+            }
+        }
+        if (captionHeight_ > 0) PaintCaptions(dc, client.right);
+        ::BitBlt(screen, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+    }
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+}
+
+void BBROWSER::PaintCaptions(HDC dc, int width) {
+    const RECT band{0, 0, width, captionHeight_};
+    const COLORREF face = captionView_->BACKGROUND ? captionView_->BACKGROUND->COLOR() : ::GetSysColor(COLOR_BTNFACE);
+    Fill(dc, band, face);
+    const HFONT captionFont = FontOf(captionView_->FONT, HFONT(::GetCurrentObject(dc, OBJ_FONT)));
+    for (int i = 1; i <= int(open_.size()); ++i) {
+        int left = 0, right = 0;
+        if (!ColumnSpan(i, left, right)) continue;
+        if (left >= width) break;
+        const BDATACOLUMN& column = *open_[size_t(i - 1)];
+        RECT cell{left, 0, right, captionHeight_};
+        if (column.CAPTIONVIEW->BACKGROUND) Fill(dc, cell, column.CAPTIONVIEW->BACKGROUND->COLOR());
+        ::DrawEdge(dc, &cell, grid_->FLAT ? BDR_RAISEDINNER : EDGE_RAISED, BF_RECT);
+        const auto& view = column.CAPTIONVIEW;
+        const int alignment = view->ALIGNMENT ? view->ALIGNMENT : captionView_->ALIGNMENT;
+        const COLORREF text = view->FOREGROUND           ? view->FOREGROUND->Value()
+                              : captionView_->FOREGROUND ? captionView_->FOREGROUND->Value()
+                                                         : ::GetSysColor(COLOR_BTNTEXT);
+        ::SetTextColor(dc, text);
+        const Selected font(dc, FontOf(view->FONT, captionFont));
+        RECT inner{cell.left + 3, cell.top + 1, cell.right - 3, cell.bottom - 1};
+        if (const auto* compound = dynamic_cast<const BCOMPOUNDVALUE*>(column.CAPTION.AsObject().get())) {
+            for (const auto& part : compound->VALUELIST()) {
+                RECT at{cell.left + part.X, part.Y < 0 ? cell.top : cell.top + part.Y, 0, 0};
+                at.right = part.WIDTH < 0 ? cell.right : at.left + part.WIDTH;
+                at.bottom = part.HEIGHT < 0 ? cell.bottom : at.top + part.HEIGHT;
+                const Selected partFont(dc, part.FONT ? part.FONT->HANDLE() : nullptr);
+                const std::string shown = part.VALUE.IsString() ? part.VALUE.AsString() : CellText(column, part.VALUE);
+                ::DrawTextA(dc, shown.c_str(), int(shown.size()), &at, grid_alignment::DrawTextFlags(alignment));
+            }
+        } else {
+            const std::string shown =
+                column.CAPTION.IsString() ? column.CAPTION.AsString() : CellText(column, column.CAPTION);
+            ::DrawTextA(dc, shown.c_str(), int(shown.size()), &inner, grid_alignment::DrawTextFlags(alignment));
+        }
+    }
+}
+
+void BBROWSER::PaintRow(HDC dc, int row, uint32_t position, int width) {
+    const uint32_t recno = data_->RecnoAt(position);
+    const int top = captionHeight_ + (row - 1) * rowHeight_;
+    const bool current = position == CurrentPosition() && recno;
+    const bool focused = ::GetFocus() == HANDLE() || (editor_ && ::GetFocus() == editor_->HANDLE());
+    const int mode = CURRENTMODE.IsNumeric() ? CURRENTMODE.AsLong() : 0;
+    const bool cellOnly = CURRENTMODE == Value(Symbol("CELL")) || (mode & 0x02) != 0;
+    const bool showSelection = current && (focused || (mode & 0x20) != 0 || CURRENTMODE.IsSymbol());
+    const COLORREF window = dataView_->BACKGROUND ? dataView_->BACKGROUND->COLOR() : ::GetSysColor(COLOR_WINDOW);
+    COLORREF rowBack = window;
+    COLORREF rowText = dataView_->FOREGROUND ? dataView_->FOREGROUND->Value() : ::GetSysColor(COLOR_WINDOWTEXT);
+    for (const auto& condition : colorConditions_.Conditions())
+        if (condition->Holds(*data_, recno)) {
+            if (condition->BACKGROUND) rowBack = condition->BACKGROUND->COLOR();
+            if (condition->FOREGROUND) rowText = condition->FOREGROUND->Value();
+            break;
+        }
+    PenHandle horizontal(::CreatePen(PS_SOLID, std::max(1, grid_->HEIGHT), grid_->LineColor()));
+    PenHandle vertical(::CreatePen(PS_SOLID, std::max(1, grid_->WIDTH), grid_->LineColor()));
+    for (int i = 1; i <= int(open_.size()); ++i) {
+        int left = 0, right = 0;
+        if (!ColumnSpan(i, left, right)) continue;
+        if (left >= width) break;
+        const BDATACOLUMN& column = *open_[size_t(i - 1)];
+        const RECT cell{left, top, right, top + rowHeight_};
+        const auto& view = column.DATAVIEW;
+        COLORREF back = view->BACKGROUND ? view->BACKGROUND->COLOR() : rowBack;
+        COLORREF text = view->FOREGROUND ? view->FOREGROUND->Value() : rowText;
+        const bool selected = showSelection && (!cellOnly || i == currentColumn_);
+        if (selected) {
+            back = SelectionColor(back, focused);
+            text = focused                          ? ::GetSysColor(COLOR_HIGHLIGHTTEXT)
+                   : selectionInactive_->FOREGROUND ? selectionInactive_->FOREGROUND->Value()
+                                                    : ::GetSysColor(COLOR_WINDOWTEXT);
+        }
+        Fill(dc, cell, back);
+        const auto lines = GETCOLUMNGRID(Symbol("DATA"), &column);
+        const BINNERSPACE& space = *lines->INNERSPACE;
+        RECT inner{cell.left + space.LEFT, cell.top + space.TOP, cell.right - space.RIGHT, cell.bottom - space.BOTTOM};
+        const Value value = column.CellValue(recno, position);
+        const std::string type = column.VALTYPE();
+        int alignment = view->ALIGNMENT ? view->ALIGNMENT : dataView_->ALIGNMENT;
+        if ((alignment & 0xFF) == 0) alignment |= type == "N" ? grid_alignment::kRight : 1;
+        if (ShowsCheckBox(column)) {
+            const int side = std::min<int>(rowHeight_ - 2, ::GetSystemMetrics(SM_CXMENUCHECK));
+            const int x = (alignment & 0xFF) == grid_alignment::kRight     ? inner.right - side
+                          : (alignment & 0xFF) == grid_alignment::kCentred ? (inner.left + inner.right - side) / 2
+                                                                           : inner.left;
+            const int y = (cell.top + cell.bottom - side) / 2;
+            RECT box{x, y, x + side, y + side};
+            UINT state = DFCS_BUTTONCHECK | DFCS_FLAT;
+            if (value.IsLogic() ? value.AsLogic() : value.AsLong() == 1) state |= DFCS_CHECKED;
+            ::DrawFrameControl(dc, &box, DFC_BUTTON, state);
+        } else {
+            const std::string shown = CellText(column, value);
+            ::SetTextColor(dc, text);
+            const Selected font(dc, view->FONT ? view->FONT->HANDLE() : nullptr);
+            ::DrawTextA(dc, shown.c_str(), int(shown.size()), &inner, grid_alignment::DrawTextFlags(alignment));
+        }
+        if (lines->DrawsVertical()) {
+            const Selected pen(dc, vertical.get());
+            ::MoveToEx(dc, cell.right - 1, cell.top, nullptr);
+            ::LineTo(dc, cell.right - 1, cell.bottom);
+        }
+        if (lines->DrawsHorizontal()) {
+            const Selected pen(dc, horizontal.get());
+            ::MoveToEx(dc, cell.left, cell.bottom - 1, nullptr);
+            ::LineTo(dc, cell.right, cell.bottom - 1);
+        }
+        if (current && i == currentColumn_ && focused && (mode & 0x10)) ::DrawFocusRect(dc, &cell);
+    }
+}
+
+}  // namespace brinsolate
