@@ -76,6 +76,10 @@ class BARRAYSERVER : public VOBJECT, public GridDataServer {
     void AddListener(ServerListener* listener) override;
     void RemoveListener(ServerListener* listener) override;
 
+    // --- Framework additions (defined in src/data/grid/) ---------------------------
+    // The field's length: FIELDINFO 3.
+    int FIELDLEN(const Value& field) const;
+
 private:
     struct Order;
 

@@ -212,6 +212,7 @@ std::shared_ptr<class MENU> BBROWSER::GETCONTEXTMENU(int number) const {
 
 void BBROWSER::SETCONTEXTMENU(const std::vector<std::shared_ptr<class MENU>>& menus) {
     for (size_t i = 0; i < menus.size() && i < 5; ++i) {
+        if (!menus[i]) continue;
         if (i == 0) CONTEXTMENU(menus[0]);
         else moreMenus_[i - 1] = menus[i];
     }
@@ -534,11 +535,12 @@ void BBROWSER::CELLDOUBLECLICK() {
 }
 
 Value BBROWSER::NOTIFY(int code, const Value&) {
-    if (code == grid_notify::kRecordChange && !moving_) ShowPosition(CurrentPosition());
+    // Walks over the server (ticking every record) move it often: the view follows once, when painted.
+    if (code == grid_notify::kRecordChange && !moving_) followCurrent_ = true;
     if (code == grid_notify::kFileChange) {
         const uint32_t count = data_ ? data_->PositionCount() : 0;
         if (top_ > count) top_ = std::max<uint32_t>(1, count > uint32_t(FullRows()) ? count - FullRows() + 1 : 1);
-        UpdateScrollBars();
+        barsStale_ = true;  // set at the next paint: a loop of appends sets them once
     }
     REDRAW();
     return Value(true);
@@ -596,6 +598,14 @@ void BBROWSER::RowsChanged() { REDRAW(); }
 LRESULT BBROWSER::DISPATCH(EVENT& e) {
     switch (e.MESSAGE()) {
         case WM_PAINT: {
+            if (barsStale_) {
+                barsStale_ = false;
+                UpdateScrollBars();
+            }
+            if (followCurrent_) {
+                followCurrent_ = false;
+                ShowPosition(CurrentPosition());
+            }
             PAINTSTRUCT ps{};
             HDC dc = ::BeginPaint(HANDLE(), &ps);
             Paint(dc, ps.rcPaint);

@@ -115,7 +115,7 @@ class BBROWSER : public CONTROL, public GridControl, private ServerListener {
     BKEYCOMMANDLIST& KEYCOMMAND() { return keyCommands_; }
     // Context menus 1 to 5; menu 1 is the control's CONTEXTMENU.
     std::shared_ptr<class MENU> GETCONTEXTMENU(int number) const;
-    // Puts menus in places 1, 2, ... in order; a null leaves its place empty.
+    // Puts menus in places 1, 2, ... in order; a null leaves its place as it is.
     void SETCONTEXTMENU(const std::vector<std::shared_ptr<class MENU>>& menus);
     void ENABLECAPTIONCLICK(bool enable) { captionClick_ = enable; }
 
@@ -189,6 +189,15 @@ class BBROWSER : public CONTROL, public GridControl, private ServerListener {
 
     LRESULT DISPATCH(EVENT& e) override;
 
+    // --- Framework additions (defined in src/data/grid/) ---------------------------
+    // The alignment of the caption area's and the data area's view style; answer the number.
+    int CAPTIONALIGNMENT(int nAlignment);
+    int COLUMNALIGNMENT(int nAlignment);
+    // Moves the focus on as the Tab key does; answers 0.
+    int BROWSERNEXTCONTROL();
+    // The row number (AURECORD element 7) of the server's current record; 0 when it is not on the screen.
+    int MYGETROWNO();
+
 private:
     // Posted to the grid to end the open edit outside the editor's own message (wParam: write back).
     static constexpr UINT kGridEndEdit = WM_USER + 0x101;
@@ -210,7 +219,9 @@ private:
     uint32_t top_ = 1;       // position of the first visible row
     int firstScrolled_ = 0;  // first unfrozen open column shown (0-based among them)
     int currentColumn_ = 1;
-    bool moving_ = false;  // the grid moves the server itself
+    bool moving_ = false;         // the grid moves the server itself
+    bool followCurrent_ = false;  // the server moved: show its record at the next paint
+    bool barsStale_ = false;      // the record count changed: scroll bars at the next paint
     std::unique_ptr<CONTROL> editor_;
     BDATACOLUMN* editColumn_ = nullptr;
 
