@@ -86,7 +86,8 @@ void _BBROWSER::UNCHECKALL() {
 Array _BBROWSER::CHECKBOXESSELECTEDRECORD() const {
     Array records;
     if (!OCHECKCOLUMN) return records;  // no column yet: nothing ticked
-    for (const Value& range : OCHECKCOLUMN->RECORDLIST().Items()) {
+    const Array ranges = OCHECKCOLUMN->RECORDLIST();
+    for (const Value& range : ranges.Items()) {
         const Array bounds = range.AsArray();
         for (int64_t r = bounds[0].AsFloat(); r <= int64_t(bounds[1].AsFloat()); ++r) records.Add(Value(r));
     }

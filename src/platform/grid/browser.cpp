@@ -509,7 +509,8 @@ void BBROWSER::Click(LPARAM point, bool twice) {
     const int x = short(LOWORD(point)), y = short(HIWORD(point));
     const int column = ColumnAt(x), row = RowAt(y);
     if (row == 0) {
-        if (!twice && column && captionClick_) CAPTIONCLICK(GETOPENCOLUMN(column));
+        // A quick second click on a caption is another click, not a double click.
+        if (column && captionClick_) CAPTIONCLICK(GETOPENCOLUMN(column));
         return;
     }
     if (row < 0 || !column) return;
@@ -620,6 +621,9 @@ LRESULT BBROWSER::DISPATCH(EVENT& e) {
         case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
         case WM_KEYDOWN:
             if (Key(int(e.WPARAM()))) return 0;
+            break;
+        case WM_SYSKEYDOWN:  // a key with Alt: only the key commands take it
+            if (RunKeyCommand(int(e.WPARAM()), false)) return 0;
             break;
         case WM_VSCROLL:
             if (!e.LPARAM() && Vertical(LOWORD(e.WPARAM()), HIWORD(e.WPARAM()))) return 0;
