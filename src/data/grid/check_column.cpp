@@ -1,5 +1,6 @@
 // The check-box column of the framework grid: ticks per record number,
 // toggled by clicks and key commands, reported to the owner.
+#include "core/private_messages.h"
 #include "data/grid/framework_browser.h"
 #include "windows/window_base/optional_hook.h"
 
@@ -34,16 +35,17 @@ bool _BBROWSER::SETCHECKBOXES(bool lOn, int nPosition, const Value& oForeground,
         }
         OPENCOLUMN(OCHECKCOLUMN.get(), nPosition);
         FREEZE(FREEZE() + 1);
-        MENUCONTEXTADD(true, 15152, HYPERLABEL(Symbol("BROWSER_PILIH_SEMUA"), "Select &All"), Value(2));
-        MENUCONTEXTADD(false, 15153, HYPERLABEL(Symbol("BROWSER_TIDAK_PILIH_SEMUA"), "&Unselect All"), Value(2));
+        MENUCONTEXTADD(true, int(msg::kCmdTickAll), HYPERLABEL(Symbol("BROWSER_PILIH_SEMUA"), "Select &All"), Value(2));
+        MENUCONTEXTADD(false, int(msg::kCmdUntickAll), HYPERLABEL(Symbol("BROWSER_TIDAK_PILIH_SEMUA"), "&Unselect All"),
+                       Value(2));
         if (oForeground.IsObject() || oBackground.IsObject())
             COLORCONDITION().ADD(
                 std::make_shared<BCOLORCONDITION>("Server:Checked", OCHECKCOLUMN, oForeground, oBackground));
     } else {
         CLOSECOLUMN(OCHECKCOLUMN.get());
         FREEZE(FREEZE() - 1);
-        MENUCONTEXTDELETE(15152, Value(2));
-        MENUCONTEXTDELETE(15153, Value(2));
+        MENUCONTEXTDELETE(int(msg::kCmdTickAll), Value(2));
+        MENUCONTEXTDELETE(int(msg::kCmdUntickAll), Value(2));
     }
     return lOn;
 }
