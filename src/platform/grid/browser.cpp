@@ -353,9 +353,18 @@ void BBROWSER::ScrollTo(uint32_t top) {
     top = std::clamp<uint32_t>(top, 1, last);
     if (top == top_) return;
     if (INEDIT()) EndEdit(true);
+    const int64_t rows = int64_t(top) - int64_t(top_);
     top_ = top;
-    UpdateScrollBars();
-    REDRAW();
+    SCROLLINFO position{sizeof position, SIF_POS, 0, 0, 0, 0, int(top_) - 1};
+    ::SetScrollInfo(HANDLE(), SB_VERT, &position, TRUE);
+    if (wholeInvalid_) return;
+    // A few lines: the rows on the screen move and only the uncovered ones are drawn.
+    RECT area{};
+    ::GetClientRect(HANDLE(), &area);
+    area.top = captionHeight_;
+    if (std::abs(rows) <= FullRows() / 2)
+        ::ScrollWindowEx(HANDLE(), 0, int(-rows * rowHeight_), &area, &area, nullptr, nullptr, SW_INVALIDATE);
+    else ::InvalidateRect(HANDLE(), &area, FALSE);
 }
 
 void BBROWSER::UpdateScrollBars() {
@@ -581,7 +590,8 @@ void BBROWSER::RECALCULATE() {
 }
 
 void BBROWSER::REDRAW(Symbol area) {
-    if (!HANDLE()) return;
+    // Loops over the server redraw often: one invalidation until the next paint.
+    if (!HANDLE() || wholeInvalid_) return;
     if (area == Symbol("CAPTION")) {
         RECT captions{};
         ::GetClientRect(HANDLE(), &captions);
@@ -589,6 +599,7 @@ void BBROWSER::REDRAW(Symbol area) {
         ::InvalidateRect(HANDLE(), &captions, FALSE);
     } else {
         ::InvalidateRect(HANDLE(), nullptr, FALSE);
+        wholeInvalid_ = true;
     }
 }
 
@@ -609,6 +620,7 @@ LRESULT BBROWSER::DISPATCH(EVENT& e) {
             }
             PAINTSTRUCT ps{};
             HDC dc = ::BeginPaint(HANDLE(), &ps);
+            wholeInvalid_ = false;
             Paint(dc, ps.rcPaint);
             ::EndPaint(HANDLE(), &ps);
             return 0;

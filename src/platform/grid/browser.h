@@ -222,6 +222,9 @@ private:
     bool moving_ = false;         // the grid moves the server itself
     bool followCurrent_ = false;  // the server moved: show its record at the next paint
     bool barsStale_ = false;      // the record count changed: scroll bars at the next paint
+    bool wholeInvalid_ = false;   // all of the window waits for the next paint
+    BitmapHandle backBuffer_;     // the client area is drawn here, then copied
+    ::SIZE backSize_{};
     std::unique_ptr<CONTROL> editor_;
     BDATACOLUMN* editColumn_ = nullptr;
 
@@ -248,6 +251,7 @@ private:
     void Paint(HDC dc, const RECT& area);
     void PaintCaptions(HDC dc, int width);
     void PaintRow(HDC dc, int row, uint32_t position, int width);
+    void PaintLines(HDC dc, int fromRow, int toRow, int bottom, int width);
     std::string CellText(const BDATACOLUMN& column, const Value& value) const;
     bool ShowsCheckBox(const BDATACOLUMN& column) const;
     COLORREF SelectionColor(COLORREF under, bool focused) const;

@@ -1,7 +1,6 @@
 // The in-place edit protocol: the grid asks EDITCREATE for the editor, puts
 // the cell's value in, and writes the value back on Enter, Tab or focus
 // loss; Esc cancels. The editor's messages pass EDITEVENTHANDLER first.
-#include <commctrl.h>
 
 #include "platform/grid/browser.h"
 #include "platform/gui/edits/single_line_edit.h"

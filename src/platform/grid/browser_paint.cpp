@@ -1,5 +1,6 @@
 // The grid's drawing: into a memory bitmap, then one copy to the screen.
 #include <algorithm>
+#include <vector>
 
 #include "platform/grid/browser.h"
 #include "platform/runtime/national_format.h"
@@ -70,46 +71,70 @@ COLORREF BBROWSER::SelectionColor(COLORREF under, bool focused) const {
     return ALPHABLENDRATIO > 0 ? Blend(under, selection, std::min(ALPHABLENDRATIO, 255)) : selection;
 }
 
-void BBROWSER::Paint(HDC screen, const RECT&) {
+void BBROWSER::Paint(HDC screen, const RECT& area) {
     RECT client{};
     ::GetClientRect(HANDLE(), &client);
     if (client.right <= 0 || client.bottom <= 0) return;
+    if (!backBuffer_ || backSize_.cx != client.right || backSize_.cy != client.bottom) {
+        // A DIB section: drawing into it stays in the process (a device bitmap may go to the display server).
+        BITMAPINFO format{};
+        format.bmiHeader = {sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* bits = nullptr;
+        backBuffer_.reset(::CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+        backSize_ = {client.right, client.bottom};
+    }
     HDC dc = ::CreateCompatibleDC(screen);
-    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, client.right, client.bottom);
     {
-        const Selected canvas(dc, bitmap);
+        const Selected canvas(dc, backBuffer_.get());
         const HFONT defaultFont = FONT() ? FONT()->HANDLE() : HFONT(::GetStockObject(DEFAULT_GUI_FONT));
         const Selected font(dc, defaultFont);
         const COLORREF window = dataView_->BACKGROUND ? dataView_->BACKGROUND->COLOR() : ::GetSysColor(COLOR_WINDOW);
-        Fill(dc, client, window);
+        const RECT data{area.left, std::max<LONG>(area.top, captionHeight_), area.right, area.bottom};
+        if (data.top < data.bottom) Fill(dc, data, window);
         ::SetBkMode(dc, 1);  // transparent text background
+        // Only the rows in the damaged band: a scrolled line draws one row.
         const int rows = data_ ? VISIBLEROWCOUNT() : 0;
-        for (int row = 1; row <= rows; ++row) PaintRow(dc, row, top_ + uint32_t(row) - 1, client.right);
-        // Lines below the last row, when the grid asks for them.
-        if (GRIDINEMPTYAREA && grid_->DrawsHorizontal()) {
-            PenHandle pen(::CreatePen(PS_SOLID, grid_->HEIGHT, grid_->LineColor()));
-            const Selected usePen(dc, pen.get());
-            for (int y = captionHeight_ + (rows + 1) * rowHeight_ - 1; y < client.bottom; y += rowHeight_) {
-                ::MoveToEx(dc, 0, y, nullptr);
-                ::LineTo(dc, client.right, y);
-            }
-        }
-        if (GRIDINEMPTYAREA && grid_->DrawsVertical()) {
-            PenHandle pen(::CreatePen(PS_SOLID, grid_->WIDTH, grid_->LineColor()));
-            const Selected usePen(dc, pen.get());
-            const int from = captionHeight_ + rows * rowHeight_;
-            for (int i = 1; i <= int(open_.size()); ++i) {
-                int left = 0, right = 0;
-                if (!ColumnSpan(i, left, right)) continue;
-                ::MoveToEx(dc, right - 1, from, nullptr);
-                ::LineTo(dc, right - 1, client.bottom);
-            }
-        }
-        if (captionHeight_ > 0) PaintCaptions(dc, client.right);
-        ::BitBlt(screen, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+        const int fromRow = std::max(1, (int(data.top) - captionHeight_) / rowHeight_ + 1);
+        const int toRow = std::min(rows, (int(data.bottom) - captionHeight_ - 1) / rowHeight_ + 1);
+        for (int row = fromRow; row <= toRow; ++row) PaintRow(dc, row, top_ + uint32_t(row) - 1, client.right);
+        PaintLines(dc, fromRow,
+                   GRIDINEMPTYAREA ? std::max(toRow, (int(data.bottom) - captionHeight_) / rowHeight_ + 1) : toRow,
+                   client.bottom, client.right);
+        if (captionHeight_ > 0 && area.top < captionHeight_) PaintCaptions(dc, client.right);
+        ::BitBlt(screen, area.left, area.top, area.right - area.left, area.bottom - area.top, dc, area.left, area.top,
+                 SRCCOPY);
     }
-    ::DeleteObject(bitmap);
     ::DeleteDC(dc);
+}
+
+void BBROWSER::PaintLines(HDC dc, int fromRow, int toRow, int bottom, int width) {
+    if (toRow < fromRow) return;
+    std::vector<::POINT> points;
+    std::vector<DWORD> counts;
+    const auto segment = [&](int x1, int y1, int x2, int y2) {
+        points.push_back({x1, y1});
+        points.push_back({x2, y2});
+        counts.push_back(2);
+    };
+    const int top = captionHeight_ + (fromRow - 1) * rowHeight_;
+    const int end = std::min(bottom, captionHeight_ + toRow * rowHeight_);
+    int right = 0;
+    for (int i = 1; i <= int(open_.size()); ++i) {
+        int left = 0, columnRight = 0;
+        if (!ColumnSpan(i, left, columnRight) || left >= width) continue;
+        right = columnRight;
+        if (GETCOLUMNGRID(Symbol("DATA"), open_[size_t(i - 1)])->DrawsVertical())
+            segment(columnRight - 1, top, columnRight - 1, end);
+    }
+    if (grid_->DrawsHorizontal())
+        for (int row = fromRow; row <= toRow; ++row) {
+            const int y = captionHeight_ + row * rowHeight_ - 1;
+            if (y < bottom) segment(0, y, right, y);
+        }
+    if (counts.empty()) return;
+    PenHandle pen(::CreatePen(PS_SOLID, 1, grid_->LineColor()));
+    const Selected usePen(dc, pen.get());
+    ::PolyPolyline(dc, points.data(), counts.data(), DWORD(counts.size()));
 }
 
 void BBROWSER::PaintCaptions(HDC dc, int width) {
@@ -167,8 +192,9 @@ void BBROWSER::PaintRow(HDC dc, int row, uint32_t position, int width) {
             if (condition->FOREGROUND) rowText = condition->FOREGROUND->Value();
             break;
         }
-    PenHandle horizontal(::CreatePen(PS_SOLID, std::max(1, grid_->HEIGHT), grid_->LineColor()));
-    PenHandle vertical(::CreatePen(PS_SOLID, std::max(1, grid_->WIDTH), grid_->LineColor()));
+    if (rowBack != window) Fill(dc, RECT{0, top, width, top + rowHeight_}, rowBack);
+    TEXTMETRICA metrics{};
+    ::GetTextMetricsA(dc, &metrics);
     for (int i = 1; i <= int(open_.size()); ++i) {
         int left = 0, right = 0;
         if (!ColumnSpan(i, left, right)) continue;
@@ -178,26 +204,24 @@ void BBROWSER::PaintRow(HDC dc, int row, uint32_t position, int width) {
         const auto& view = column.DATAVIEW;
         COLORREF back = view->BACKGROUND ? view->BACKGROUND->COLOR() : rowBack;
         COLORREF text = view->FOREGROUND ? view->FOREGROUND->Value() : rowText;
-        const bool selected = showSelection && (!cellOnly || i == currentColumn_);
-        if (selected) {
+        if (showSelection && (!cellOnly || i == currentColumn_)) {
             back = SelectionColor(back, focused);
             text = focused                          ? ::GetSysColor(COLOR_HIGHLIGHTTEXT)
                    : selectionInactive_->FOREGROUND ? selectionInactive_->FOREGROUND->Value()
                                                     : ::GetSysColor(COLOR_WINDOWTEXT);
         }
-        Fill(dc, cell, back);
-        const auto lines = GETCOLUMNGRID(Symbol("DATA"), &column);
-        const BINNERSPACE& space = *lines->INNERSPACE;
+        if (back != rowBack) Fill(dc, cell, back);
+        const BINNERSPACE& space = *GETCOLUMNGRID(Symbol("DATA"), &column)->INNERSPACE;
         RECT inner{cell.left + space.LEFT, cell.top + space.TOP, cell.right - space.RIGHT, cell.bottom - space.BOTTOM};
         const Value value = column.CellValue(recno, position);
-        const std::string type = column.VALTYPE();
         int alignment = view->ALIGNMENT ? view->ALIGNMENT : dataView_->ALIGNMENT;
-        if ((alignment & 0xFF) == 0) alignment |= type == "N" ? grid_alignment::kRight : 1;
+        if ((alignment & 0xFF) == 0) alignment |= column.VALTYPE() == "N" ? grid_alignment::kRight : 1;
+        const int horizontal = alignment & 0xFF, vertical = alignment & 0xFF00;
         if (ShowsCheckBox(column)) {
             const int side = std::min<int>(rowHeight_ - 2, ::GetSystemMetrics(SM_CXMENUCHECK));
-            const int x = (alignment & 0xFF) == grid_alignment::kRight     ? inner.right - side
-                          : (alignment & 0xFF) == grid_alignment::kCentred ? (inner.left + inner.right - side) / 2
-                                                                           : inner.left;
+            const int x = horizontal == grid_alignment::kRight     ? inner.right - side
+                          : horizontal == grid_alignment::kCentred ? (inner.left + inner.right - side) / 2
+                                                                   : inner.left;
             const int y = (cell.top + cell.bottom - side) / 2;
             RECT box{x, y, x + side, y + side};
             UINT state = DFCS_BUTTONCHECK | DFCS_FLAT;
@@ -205,22 +229,26 @@ void BBROWSER::PaintRow(HDC dc, int row, uint32_t position, int width) {
             ::DrawFrameControl(dc, &box, DFC_BUTTON, state);
         } else {
             const std::string shown = CellText(column, value);
-            ::SetTextColor(dc, text);
             const Selected font(dc, view->FONT ? view->FONT->HANDLE() : nullptr);
-            ::DrawTextA(dc, shown.c_str(), int(shown.size()), &inner, grid_alignment::DrawTextFlags(alignment));
-        }
-        if (lines->DrawsVertical()) {
-            const Selected pen(dc, vertical.get());
-            ::MoveToEx(dc, cell.right - 1, cell.top, nullptr);
-            ::LineTo(dc, cell.right - 1, cell.bottom);
-        }
-        if (lines->DrawsHorizontal()) {
-            const Selected pen(dc, horizontal.get());
-            ::MoveToEx(dc, cell.left, cell.bottom - 1, nullptr);
-            ::LineTo(dc, cell.right, cell.bottom - 1);
+            TEXTMETRICA own{};
+            if (view->FONT) ::GetTextMetricsA(dc, &own);
+            const int height = view->FONT ? own.tmHeight : metrics.tmHeight;
+            // One clipped line: ExtTextOut with the alignment of the text itself.
+            ::SetTextColor(dc, text);
+            ::SetTextAlign(dc, horizontal == grid_alignment::kRight     ? TA_RIGHT
+                               : horizontal == grid_alignment::kCentred ? TA_CENTER
+                                                                        : TA_LEFT);
+            const int x = horizontal == grid_alignment::kRight     ? inner.right
+                          : horizontal == grid_alignment::kCentred ? (inner.left + inner.right) / 2
+                                                                   : inner.left;
+            const int y = vertical == grid_alignment::kBottom   ? inner.bottom - height
+                          : vertical == grid_alignment::kMiddle ? (inner.top + inner.bottom - height) / 2
+                                                                : inner.top;
+            ::ExtTextOutA(dc, x, y, ETO_CLIPPED, &inner, shown.data(), UINT(shown.size()), nullptr);
         }
         if (current && i == currentColumn_ && focused && (mode & 0x10)) ::DrawFocusRect(dc, &cell);
     }
+    ::SetTextAlign(dc, TA_LEFT);
 }
 
 }  // namespace brinsolate
