@@ -17,7 +17,12 @@ void FIELDSPEC::SETTYPE(const std::string& type) {
 }
 
 Value FIELDSPEC::VAL(const std::string& text) const {
-    if (type_ == "N") return TextToNumber(text);
+    if (type_ == "N") {
+        // As shown: without the national thousands separators.
+        std::string digits = text;
+        std::erase(digits, National().thousandsSeparator);
+        return TextToNumber(digits);
+    }
     if (type_ == "D") return Value(TextToDate(text));
     if (type_ == "L") {
         const size_t first = text.find_first_not_of(' ');
