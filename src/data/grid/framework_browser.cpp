@@ -74,7 +74,10 @@ void _BBROWSER::MYMOUSEMOVE() {
             LDRAGGING = false;
             break;
         }
-        if (got < 0) break;
+        if (got < 0) {
+            LDRAGGING = false;
+            break;
+        }
         if (m.message == WM_LBUTTONUP) {
             LDRAGGING = false;
             break;
@@ -146,8 +149,6 @@ void _BBROWSER::BROWSERINFOCOLUMN() {
 }
 
 // --- Context menus ---------------------------------------------------------------------
-
-void _BBROWSER::CONTEXTMENU(std::shared_ptr<class MENU> menu) { BBROWSER::CONTEXTMENU(std::move(menu)); }
 
 std::shared_ptr<class MENU> _BBROWSER::ContextMenuAt(const Value& number, bool make) {
     if (number.IsNil()) {

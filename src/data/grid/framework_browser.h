@@ -26,8 +26,6 @@ class _BBROWSER : public BBROWSER, public GridMenuHooks, public TickAllRows {
     Value RESIZEROW(const Value& row, const Value& height, const Value& option = {}) override;
     // The open columns' names and widths in an information box.
     void BROWSERINFOCOLUMN();
-    using CONTROL::CONTEXTMENU;
-    void CONTEXTMENU(std::shared_ptr<class MENU> menu) override;
     // Adds an item to context menu `number` (1 to 5; NIL the control's own),
     // making an empty one first when there is none.
     void MENUCONTEXTADD(bool lSeparator, int nItemID, const HYPERLABEL& label, const Value& number = {});

@@ -164,6 +164,8 @@ class BBROWSER : public CONTROL, public GridControl, private ServerListener {
     virtual Value RESIZEROW(const Value& row, const Value& height, const Value& option = {});
     // Appends a record to the server and makes it current.
     virtual bool APPEND();
+    // The grid's new size arrived (WM_SIZE), after the grid laid its rows out again.
+    virtual void RESIZE(EVENT&) {}
 
     // --- In-place editing -------------------------------------------------------------
     // The control id of every cell editor.
