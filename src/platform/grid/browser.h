@@ -252,7 +252,8 @@ private:
     bool Selectable(const BDATACOLUMN* column, Symbol kind) const;
     void Paint(HDC dc, const RECT& area);
     void PaintCaptions(HDC dc, int width);
-    void PaintRow(HDC dc, int row, uint32_t position, int width);
+    struct PaintPlan;
+    void PaintRow(HDC dc, const PaintPlan& plan, int row, uint32_t position);
     void PaintLines(HDC dc, int fromRow, int toRow, int bottom, int width);
     std::string CellText(const BDATACOLUMN& column, const Value& value) const;
     bool ShowsCheckBox(const BDATACOLUMN& column) const;

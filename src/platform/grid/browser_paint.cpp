@@ -42,6 +42,23 @@ std::string TextWithoutTrailingBlanks(const std::string& text) {
 
 }  // namespace
 
+// What every row of one paint shares: the columns on the screen and the state of the grid.
+struct BBROWSER::PaintPlan {
+    struct Column {
+        int number;
+        int left, right;
+        const BDATACOLUMN* column;
+        const BINNERSPACE* space;
+        bool checkBox;
+        bool numeric;
+    };
+    std::vector<Column> columns;
+    int width = 0;
+    int textHeight = 0;
+    bool focused = false;
+    uint32_t current = 0;
+};
+
 bool BBROWSER::ShowsCheckBox(const BDATACOLUMN& column) const {
     if (dynamic_cast<const BCHECKCOLUMN*>(&column)) return true;
     const Symbol check("CHECK"), checkBox("CHECKBOX");
@@ -96,7 +113,21 @@ void BBROWSER::Paint(HDC screen, const RECT& area) {
         const int rows = data_ ? VISIBLEROWCOUNT() : 0;
         const int fromRow = std::max(1, (int(data.top) - captionHeight_) / rowHeight_ + 1);
         const int toRow = std::min(rows, (int(data.bottom) - captionHeight_ - 1) / rowHeight_ + 1);
-        for (int row = fromRow; row <= toRow; ++row) PaintRow(dc, row, top_ + uint32_t(row) - 1, client.right);
+        PaintPlan plan;
+        plan.width = client.right;
+        for (int i = 1; i <= int(open_.size()); ++i) {
+            int left = 0, right = 0;
+            if (!ColumnSpan(i, left, right) || left >= client.right) continue;
+            const BDATACOLUMN* column = open_[size_t(i - 1)];
+            plan.columns.push_back({i, left, right, column, GETCOLUMNGRID(Symbol("DATA"), column)->INNERSPACE.get(),
+                                    ShowsCheckBox(*column), column->VALTYPE() == "N"});
+        }
+        TEXTMETRICA metrics{};
+        ::GetTextMetricsA(dc, &metrics);
+        plan.textHeight = metrics.tmHeight;
+        plan.focused = ::GetFocus() == HANDLE() || (editor_ && ::GetFocus() == editor_->HANDLE());
+        plan.current = CurrentPosition();
+        for (int row = fromRow; row <= toRow; ++row) PaintRow(dc, plan, row, top_ + uint32_t(row) - 1);
         PaintLines(dc, fromRow,
                    GRIDINEMPTYAREA ? std::max(toRow, (int(data.bottom) - captionHeight_) / rowHeight_ + 1) : toRow,
                    client.bottom, client.right);
@@ -175,11 +206,11 @@ void BBROWSER::PaintCaptions(HDC dc, int width) {
     }
 }
 
-void BBROWSER::PaintRow(HDC dc, int row, uint32_t position, int width) {
+void BBROWSER::PaintRow(HDC dc, const PaintPlan& plan, int row, uint32_t position) {
     const uint32_t recno = data_->RecnoAt(position);
     const int top = captionHeight_ + (row - 1) * rowHeight_;
-    const bool current = position == CurrentPosition() && recno;
-    const bool focused = ::GetFocus() == HANDLE() || (editor_ && ::GetFocus() == editor_->HANDLE());
+    const bool current = position == plan.current && recno;
+    const bool focused = plan.focused;
     const int mode = CURRENTMODE.IsNumeric() ? CURRENTMODE.AsLong() : 0;
     const bool cellOnly = CURRENTMODE == Value(Symbol("CELL")) || (mode & 0x02) != 0;
     const bool showSelection = current && (focused || (mode & 0x20) != 0 || CURRENTMODE.IsSymbol());
@@ -192,16 +223,10 @@ void BBROWSER::PaintRow(HDC dc, int row, uint32_t position, int width) {
             if (condition->FOREGROUND) rowText = condition->FOREGROUND->Value();
             break;
         }
-    if (rowBack != window) Fill(dc, RECT{0, top, width, top + rowHeight_}, rowBack);
-    TEXTMETRICA metrics{};
-    ::GetTextMetricsA(dc, &metrics);
-    for (int i = 1; i <= int(open_.size()); ++i) {
-        int left = 0, right = 0;
-        if (!ColumnSpan(i, left, right)) continue;
-        if (left >= width) break;
-        const BDATACOLUMN& column = *open_[size_t(i - 1)];
+    if (rowBack != window) Fill(dc, RECT{0, top, plan.width, top + rowHeight_}, rowBack);
+    for (const auto& [i, left, right, column, space, checkBox, numeric] : plan.columns) {
         const RECT cell{left, top, right, top + rowHeight_};
-        const auto& view = column.DATAVIEW;
+        const auto& view = column->DATAVIEW;
         COLORREF back = view->BACKGROUND ? view->BACKGROUND->COLOR() : rowBack;
         COLORREF text = view->FOREGROUND ? view->FOREGROUND->Value() : rowText;
         if (showSelection && (!cellOnly || i == currentColumn_)) {
@@ -211,13 +236,13 @@ void BBROWSER::PaintRow(HDC dc, int row, uint32_t position, int width) {
                                                     : ::GetSysColor(COLOR_WINDOWTEXT);
         }
         if (back != rowBack) Fill(dc, cell, back);
-        const BINNERSPACE& space = *GETCOLUMNGRID(Symbol("DATA"), &column)->INNERSPACE;
-        RECT inner{cell.left + space.LEFT, cell.top + space.TOP, cell.right - space.RIGHT, cell.bottom - space.BOTTOM};
-        const Value value = column.CellValue(recno, position);
+        RECT inner{cell.left + space->LEFT, cell.top + space->TOP, cell.right - space->RIGHT,
+                   cell.bottom - space->BOTTOM};
+        const Value value = column->CellValue(recno, position);
         int alignment = view->ALIGNMENT ? view->ALIGNMENT : dataView_->ALIGNMENT;
-        if ((alignment & 0xFF) == 0) alignment |= column.VALTYPE() == "N" ? grid_alignment::kRight : 1;
+        if ((alignment & 0xFF) == 0) alignment |= numeric ? grid_alignment::kRight : 1;
         const int horizontal = alignment & 0xFF, vertical = alignment & 0xFF00;
-        if (ShowsCheckBox(column)) {
+        if (checkBox) {
             const int side = std::min<int>(rowHeight_ - 2, ::GetSystemMetrics(SM_CXMENUCHECK));
             const int x = horizontal == grid_alignment::kRight     ? inner.right - side
                           : horizontal == grid_alignment::kCentred ? (inner.left + inner.right - side) / 2
@@ -228,11 +253,11 @@ void BBROWSER::PaintRow(HDC dc, int row, uint32_t position, int width) {
             if (value.IsLogic() ? value.AsLogic() : value.AsLong() == 1) state |= DFCS_CHECKED;
             ::DrawFrameControl(dc, &box, DFC_BUTTON, state);
         } else {
-            const std::string shown = CellText(column, value);
+            const std::string shown = CellText(*column, value);
             const Selected font(dc, view->FONT ? view->FONT->HANDLE() : nullptr);
             TEXTMETRICA own{};
             if (view->FONT) ::GetTextMetricsA(dc, &own);
-            const int height = view->FONT ? own.tmHeight : metrics.tmHeight;
+            const int height = view->FONT ? own.tmHeight : plan.textHeight;
             // One clipped line: ExtTextOut with the alignment of the text itself.
             ::SetTextColor(dc, text);
             ::SetTextAlign(dc, horizontal == grid_alignment::kRight     ? TA_RIGHT
