@@ -355,7 +355,7 @@ void BBROWSER::ScrollTo(uint32_t top) {
     if (INEDIT()) EndEdit(true);
     const int64_t rows = int64_t(top) - int64_t(top_);
     top_ = top;
-    SCROLLINFO position{sizeof position, SIF_POS, 0, 0, 0, 0, int(top_) - 1};
+    SCROLLINFO position{sizeof position, SIF_POS, 0, 0, 0, int(top_) - 1, 0};
     ::SetScrollInfo(HANDLE(), SB_VERT, &position, TRUE);
     if (wholeInvalid_) return;
     // A few lines: the rows on the screen move and only the uncovered ones are drawn.
