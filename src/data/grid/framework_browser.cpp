@@ -21,6 +21,12 @@ bool InsideEdgesIncluded(const RECT& r, const ::POINT& p) {
 
 _BBROWSER::_BBROWSER(WINDOW* owner, int id, POINT point, DIMENSION dimension, DWORD style)
     : BBROWSER(owner, id, point, dimension, style) {
+    AddInfoKey();
+}
+
+_BBROWSER::_BBROWSER(WINDOW* owner, int id) : BBROWSER(owner, id) { AddInfoKey(); }
+
+void _BBROWSER::AddInfoKey() {
     // The grid as the key command's target: the command calls it by the method's name.
     KEYCOMMAND().ADD(
         std::make_shared<BKEYCOMMAND>(kInfoKey, false, true, true, false, RefTo(this), Symbol("BROWSERINFOCOLUMN")));

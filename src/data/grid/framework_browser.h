@@ -16,6 +16,8 @@ class _BCHECKCOLUMN;
 class _BBROWSER : public BBROWSER, public GridMenuHooks, public TickAllRows {
     DECLARE_CLASS(_BBROWSER, BBROWSER)
     _BBROWSER(WINDOW* owner, int id, POINT point, DIMENSION dimension, DWORD style = WS_BORDER | WS_TABSTOP);
+    // Bound to the item `id` of the owner's template (window class BBROWSER::kWindowClass).
+    _BBROWSER(WINDOW* owner, int id);
     ~_BBROWSER() override;
 
     LRESULT DISPATCH(EVENT& e) override;
@@ -72,6 +74,8 @@ private:
     bool LCHECKBOXES = false;
     uint32_t DWORIGINALORDER = 0;
     bool inDragLoop_ = false;
+
+    void AddInfoKey();
 
     bool IsBound(const BDATACOLUMN& column) const;
     void SetMarker(BDATACOLUMN& column, const std::string& marker);

@@ -18,12 +18,15 @@ const char* GridWindowClass() {
         wc.lpfnWndProc = ::DefWindowProcA;  // the object's DISPATCH is put in front once bound
         wc.hInstance = ::GetModuleHandleA(nullptr);
         wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
-        wc.lpszClassName = "BrinsolateBrowseGrid";
+        wc.lpszClassName = BBROWSER::kWindowClass;
         ::RegisterClassExA(&wc);
         return wc.lpszClassName;
     }();
     return name;
 }
+
+// Registered at start, so that dialog templates can hold grids.
+[[maybe_unused]] const char* const kGridClassAtStart = GridWindowClass();
 
 bool HeldDown(int key) { return (::GetKeyState(key) & 0x8000) != 0; }
 
@@ -37,6 +40,24 @@ BBROWSER::BBROWSER(WINDOW* owner, int id, POINT origin, DIMENSION size, DWORD st
       dataView_(std::make_shared<BVIEWSTYLE>()),
       selectionInactive_(std::make_shared<BVIEWSTYLE>()),
       grid_(std::make_shared<BGRID>()) {
+    Prepare();
+}
+
+BBROWSER::BBROWSER(WINDOW* owner, int id)
+    : CONTROL(owner, id),
+      captionView_(std::make_shared<BVIEWSTYLE>()),
+      dataView_(std::make_shared<BVIEWSTYLE>()),
+      selectionInactive_(std::make_shared<BVIEWSTYLE>()),
+      grid_(std::make_shared<BGRID>()) {
+    if (HANDLE()) {
+        const LONG_PTR style = ::GetWindowLongPtrA(HANDLE(), GWL_STYLE);
+        ::SetWindowLongPtrA(HANDLE(), GWL_STYLE, style | WS_VSCROLL | WS_HSCROLL | WS_CLIPCHILDREN);
+        ::SetWindowPos(HANDLE(), nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    }
+    Prepare();
+}
+
+void BBROWSER::Prepare() {
     captionView_->ALIGNMENT = grid_alignment::kMiddle;
     dataView_->ALIGNMENT = grid_alignment::kMiddle;
     UpdateScrollBars();

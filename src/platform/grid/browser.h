@@ -50,6 +50,10 @@ class BBROWSER : public CONTROL, public GridControl, private ServerListener {
     DECLARE_CLASS(BBROWSER, CONTROL)
     // At `origin` (bottom left on the owner's canvas) with `size`.
     BBROWSER(WINDOW* owner, int id, POINT origin, DIMENSION size, DWORD style = WS_BORDER | WS_TABSTOP);
+    // Bound to the item `id` of the owner's template, an item of the window
+    // class kWindowClass (registered when the program starts).
+    BBROWSER(WINDOW* owner, int id);
+    static constexpr const char* kWindowClass = "BrinsolateBrowseGrid";
     ~BBROWSER() override;
 
     // --- Data server and columns ---------------------------------------------------
@@ -230,6 +234,7 @@ private:
     std::unique_ptr<CONTROL> editor_;
     BDATACOLUMN* editColumn_ = nullptr;
 
+    void Prepare();
     void ServerChanged(ServerChange change) override;
     void EditEnded(WPARAM how);
     uint32_t CurrentPosition() const;

@@ -105,5 +105,27 @@ TEST_F(GridHooks, RowNumbersAlignmentsAutoNumbersAndGreyLines) {
               COLOR(1, 2, 3));
 }
 
+class TEMPLATEGRIDWINDOW : public _DIALOGWINDOW {
+    DECLARE_CLASS(TEMPLATEGRIDWINDOW, _DIALOGWINDOW)
+};
+DEFINE_CLASS(TEMPLATEGRIDWINDOW)
+
+TEST(TemplateGrid, AGridItemOfATemplateIsBoundAndShowsItsRows) {
+    _APP app;
+    SetAppObject_(&app);
+    TEMPLATEGRIDWINDOW window;
+    ASSERT_TRUE(window.INIT(nullptr, "GridTemplateWindow", false));
+    auto* grid = window.OwnControl(std::make_unique<_BBROWSER>(&window, 117));
+    ASSERT_TRUE(grid->HANDLE());
+    EXPECT_EQ(grid->HANDLE(), ::GetDlgItem(window.HANDLE(), 117));
+    EXPECT_TRUE(::GetWindowLongPtrA(grid->HANDLE(), GWL_STYLE) & WS_VSCROLL);
+    ASSERT_TRUE(grid->USE(std::dynamic_pointer_cast<VOBJECT>(HistoryTable(30)), Array{Value("ID"), Value("CATATAN")}));
+    window.SHOW();
+    Settle();
+    EXPECT_GT(grid->VISIBLEROWCOUNT(), 3);
+    EXPECT_EQ(grid->FIRSTVISIBLERECNO(), 1u);
+    SetAppObject_(nullptr);
+}
+
 }  // namespace
 }  // namespace brinsolate::test
