@@ -1,6 +1,7 @@
 #include "choices/check_box/framework_check_box.h"
 
 #include "choices/choice_basics/caption_language.h"
+#include "choices/choice_basics/state_text.h"
 #include "choices/choice_basics/remembered_default.h"
 #include "core/boxes/message_boxes.h"
 #include "core/private_messages.h"
@@ -31,8 +32,10 @@ void _CHECKBOX::VALUE(const Value& uValue) {
 }
 
 void _CHECKBOX::TEXTVALUE(const std::string& cValue) {
-    const bool checked = cValue == ".T.";
-    if (checked != CHECKED()) CHECKED(checked);
+    const bool checked = StateOfText(*this, cValue);
+    if (checked == CHECKED()) return;
+    CHECKED(checked);
+    MODIFIED(true);
 }
 
 void _CHECKBOX::CHECKVALUE(bool lChecked) {

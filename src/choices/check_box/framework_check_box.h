@@ -33,7 +33,8 @@ class _CHECKBOX : public CHECKBOX, public LockableChoice, public DefaultValueHoo
     using CHECKBOX::VALUE;
     void VALUE(const Value& uValue) override;
     using CHECKBOX::TEXTVALUE;
-    // ".T." checks, any other text unchecks; only a change reaches the box.
+    // The text read by the box's FIELDSPEC (anything but TRUE unchecks), or
+    // without one ".T." checks and any other text unchecks; a change sets MODIFIED.
     void TEXTVALUE(const std::string& cValue) override;
     // The state captions and, with custom drawing off, the library image of the state.
     void CHECKVALUE(bool lChecked);

@@ -1,6 +1,7 @@
 #include "choices/radio_button/framework_radio_button.h"
 
 #include "choices/choice_basics/caption_language.h"
+#include "choices/choice_basics/state_text.h"
 #include "core/private_messages.h"
 #include "platform/gui/app.h"
 
@@ -12,8 +13,10 @@ bool _RADIOBUTTON::GETVALUE(bool lCheckState) const {
 }
 
 void _RADIOBUTTON::TEXTVALUE(const std::string& cValue) {
-    const bool pressed = cValue == ".T.";
-    if (pressed != PRESSED()) PRESSED(pressed);
+    const bool pressed = StateOfText(*this, cValue);
+    if (pressed == PRESSED()) return;
+    PRESSED(pressed);
+    MODIFIED(true);
 }
 
 void _RADIOBUTTON::IMAGE(std::shared_ptr<VOBJECT> oImage) {

@@ -24,7 +24,8 @@ class _RADIOBUTTON : public RADIOBUTTON, public LockableChoice {
     // FALSE while hidden, or disabled when lCheckState; else VALUE.
     bool GETVALUE(bool lCheckState = true) const;
     using RADIOBUTTON::TEXTVALUE;
-    // ".T." presses, any other text releases; only a change reaches the button.
+    // The text read by the button's FIELDSPEC (anything but TRUE releases),
+    // or without one ".T." presses and any other text releases; a change sets MODIFIED.
     void TEXTVALUE(const std::string& cValue) override;
 
     // --- Images (a bitmap or an icon) ----------------------------------------------

@@ -64,6 +64,11 @@ class _SINGLELINEEDIT : public SINGLELINEEDIT,
     // A free slot for the owner; the edit never reads it.
     Value EXVALUE;
 
+    // A character spec is only kept, as any control keeps one; another type
+    // goes to the platform edit. No spec at all is a runtime error.
+    void FIELDSPEC(std::shared_ptr<class FIELDSPEC> oFieldSpec) override;
+    using SINGLELINEEDIT::FIELDSPEC;
+
     // --- Focus and selection ---------------------------------------------------
     // A text selects up to its last non-blank character, anything else all.
     virtual void SELECTFULL();

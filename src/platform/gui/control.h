@@ -21,6 +21,7 @@
 namespace brinsolate {
 
 class BRUSH;
+class FIELDSPEC;
 class FONT;
 class MENU;
 class WINDOW;
@@ -68,6 +69,10 @@ class CONTROL : public MessageTarget {
     void FONT(std::shared_ptr<class FONT> font);
     const std::shared_ptr<class FONT>& FONT() const { return font_; }
     virtual void CONTEXTMENU(std::shared_ptr<class MENU> menu) { contextMenu_ = std::move(menu); }
+    // What the control's value is: type, length, decimals, picture. Classes
+    // that show values of a type take more of it than the base, which keeps it.
+    virtual void FIELDSPEC(std::shared_ptr<class FIELDSPEC> spec) { fieldSpec_ = std::move(spec); }
+    const std::shared_ptr<class FIELDSPEC>& FIELDSPEC() const { return fieldSpec_; }
     const std::shared_ptr<class MENU>& CONTEXTMENU() const { return contextMenu_; }
 
     // --- Properties common to every control ---------------------------------
@@ -149,6 +154,7 @@ private:
     std::shared_ptr<class BRUSH> background_;
     std::shared_ptr<class FONT> font_;
     std::shared_ptr<class MENU> contextMenu_;
+    std::shared_ptr<class FIELDSPEC> fieldSpec_;
     std::optional<class COLOR> textColor_;
     bool readOnly_ = false;
 

@@ -11,8 +11,9 @@ int ScreenFontHeight(int pointSize) {
 
 FONT::FONT(int pointSize, const std::string& face, bool bold, bool italic)
     : pointSize_(pointSize), face_(face), bold_(bold), italic_(italic) {
+    // The face chooses its own character set, so symbol faces (Marlett, Webdings) draw their glyphs.
     font_.reset(::CreateFontA(ScreenFontHeight(pointSize), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, italic, FALSE, FALSE,
-                              ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
                               face.c_str()));
 }
 

@@ -12,7 +12,7 @@
 namespace brinsolate::tables {
 
 struct Expression::Node {
-    enum class Kind { Constant, Field, Unary, Binary, Call } kind = Kind::Constant;
+    enum class Kind { Constant, Field, Unary, Binary, Call, Member } kind = Kind::Constant;
     FieldValue constant;
     int field = -1;
     std::string op;  // operator or function name, upper case
@@ -28,8 +28,9 @@ using Node = Expression::Node;
 
 class Parser {
 public:
-    Parser(std::string_view text, const std::vector<FieldDef>& fields, std::vector<int>& fieldsRead)
-        : text_(text), fields_(fields), fieldsRead_(fieldsRead) {}
+    Parser(std::string_view text, const std::vector<FieldDef>& fields, const std::vector<std::string>& members,
+           std::vector<int>& fieldsRead)
+        : text_(text), fields_(fields), members_(members), fieldsRead_(fieldsRead) {}
 
     Node Parse() {
         Node n = Or();
@@ -165,13 +166,46 @@ private:
         const size_t start = pos_;
         while (pos_ < text_.size() && (std::isalnum(uint8_t(text_[pos_])) || text_[pos_] == '_')) ++pos_;
         const std::string name = UpperName(std::string(text_.substr(start, pos_ - start)));
+        if (name == "SERVER" && Accept(":")) return ServerMember();
         if (Accept("(")) return Call(name);
+        return FieldNode(name);
+    }
+    std::string Name() {
+        Skip();
+        const size_t start = pos_;
+        while (pos_ < text_.size() && (std::isalnum(uint8_t(text_[pos_])) || text_[pos_] == '_')) ++pos_;
+        if (start == pos_) Fail("missing name");
+        return UpperName(std::string(text_.substr(start, pos_ - start)));
+    }
+    Node FieldNode(const std::string& name) {
+        Node n;
         n.field = FieldIndex(fields_, name);
         if (n.field < 0) Fail("unknown field " + name);
         n.kind = Node::Kind::Field;
         if (std::find(fieldsRead_.begin(), fieldsRead_.end(), n.field) == fieldsRead_.end())
             fieldsRead_.push_back(n.field);
         return n;
+    }
+    // After "Server:": FieldGet("NAME"), a field name or a member name.
+    Node ServerMember() {
+        const std::string name = Name();
+        if (name == "FIELDGET" && Accept("(")) {
+            Skip();
+            if (pos_ >= text_.size() || (text_[pos_] != '"' && text_[pos_] != '\'')) Fail("expected a field name");
+            const size_t end = text_.find(text_[pos_], pos_ + 1);
+            if (end == std::string_view::npos) Fail("unterminated text");
+            const std::string field = UpperName(std::string(text_.substr(pos_ + 1, end - pos_ - 1)));
+            pos_ = end + 1;
+            Expect(")");
+            return FieldNode(field);
+        }
+        if (std::find(members_.begin(), members_.end(), name) != members_.end()) {
+            Node n;
+            n.kind = Node::Kind::Member;
+            n.op = name;
+            return n;
+        }
+        return FieldNode(name);
     }
     Node Call(const std::string& name) {
         struct Arity {
@@ -202,6 +236,7 @@ private:
 
     std::string_view text_;
     const std::vector<FieldDef>& fields_;
+    const std::vector<std::string>& members_;
     std::vector<int>& fieldsRead_;
     size_t pos_ = 0;
     int depth_ = 0;
@@ -340,14 +375,19 @@ FieldValue Evaluate(const Node& n, const RecordView& r) {
         }
         case Node::Kind::Binary: return EvaluateBinary(n, r);
         case Node::Kind::Call: return EvaluateCall(n, r);
+        case Node::Kind::Member:
+            if (!r.members) TypeError("Server:" + n.op);
+            return r.members->Member(n.op, r.recno);
     }
     return {};
 }
 
 }  // namespace
 
-Expression::Expression(std::string_view text, const std::vector<FieldDef>& fields) : text_(text) {
-    root_ = std::make_unique<Node>(Parser(text, fields, fieldsRead_).Parse());
+Expression::Expression(std::string_view text, const std::vector<FieldDef>& fields,
+                       const std::vector<std::string>& members)
+    : text_(text) {
+    root_ = std::make_unique<Node>(Parser(text, fields, members, fieldsRead_).Parse());
 }
 Expression::~Expression() = default;
 Expression::Expression(Expression&&) noexcept = default;

@@ -13,12 +13,21 @@
 
 namespace brinsolate::tables {
 
+// Named values of the object a condition is read on ("Server:Checked" on a
+// grid's check column): answered per record number.
+class ExpressionMembers {
+public:
+    virtual ~ExpressionMembers() = default;
+    virtual FieldValue Member(const std::string& name, uint32_t recno) const = 0;
+};
+
 // One record as an expression sees it.
 struct RecordView {
     const std::vector<FieldDef>& fields;
     const std::vector<size_t>& offsets;  // of each field in the record, after the deletion byte
     const char* record;                  // deletion byte first
     uint32_t recno;
+    const ExpressionMembers* members = nullptr;  // for the member names the expression was compiled with
 };
 
 class Expression {
@@ -29,8 +38,12 @@ public:
     // refused rather than allowed to overflow the stack.
     static constexpr int kMaxDepth = 64;
 
-    // Throws TableError(BadExpression) naming the text.
-    Expression(std::string_view text, const std::vector<FieldDef>& fields);
+    // Throws TableError(BadExpression) naming the text. A field may also be
+    // written as the grid servers' texts write it, "Server:NAME" or
+    // Server:FieldGet("NAME"); "Server:" followed by one of `members` reads
+    // that member of the record view's ExpressionMembers.
+    Expression(std::string_view text, const std::vector<FieldDef>& fields,
+               const std::vector<std::string>& members = {});
     ~Expression();
     Expression(Expression&&) noexcept;
     Expression& operator=(Expression&&) noexcept;

@@ -13,6 +13,7 @@
 #include "platform/gui/app.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/gui/testing/pointer_input.h"
+#include "platform/runtime/field_spec.h"
 #include "platform/runtime/testing/recording_services.h"
 #include "windows/app/app_object.h"
 
@@ -35,6 +36,31 @@ protected:
     TestApplicationKey key;
     RecordingServices seam;
 };
+
+// A text sets the state of a check box and of a radio button alike: read by
+// the field spec when the control has one, else only ".T." is on.
+TEST_F(ShownChoicesWindow, TextValueReadsThroughTheFieldSpecAndMarksAChange) {
+    struct Case {
+        bool withSpec;
+        const char* text;
+        bool on;
+    };
+    const Case cases[] = {{false, ".T.", true}, {false, "T", false},  {true, "Y", true},
+                          {true, "yes", true},  {true, ".F.", false}, {true, "x", false}};
+    for (BUTTON* button : {static_cast<BUTTON*>(window.check), static_cast<BUTTON*>(window.radios[1])}) {
+        for (const auto& c : cases) {
+            button->FIELDSPEC(c.withSpec ? std::make_shared<FIELDSPEC>("PAID"_sym, "L", 1) : nullptr);
+            button->VALUE(Value(!c.on));
+            button->MODIFIED(false);
+            button->TEXTVALUE(c.text);
+            EXPECT_EQ(button->VALUE(), Value(c.on)) << button->ClassName() << " " << c.text;
+            EXPECT_TRUE(button->MODIFIED()) << c.text;
+            button->MODIFIED(false);
+            button->TEXTVALUE(c.text);  // no change: no mark
+            EXPECT_FALSE(button->MODIFIED()) << c.text;
+        }
+    }
+}
 
 TEST_F(CheckBoxInDialog, EveryStateSetIsPostedAndTellsWhetherItChanged) {
     struct Step {

@@ -4,6 +4,8 @@
 
 #include "edits_test_windows.h"
 #include "platform/gui/brush.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/field_spec.h"
 
 namespace brinsolate::test {
 namespace {
@@ -23,6 +25,27 @@ TEST(SingleLineEdit, FirstValueChoosesTheLayoutForGood) {
     text.VALUE(Value(Date::FromYMD(2024, 4, 4)));
     EXPECT_EQ(text.PICTURE(), "") << "a later date keeps the text's layout";
     EXPECT_EQ(text.OVERWRITE(), 1);
+}
+
+TEST(SingleLineEdit, AFieldSpecOfAnotherTypeSetsTheValueTypeACharacterOneIsOnlyKept) {
+    EDITSDIALOG dialog;
+    ASSERT_TRUE(dialog.Create(false));
+    _SINGLELINEEDIT& amount = *dialog.first;
+    amount.FIELDSPEC(std::make_shared<FIELDSPEC>("AMOUNT"_sym, "N", 9, 2, "999,999.99"));
+    EXPECT_EQ(amount.PICTURE(), "999,999.99");
+    amount.TEXTVALUE("12,5");
+    EXPECT_EQ(amount.VALUE(), Value(12.5));
+    _SINGLELINEEDIT& name = *dialog.second;
+    const auto text = std::make_shared<FIELDSPEC>("NAME"_sym, "C", 20, 0, "!!!");
+    name.FIELDSPEC(text);
+    EXPECT_EQ(name.FIELDSPEC(), text);
+    EXPECT_EQ(name.PICTURE(), "") << "the edit's own handling is not run for text";
+    int errors = 0;
+    const ErrorBlock previous = InstallErrorBlock([&](ERROR&) { ++errors; });
+    name.FIELDSPEC(nullptr);
+    InstallErrorBlock(previous);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(name.FIELDSPEC(), text);
 }
 
 TEST(SingleLineEdit, NumberAssignedSetsTheSignFlags) {

@@ -6,6 +6,8 @@
 #include "choices/check_box/framework_check_box.h"
 #include "choices/combo_box/framework_combo_box.h"
 #include "core/private_messages.h"
+#include "data/grid/framework_browser.h"
+#include "platform/grid/array_server.h"
 #include "dialog_test_ids.h"
 #include "platform/gui/form_surface.h"
 #include "platform/gui/lists/list_view.h"
@@ -204,6 +206,37 @@ TEST_F(DialogMenuCommands, AChoiceOnARealContextMenuReachesTheControl) {
     ::SendMessageA(combo->HANDLE(), WM_CONTEXTMENU, WPARAM(combo->HANDLE()), MAKELPARAM(rect.left + 2, rect.top + 2));
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(dialog.log, Log{"_COMBOBOX COMBOBOXMENUEVENT 8002"});
+}
+
+TEST_F(DialogMenuCommands, TheRealGridTicksFromItsOwnContextMenuAndSortsBack) {
+    auto rows = std::make_shared<BARRAYSERVER>(Array{Array{"NAME", "C", 10, 0}});
+    for (const char* name : {"cc", "aa", "bb"}) {
+        rows->APPEND();
+        rows->FIELDPUT("NAME", name);
+    }
+    auto* grid = dialog.OwnControl(std::make_unique<_BBROWSER>(&dialog, 960, POINT{10, 10}, DIMENSION{200, 120}));
+    grid->USE(rows);
+    grid->ENABLESORTMAKER();
+    grid->SETCHECKBOXES(true, 1);
+    grid->SHOW();
+    dialog.SHOW();
+    // One popup: "Return to Original Sorting", a separator, "Select All", "Unselect All".
+    testing::ModalScript script({
+        [] { return testing::PressKey(VK_DOWN); },
+        [] { return testing::PressKey(VK_DOWN); },
+        [] { return testing::PressKey(VK_RETURN); },
+    });
+    RECT rect{};
+    ::GetWindowRect(grid->HANDLE(), &rect);
+    ::SendMessageA(grid->HANDLE(), WM_CONTEXTMENU, WPARAM(grid->HANDLE()), MAKELPARAM(rect.left + 5, rect.bottom - 5));
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(grid->CHECKBOXESSELECTEDCOUNT(), 3u);
+    Choose(msg::kCmdUntickAll, grid);
+    EXPECT_EQ(grid->CHECKBOXESSELECTEDCOUNT(), 0u);
+    grid->CAPTIONCLICK(grid->GETOPENCOLUMN(2));
+    EXPECT_EQ(rows->ORDERINFO(order_info::kNumber), Value(1));
+    Choose(msg::kCmdListFirst, grid);  // "Return to Original Sorting"
+    EXPECT_EQ(rows->ORDERINFO(order_info::kNumber), Value(0));
 }
 
 TEST_F(DialogMenuCommands, TheRealCheckBoxAndComboBoxTakeTheirDefaultValueCommands) {

@@ -23,6 +23,9 @@ class BUTTON : public TEXTCONTROL {
     // picture whose resource was missing gives the caption back.
     void IMAGE(std::shared_ptr<VOBJECT> image);
     const std::shared_ptr<VOBJECT>& IMAGE() const { return image_; }
+    // Set by the classes whose state a text assignment changed; the button keeps it.
+    bool MODIFIED() const { return modified_; }
+    void MODIFIED(bool modified) { modified_ = modified; }
 
     // The tip shown while the mouse rests on the button; "" shows none.
     // Buttons with a fixed tip of their own override the assignment.
@@ -43,6 +46,7 @@ protected:
 private:
     std::shared_ptr<VOBJECT> image_;
     ToolTip toolTip_;
+    bool modified_ = false;
 };
 
 }  // namespace brinsolate

@@ -1,6 +1,7 @@
 #include "platform/gui/edits/single_line_edit.h"
 
 #include "platform/gui/clipboard.h"
+#include "platform/runtime/field_spec.h"
 #include "platform/runtime/national_format.h"
 
 namespace brinsolate {
@@ -37,6 +38,16 @@ void SINGLELINEEDIT::VALUE(const Value& value) {
 }
 
 void SINGLELINEEDIT::TEXTVALUE(const std::string& text) { VALUE(ValueOf(text)); }
+
+void SINGLELINEEDIT::FIELDSPEC(std::shared_ptr<class FIELDSPEC> spec) {
+    EDIT::FIELDSPEC(spec);
+    if (!spec) return;
+    const std::string& type = spec->VALTYPE();
+    if (type == "N") kind_ = spec->DECIMALS() ? ValueKind::FLOAT : ValueKind::LONG;
+    else if (type == "D") kind_ = ValueKind::DATE;
+    else if (type == "C" || type == "M") kind_ = ValueKind::STRING;
+    if (picture_.empty() && !spec->PICTURE().empty()) PICTURE(spec->PICTURE());
+}
 
 void SINGLELINEEDIT::PICTURE(const std::string& picture) {
     committed_ = VALUE();

@@ -46,6 +46,12 @@ class SINGLELINEEDIT : public EDIT {
     // Takes the typed text as the value (the platform's __Update); the
     // edit does it itself when the focus leaves.
     void UPDATE_() { Commit(); }
+
+    // Keeps the spec; its type becomes the value's type (a number, a date,
+    // text) and its picture the edit's when the edit has none.
+    void FIELDSPEC(std::shared_ptr<class FIELDSPEC> spec) override;
+    using EDIT::FIELDSPEC;
+
     // Takes the typed text as the value when the focus leaves.
     void FOCUSCHANGE(FOCUSCHANGEEVENT& e) override;
     // Typing, erasing, cutting and pasting by the picture.

@@ -1,0 +1,279 @@
+// The grid's drawing: into a memory bitmap, then one copy to the screen.
+#include <algorithm>
+#include <vector>
+
+#include "platform/grid/browser.h"
+#include "platform/runtime/national_format.h"
+
+namespace brinsolate {
+namespace {
+
+// Selects a GDI object for the scope of a drawing step.
+class Selected {
+public:
+    Selected(HDC dc, HGDIOBJ object) : dc_(dc), previous_(object ? ::SelectObject(dc, object) : nullptr) {}
+    ~Selected() {
+        if (previous_) ::SelectObject(dc_, previous_);
+    }
+    Selected(const Selected&) = delete;
+    Selected& operator=(const Selected&) = delete;
+
+private:
+    HDC dc_;
+    HGDIOBJ previous_;
+};
+
+COLORREF Blend(COLORREF under, COLORREF over, int ratio) {
+    const auto mix = [&](int a, int b) { return (a * ratio + b * (255 - ratio)) / 255; };
+    return RGB(mix(GetRValue(under), GetRValue(over)), mix(GetGValue(under), GetGValue(over)),
+               mix(GetBValue(under), GetBValue(over)));
+}
+
+void Fill(HDC dc, const RECT& rect, COLORREF color) {
+    ::SetBkColor(dc, color);
+    ::ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
+}
+
+HFONT FontOf(const std::shared_ptr<FONT>& font, HFONT otherwise) { return font ? font->HANDLE() : otherwise; }
+
+std::string TextWithoutTrailingBlanks(const std::string& text) {
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+}  // namespace
+
+// What every row of one paint shares: the columns on the screen and the state of the grid.
+struct BBROWSER::PaintPlan {
+    struct Column {
+        int number;
+        int left, right;
+        const BDATACOLUMN* column;
+        const BINNERSPACE* space;
+        bool checkBox;
+        bool numeric;
+    };
+    std::vector<Column> columns;
+    int width = 0;
+    int textHeight = 0;
+    bool focused = false;
+    uint32_t current = 0;
+};
+
+bool BBROWSER::ShowsCheckBox(const BDATACOLUMN& column) const {
+    if (dynamic_cast<const BCHECKCOLUMN*>(&column)) return true;
+    const Symbol check("CHECK"), checkBox("CHECKBOX");
+    if (!column.VIEWVALUEAS.IsNull()) return column.VIEWVALUEAS == check || column.VIEWVALUEAS == checkBox;
+    return column.VALTYPE() == "L" && (SYMVIEWLOGICAS == check || SYMVIEWLOGICAS == checkBox);
+}
+
+std::string BBROWSER::CellText(const BDATACOLUMN& column, const Value& value) const {
+    switch (value.Kind()) {
+        case ValueKind::STRING: return TextWithoutTrailingBlanks(value.AsString());
+        case ValueKind::LONG:
+        case ValueKind::FLOAT: return column.PICTURE.empty() ? NumberText(value) : FormatPicture(value, column.PICTURE);
+        case ValueKind::DATE: return DateToText(value.AsDate());
+        case ValueKind::LOGIC: {
+            const Array texts = PROPERTYGET(Symbol("VIEWLOGICVALUES")).AsArray();
+            const size_t index = value.AsLogic() ? 1 : 0;
+            return index < texts.Size() ? texts[index].AsString() : std::string(value.AsLogic() ? "T" : "F");
+        }
+        default: return {};
+    }
+}
+
+COLORREF BBROWSER::SelectionColor(COLORREF under, bool focused) const {
+    const COLORREF selection = focused                          ? ::GetSysColor(COLOR_HIGHLIGHT)
+                               : selectionInactive_->BACKGROUND ? selectionInactive_->BACKGROUND->COLOR()
+                                                                : ::GetSysColor(COLOR_BTNFACE);
+    return ALPHABLENDRATIO > 0 ? Blend(under, selection, std::min(ALPHABLENDRATIO, 255)) : selection;
+}
+
+void BBROWSER::Paint(HDC screen, const RECT& area) {
+    RECT client{};
+    ::GetClientRect(HANDLE(), &client);
+    if (client.right <= 0 || client.bottom <= 0) return;
+    if (!backBuffer_ || backSize_.cx != client.right || backSize_.cy != client.bottom) {
+        // A DIB section: drawing into it stays in the process (a device bitmap may go to the display server).
+        BITMAPINFO format{};
+        format.bmiHeader = {sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* bits = nullptr;
+        backBuffer_.reset(::CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+        backSize_ = {client.right, client.bottom};
+    }
+    HDC dc = ::CreateCompatibleDC(screen);
+    {
+        const Selected canvas(dc, backBuffer_.get());
+        const HFONT defaultFont = FONT() ? FONT()->HANDLE() : HFONT(::GetStockObject(DEFAULT_GUI_FONT));
+        const Selected font(dc, defaultFont);
+        const COLORREF window = dataView_->BACKGROUND ? dataView_->BACKGROUND->COLOR() : ::GetSysColor(COLOR_WINDOW);
+        const RECT data{area.left, std::max<LONG>(area.top, captionHeight_), area.right, area.bottom};
+        if (data.top < data.bottom) Fill(dc, data, window);
+        ::SetBkMode(dc, 1);  // transparent text background
+        // Only the rows in the damaged band: a scrolled line draws one row.
+        const int rows = data_ ? VISIBLEROWCOUNT() : 0;
+        const int fromRow = std::max(1, (int(data.top) - captionHeight_) / rowHeight_ + 1);
+        const int toRow = std::min(rows, (int(data.bottom) - captionHeight_ - 1) / rowHeight_ + 1);
+        PaintPlan plan;
+        plan.width = client.right;
+        for (int i = 1; i <= int(open_.size()); ++i) {
+            int left = 0, right = 0;
+            if (!ColumnSpan(i, left, right) || left >= client.right) continue;
+            const BDATACOLUMN* column = open_[size_t(i - 1)];
+            plan.columns.push_back({i, left, right, column, GETCOLUMNGRID(Symbol("DATA"), column)->INNERSPACE.get(),
+                                    ShowsCheckBox(*column), column->VALTYPE() == "N"});
+        }
+        TEXTMETRICA metrics{};
+        ::GetTextMetricsA(dc, &metrics);
+        plan.textHeight = metrics.tmHeight;
+        plan.focused = ::GetFocus() == HANDLE() || (editor_ && ::GetFocus() == editor_->HANDLE());
+        plan.current = CurrentPosition();
+        for (int row = fromRow; row <= toRow; ++row) PaintRow(dc, plan, row, top_ + uint32_t(row) - 1);
+        PaintLines(dc, fromRow,
+                   GRIDINEMPTYAREA ? std::max(toRow, (int(data.bottom) - captionHeight_) / rowHeight_ + 1) : toRow,
+                   client.bottom, client.right);
+        if (captionHeight_ > 0 && area.top < captionHeight_) PaintCaptions(dc, client.right);
+        ::BitBlt(screen, area.left, area.top, area.right - area.left, area.bottom - area.top, dc, area.left, area.top,
+                 SRCCOPY);
+    }
+    ::DeleteDC(dc);
+}
+
+void BBROWSER::PaintLines(HDC dc, int fromRow, int toRow, int bottom, int width) {
+    if (toRow < fromRow) return;
+    std::vector<::POINT> points;
+    std::vector<DWORD> counts;
+    const auto segment = [&](int x1, int y1, int x2, int y2) {
+        points.push_back({x1, y1});
+        points.push_back({x2, y2});
+        counts.push_back(2);
+    };
+    const int top = captionHeight_ + (fromRow - 1) * rowHeight_;
+    const int end = std::min(bottom, captionHeight_ + toRow * rowHeight_);
+    int right = 0;
+    for (int i = 1; i <= int(open_.size()); ++i) {
+        int left = 0, columnRight = 0;
+        if (!ColumnSpan(i, left, columnRight) || left >= width) continue;
+        right = columnRight;
+        if (GETCOLUMNGRID(Symbol("DATA"), open_[size_t(i - 1)])->DrawsVertical())
+            segment(columnRight - 1, top, columnRight - 1, end);
+    }
+    if (grid_->DrawsHorizontal())
+        for (int row = fromRow; row <= toRow; ++row) {
+            const int y = captionHeight_ + row * rowHeight_ - 1;
+            if (y < bottom) segment(0, y, right, y);
+        }
+    if (counts.empty()) return;
+    PenHandle pen(::CreatePen(PS_SOLID, 1, grid_->LineColor()));
+    const Selected usePen(dc, pen.get());
+    ::PolyPolyline(dc, points.data(), counts.data(), DWORD(counts.size()));
+}
+
+void BBROWSER::PaintCaptions(HDC dc, int width) {
+    const RECT band{0, 0, width, captionHeight_};
+    const COLORREF face = captionView_->BACKGROUND ? captionView_->BACKGROUND->COLOR() : ::GetSysColor(COLOR_BTNFACE);
+    Fill(dc, band, face);
+    const HFONT captionFont = FontOf(captionView_->FONT, HFONT(::GetCurrentObject(dc, OBJ_FONT)));
+    for (int i = 1; i <= int(open_.size()); ++i) {
+        int left = 0, right = 0;
+        if (!ColumnSpan(i, left, right)) continue;
+        if (left >= width) break;
+        const BDATACOLUMN& column = *open_[size_t(i - 1)];
+        RECT cell{left, 0, right, captionHeight_};
+        if (column.CAPTIONVIEW->BACKGROUND) Fill(dc, cell, column.CAPTIONVIEW->BACKGROUND->COLOR());
+        ::DrawEdge(dc, &cell, grid_->FLAT ? BDR_RAISEDINNER : EDGE_RAISED, BF_RECT);
+        const auto& view = column.CAPTIONVIEW;
+        const int alignment = view->ALIGNMENT ? view->ALIGNMENT : captionView_->ALIGNMENT;
+        const COLORREF text = view->FOREGROUND           ? view->FOREGROUND->Value()
+                              : captionView_->FOREGROUND ? captionView_->FOREGROUND->Value()
+                                                         : ::GetSysColor(COLOR_BTNTEXT);
+        ::SetTextColor(dc, text);
+        const Selected font(dc, FontOf(view->FONT, captionFont));
+        RECT inner{cell.left + 3, cell.top + 1, cell.right - 3, cell.bottom - 1};
+        if (const auto* compound = dynamic_cast<const BCOMPOUNDVALUE*>(column.CAPTION.AsObject().get())) {
+            for (const auto& part : compound->VALUELIST()) {
+                RECT at{cell.left + part.X, part.Y < 0 ? cell.top : cell.top + part.Y, 0, 0};
+                at.right = part.WIDTH < 0 ? cell.right : at.left + part.WIDTH;
+                at.bottom = part.HEIGHT < 0 ? cell.bottom : at.top + part.HEIGHT;
+                const Selected partFont(dc, part.FONT ? part.FONT->HANDLE() : nullptr);
+                const std::string shown = part.VALUE.IsString() ? part.VALUE.AsString() : CellText(column, part.VALUE);
+                ::DrawTextA(dc, shown.c_str(), int(shown.size()), &at, grid_alignment::DrawTextFlags(alignment));
+            }
+        } else {
+            const std::string shown =
+                column.CAPTION.IsString() ? column.CAPTION.AsString() : CellText(column, column.CAPTION);
+            ::DrawTextA(dc, shown.c_str(), int(shown.size()), &inner, grid_alignment::DrawTextFlags(alignment));
+        }
+    }
+}
+
+void BBROWSER::PaintRow(HDC dc, const PaintPlan& plan, int row, uint32_t position) {
+    const uint32_t recno = data_->RecnoAt(position);
+    const int top = captionHeight_ + (row - 1) * rowHeight_;
+    const bool current = position == plan.current && recno;
+    const bool focused = plan.focused;
+    const int mode = CURRENTMODE.IsNumeric() ? CURRENTMODE.AsLong() : 0;
+    const bool cellOnly = CURRENTMODE == Value(Symbol("CELL")) || (mode & 0x02) != 0;
+    const bool showSelection = current && (focused || (mode & 0x20) != 0 || CURRENTMODE.IsSymbol());
+    const COLORREF window = dataView_->BACKGROUND ? dataView_->BACKGROUND->COLOR() : ::GetSysColor(COLOR_WINDOW);
+    COLORREF rowBack = window;
+    COLORREF rowText = dataView_->FOREGROUND ? dataView_->FOREGROUND->Value() : ::GetSysColor(COLOR_WINDOWTEXT);
+    for (const auto& condition : colorConditions_.Conditions())
+        if (condition->Holds(*data_, recno)) {
+            if (condition->BACKGROUND) rowBack = condition->BACKGROUND->COLOR();
+            if (condition->FOREGROUND) rowText = condition->FOREGROUND->Value();
+            break;
+        }
+    if (rowBack != window) Fill(dc, RECT{0, top, plan.width, top + rowHeight_}, rowBack);
+    for (const auto& [i, left, right, column, space, checkBox, numeric] : plan.columns) {
+        const RECT cell{left, top, right, top + rowHeight_};
+        const auto& view = column->DATAVIEW;
+        COLORREF back = view->BACKGROUND ? view->BACKGROUND->COLOR() : rowBack;
+        COLORREF text = view->FOREGROUND ? view->FOREGROUND->Value() : rowText;
+        if (showSelection && (!cellOnly || i == currentColumn_)) {
+            back = SelectionColor(back, focused);
+            text = focused                          ? ::GetSysColor(COLOR_HIGHLIGHTTEXT)
+                   : selectionInactive_->FOREGROUND ? selectionInactive_->FOREGROUND->Value()
+                                                    : ::GetSysColor(COLOR_WINDOWTEXT);
+        }
+        if (back != rowBack) Fill(dc, cell, back);
+        RECT inner{cell.left + space->LEFT, cell.top + space->TOP, cell.right - space->RIGHT,
+                   cell.bottom - space->BOTTOM};
+        const Value value = column->CellValue(recno, position);
+        int alignment = view->ALIGNMENT ? view->ALIGNMENT : dataView_->ALIGNMENT;
+        if ((alignment & 0xFF) == 0) alignment |= numeric ? grid_alignment::kRight : 1;
+        const int horizontal = alignment & 0xFF, vertical = alignment & 0xFF00;
+        if (checkBox) {
+            const int side = std::min<int>(rowHeight_ - 2, ::GetSystemMetrics(SM_CXMENUCHECK));
+            const int x = horizontal == grid_alignment::kRight     ? inner.right - side
+                          : horizontal == grid_alignment::kCentred ? (inner.left + inner.right - side) / 2
+                                                                   : inner.left;
+            const int y = (cell.top + cell.bottom - side) / 2;
+            RECT box{x, y, x + side, y + side};
+            UINT state = DFCS_BUTTONCHECK | DFCS_FLAT;
+            if (value.IsLogic() ? value.AsLogic() : value.AsLong() == 1) state |= DFCS_CHECKED;
+            ::DrawFrameControl(dc, &box, DFC_BUTTON, state);
+        } else {
+            const std::string shown = CellText(*column, value);
+            const Selected font(dc, view->FONT ? view->FONT->HANDLE() : nullptr);
+            TEXTMETRICA own{};
+            if (view->FONT) ::GetTextMetricsA(dc, &own);
+            const int height = view->FONT ? own.tmHeight : plan.textHeight;
+            // One clipped line: ExtTextOut with the alignment of the text itself.
+            ::SetTextColor(dc, text);
+            ::SetTextAlign(dc, horizontal == grid_alignment::kRight     ? TA_RIGHT
+                               : horizontal == grid_alignment::kCentred ? TA_CENTER
+                                                                        : TA_LEFT);
+            const int x = horizontal == grid_alignment::kRight     ? inner.right
+                          : horizontal == grid_alignment::kCentred ? (inner.left + inner.right) / 2
+                                                                   : inner.left;
+            const int y = vertical == grid_alignment::kBottom   ? inner.bottom - height
+                          : vertical == grid_alignment::kMiddle ? (inner.top + inner.bottom - height) / 2
+                                                                : inner.top;
+            ::ExtTextOutA(dc, x, y, ETO_CLIPPED, &inner, shown.data(), UINT(shown.size()), nullptr);
+        }
+        if (current && i == currentColumn_ && focused && (mode & 0x10)) ::DrawFocusRect(dc, &cell);
+    }
+    ::SetTextAlign(dc, TA_LEFT);
+}
+
+}  // namespace brinsolate

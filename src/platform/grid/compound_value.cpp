@@ -1,0 +1,7 @@
+#include "platform/grid/compound_value.h"
+
+namespace brinsolate {
+
+DEFINE_CLASS(BCOMPOUNDVALUE)
+
+}  // namespace brinsolate

@@ -1,0 +1,143 @@
+// EDITCREATE over real columns: the class, style, size, picture and place
+// of each editor; and an edit written back with Enter or cancelled with Esc.
+#include "edits/single_line/single_line_edit.h"
+#include "grid_test_window.h"
+#include "platform/grid/grid_editors.h"
+#include "platform/gui/lists/combo_box.h"
+#include "platform/gui/testing/pointer_input.h"
+
+namespace brinsolate::test {
+namespace {
+
+Array EditorTableStructure() {
+    return Array{Array{"NAME", "C", 20, 0}, Array{"AMOUNT", "N", 9, 2}, Array{"COUNT", "N", 7, 0},
+                 Array{"PAID", "L", 1, 0}, Array{"DUE", "D", 8, 0}};
+}
+
+// A numeric column of three places, two of them decimals: a width no table field takes.
+class RateColumn : public BDATACOLUMN {
+public:
+    using BDATACOLUMN::BDATACOLUMN;
+    std::string VALTYPE() const override { return "N"; }
+    int LENGTH() const override { return 3; }
+    int DECIMALS() const override { return 2; }
+};
+
+class CellEditors : public GridWindowTest {
+protected:
+    void SetUp() override {
+        GridWindowTest::SetUp();
+        auto table = std::make_shared<_BARRAYSERVER>(EditorTableStructure());
+        for (int i = 0; i < 3; ++i) {
+            table->APPEND();
+            table->FIELDPUT("NAME", "row" + std::to_string(i + 1));
+            table->FIELDPUT("AMOUNT", Value::Float(12.5 * (i + 1), 2));
+        }
+        table->GOTOP();
+        Show(table, {"NAME", "AMOUNT", "COUNT", "PAID", "DUE"});
+        grid = window.grid;
+        auto rate = std::make_shared<RateColumn>(grid, grid->SERVER(), std::string(), Symbol("RATE"));
+        grid->ADDCOLUMN(rate);
+        grid->OPENCOLUMN(rate.get());
+    }
+    CountingGrid* grid = nullptr;
+};
+
+DWORD StyleOf(const CONTROL& c) { return DWORD(::GetWindowLongPtrA(c.HANDLE(), GWL_STYLE)); }
+DWORD ExStyleOf(const CONTROL& c) { return DWORD(::GetWindowLongPtrA(c.HANDLE(), GWL_EXSTYLE)); }
+
+TEST_F(CellEditors, ClassStylePictureAndPlacePerColumn) {
+    struct Case {
+        const char* column;
+        const char* view;  // VIEWVALUEAS, "" for none
+        const char* className;
+        DWORD styleBits;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"NAME", "", "SINGLELINEEDIT", ES_AUTOHSCROLL, ""},
+        {"AMOUNT", "", "SINGLELINEEDIT", ES_RIGHT | ES_AUTOHSCROLL, "999,999.99"},
+        {"COUNT", "", "SINGLELINEEDIT", ES_RIGHT, "9,999,999"},
+        {"RATE", "", "SINGLELINEEDIT", ES_RIGHT, ".99"},
+        {"PAID", "", "SINGLELINEEDIT", ES_AUTOHSCROLL, "L"},
+        {"PAID", "CHECKBOX", "CHECKBOX", BS_AUTOCHECKBOX, nullptr},
+        {"COUNT", "CHECK", "BCHECKBOX", BS_AUTO3STATE, nullptr},
+        {"NAME", "COMBOBOX", "COMBOBOX", CBS_AUTOHSCROLL | CBS_DROPDOWN, nullptr},
+        {"PAID", "COMBOBOX", "COMBOBOX", CBS_AUTOHSCROLL | CBS_DROPDOWN, nullptr},
+        {"NAME", "COMBOEDIT", "_SINGLELINEEDIT", ES_AUTOHSCROLL, ""},
+    };
+    for (const auto& c : cases) {
+        const int number = grid->GETOPENCOLUMNNO(Value(c.column));
+        BDATACOLUMN* column = grid->GETOPENCOLUMN(number);
+        column->VIEWVALUEAS = *c.view ? Symbol(c.view) : Symbol();
+        const auto editor = grid->EDITCREATE(number, 2, 0, Symbol(), Value(), Value());
+        ASSERT_TRUE(editor && editor->HANDLE()) << c.column << " " << c.view;
+        EXPECT_EQ(editor->ClassName(), c.className) << c.column << " " << c.view;
+        EXPECT_EQ(StyleOf(*editor) & c.styleBits, c.styleBits) << c.column << " " << c.view;
+        EXPECT_EQ(StyleOf(*editor) & WS_BORDER, 0u) << c.column;
+        EXPECT_EQ(ExStyleOf(*editor) & WS_EX_CLIENTEDGE, 0u) << c.column;
+        EXPECT_EQ(::GetParent(editor->HANDLE()), grid->HANDLE());
+        EXPECT_EQ(::GetDlgCtrlID(editor->HANDLE()), 8001);
+        if (c.picture) {
+            const auto* single = dynamic_cast<const SINGLELINEEDIT*>(editor.get());
+            ASSERT_TRUE(single) << c.column;
+            EXPECT_EQ(single->PICTURE(), c.picture) << c.column;
+        }
+        RECT placed{};
+        ::GetWindowRect(editor->HANDLE(), &placed);
+        ::MapWindowPoints(nullptr, grid->HANDLE(), reinterpret_cast<::POINT*>(&placed), 2);
+        const RECT cell = grid->GETEDITRECT(number, 2, 0);
+        if (std::string(c.className) == "COMBOBOX") {
+            EXPECT_EQ(placed.left, cell.left - 1) << "widened by the grid lines";
+        } else if (std::string(c.className).find("CHECKBOX") != std::string::npos) {
+            // A square as high as the standard font, centred (logic) or at the right (numbers).
+            EXPECT_EQ(placed.right - placed.left, placed.bottom - placed.top);
+            if (std::string(c.column) == "COUNT") EXPECT_EQ(placed.right, cell.right - 2);
+            else EXPECT_NEAR((placed.left + placed.right) / 2, (cell.left + cell.right) / 2, 2);
+        } else {
+            EXPECT_EQ(placed.left, cell.left) << c.column;
+            EXPECT_EQ(placed.top, cell.top) << c.column;
+        }
+        column->VIEWVALUEAS = Symbol();
+    }
+}
+
+TEST_F(CellEditors, LogicCombosHoldTheLogicTexts) {
+    const int paid = grid->GETOPENCOLUMNNO(Value("PAID"));
+    grid->VIEWLOGICAS(Symbol("COMBOBOX"));
+    grid->PROPERTYPUT(Symbol("VIEWLOGICVALUES"), Array{Value("No"), Value("Yes")});
+    const auto editor = grid->EDITCREATE(paid, 1, 0, Symbol(), Value(), Value());
+    auto* combo = dynamic_cast<COMBOBOX*>(editor.get());
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(StyleOf(*combo) & 0x40010040u, 0x40010040u);
+    EXPECT_EQ(::SendMessageA(combo->HANDLE(), CB_GETCOUNT, 0, 0), 2);
+}
+
+TEST_F(CellEditors, AnExplicitClassWinsOverTheColumnsEditClassWhichWinsOverItsView) {
+    BDATACOLUMN* name = grid->GETOPENCOLUMN(1);
+    name->VIEWVALUEAS = Symbol("COMBOBOX");
+    name->PROPERTYPUT(Symbol("EDITCLASS"), Value(Symbol("MULTILINEEDIT")));
+    EXPECT_EQ(grid->EDITCREATE(1, 1, 0, Symbol(), Value(), Value())->ClassName(), "MULTILINEEDIT");
+    EXPECT_EQ(grid->EDITCREATE(1, 1, 0, Symbol("RICHEDIT"), Value(), Value())->ClassName(), "RICHEDIT");
+}
+
+TEST_F(CellEditors, EnterWritesTheValueBackEscCancels) {
+    grid->EDITABLE = true;
+    grid->SETCURRENTCOLUMN(1);
+    window.data->GOTO(2);
+    ASSERT_TRUE(grid->EDIT());
+    ASSERT_TRUE(grid->INEDIT());
+    ::SetWindowTextA(grid->EditControl()->HANDLE(), "changed");
+    TypeKey(VK_RETURN);
+    testing::PumpUntil([&] { return !grid->INEDIT(); });
+    EXPECT_EQ(window.data->FIELDGET(Value("NAME")).AsString().substr(0, 7), "changed");
+    ASSERT_TRUE(grid->EDIT());
+    ::SetWindowTextA(grid->EditControl()->HANDLE(), "dropped");
+    TypeKey(VK_ESCAPE);
+    testing::PumpUntil([&] { return !grid->INEDIT(); });
+    EXPECT_EQ(window.data->FIELDGET(Value("NAME")).AsString().substr(0, 7), "changed");
+    EXPECT_TRUE(window.HANDLE() && ::IsWindowVisible(window.HANDLE()));  // Esc stayed in the grid
+}
+
+}  // namespace
+}  // namespace brinsolate::test

@@ -1,0 +1,117 @@
+// The browse grid on a plain dialog: keys and the wheel move through the
+// rows, and painting and scrolling read only the rows on the screen.
+#include <gtest/gtest.h>
+
+#include "platform/grid/array_server.h"
+#include "platform/grid/browser.h"
+#include "platform/gui/dialog_window.h"
+#include "platform/gui/testing/modal_script.h"
+#include "platform/gui/testing/pointer_input.h"
+
+namespace brinsolate::test {
+namespace {
+
+// An array server that counts the field values read from it.
+class CountingServer : public BARRAYSERVER {
+public:
+    CountingServer() : BARRAYSERVER(Array{Array{"ID", "N", 8, 0}, Array{"NAME", "C", 20, 0}}) {
+        for (int i = 1; i <= 5000; ++i) {
+            APPEND();
+            FIELDPUT("ID", i);
+            FIELDPUT("NAME", "name " + std::to_string(i));
+        }
+        GOTOP();
+    }
+    Value FieldOf(uint32_t recno, int pos) const override {
+        ++reads;
+        return BARRAYSERVER::FieldOf(recno, pos);
+    }
+    mutable int reads = 0;
+};
+
+class BROWSEGRIDWINDOW : public DIALOGWINDOW {
+    DECLARE_CLASS(BROWSEGRIDWINDOW, DIALOGWINDOW)
+};
+DEFINE_CLASS(BROWSEGRIDWINDOW)
+
+class BrowseGrid : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(window.INIT(nullptr, "BrowseGridWindow", false));
+        grid = window.OwnControl(std::make_unique<BBROWSER>(&window, 100, POINT{0, 0}, DIMENSION{400, 300}));
+        ASSERT_TRUE(grid->USE(server, Value(), Value(), Array{Value("No."), Value("Name")}));
+        grid->SHOW();
+        window.SHOW();
+        ::SetForegroundWindow(window.HANDLE());
+        grid->SETFOCUS();
+        testing::PumpFor(60);
+    }
+    void Key(WORD key, bool ctrl = false) {
+        testing::PressKey(key, ctrl);
+        testing::PumpFor(40);
+    }
+
+    std::shared_ptr<CountingServer> server = std::make_shared<CountingServer>();
+    BROWSEGRIDWINDOW window;
+    BBROWSER* grid = nullptr;
+};
+
+TEST_F(BrowseGrid, KeysMoveTheServersRecordAndTheViewFollows) {
+    EXPECT_EQ(grid->GETOPENCOLUMN(2)->CAPTION, Value("Name"));
+    const struct {
+        WORD key;
+        bool ctrl;
+        uint32_t recno;
+    } steps[] = {
+        {VK_DOWN, false, 2}, {VK_DOWN, false, 3}, {VK_UP, false, 2}, {VK_END, true, 5000}, {VK_HOME, true, 1},
+    };
+    for (const auto& s : steps) {
+        Key(s.key, s.ctrl);
+        EXPECT_EQ(server->RECNO(), s.recno) << s.key;
+        EXPECT_GT(grid->GETVISIBLEPOSFROMRECNO(s.recno), 0) << s.key;
+    }
+    const uint32_t page = uint32_t(grid->VISIBLEROWCOUNT());
+    Key(VK_NEXT);
+    EXPECT_GT(server->RECNO(), page / 2);
+    EXPECT_GT(grid->GETVISIBLEPOSFROMRECNO(server->RECNO()), 0);
+    EXPECT_EQ(grid->LASTRECNO(), 5000);
+}
+
+TEST_F(BrowseGrid, PaintingAndScrollingReadOnlyTheRowsShown) {
+    const int shown = grid->VISIBLEROWCOUNT() * grid->COLUMNOPENCOUNT();
+    for (int code : {SB_BOTTOM, SB_PAGEUP, SB_LINEUP, SB_TOP}) {
+        server->reads = 0;
+        ::SendMessageA(grid->HANDLE(), WM_VSCROLL, MAKEWPARAM(code, 0), 0);
+        ::UpdateWindow(grid->HANDLE());
+        EXPECT_GT(server->reads, 0) << code;
+        EXPECT_LE(server->reads, shown) << code;
+    }
+    EXPECT_EQ(grid->FIRSTVISIBLERECNO(), 1u);
+    EXPECT_EQ(server->RECNO(), 1u);  // scrolling leaves the record where it was
+}
+
+TEST_F(BrowseGrid, TheWheelScrollsLinesAndTheThumbRangeIsTheRecordCount) {
+    UINT lines = 3;
+    ::SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    ::SendMessageA(grid->HANDLE(), WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-WHEEL_DELTA)), 0);
+    EXPECT_EQ(grid->FIRSTVISIBLERECNO(), 1 + lines);
+    SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+    ::GetScrollInfo(grid->HANDLE(), SB_VERT, &info);
+    EXPECT_EQ(info.nMax, 4999);
+    EXPECT_EQ(info.nPos, int(lines));
+}
+
+TEST_F(BrowseGrid, AnAppendElsewhereShowsAtTheNextPaintAndAKeyCommandRunsItsMethod) {
+    server->GOBOTTOM();
+    server->APPEND();
+    server->FIELDPUT("ID", 5001);
+    testing::PumpFor(60);
+    EXPECT_GT(grid->GETVISIBLEPOSFROMRECNO(5001), 0);
+    grid->KEYCOMMAND().ADD(
+        std::make_shared<BKEYCOMMAND>(VK_F6, false, true, false, false, RefTo(grid), Symbol("REFRESH")));
+    Key(VK_F6, true);  // reaches REFRESH by its name; nothing to see but no error
+    EXPECT_EQ(server->RECNO(), 5001u);
+}
+
+}  // namespace
+}  // namespace brinsolate::test
