@@ -37,8 +37,10 @@ public:
             std::ofstream(target, std::ios::binary | std::ios::trunc) << "cut";
             return false;
         }
+        // As the program's copy: the old target goes first (copy_file's overwrite fails under Wine).
         std::error_code ec;
-        return std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, ec);
+        std::filesystem::remove(target, ec);
+        return std::filesystem::copy_file(source, target, ec);
     }
 
     std::set<std::string> refuseErase;      // file names
