@@ -5,7 +5,7 @@
 namespace brinsolate {
 namespace {
 
-std::string TwoDigits(int n) {
+std::string TwoDigitsOfDate(int n) {
     const std::string text = std::to_string(n);
     return text.size() >= 2 ? text.substr(text.size() - 2) : "0" + text;
 }
@@ -40,7 +40,7 @@ std::string SignatureName(uint8_t signature) {
 }
 
 std::string LastUpdateText(const DbfHeaderInfo& header) {
-    return TwoDigits(header.day) + "/" + TwoDigits(header.month) + "/" + TwoDigits(header.year);
+    return TwoDigitsOfDate(header.day) + "/" + TwoDigitsOfDate(header.month) + "/" + TwoDigitsOfDate(header.year);
 }
 
 std::string LanguageName(uint8_t language) {

@@ -6,7 +6,7 @@
 namespace brinsolate {
 namespace {
 
-DriverValues TableOnly(const std::string& path) {
+DriverValues DriverValuesWithoutBag(const std::string& path) {
     try {
         tables::OpenTable table(path, true, true);
         const tables::DbfHeader& header = table.File().Header();
@@ -30,7 +30,7 @@ DriverValues ReadDriverValues(tables::WorkAreas& areas, const std::string& path)
         values = {};
         // A damaged index is no fault of the table, which the repair checks
         // by itself; the driver's reading of the table alone still counts.
-        if (e.Code() == tables::TableErrorCode::CorruptIndex) values = TableOnly(path);
+        if (e.Code() == tables::TableErrorCode::CorruptIndex) values = DriverValuesWithoutBag(path);
     }
     areas.SetNetErr(netErr);
     areas.Select(current);

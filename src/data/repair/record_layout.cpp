@@ -9,29 +9,29 @@
 namespace brinsolate {
 namespace {
 
-std::string UpperText(std::string text) {
+std::string UpperRepairText(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
 
-std::string TrimmedName(const std::string& name) {
+std::string TrimmedFieldName(const std::string& name) {
     const size_t first = name.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
 }
 
 // Tables whose first field may stay empty: their records are keyed otherwise.
 bool FirstFieldMayBeEmpty(const std::string& fileName) {
-    const std::string part = UpperText(fileName.size() > 2 ? fileName.substr(2, 6) : std::string());
+    const std::string part = UpperRepairText(fileName.size() > 2 ? fileName.substr(2, 6) : std::string());
     return part == "KONTRO" || part == "KONUPD" || part == "KONTID" || part == "TABLID";
 }
 
-bool IsZeroNumber(std::string_view text) {
+bool IsZeroFieldNumber(std::string_view text) {
     const std::string copy(text);  // strtod needs the closing 0
     return std::strtod(copy.c_str(), nullptr) == 0.0;
 }
 
 bool FirstFieldEmpty(const RepairField& field, std::string_view text) {
-    if (field.type == 'N') return IsZeroNumber(text);
+    if (field.type == 'N') return IsZeroFieldNumber(text);
     if (field.type == 'C') return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
     return false;
 }
@@ -50,7 +50,7 @@ bool FieldTextValid(char type, std::string_view text) {
 RepairField DecodeDescriptor(std::string_view descriptor) {
     const auto byte = [&](size_t at) { return static_cast<unsigned char>(descriptor[at]); };
     RepairField field;
-    field.name = UpperText(RTRIMSTRING(descriptor.substr(0, 10)));
+    field.name = UpperRepairText(RTRIMSTRING(descriptor.substr(0, 10)));
     field.type = descriptor[11];
     if (field.type == 'C') {
         field.length = byte(16) | (byte(17) << 8);
@@ -93,8 +93,9 @@ std::optional<std::string> RecordLayout::Check(uint32_t recno, std::string_view 
         const bool good =
             FieldTextValid(field.type, text) && !(i == 0 && firstFieldNeedsValue_ && FirstFieldEmpty(field, text));
         if (!good)
-            return prefix + " Field Name: " + TrimmedName(field.name) + " Field Type: " + std::string(1, field.type) +
-                   " Data: " + RTRIMSTRING(text) + " [" + STRING2ASCII(text) + "]";
+            return prefix + " Field Name: " + TrimmedFieldName(field.name) +
+                   " Field Type: " + std::string(1, field.type) + " Data: " + RTRIMSTRING(text) + " [" +
+                   STRING2ASCII(text) + "]";
     }
     return std::nullopt;
 }

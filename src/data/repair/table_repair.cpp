@@ -16,23 +16,23 @@ constexpr int kNewFileEraseAttempts = 100;
 constexpr int kIndexEraseAttempts = 50;
 // A copy that fails this often (a full disk) will not succeed by waiting.
 constexpr int kCopyAttempts = 3;
-constexpr size_t kStreamBuffer = 1 << 20;
+constexpr size_t kRepairStreamBuffer = 1 << 20;
 
-struct FileCloser {
+struct RepairFileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
-using File = std::unique_ptr<std::FILE, FileCloser>;
+using RepairFile = std::unique_ptr<std::FILE, RepairFileCloser>;
 
 // Read-only, and no one else may write (or read) the table while it is checked.
-File OpenExclusive(const std::string& path) {
+RepairFile OpenTableExclusive(const std::string& path) {
 #ifdef _WIN32
-    return File(_fsopen(path.c_str(), "rb", _SH_DENYRW));
+    return RepairFile(_fsopen(path.c_str(), "rb", _SH_DENYRW));
 #else
-    return File(std::fopen(path.c_str(), "rb"));
+    return RepairFile(std::fopen(path.c_str(), "rb"));
 #endif
 }
 
-bool SeekTo(std::FILE* f, uint64_t offset) {
+bool SeekRepairFile(std::FILE* f, uint64_t offset) {
 #ifdef _WIN32
     return _fseeki64(f, int64_t(offset), SEEK_SET) == 0;
 #else
@@ -40,7 +40,7 @@ bool SeekTo(std::FILE* f, uint64_t offset) {
 #endif
 }
 
-uint64_t SizeOf(std::FILE* f) {
+uint64_t RepairFileSize(std::FILE* f) {
 #ifdef _WIN32
     _fseeki64(f, 0, SEEK_END);
     const int64_t size = _ftelli64(f);
@@ -48,7 +48,7 @@ uint64_t SizeOf(std::FILE* f) {
     fseeko(f, 0, SEEK_END);
     const int64_t size = ftello(f);
 #endif
-    SeekTo(f, 0);
+    SeekRepairFile(f, 0);
     return size < 0 ? 0 : uint64_t(size);
 }
 
@@ -56,7 +56,7 @@ uint64_t SizeOf(std::FILE* f) {
 // send a read outside the file, and its record count cannot make the scan
 // run on far past the records the file holds (those past the end are read
 // as blanks, but no more than the file holds again).
-bool HeaderValid(const DbfHeaderInfo& h, const DriverValues& driver, uint64_t fileSize) {
+bool RepairHeaderValid(const DbfHeaderInfo& h, const DriverValues& driver, uint64_t fileSize) {
     if (!driver.opened || h.lastRec != driver.lastRec || h.headerLength != driver.headerLength ||
         h.recordLength != driver.recordLength)
         return false;
@@ -65,7 +65,7 @@ bool HeaderValid(const DbfHeaderInfo& h, const DriverValues& driver, uint64_t fi
     return h.lastRec <= 2 * held + 1;
 }
 
-bool CopyWithRetries(RepairFiles& files, const std::string& source, const std::string& target) {
+bool CopyForRepair(RepairFiles& files, const std::string& source, const std::string& target) {
     for (int attempt = 0; attempt < kCopyAttempts; ++attempt)
         if (files.Copy(source, target)) return true;
     return false;
@@ -76,7 +76,7 @@ class NewTableWriter {
 public:
     bool Create(const std::string& path) {
         file_.reset(std::fopen(path.c_str(), "wb"));
-        if (file_) std::setvbuf(file_.get(), nullptr, _IOFBF, kStreamBuffer);
+        if (file_) std::setvbuf(file_.get(), nullptr, _IOFBF, kRepairStreamBuffer);
         return bool(file_);
     }
     void Write(std::string_view bytes) {
@@ -84,7 +84,7 @@ public:
     }
     // The record count at offset 4, then everything to the disk.
     bool Finish(uint32_t records) {
-        if (ok_ && !SeekTo(file_.get(), 4)) ok_ = false;
+        if (ok_ && !SeekRepairFile(file_.get(), 4)) ok_ = false;
         Write(VOVALUE2BYTE(records, 4));
         if (std::fflush(file_.get()) != 0) ok_ = false;
         if (std::fclose(file_.release()) != 0) ok_ = false;
@@ -92,7 +92,7 @@ public:
     }
 
 private:
-    File file_;
+    RepairFile file_;
     bool ok_ = true;
 };
 
@@ -108,13 +108,13 @@ std::optional<std::string> COPYNEW(const std::string& fileName, const std::strin
                       fresh = WithExtension(fileName, "NEW"), index = WithExtension(fileName, "CDX");
     // A stale index over the new records would point at the wrong ones.
     if (!files.Erase(folder + index, kIndexEraseAttempts)) return "Index Erase Error: " + index;
-    if (!CopyWithRetries(files, table, folder + backup)) {
+    if (!CopyForRepair(files, table, folder + backup)) {
         files.Erase(folder + backup, 1);  // a cut backup would pass for the table
         return "Backup Copy Error: " + backup;
     }
-    if (CopyWithRetries(files, folder + fresh, table)) return std::nullopt;
+    if (CopyForRepair(files, folder + fresh, table)) return std::nullopt;
     // The copy may have erased or cut the table: put the backup back.
-    if (CopyWithRetries(files, folder + backup, table)) return "Replace Copy Error: " + fresh;
+    if (CopyForRepair(files, folder + backup, table)) return "Replace Copy Error: " + fresh;
     return "Replace Copy Error: " + fresh + ", the table is in " + backup;
 }
 
@@ -125,17 +125,17 @@ TableRepairResult RepairTable(const TableRepairRequest& request, RepairProgress&
         result.error = true;
         return result;
     };
-    File table = OpenExclusive(request.folder + request.fileName);
+    RepairFile table = OpenTableExclusive(request.folder + request.fileName);
     if (!table) return fail(repair_status::kOpenFailed);
-    std::setvbuf(table.get(), nullptr, _IOFBF, kStreamBuffer);
-    const uint64_t fileSize = SizeOf(table.get());
+    std::setvbuf(table.get(), nullptr, _IOFBF, kRepairStreamBuffer);
+    const uint64_t fileSize = RepairFileSize(table.get());
 
     std::string head(kDbfHeaderSize, '\0');
     if (std::fread(head.data(), 1, head.size(), table.get()) != head.size())
         return fail(repair_status::kValidationFailed);
     const DbfHeaderInfo header = DecodeHeaderInfo(head);
     result.header = header;
-    if (!HeaderValid(header, request.driver, fileSize)) return fail(repair_status::kValidationFailed);
+    if (!RepairHeaderValid(header, request.driver, fileSize)) return fail(repair_status::kValidationFailed);
 
     // The whole header block: the descriptors, and the bytes the new file starts with.
     head.resize(header.headerLength);
@@ -174,7 +174,7 @@ TableRepairResult RepairTable(const TableRepairRequest& request, RepairProgress&
         }
     }
     const uint64_t endOfRecords = header.headerLength + uint64_t(header.lastRec) * header.recordLength;
-    if (fileSize > endOfRecords && SeekTo(table.get(), endOfRecords)) {
+    if (fileSize > endOfRecords && SeekRepairFile(table.get(), endOfRecords)) {
         const int endMark = std::fgetc(table.get());
         if (endMark != EOF) out.Write(std::string(1, char(endMark)));
     }

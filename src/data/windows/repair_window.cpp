@@ -32,7 +32,7 @@ constexpr DWORD kRepairQueuePassMs = 10;
 constexpr DWORD kRepairTextMs = 100;
 constexpr int kImageTable = 5, kImageOk = 1, kImageError = 4;
 
-std::string UpperCased(std::string text) {
+std::string UpperFileName(std::string text) {
     for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
@@ -76,7 +76,7 @@ private:
     DWORD lastText_ = 0;
 };
 
-void AddColumns(_LISTVIEW& list, std::initializer_list<std::tuple<const char*, const char*, int, int>> columns) {
+void AddRepairColumns(_LISTVIEW& list, std::initializer_list<std::tuple<const char*, const char*, int, int>> columns) {
     for (const auto& [name, caption, width, alignment] : columns)
         list.NEWLVCOLUMN(Symbol(name), caption, width, Value(alignment));
 }
@@ -125,24 +125,24 @@ void WINREPAIRDB::POSTINIT(const Value& oOwner, const Value& cFolder) {
     oDCLVDATABASES->ADD3IMAGES();
     oDCLVDATABASES->CHECKBOXES(true);
     FullRowSelect(*oDCLVDATABASES);
-    AddColumns(*oDCLVDATABASES, {{"NAMAFILE", "File Name", 15, 1},
-                                 {"DBSTATUS", "Status", 15, 1},
-                                 {"DBSIGN", "Sign", 10, 1},
-                                 {"DBLASTUPDATE", "LastUpd", 8, 1},
-                                 {"DBLASTREC", "LastRec", 6, 3},
-                                 {"DBHEADERLEN", "Header", 6, 3},
-                                 {"DBRECORDLEN", "Record", 6, 3},
-                                 {"DBLANGUAGE", "Language", 10, 1},
-                                 {"VOLASTREC", "LastRec", 6, 3},
-                                 {"VOHEADERLEN", "Header", 6, 3},
-                                 {"VORECORDLEN", "Record", 6, 3}});
+    AddRepairColumns(*oDCLVDATABASES, {{"NAMAFILE", "File Name", 15, 1},
+                                       {"DBSTATUS", "Status", 15, 1},
+                                       {"DBSIGN", "Sign", 10, 1},
+                                       {"DBLASTUPDATE", "LastUpd", 8, 1},
+                                       {"DBLASTREC", "LastRec", 6, 3},
+                                       {"DBHEADERLEN", "Header", 6, 3},
+                                       {"DBRECORDLEN", "Record", 6, 3},
+                                       {"DBLANGUAGE", "Language", 10, 1},
+                                       {"VOLASTREC", "LastRec", 6, 3},
+                                       {"VOHEADERLEN", "Header", 6, 3},
+                                       {"VORECORDLEN", "Record", 6, 3}});
     FullRowSelect(*oDCLVFIELDS);
-    AddColumns(*oDCLVFIELDS, {{"FIELDNAME", "Field", 12, 1},
-                              {"FIELDTYPE", "Type", 4, 2},
-                              {"FIELDLEN", "Len", 4, 3},
-                              {"FIELDDEC", "Dec", 4, 3}});
+    AddRepairColumns(*oDCLVFIELDS, {{"FIELDNAME", "Field", 12, 1},
+                                    {"FIELDTYPE", "Type", 4, 2},
+                                    {"FIELDLEN", "Len", 4, 3},
+                                    {"FIELDDEC", "Dec", 4, 3}});
     FullRowSelect(*oDCLVERRORS);
-    AddColumns(*oDCLVERRORS, {{"ERROR", "Error", 50, 1}});
+    AddRepairColumns(*oDCLVERRORS, {{"ERROR", "Error", 50, 1}});
 
     _DIALOGWINDOW::POSTINIT(oOwner, cFolder);
     oDCFOLDER->SETFOCUS();
@@ -154,7 +154,7 @@ void WINREPAIRDB::BTNSHOWFILES() {
     const std::string folder = VORETFULLPATH(oDCFOLDER->VALUE().AsString());
     std::vector<std::string> names;
     const Array found = ADDDIRECTORY(Array(), folder + "*.MC2", 1);
-    for (size_t i = 0; i < found.Size(); ++i) names.push_back(UpperCased(found[i].AsString()));
+    for (size_t i = 0; i < found.Size(); ++i) names.push_back(UpperFileName(found[i].AsString()));
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
         LISTVIEWITEM row;
@@ -278,6 +278,7 @@ void WINREPAIRDB::BUTTONREPAIREX() {
 }
 
 DEFINE_CLASS(WINREPAIRDB)
-DECLARE_METHODS(WINREPAIRDB, BTNSHOWFILES, SHOWFIELDS, BUTTONREPAIR, BUTTONREPAIREX, ISREPAIRED)
+DECLARE_METHODS(WINREPAIRDB, BTNSHOWFILES, SHOWFIELDS, BUTTONREPAIR, BUTTONREPAIREX)
+DECLARE_ACCESSES(WINREPAIRDB, ISREPAIRED)
 
 }  // namespace brinsolate
