@@ -8,7 +8,11 @@
 
 #include "core/settings/global_settings.h"
 #include "core/system/program_path.h"
+#include "data/repair/driver_values.h"
 #include "data/tables/table_driver.h"
+#include "data/tables/vo_append.h"
+#include "data/tables/vo_create.h"
+#include "data/tables/vo_open.h"
 #include "data_windows_fixture.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/gui/testing/shown_pixels.h"
@@ -212,6 +216,40 @@ TEST_F(RepairWindow, WithoutAFolderItShowsTheProgramsAndAnEmptyFolderCannotBeRep
     empty.SHOW();
     EXPECT_TRUE(script.Finished());
     EXPECT_FALSE(empty.ISREPAIRED());
+}
+
+// The report work tables, written by the table functions with their
+// validation stamps, are what a clean table looks like to the repair.
+TEST(RepairOfWorkTables, AStatementTableWrittenByTheTableFunctionsIsOk) {
+    RecordingServices seam;
+    ScratchFolder folder;
+    const std::string path = folder / "R_PAYMEX.MC2";
+    ASSERT_TRUE(
+        VOCREATE(nullptr, path,
+                 Array{Array{"PELANG_ID", "C", 10, 0}, Array{"TANGGAL", "D", 8, 0}, Array{"DEBET", "N", 15, 2},
+                       Array{"LUNAS", "L", 1, 0}, Array{"KETERANGAN", "C", 40, 0}, Array{"DBF_VLD", "C", 4, 0}}));
+    ASSERT_TRUE(VOOPEN("R_PAYMEX.MC2", "R_PAYMEX", Array(), folder.Path() + "\\", false));
+    for (int i = 1; i <= 20; ++i) {
+        ASSERT_TRUE(VOAPPEND(nullptr, true, false));
+        CurrentTable()->Put(1, "M" + std::to_string(1000 + i));
+        CurrentTable()->Put(3, i * 1250.5);
+        CurrentTable()->Put(4, i % 2 == 0);
+        CurrentTable()->Put(5, "Top up " + std::to_string(i));
+    }
+    TableAreas().CloseAll();
+
+    struct : RepairProgress {
+        bool Record(uint32_t, uint32_t) override { return true; }
+    } progress;
+    struct : RepairFiles {
+        bool Erase(const std::string&, int) override { return true; }
+        bool Copy(const std::string&, const std::string&) override { return false; }
+    } files;
+    const TableRepairResult result = RepairTable(
+        {folder.Path() + "\\", "R_PAYMEX.MC2", ReadDriverValues(TableAreas(), path), true}, progress, files);
+    EXPECT_EQ(result.status, "Ok...");
+    EXPECT_EQ(result.goodRecords, 20u);
+    EXPECT_TRUE(FileBytes(folder / "R_PAYMEX.NEW") == FileBytes(path));
 }
 
 }  // namespace
