@@ -2,6 +2,7 @@
 // with bad records, replaced; and the headers that must never lead a read
 // outside the file.
 #include <cstdint>
+#include <random>
 
 #include "core/helpers/binary_helpers.h"
 #include "repair_fixture.h"
@@ -213,6 +214,35 @@ TEST_F(TableRepair, RecordsPastTheEndAreReadAsBlanks) {
     EXPECT_EQ(r.errors[0].text, "Bad #Rec: 2 Not Validated");
     EXPECT_EQ(r.errors[1].text, "Bad #Rec: 3 Not Validated");
     EXPECT_EQ(ReadBytes("MEMBER.MC2").size(), kHeader + kRecord);  // no end mark to carry over
+}
+
+// Damage anywhere in the header block, or a file cut anywhere: the run
+// stays inside the file (the sanitizers watch), always says something, and
+// never loses the table: it is either as it was or kept as the backup.
+TEST_F(TableRepair, RandomDamageNeverLosesTheTable) {
+    WriteMembers("MEMBER.MC2", 3);
+    const std::string clean = ReadBytes("MEMBER.MC2");
+    std::mt19937 random(20241214);
+    for (int round = 0; round < 400; ++round) {
+        std::string damaged = clean;
+        if (round % 4 == 3) {
+            damaged.resize(random() % clean.size());
+        } else {
+            for (int flips = 1 + int(random() % 4); flips > 0; --flips)
+                damaged[random() % (kHeader + kRecord)] = char(random());
+        }
+        for (const char* name : {"MEMBER.OLD", "MEMBER.NEW"}) std::filesystem::remove(PathOf(name));
+        WriteBytes("MEMBER.MC2", damaged);
+        const DbfHeaderInfo h = damaged.size() >= 32 ? DecodeHeaderInfo(damaged) : DbfHeaderInfo{};
+        const TableRepairResult r = RepairTable(
+            {Folder(), "MEMBER.MC2", {true, h.lastRec, h.headerLength, h.recordLength}, true}, progress_, files_);
+        EXPECT_FALSE(r.status.empty()) << round;
+        if (r.replaced) {
+            EXPECT_TRUE(ReadBytes("MEMBER.OLD") == damaged) << round;
+        } else {
+            EXPECT_TRUE(ReadBytes("MEMBER.MC2") == damaged) << round << ": " << r.status;
+        }
+    }
 }
 
 }  // namespace
