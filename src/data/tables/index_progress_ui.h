@@ -20,6 +20,8 @@ public:
     virtual VOBJECT* Info1() = 0;
     virtual VOBJECT* Info2() = 0;
     virtual VOBJECT* ProgressBar() = 0;
+    // The window itself, which the per-step progress is given first.
+    virtual VOBJECT* Window() = 0;
 };
 
 class IndexProgressUi {

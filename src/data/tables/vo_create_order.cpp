@@ -7,7 +7,10 @@
 #include "core/boxes/message_boxes.h"
 #include "core/files/file_checks.h"
 #include "data/tables/table_driver.h"
+#include "platform/runtime/error_texts.h"
 #include "platform/runtime/frame_stack.h"
+#include "platform/runtime/services.h"
+#include "platform/win32/windows_api.h"
 
 namespace brinsolate {
 namespace {
@@ -23,12 +26,45 @@ uint32_t StepFor(uint32_t records) {
     return records / 10;
 }
 
+int SecondsOf(const std::string& hhmmss) {
+    int h = 0, m = 0, s = 0;
+    std::sscanf(hhmmss.c_str(), "%d:%d:%d", &h, &m, &s);
+    return h * 3600 + m * 60 + s;
+}
+
+// The time from `start` ("hh:mm:ss") to now, across midnight as well.
+std::string ElapsedSince(const std::string& start) {
+    const LocalTime now = Services().Now();
+    int seconds = now.hour * 3600 + now.minute * 60 + now.second - SecondsOf(start);
+    if (seconds < 0) seconds += 24 * 3600;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return text;
+}
+
+// A caller's own index window (the program has none): a window of the class
+// WININDEXES that shows the time since its STARTTIME in its two elapsed
+// texts. Its class and properties are known by name only.
+bool IsIndexesWindow(VOBJECT* window) {
+    return window && window->IsInstanceOf("WININDEXES"_sym) && window->IsAccess("STARTTIME"_sym) &&
+           window->IsAccess("ODCELAPSEDTIME"_sym) && window->IsAccess("ODCELAPSEDINFO"_sym);
+}
+
+void ShowElapsed(VOBJECT* window, Symbol text, const std::string& prefix) {
+    const Value control = window->Access(text);
+    if (!control.IsObject()) return;
+    ProgressUi().SetCaption(control.AsObject().get(),
+                            prefix + ElapsedSince(window->Access("STARTTIME"_sym).AsString()));
+}
+
 }  // namespace
 
-bool MYINDEXPROGRESS(VOBJECT* oCounter, VOBJECT* oProgressBar, uint32_t nRecord, uint32_t nCount) {
+bool MYINDEXPROGRESS(VOBJECT* oWindow, VOBJECT* oCounter, VOBJECT* oProgressBar, const std::string&, uint32_t nRecord,
+                     uint32_t nCount) {
     IndexProgressUi& ui = ProgressUi();
     if (oCounter) ui.SetCaption(oCounter, "Record : " + std::to_string(nRecord) + " / " + std::to_string(nCount));
     if (oProgressBar) ui.SetPosition(oProgressBar, int(uint64_t(nRecord) * 100 / (nCount ? nCount : 1)));
+    if (IsIndexesWindow(oWindow)) ShowElapsed(oWindow, "ODCELAPSEDINFO"_sym, "");
     ui.ProcessQueuedMessages();
     return true;
 }
@@ -46,6 +82,7 @@ bool VOCREATEORDEREX(VOBJECT* oFirst, VOBJECT* oSecond, VOBJECT* oThird, VOBJECT
     if (area && area->LastRec() > 100) {
         IndexProgressUi& ui = ProgressUi();
         const std::string fileLine = "Create file : " + Lower(cIndexFile), tagLine = cTag + ",  " + cKey;
+        VOBJECT* shownIn = oFirst;
         VOBJECT* counter = oThird;
         VOBJECT* bar = oProgressBar;
         if (oFirst && oSecond) {
@@ -53,22 +90,29 @@ bool VOCREATEORDEREX(VOBJECT* oFirst, VOBJECT* oSecond, VOBJECT* oThird, VOBJECT
             ui.SetCaption(oSecond, tagLine);
         } else if ((window = ui.OpenProgressWindow(oFirst))) {
             window->SetCaption(fileLine);
+            shownIn = window->Window();
             ui.SetCaption(window->Info1(), tagLine);
             counter = window->Info2();
             bar = window->ProgressBar();
         }
         progress.every = StepFor(area->LastRec());
-        progress.step = [=](uint32_t recno, uint32_t count) { return MYINDEXPROGRESS(counter, bar, recno, count); };
+        progress.step = [=](uint32_t recno, uint32_t count) {
+            return MYINDEXPROGRESS(shownIn, counter, bar, cIndexFile, recno, count);
+        };
+    } else if (IsIndexesWindow(oFirst)) {
+        ShowElapsed(oFirst, "ODCELAPSEDTIME"_sym, "Elapsed Time: ");
     }
     DriverCall("OrdCreate", [&] {
         if (!area)
             throw tables::TableError(tables::TableErrorCode::BadAlias, "No table in the current work area", cIndexFile);
         area->CreateOrder(cIndexFile, {cTag, cKey, cFor, lDescending}, progress);
     });
+    const DWORD osError = ::GetLastError();
     window.reset();
     ERRORREMARKSET("");
     if (!VOFILE(cIndexFile)) {
-        BOXERROR(oFirst, "Alias: " + alias + ", Error creating index file: " + cIndexFile + " !\r\n");
+        BOXERROR(oFirst,
+                 "Alias: " + alias + ", Error creating index file: " + cIndexFile + " !\r\n" + OsErrorText(osError));
         return false;
     }
     if (oProgressBar) ProgressUi().SetPosition(oProgressBar, 100);

@@ -18,7 +18,10 @@ bool VOCREATEORDER(VOBJECT* oFirst, VOBJECT* oSecond, VOBJECT* oThird, VOBJECT* 
 // record counter; oProgressBar: a bar 0..100. TRUE when the index file exists afterwards.
 bool VOCREATEORDEREX(VOBJECT* oFirst, VOBJECT* oSecond, VOBJECT* oThird, VOBJECT* oProgressBar, const std::string& cKey,
                      const std::string& cTag, const std::string& cIndexFile, const std::string& cFor, bool lDescending);
-// The per-step progress: counter text, bar position, queued messages. TRUE.
-bool MYINDEXPROGRESS(VOBJECT* oCounter, VOBJECT* oProgressBar, uint32_t nRecord, uint32_t nCount);
+// The per-step progress at record nRecord of nCount: counter text, bar
+// position, the elapsed time of a WININDEXES window, queued messages. TRUE.
+// cIndexFile is not used.
+bool MYINDEXPROGRESS(VOBJECT* oWindow, VOBJECT* oCounter, VOBJECT* oProgressBar, const std::string& cIndexFile,
+                     uint32_t nRecord, uint32_t nCount);
 
 }  // namespace brinsolate

@@ -3,6 +3,7 @@
 // loss; Esc cancels. The editor's messages pass EDITEVENTHANDLER first.
 
 #include "platform/grid/browser.h"
+#include "platform/gui/app.h"
 #include "platform/gui/edits/single_line_edit.h"
 
 namespace brinsolate {
@@ -90,14 +91,14 @@ LRESULT BBROWSER::EDITEVENTHANDLER(EVENT& e) {
                 const WPARAM end = e.WPARAM() == VK_ESCAPE ? 0
                                    : e.WPARAM() == VK_TAB  ? kWriteBack | kToNextCell
                                                            : kWriteBack;
-                ::PostMessageA(HANDLE(), kGridEndEdit, end, 0);
+                PostToQueue(HANDLE(), kGridEndEdit, end, 0);
                 return 0;
             }
             break;
         case WM_CHAR:
             if (e.WPARAM() == '\r' || e.WPARAM() == '\t' || e.WPARAM() == 27) return 0;  // no beep
             break;
-        case WM_KILLFOCUS: ::PostMessageA(HANDLE(), kGridEndEdit, kWriteBack, 0); break;
+        case WM_KILLFOCUS: PostToQueue(HANDLE(), kGridEndEdit, kWriteBack, 0); break;
         default: break;
     }
     return ::DefSubclassProc(e.Handle(), e.MESSAGE(), e.WPARAM(), e.LPARAM());

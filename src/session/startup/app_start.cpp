@@ -13,6 +13,7 @@
 #include "core/system/machine_info.h"
 #include "core/system/program_path.h"
 #include "data/tables/table_driver.h"
+#include "data/windows/info_windows.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/national_format.h"
 #include "session/session_card_key.h"
@@ -70,6 +71,7 @@ void APP_START(_APP& app) {
     TableAreas();  // the table driver links itself to the error handling
     SetSessionCardKeyProvider([] { return Session().CACR120CODE; });
     InstallBusyWindows();
+    InstallDatabaseInfoWindow();  // Ctrl+Shift+F12
 
     RunWindows(app, IsBalanceCheckCommandLine(::GetCommandLineA()) ? StartMode::BalanceCheck : StartMode::Operator);
     APPLOCKFILECLOSE();

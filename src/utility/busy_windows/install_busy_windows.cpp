@@ -38,6 +38,7 @@ public:
     VOBJECT* Info1() override { return window_.ODCINFO1; }
     VOBJECT* Info2() override { return window_.ODCINFO2; }
     VOBJECT* ProgressBar() override { return window_.ODCPROGRESSBAR; }
+    VOBJECT* Window() override { return &window_; }
 
 private:
     WINPROCESS window_;

@@ -22,13 +22,14 @@ struct Control : VOBJECT {
 
 class RecordingProgressUi final : public IndexProgressUi {
 public:
-    struct Window final : IndexProgressWindow {
-        explicit Window(RecordingProgressUi& ui) : ui(ui) {}
-        ~Window() override { ui.windowClosed = true; }
+    struct RecordedWindow final : IndexProgressWindow {
+        explicit RecordedWindow(RecordingProgressUi& ui) : ui(ui) {}
+        ~RecordedWindow() override { ui.windowClosed = true; }
         void SetCaption(const std::string& text) override { ui.windowCaption = text; }
         VOBJECT* Info1() override { return &ui.info1; }
         VOBJECT* Info2() override { return &ui.info2; }
         VOBJECT* ProgressBar() override { return &ui.bar; }
+        VOBJECT* Window() override { return nullptr; }
         RecordingProgressUi& ui;
     };
     RecordingProgressUi() { previous = InstallProgressUi(this); }
@@ -42,7 +43,7 @@ public:
     }
     std::unique_ptr<IndexProgressWindow> OpenProgressWindow(VOBJECT* owner) override {
         windowOwner = owner;
-        return std::make_unique<Window>(*this);
+        return std::make_unique<RecordedWindow>(*this);
     }
     void ProcessQueuedMessages() override { ++queueRuns; }
     void Reset() {
