@@ -32,7 +32,7 @@ bool WINLOGIN2::INIT(const WindowOwner& oOwner) {
 }
 
 void WINLOGIN2::POSTINIT(const Value& uArg1, const Value& uArg2) {
-    address_->TEXTVALUE(APPREGGETSTRING("Lokasi", ""));
+    address_->VALUE(Value(APPREGGETSTRING("Lokasi", "")));
     PresetRetypeWebCode(*retypeWebCode_);
     _DIALOGWINDOW::POSTINIT(uArg1, uArg2);
 }

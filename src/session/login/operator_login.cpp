@@ -47,9 +47,9 @@ bool WINLOGIN::INIT(const WindowOwner& oOwner) {
 }
 
 void WINLOGIN::POSTINIT(const Value& uArg1, const Value& uArg2) {
-    address_->TEXTVALUE(APPREGGETSTRING("Lokasi", ""));
-    userName_->TEXTVALUE("");
-    password_->TEXTVALUE("");
+    address_->VALUE(Value(APPREGGETSTRING("Lokasi", "")));
+    userName_->VALUE(Value(std::string()));
+    password_->VALUE(Value(std::string()));
     PresetRetypeWebCode(*retypeWebCode_);
     _DIALOGWINDOW::POSTINIT(uArg1, uArg2);
     userName_->SETFOCUS();

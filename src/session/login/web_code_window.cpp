@@ -26,7 +26,7 @@ bool WINWEBCODE::INIT(WINDOW* oOwner) {
 
 void WINWEBCODE::POSTINIT(const Value& uArg1, const Value& uArg2) {
     _DIALOGWINDOW::POSTINIT(uArg1, uArg2);
-    kode_->TEXTVALUE("");
+    kode_->VALUE(Value(std::string()));
     kode_->SETFOCUS();
 }
 
