@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the 64-bit program and runs it under Wine against the local test web
-# server (tests/server) with its demo data. Arguments go to the program
+# server (tests/server) with its demo data: the login opens with the server's
+# address filled in (demo user "demo", password "demo123", web code
+# "DEMO-WEBCODE-2024"), then the main window. Arguments go to the program
 # (for example /CEKSALDO for the balance-check station).
 #
 # Everything it keeps lies in build/run/ (delete it to start afresh):
