@@ -98,6 +98,7 @@ TEST_F(MainWindow, TheCaptionAndTitleNameTheBuildAndTheSizeIsFixed) {
     ASSERT_TRUE(window.INIT(nullptr));
     EXPECT_EQ(window.CAPTION(), "Brinsolate, Build: 20240404");
     EXPECT_EQ(WindowText(Item(window, WINSTARTING::kIdAbout)), window.CAPTION());
+    EXPECT_TRUE(::SendMessageA(Item(window, WINSTARTING::kIdIcon), STM_GETICON, 0, 0)) << "the program icon";
     HMENU systemMenu = ::GetSystemMenu(window.HANDLE(), FALSE);
     EXPECT_TRUE(::GetMenuState(systemMenu, SC_MAXIMIZE, MF_BYCOMMAND) & MF_GRAYED);
     EXPECT_TRUE(::GetMenuState(systemMenu, SC_SIZE, MF_BYCOMMAND) & MF_GRAYED);
