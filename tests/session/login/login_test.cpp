@@ -4,6 +4,12 @@
 #include <string>
 #include <vector>
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "core/error_report/error_handler.h"
+#include "core/errors/error_log.h"
 #include "core/settings/global_settings.h"
 #include "live_server.h"
 #include "login_fixture.h"
@@ -198,6 +204,40 @@ TEST_F(OperatorLogin, TheUserNameAndPasswordTakeTenCharactersAndTheirBlanksAreNo
     });
     EXPECT_EQ(RunModal(login, std::move(steps)), 1);
     EXPECT_EQ(Session().LIUSERID, 1);
+}
+
+// A runtime error reported while the secrets are typed: the error log and
+// the box carry none of them.
+TEST_F(OperatorLogin, ARuntimeErrorDuringTheLoginReportsNoSecret) {
+    std::remove(ErrorLogPath().c_str());
+    const std::string password = Environment("BRI_TEST_PASSWORD");
+    WINLOGIN login;
+    ASSERT_TRUE(login.INIT(nullptr));
+    std::vector<Step> steps = DemoLogin(login);
+    steps.push_back([] { return WebCodeWindow() && ::IsChild(WebCodeWindow(), ::GetFocus()); });
+    for (Step& step : Type(WebCode())) steps.push_back(std::move(step));
+    steps.push_back([] {
+        try {
+            SYSTEMERROR("Forced during the login", 2);
+        } catch (const ProgramEnded&) {  // the seam's end of program, kept inside this step
+        }
+        return true;
+    });
+    steps.push_back([] { return Click(WebCodeWindow(), WINWEBCODE::kIdClose)(); });
+    steps.push_back([&] { return !WebCodeWindow(); });
+    steps.push_back(End(login));
+    RunModal(login, std::move(steps));
+
+    std::ifstream file(ErrorLogPath(), std::ios::binary);
+    const std::string log{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    file.close();
+    std::remove(ErrorLogPath().c_str());
+    ASSERT_NE(log.find("Forced during the login"), std::string::npos) << "the error was reported";
+    ASSERT_FALSE(seam.messageBoxes.empty());
+    for (const std::string& secret : {password, WebCode()}) {
+        EXPECT_EQ(log.find(secret), std::string::npos) << "a secret in the error log";
+        for (const auto& box : seam.messageBoxes) EXPECT_EQ(box.text.find(secret), std::string::npos);
+    }
 }
 
 }  // namespace
