@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the 64-bit program and runs it under Wine against the local test web
-# server (tests/server) with its demo data. Arguments go to the program
+# server (tests/server) with its demo data: the login opens with the server's
+# address filled in (demo user "demo", password "demo123", web code
+# "DEMO-WEBCODE-2024"), then the main window. Arguments go to the program
 # (for example /CEKSALDO for the balance-check station).
 #
 # Everything it keeps lies in build/run/ (delete it to start afresh):
@@ -77,6 +79,15 @@ fi
 echo "== starting the test web server (demo data in $run/server)"
 address=$("$root/tests/server/start.sh" "$run/server")
 wine reg add 'HKCU\Software\Morvek\Brinsolate' /v Lokasi /t REG_SZ /d "$address" /f >/dev/null 2>&1
+# On the virtual display Wine cannot show a window over another one, such as
+# the web-code window over the login: the demo server's web code is given in
+# advance there, as an older installation kept it (the program stores it
+# protected at the first login). Only when no code is kept yet.
+if [ -n "$xvfb_pid" ] && ! wine reg query 'HKCU\Software\Morvek\Brinsolate' /v WebCode >/dev/null 2>&1; then
+  webcode=$(sed -n 's/^webcode *= *"\(.*\)"$/\1/p' "$root/tests/server/demo.ini")
+  wine reg add 'HKCU\Software\Morvek\Brinsolate' /v WebCode /t REG_SZ /d "$webcode" /f >/dev/null 2>&1
+  echo "== virtual display: the demo web code is given in advance (no web-code window)"
+fi
 
 echo "== running Brinsolate.exe (server $address)"
 cd "$install"

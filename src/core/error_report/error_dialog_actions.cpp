@@ -2,6 +2,7 @@
 #include "core/boxes/message_boxes.h"
 #include "core/error_report/error_dialog.h"
 #include "core/error_report/erase_tries.h"
+#include "core/error_report/support_address.h"
 #include "core/errors/error_log.h"
 #include "core/files/file_copy.h"
 #include "core/files/file_erase.h"
@@ -16,9 +17,6 @@
 
 namespace brinsolate {
 namespace {
-
-// Where mailed error logs go: the support desk of the system's maker.
-constexpr const char* kSupportAddress = "support@morvek.co.id";
 
 bool SameSize(const std::string& a, const std::string& b) {
     WIN32_FILE_ATTRIBUTE_DATA first, second;

@@ -121,6 +121,20 @@ bool CHTTP::GETRESPONSE(std::string& answer) {
 
 void CHTTP::CLOSEREQUEST() { request_.reset(); }
 
+// A request running meanwhile (this came from its message pump) finds no
+// handle on its next step and answers its "HTTP: " error text.
+void CHTTP::CLOSEREMOTE() {
+    CLOSEREQUEST();
+    connection_.reset();
+    host_.clear();
+    port_ = 0;
+}
+
+void CHTTP::AXIT() {
+    CLOSEREMOTE();
+    CSESSION::AXIT();
+}
+
 std::string HTTPLASTERRORTEXT() {
     const DWORD code = ::GetLastError();
     LocalMemory text;  // FormatMessage allocates it

@@ -34,6 +34,11 @@ class CHTTP : public CSESSION {
     // The same transport with GET, no extra headers and no body.
     std::string GETDOCUMENTBYURL2(std::string_view address, std::string_view path);
 
+    // Closes the connection to the server (a later request connects anew).
+    void CLOSEREMOTE();
+    // Closes the connection and releases the internet handle.
+    void AXIT();
+
     // TRUE from the start of a request until its answer is in.
     bool IsRequestRunning() const { return running_; }
 

@@ -25,6 +25,9 @@ class CSESSION : public VOBJECT {
     // that does not answer ends in an error instead of a frozen window.
     void SetTimeout(DWORD milliseconds);
 
+    // Releases the internet handle; a later request opens a new one.
+    void AXIT() { internet_.reset(); }
+
     // The two text settings handed to OPEN unchanged.
     std::string CPROXY;
     std::string CPROXYBYPASS;

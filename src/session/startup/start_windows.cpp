@@ -2,16 +2,39 @@
 
 #include <utility>
 
-#include "platform/gui/window.h"
+#include "session/login/branch_login.h"
+#include "session/login/operator_login.h"
+#include "session/main_window/balance_main_window.h"
+#include "session/main_window/operator_main_window.h"
 
 namespace brinsolate {
 namespace {
 
-// No login window yet: nothing is shown and nobody is logged in.
-class NoStartWindows final : public StartWindows {
+// The program's windows: the operator's login and main window, or, in the
+// balance-check mode, the branch login and the balance-check window.
+class ProgramWindows final : public StartWindows {
 public:
-    int RunLogin(APP&, StartMode) override { return 0; }
-    std::unique_ptr<WINDOW> MakeMainWindow(APP&, StartMode) override { return nullptr; }
+    int RunLogin(APP& app, StartMode mode) override {
+        return mode == StartMode::BalanceCheck ? RunModal<WINLOGIN2>(app) : RunModal<WINLOGIN>(app);
+    }
+    std::unique_ptr<WINDOW> MakeMainWindow(APP& app, StartMode mode) override {
+        return mode == StartMode::BalanceCheck ? Made<WINSTARTING2>(app) : Made<WINSTARTING>(app);
+    }
+
+private:
+    template <class Login>
+    static int RunModal(APP& app) {
+        Login login;
+        if (!login.INIT(&app)) return 0;
+        login.SHOW();
+        return login.RESULT();
+    }
+    template <class MainWindow>
+    static std::unique_ptr<WINDOW> Made(APP& app) {
+        auto window = std::make_unique<MainWindow>();
+        if (!window->INIT(&app)) return nullptr;
+        return window;
+    }
 };
 
 StartWindows*& Installed() {
@@ -22,8 +45,8 @@ StartWindows*& Installed() {
 }  // namespace
 
 StartWindows& ProgramStartWindows() {
-    static NoStartWindows none;
-    return Installed() ? *Installed() : none;
+    static ProgramWindows program;
+    return Installed() ? *Installed() : program;
 }
 
 StartWindows* InstallStartWindows(StartWindows* windows) { return std::exchange(Installed(), windows); }

@@ -3,9 +3,8 @@
 // mode. The start-up itself shows the main window maximised, runs the
 // message loop until that window is gone and then releases the lock.
 //
-// The login and main windows plug in here. Until they exist the program has
-// none: the login shows nothing and answers 0, so the program ends right
-// after its checks, releasing its lock.
+// The program's are WINLOGIN and WINSTARTING, or, in the balance-check
+// mode, WINLOGIN2 and WINSTARTING2; tests plug in windows of their own.
 #pragma once
 
 #include <memory>

@@ -19,6 +19,8 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/testing/recording_services.h"
 #include "platform/win32/handles.h"
+#include "platform/gui/testing/modal_script.h"
+#include "session/login/operator_login.h"
 #include "session/session_card_key.h"
 #include "session/startup/lock_file.h"
 #include "session/startup/server_session.h"
@@ -139,10 +141,17 @@ TEST_F(Start, ALoginThatDoesNotAnswer1OpensNoMainWindow) {
     EXPECT_FALSE(LockIsHeld());
 }
 
-TEST_F(Start, WithoutLoginWindowsTheProgramEndsAfterItsChecks) {
+TEST_F(Start, TheProgramsLoginClosedEndsTheProgram) {
     InstallStartWindows(nullptr);
+    testing::ModalScript script({
+        [] { return ::FindWindowA(nullptr, "User Login") != nullptr; },
+        [] {
+            EXPECT_TRUE(LockIsHeld());
+            return testing::ClickControl(::FindWindowA(nullptr, "User Login"), WINLOGIN::kIdClose);
+        },
+    });
     START();
-    EXPECT_TRUE(VOFILE(AppLockFileName())) << "the checks ran";
+    EXPECT_TRUE(script.Finished());
     EXPECT_FALSE(LockIsHeld());
     EXPECT_EQ(seam.messageBoxes.size(), 0u);
 }

@@ -1,8 +1,8 @@
 // Copies of the program started from one folder on drive C: with
 // CreateProcess: the second copy ends silently at the lock while the first
 // runs on. The first is startup_held_copy.exe (the start-up with the test's
-// windows, which stay until closed); Brinsolate.exe itself, which has no
-// login window yet, ends right after its checks.
+// windows, which stay until closed), or Brinsolate.exe itself, which stays
+// at its login window until that is closed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +21,12 @@ constexpr char kBalanceCheckCopy[] = "Brinsolate held copy: balance check";
 struct Copy {
     KernelHandle process;
     bool started = false;
+    Copy() = default;
+    Copy(Copy&&) = default;
+    // A copy still running when the test ends would hold the lock for the next.
+    ~Copy() {
+        if (process && ::WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT) ::TerminateProcess(process.get(), 1);
+    }
 };
 
 Copy StartCopy(const std::string& program, const std::string& arguments = "") {
@@ -93,14 +99,24 @@ TEST(ProgramCopies, TheSwitchInAnyCaseStartsTheBalanceCheckStation) {
     EXPECT_EQ(ExitCodeAfterEnd(copy), 0);
 }
 
-TEST(ProgramCopies, TheProgramAloneEndsCleanlyAfterItsChecks) {
+TEST(ProgramCopies, TheProgramWaitsAtItsLoginASecondCopyEndsAndClosingTheLoginEndsIt) {
     const std::string reportData = ProgramFolder().substr(0, 3) + "Temp_Pay\\Rep_DB";
     ::RemoveDirectoryA(reportData.c_str());
     Copy program = StartCopy("Brinsolate.exe");
     ASSERT_TRUE(program.started);
+    HWND login = WaitForWindow("User Login");
+    ASSERT_TRUE(login) << "no login window";
+    EXPECT_NE(::GetFileAttributesA(reportData.c_str()), INVALID_FILE_ATTRIBUTES) << "the checks did not run";
+    EXPECT_FALSE(LockIsFree());
+
+    Copy second = StartCopy("Brinsolate.exe");
+    ASSERT_TRUE(second.started);
+    EXPECT_EQ(ExitCodeAfterEnd(second), 0) << "the second copy did not end by itself";
+    EXPECT_TRUE(::IsWindow(login)) << "the first copy was disturbed";
+
+    ::PostMessageA(login, WM_CLOSE, 0, 0);
     EXPECT_EQ(ExitCodeAfterEnd(program), 0);
     EXPECT_TRUE(LockIsFree());
-    EXPECT_NE(::GetFileAttributesA(reportData.c_str()), INVALID_FILE_ATTRIBUTES) << "the checks did not run";
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+#include "session/login/branch_login.h"
+
+#include <memory>
+
+#include "choices/buttons/ready_made_buttons.h"
+#include "core/boxes/message_boxes.h"
+#include "core/json/json_parser.h"
+#include "edits/single_line/single_line_edit.h"
+#include "platform/gui/controls/check_box.h"
+#include "session/login/login_steps.h"
+#include "session/login/login_texts.h"
+#include "session/server/answer_kind.h"
+#include "session/startup/app_registry_values.h"
+#include "session/startup/server_session.h"
+#include "utility/busy_windows/wait_window.h"
+
+namespace brinsolate {
+
+bool WINLOGIN2::INIT(const WindowOwner& oOwner) {
+    PREINIT();
+    if (!_DIALOGWINDOW::INIT(oOwner, "WinLogin2", true)) return false;
+    address_ = OwnControl(std::make_unique<_SINGLELINEEDIT>(this, kIdAddress));
+    address_->HyperLabel(HYPERLABEL("LOKASI"_sym, ""));
+    retypeWebCode_ = OwnControl(std::make_unique<CHECKBOX>(this, kIdRetypeWebCode));
+    retypeWebCode_->HyperLabel(HYPERLABEL("WEBCODE"_sym, "Retype Web Code"));
+    OwnControl(std::make_unique<_PBOK1>(this, kIdOk))->HyperLabel(HYPERLABEL("BUTTONOK"_sym, "&Ok"));
+    OwnControl(std::make_unique<_PBCLOSE1>(this, kIdClose))->HyperLabel(HYPERLABEL("BUTTONTUTUP"_sym, "Clos&e"));
+    CAPTION("Starting");
+    HyperLabel(HYPERLABEL("WINLOGIN2"_sym, "Starting"));
+    POSTINIT(Value(), Value());
+    return true;
+}
+
+void WINLOGIN2::POSTINIT(const Value& uArg1, const Value& uArg2) {
+    address_->VALUE(Value(APPREGGETSTRING("Lokasi", "")));
+    PresetRetypeWebCode(*retypeWebCode_);
+    _DIALOGWINDOW::POSTINIT(uArg1, uArg2);
+}
+
+void WINLOGIN2::BUTTONOK() {
+    const std::optional<LoginWebCode> webCode = TakeWebCode(this, retypeWebCode_->CHECKED());
+    if (!webCode) return;
+    WINTUNGGU wait;
+    if (wait.INIT(this)) wait.SHOW();
+
+    QZHTTP& session = Session();
+    session.IKODECABANG = APPREGGETINT("KodeCabang", 0);
+    session.CSERVER = TrimBlanks(address_->TEXTVALUE());
+    session.CCRYPTCODE = webCode->code;
+
+    const bool loggedIn = LogIn(*webCode);
+    wait.ENDDIALOG();
+    if (loggedIn) ENDDIALOG(1);
+}
+
+bool WINLOGIN2::LogIn(const LoginWebCode& webCode) {
+    QZHTTP& session = Session();
+    const std::string answer =
+        PostLoginPage(session, "/jsphp/userlogin3.php", {{"kodecabang", std::to_string(session.IKODECABANG)}});
+    if (!IsJsonAnswer(answer)) {
+        BOXERROR(this, answer);
+        return false;
+    }
+    JSONPARSER parser;
+    if (!parser.LOADFROMSTRING(answer) || !parser.CERRMSG.empty()) {
+        BOXERROR(this, parser.CERRMSG + "\r\n" + answer);
+        return false;
+    }
+    APPREGWRITESTRING("Lokasi", session.CSERVER);
+    const std::shared_ptr<JSONOBJECT> root = parser.ROOTJSON() ? parser.ROOTJSON()->VALASOBJECT() : nullptr;
+    const std::string message = root ? root->GETSTRING("message") : std::string();
+    // Exactly "Ok": a message that only begins with it is a refusal.
+    if (message != "Ok") {
+        BOXERROR(this, message);
+        return false;
+    }
+    session.LIUSERID = 0;
+    session.LIUSERLEVEL = 999;
+    session.CUSERNAMA.clear();
+    TakeBranchSettings(session, *root);
+    session.LMEMBERPIN = root->GETLOGIC("memberpin");
+    FinishLogin(session, *root, webCode);
+    return true;
+}
+
+DEFINE_CLASS(WINLOGIN2)
+DECLARE_METHODS(WINLOGIN2, BUTTONOK, BUTTONTUTUP)
+
+}  // namespace brinsolate

@@ -1,0 +1,53 @@
+// What the operator login and the branch login share: the web code they
+// log in with, the request they post, the settings they copy from the
+// answer into the session, and how a successful login ends.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brinsolate {
+
+class JSONOBJECT;
+class QZHTTP;
+class WINDOW;
+class _CHECKBOX;
+class CHECKBOX;
+
+// The web code of one login. A secret: never logged or shown.
+struct LoginWebCode {
+    std::string code;
+    // Stored at a successful login: typed in this login, or kept in the
+    // clear by an older installation.
+    bool store = false;
+};
+
+// The kept code, or the one typed in WINWEBCODE (owner `owner`) when none
+// is kept or `retype` is ticked. Nothing when no code is kept and the web
+// code window was closed: then nothing may be sent.
+std::optional<LoginWebCode> TakeWebCode(WINDOW* owner, bool retype);
+
+// "Retype Web Code" ticked and locked when no code is kept, else unticked.
+void PresetRetypeWebCode(CHECKBOX& retype);
+
+// One framed request: a fresh process code, the four fixed fields, then
+// `fields` (name, value text) in order; answers the answer text.
+std::string PostLoginPage(QZHTTP& session, std::string_view path,
+                          std::initializer_list<std::pair<std::string_view, std::string>> fields = {});
+
+// The server date of a text that begins with YYYYMMDD and the hour as its
+// characters 9 and 10: the session's DSERVERDATE and ISERVERHOUR. A text
+// too short gives the empty date (and hour 0).
+void TakeServerDateTime(QZHTTP& session, std::string_view text);
+
+// The settings both login answers carry, from "perusahaan" to "namacabang"
+// in the answer's order.
+void TakeBranchSettings(QZHTTP& session, const JSONOBJECT& answer);
+
+// The end of a successful login: the company text, the branch cleared when
+// the answer says it is not valid, the card modes off in voucher mode, and
+// the web code stored when it is to be.
+void FinishLogin(QZHTTP& session, const JSONOBJECT& answer, const LoginWebCode& webCode);
+
+}  // namespace brinsolate

@@ -1,0 +1,142 @@
+#include "session/login/operator_login.h"
+
+#include <memory>
+
+#include "choices/buttons/ready_made_buttons.h"
+#include "choices/check_box/framework_check_box.h"
+#include "core/boxes/message_boxes.h"
+#include "core/json/json_parser.h"
+#include "edits/single_line/single_line_edit.h"
+#include "platform/gui/edits/fixed_text.h"
+#include "platform/gui/font.h"
+#include "session/login/login_steps.h"
+#include "session/login/login_texts.h"
+#include "session/server/answer_kind.h"
+#include "session/startup/app_registry_values.h"
+#include "session/startup/server_session.h"
+#include "utility/busy_windows/wait_window.h"
+
+namespace brinsolate {
+
+bool WINLOGIN::INIT(const WindowOwner& oOwner) {
+    PREINIT();
+    if (!_DIALOGWINDOW::INIT(oOwner, "WinLogin", true)) return false;
+    OwnControl(std::make_unique<FIXEDTEXT>(this, kIdUserNameText))
+        ->HyperLabel(HYPERLABEL("NAMAUSERTEXT"_sym, "User Name :"));
+    OwnControl(std::make_unique<FIXEDTEXT>(this, kIdPasswordText))
+        ->HyperLabel(HYPERLABEL("PASSWORDTEXT"_sym, "Password :"));
+    address_ = OwnControl(std::make_unique<_SINGLELINEEDIT>(this, kIdAddress));
+    address_->HyperLabel(HYPERLABEL("LOKASI"_sym, ""));
+    createDatabase_ = OwnControl(std::make_unique<_CHECKBOX>(this, kIdCreateDatabase));
+    createDatabase_->HyperLabel(HYPERLABEL("CREATEDB"_sym, "Create Database"));
+    userName_ = OwnControl(std::make_unique<_SINGLELINEEDIT>(this, kIdUserName));
+    userName_->HyperLabel(HYPERLABEL("NAMAUSER"_sym, ""));
+    userName_->TEXTLIMIT(10);
+    password_ = OwnControl(std::make_unique<_SINGLELINEEDIT>(this, kIdPassword));
+    password_->HyperLabel(HYPERLABEL("PASSWORD"_sym, ""));
+    password_->TEXTLIMIT(10);
+    password_->FONT(std::make_shared<class FONT>(8, "Symbol"));
+    retypeWebCode_ = OwnControl(std::make_unique<_CHECKBOX>(this, kIdRetypeWebCode));
+    retypeWebCode_->HyperLabel(HYPERLABEL("WEBCODE"_sym, "Retype Web Code"));
+    OwnControl(std::make_unique<_PBOK1>(this, kIdOk))->HyperLabel(HYPERLABEL("BUTTONOK"_sym, "&Ok"));
+    OwnControl(std::make_unique<_PBCLOSE1>(this, kIdClose))->HyperLabel(HYPERLABEL("BUTTONTUTUP"_sym, "Clos&e"));
+    CAPTION("User Login");
+    HyperLabel(HYPERLABEL("WINLOGIN"_sym, "User Login"));
+    POSTINIT(Value(), Value());
+    return true;
+}
+
+void WINLOGIN::POSTINIT(const Value& uArg1, const Value& uArg2) {
+    address_->VALUE(Value(APPREGGETSTRING("Lokasi", "")));
+    userName_->VALUE(Value(std::string()));
+    password_->VALUE(Value(std::string()));
+    PresetRetypeWebCode(*retypeWebCode_);
+    _DIALOGWINDOW::POSTINIT(uArg1, uArg2);
+    userName_->SETFOCUS();
+}
+
+void WINLOGIN::BUTTONOK() {
+    const std::optional<LoginWebCode> webCode = TakeWebCode(this, retypeWebCode_->CHECKED());
+    if (!webCode) {
+        userName_->SETFOCUS();
+        return;
+    }
+    WINTUNGGU wait;
+    if (wait.INIT(this)) wait.SHOW();
+
+    QZHTTP& session = Session();
+    session.IKODECABANG = APPREGGETINT("KodeCabang", 0);
+    session.CSERVER = TrimBlanks(address_->TEXTVALUE());
+    session.CCRYPTCODE = webCode->code;
+
+    const bool loggedIn = CheckDatabase(wait) && LogIn(wait, *webCode);
+    wait.ENDDIALOG();
+    if (loggedIn) {
+        ENDDIALOG(1);
+        return;
+    }
+    userName_->SETFOCUS();
+}
+
+bool WINLOGIN::CheckDatabase(WINTUNGGU& wait) {
+    const bool create = createDatabase_->CHECKED();
+    if (wait.ODCINFO) wait.ODCINFO->CAPTION(create ? "Create New Database..." : "Verify Database...");
+    QZHTTP& session = Session();
+    const std::string serverTime = PostLoginPage(session, "/jsphp/getserverdatetime.php");
+    TakeServerDateTime(session, serverTime);
+    if (session.DSERVERDATE.IsEmpty()) {
+        BOXERROR(this, "Error Getting Server Date Time !\r\n" + serverTime);
+        return false;
+    }
+    const std::string database = PostLoginPage(session, create ? "/database/createdb.php" : "/database/updatedb.php");
+    if (database.starts_with("Ok:1")) return true;
+    BOXERROR(this, (create ? "Error Create New Database !\r\n" : "Error Update Database !\r\n") + database);
+    return false;
+}
+
+bool WINLOGIN::LogIn(WINTUNGGU& wait, const LoginWebCode& webCode) {
+    if (wait.ODCINFO) wait.ODCINFO->CAPTION("Login...");
+    QZHTTP& session = Session();
+    const std::string answer =
+        PostLoginPage(session, "/jsphp/userlogin2.php",
+                      {{"user", TrimBlanks(userName_->TEXTVALUE())}, {"pass", TrimBlanks(password_->TEXTVALUE())}});
+    if (!IsJsonAnswer(answer)) {
+        BOXERROR(this, answer);
+        return false;
+    }
+    JSONPARSER parser;
+    if (!parser.LOADFROMSTRING(answer) || !parser.CERRMSG.empty()) {
+        BOXERROR(this, parser.CERRMSG + "\r\n" + answer);
+        return false;
+    }
+    APPREGWRITESTRING("Lokasi", session.CSERVER);
+    const std::shared_ptr<JSONOBJECT> root = parser.ROOTJSON() ? parser.ROOTJSON()->VALASOBJECT() : nullptr;
+    if (!root || root->GETLONGINT("userid") <= 0) {
+        BOXERROR(this, root ? root->GETSTRING("message") : std::string());
+        return false;
+    }
+    TakeOperator(*root);
+    FinishLogin(session, *root, webCode);
+    return true;
+}
+
+// The session fields of the answer, in the answer's order.
+void WINLOGIN::TakeOperator(const JSONOBJECT& answer) {
+    QZHTTP& session = Session();
+    session.LIUSERID = answer.GETLONGINT("userid");
+    session.LIUSERLEVEL = answer.GETLONGINT("level");
+    session.CUSERNAMA = answer.GETSTRING("user");
+    TakeBranchSettings(session, answer);
+    session.LNEWMEMBER = answer.GETLOGIC("Menu_NewMember");
+    session.LEDITMEMBER = answer.GETLOGIC("Menu_EditMember");
+    session.LTOPUP = answer.GETLOGIC("Menu_TopUp");
+    session.LDEDUCT = answer.GETLOGIC("Menu_Deduct");
+    session.LRESETPIN = answer.GETLOGIC("Menu_ResetPIN");
+    session.LMEMBERPIN = answer.GETLOGIC("memberpin");
+    TakeServerDateTime(session, answer.GETSTRING("datetime"));
+}
+
+DEFINE_CLASS(WINLOGIN)
+DECLARE_METHODS(WINLOGIN, BUTTONOK, BUTTONTUTUP)
+
+}  // namespace brinsolate
