@@ -7,13 +7,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "choices/buttons/bitmap_button.h"
 #include "core/settings/global_settings.h"
+#include "edits/fixed_texts/fixed_text_base.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/gui/testing/pointer_input.h"
 #include "platform/http/chttp.h"
 #include "platform/runtime/testing/recording_services.h"
 #include "utility/media_player/wmv_player_window.h"
 #include "utility/online_pages/bugs_report_window.h"
+#include "utility/online_pages/check_update_windows.h"
 #include "utility/online_pages/online_chat_window.h"
 #include "utility/online_pages/support_pages.h"
 
@@ -153,6 +156,38 @@ TEST(OnlinePages, TheContainerHostsWinesBrowserAndLoadsAPage) {
     HWND inside = ::GetWindow(chat.Browser()->HANDLE(), GW_CHILD);
     EXPECT_NE(inside, nullptr) << "the control's window is in the container";
     chat.ENDDIALOG();
+}
+
+TEST(OnlinePages, TheUpdateLayoutsShowTheirTextsAndTheirButtonsDoNothingButClose) {
+    SiteOverride site("http://support.test");
+    RecordingServices seam;
+    LanguageOverride english(2);
+    WINCHECKUPDATE update;
+    ASSERT_TRUE(update.INIT(nullptr));
+    HWND h = update.HANDLE();
+    ModalScript script({
+        [&] {
+            EXPECT_EQ(update.CAPTION(), "Check Version Update...");
+            EXPECT_EQ(testing::TextOf(h, 101), "Your Current Version :");
+            EXPECT_EQ(testing::TextOf(h, 103), "323.418   10 Okt 2011");
+            return testing::ClickControl(h, WINCHECKUPDATE::kIdDownload);
+        },
+        [&] {
+            EXPECT_TRUE(::IsWindow(h)) << "the download button has no method";
+            return testing::ClickControl(h, WINCHECKUPDATE::kIdClose);
+        },
+    });
+    update.SHOW();
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(update.RESULT(), 0);
+
+    WINCHECKUPDATE2 online;
+    ASSERT_TRUE(online.INIT(nullptr, 0, Value(), kMissingControl));
+    EXPECT_FALSE(online.LALLOWEDESCEXIT());
+    EXPECT_EQ(online.ODCINFOTEXT3->CAPTION(), "This number cannot receive SMS/Call");
+    EXPECT_EQ(online.OCCBUTTONBUGS->CAPTION(), "Bugs Report / Send Suggestions");
+    ASSERT_EQ(seam.shellOpens.size(), 1u);
+    EXPECT_EQ(seam.shellOpens[0].file, "http://support.test/appinfo.php?lang=2");
 }
 
 TEST(MediaPlayer, WithoutAPlayerTheAddressGoesToTheShell) {
