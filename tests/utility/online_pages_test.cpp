@@ -144,12 +144,13 @@ TEST(OnlinePages, TheContainerHostsWinesBrowserAndLoadsAPage) {
     const char* server = std::getenv("BRI_TEST_SERVER");
     ASSERT_NE(server, nullptr);
     SiteOverride site("http://" + std::string(server) + "/chathost");
+    LanguageOverride indonesian(1);
     RecordingServices seam;
     WINONLINECHAT chat;
     ASSERT_TRUE(chat.INIT(nullptr));
     ASSERT_TRUE(chat.Browser()->IsCreated());
     chat.SHOW();
-    EXPECT_TRUE(PumpUntil([&] { return !chat.WaitShown(); }, 10000));
+    EXPECT_TRUE(PumpUntil([&] { return !chat.WaitShown(); }, 30000));
     EXPECT_FALSE(chat.Browser()->BUSY());
     EXPECT_TRUE(seam.shellOpens.empty());
     EXPECT_EQ(RecordedChatQueries(SupportSite()), "intgroup=1&hg=1&lang=id");

@@ -35,9 +35,9 @@ TEST(TextWindows, ShowingTextShowsItselfOnItsFirstLineAndKeepsLongOutputWhole) {
     window.PRINTTEXT(Value(true));
     EXPECT_EQ(TextOf(window.HANDLE(), WINSHOWINGTEXT::kIdText), "42\r\n04/04/2024\r\n.T.\r\n");
 
-    const std::string block(1000, 'x');
-    for (int n = 0; n < 100; ++n) window.PRINTTEXT(Value(block));
-    EXPECT_EQ(window.MLETEXT->VALUE().AsString().size(), 21u + 100 * 1002);
+    const std::string block(10000, 'x');  // ten of them: beyond Windows' default limit of 30,000
+    for (int n = 0; n < 10; ++n) window.PRINTTEXT(Value(block));
+    EXPECT_EQ(window.MLETEXT->VALUE().AsString().size(), 21u + 10 * 10002);
 }
 
 TEST(TextWindows, InfoAddsLinesWithoutALeadingBreakAndClearsThem) {
