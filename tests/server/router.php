@@ -3,6 +3,7 @@
 // test scope, and plays the fault a test switched on for that page.
 //
 //   /[scope/]_getcode.php, /[scope/]jsphp/NAME.php, /[scope/]database/NAME.php
+//   /[scope/]chat.php: the support site's chat page
 //   /[scope/]_fault.php, /[scope/]_settings.php: the tests' switches, served
 //   only with BRI_SERVER_FAULTS=1
 //
@@ -12,7 +13,7 @@
 require_once __DIR__ . '/lib/frame.php';
 
 $path = parse_url($_SERVER['REQUEST_URI'], PHP_URL_PATH) ?? '';
-$pattern = '#^(?:/([A-Za-z0-9_-]{1,64}))?(/_getcode\.php|/_fault\.php|/_settings\.php|/jsphp/[a-z0-9]+\.php|/database/[a-z]+\.php)$#';
+$pattern = '#^(?:/([A-Za-z0-9_-]{1,64}))?(/_getcode\.php|/_fault\.php|/_settings\.php|/jsphp/[a-z0-9]+\.php|/database/[a-z]+\.php|/chat\.php)$#';
 $test_switches = ['/_fault.php', '/_settings.php'];
 $page = preg_match($pattern, $path, $m) ? $m[2] : '';
 $file = __DIR__ . '/pages' . $page;

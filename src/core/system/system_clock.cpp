@@ -89,12 +89,33 @@ std::string VOLOCALTIME2UTC(const std::string& cTime) {
     return universal ? TimeText(*universal) : std::string();
 }
 
+namespace {
+
+bool SetClockWithPrivilege(const SYSTEMTIME& universal) {
+    if (!VOPRIVILEGE(SE_SYSTEMTIME_NAME, true)) return false;
+    const bool set = ::SetSystemTime(&universal) != FALSE;
+    const DWORD reason = ::GetLastError();
+    VOPRIVILEGE(SE_SYSTEMTIME_NAME, false);
+    ::SetLastError(reason);  // the caller reports why the clock refused, not the privilege's last word
+    return set;
+}
+
+UniversalClockSetter& ClockSetter() {
+    static UniversalClockSetter setter;
+    return setter;
+}
+
+}  // namespace
+
+void SetUniversalClockSetter(UniversalClockSetter setter) { ClockSetter() = std::move(setter); }
+
 bool VOSETSYSTEMDATETIME(Date dDate, const std::string& cTime) {
     const std::optional<SYSTEMTIME> universal = UniversalClockOf(dDate, cTime, ZoneRulesOfYear(TCYEAR(dDate)));
-    if (!universal || !VOPRIVILEGE(SE_SYSTEMTIME_NAME, true)) return false;
-    const bool set = ::SetSystemTime(&*universal) != FALSE;
-    VOPRIVILEGE(SE_SYSTEMTIME_NAME, false);
-    return set;
+    if (!universal) {
+        ::SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    return ClockSetter() ? ClockSetter()(*universal) : SetClockWithPrivilege(*universal);
 }
 
 }  // namespace brinsolate

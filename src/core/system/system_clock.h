@@ -2,6 +2,7 @@
 // and setting the clock with the privilege it needs.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,8 +18,15 @@ bool VOPRIVILEGE(const std::string& cPrivilege, bool lEnable);
 // "hh:mm:ss" in universal time of a local time of today.
 std::string VOLOCALTIME2UTC(const std::string& cTime);
 // Sets the computer clock to the local date and time; FALSE when the
-// privilege cannot be had or the clock refuses the time.
+// privilege cannot be had or the clock refuses the time, with the reason in
+// GetLastError.
 bool VOSETSYSTEMDATETIME(Date dDate, const std::string& cTime);
+
+// The last step of VOSETSYSTEMDATETIME: hands Windows the universal time
+// with the system-time privilege held. Tests replace it: Wine run as root
+// would set the machine's own clock. An empty function puts the real one back.
+using UniversalClockSetter = std::function<bool(const SYSTEMTIME& universal)>;
+void SetUniversalClockSetter(UniversalClockSetter setter);
 
 // The universal date and time of the local dDate and "hh:mm:ss" under the
 // rules of `zone`; nothing for a date the clock cannot hold.

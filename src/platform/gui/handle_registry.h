@@ -38,6 +38,11 @@ public:
         const auto it = map_.find(handle);
         return it == map_.end() ? nullptr : it->second;
     }
+    // Calls f(handle, object) for every binding, in no particular order.
+    template <class F>
+    void ForEach(F f) const {
+        for (const auto& [handle, object] : map_) f(handle, object);
+    }
 
 private:
     std::unordered_map<Handle, Object*> map_;

@@ -9,5 +9,7 @@ namespace brinsolate {
 
 // `open` creates the window and shows it; an empty function removes it.
 void SetDatabaseInfoWindow(std::function<void()> open);
+// Opens the installed window; nothing while none is installed.
+void OpenDatabaseInfoWindow();
 
 }  // namespace brinsolate

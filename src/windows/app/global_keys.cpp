@@ -14,11 +14,15 @@ std::function<void()>& DatabaseInfoWindow() {
 
 void SetDatabaseInfoWindow(std::function<void()> open) { DatabaseInfoWindow() = std::move(open); }
 
+void OpenDatabaseInfoWindow() {
+    if (DatabaseInfoWindow()) DatabaseInfoWindow()();
+}
+
 bool APP::EXECGLOBAL(HWND, UINT nMessage, WPARAM nWParam, LPARAM) {
     if (nMessage != WM_KEYDOWN || nWParam != VK_F12) return false;
     BYTE state[256] = {};
     if (!::GetKeyboardState(state) || !(state[VK_CONTROL] & 0x80) || !(state[VK_SHIFT] & 0x80)) return false;
-    if (DatabaseInfoWindow()) DatabaseInfoWindow()();
+    OpenDatabaseInfoWindow();
     return true;
 }
 
