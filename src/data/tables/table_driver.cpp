@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/errors/table_driver_link.h"
+#include "platform/grid/field_values.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/national_format.h"
 
@@ -69,37 +70,9 @@ std::string CurrentAlias() {
     return area ? area->Alias() : std::string();
 }
 
-Value FieldValueOf(const tables::WorkArea& area, int pos) {
-    const tables::FieldValue v = area.Get(pos);
-    if (const auto* text = std::get_if<std::string>(&v)) return Value(*text);
-    if (const auto* number = std::get_if<double>(&v)) {
-        const int decimals = area.Field(pos).decimals;
-        if (decimals) return Value::Float(*number, decimals);
-        // A 19-digit field holds numbers beyond 64 bits, where the cast would be undefined.
-        return std::fabs(*number) < 9e18 ? Value(static_cast<int64_t>(*number)) : Value::Float(std::trunc(*number), 0);
-    }
-    if (const auto* date = std::get_if<tables::DbfDate>(&v)) {
-        const std::string t = date->Text();
-        return date->DayNumber() ? Value(Date::FromYMD(std::stoi(t.substr(0, 4)), std::stoi(t.substr(4, 2)),
-                                                       std::stoi(t.substr(6, 2))))
-                                 : Value(Date());
-    }
-    return Value(std::get<bool>(v));
-}
+Value FieldValueOf(const tables::WorkArea& area, int pos) { return ValueOfField(area.Field(pos), area.Get(pos)); }
 
-tables::FieldValue ToFieldValue(const Value& value) {
-    switch (value.Kind()) {
-        case ValueKind::STRING: return value.AsString();
-        case ValueKind::LONG:
-        case ValueKind::FLOAT: return value.AsFloat();
-        case ValueKind::LOGIC: return value.AsLogic();
-        case ValueKind::DATE: {
-            const Date d = value.AsDate();
-            return d.IsEmpty() ? tables::DbfDate() : tables::DbfDate::FromYmd(d.Year(), d.Month(), d.Day());
-        }
-        default: throw tables::TableError(TableErrorCode::DataType, "Data type error: a field cannot hold this value");
-    }
-}
+tables::FieldValue ToFieldValue(const Value& value) { return brinsolate::FieldValueOf(value); }
 
 bool DriverCall(const char* operation, const std::function<void()>& call) {
     ERROR error;

@@ -108,9 +108,4 @@ private:
     void Notify(ServerChange change);
 };
 
-// Value <-> the table engine's field values.
-Value ValueOfField(const tables::FieldDef& field, const tables::FieldValue& value);
-// Throws TableError(DataType) for a value no field holds.
-tables::FieldValue FieldValueOf(const Value& value);
-
 }  // namespace brinsolate
