@@ -7,7 +7,7 @@
 #include "core/registry/registry_functions.h"
 #include "devices/port_display.h"
 #include "devices/registry_hex.h"
-#include "test_application_key.h"
+#include "core/testing/test_scopes.h"
 
 namespace brinsolate {
 namespace {

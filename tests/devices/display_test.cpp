@@ -8,7 +8,7 @@
 #include "devices/display_forwarders.h"
 #include "devices/port_display.h"
 #include "linked_port.h"
-#include "test_application_key.h"
+#include "core/testing/test_scopes.h"
 
 namespace brinsolate {
 namespace {

@@ -21,10 +21,6 @@ bool BUTTONSWINDOW::Create(const WindowOwner& owner, const char* resource, bool 
     return true;
 }
 
-Language::Language(unsigned short language) : previous_(LANGUAGEGET()) { LANGUAGESET(language); }
-
-Language::~Language() { LANGUAGESET(static_cast<unsigned short>(previous_)); }
-
 DEFINE_CLASS(BUTTONSWINDOW)
 DECLARE_METHODS(BUTTONSWINDOW, BUTTONALPHA, BUTTONOK)
 

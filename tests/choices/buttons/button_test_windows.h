@@ -9,6 +9,7 @@
 
 #include "buttons_test_ids.h"
 #include "choices/buttons/ready_made_buttons.h"
+#include "core/testing/test_scopes.h"
 #include "windows/dialog/dialog_window.h"
 
 namespace brinsolate::test {
@@ -42,17 +43,7 @@ private:
     unsigned placed_ = 0;
 };
 
-// The user-interface language while the scope lasts.
-class Language {
-public:
-    explicit Language(unsigned short language);
-    ~Language();
-    Language(const Language&) = delete;
-    Language& operator=(const Language&) = delete;
-
-private:
-    long previous_;
-};
+using testing::Language;
 
 constexpr unsigned short kIndonesian = 1;
 constexpr unsigned short kEnglish = 2;

@@ -53,21 +53,6 @@ bool CHOICESWINDOW::LBHAPUSRECORDDOEX(const Value& uAlias, const Value& uExtra) 
     return true;
 }
 
-TestApplicationKey::TestApplicationKey() : previousName_(APPLICATIONNAMEGET()) {
-    APPLICATIONNAMESET("BrinsolateChoicesTest");
-    OREGISTRYHKCU = std::make_unique<CLASS_HKCU>();
-}
-
-TestApplicationKey::~TestApplicationKey() {
-    ::SHDeleteKeyA(HKEY_CURRENT_USER, "Software\\Morvek\\BrinsolateChoicesTest");
-    OREGISTRYHKCU.reset();
-    APPLICATIONNAMESET(previousName_);
-}
-
-Language::Language(long language) : previous_(LANGUAGEGET()) { LANGUAGESET(static_cast<unsigned short>(language)); }
-
-Language::~Language() { LANGUAGESET(static_cast<unsigned short>(previous_)); }
-
 void Settle() { testing::PumpFor(60); }
 
 DEFINE_CLASS(CHOICESWINDOW)

@@ -12,6 +12,7 @@
 
 #include "choice_test_ids.h"
 #include "choices/check_box/framework_check_box.h"
+#include "core/testing/test_scopes.h"
 #include "choices/combo_box/framework_combo_box.h"
 #include "choices/icon_list_box/grouping_list_box.h"
 #include "choices/list_box/framework_list_box.h"
@@ -58,29 +59,8 @@ private:
     void Note(const char* what, int id) { log.push_back(std::string(what) + " " + std::to_string(id)); }
 };
 
-// The registry functions on a key of the tests' own, removed afterwards.
-class TestApplicationKey {
-public:
-    TestApplicationKey();
-    ~TestApplicationKey();
-    TestApplicationKey(const TestApplicationKey&) = delete;
-    TestApplicationKey& operator=(const TestApplicationKey&) = delete;
-
-private:
-    std::string previousName_;
-};
-
-// The user-interface language while the scope lasts.
-class Language {
-public:
-    explicit Language(long language);
-    ~Language();
-    Language(const Language&) = delete;
-    Language& operator=(const Language&) = delete;
-
-private:
-    long previous_;
-};
+using testing::Language;
+using testing::TestApplicationKey;
 
 // Runs the application's queue-only passes for a moment, so posted
 // messages and keys put into the input queue arrive.

@@ -75,21 +75,6 @@ std::string RecnoOf(const LISTVIEWITEM& row) {
     return recno.IsNil() ? "-" : std::to_string(recno.AsLong());
 }
 
-TestApplicationKey::TestApplicationKey() : previousName_(APPLICATIONNAMEGET()) {
-    APPLICATIONNAMESET("BrinsolateListCommandsTest");
-    OREGISTRYHKCU = std::make_unique<CLASS_HKCU>();
-}
-
-TestApplicationKey::~TestApplicationKey() {
-    ::SHDeleteKeyA(HKEY_CURRENT_USER, "Software\\Morvek\\BrinsolateListCommandsTest");
-    OREGISTRYHKCU.reset();
-    APPLICATIONNAMESET(previousName_);
-}
-
-Language::Language(long language) : previous_(LANGUAGEGET()) { LANGUAGESET(static_cast<unsigned short>(language)); }
-
-Language::~Language() { LANGUAGESET(static_cast<unsigned short>(previous_)); }
-
 DEFINE_CLASS(COMMANDSDIALOG)
 DECLARE_METHODS(COMMANDSDIALOG, CHECKROW)
 DEFINE_CLASS(MARKINGDIALOG)

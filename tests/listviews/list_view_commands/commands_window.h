@@ -14,6 +14,7 @@
 #include "choices/icon_list_box/grouping_list_box.h"
 #include "choices/list_box/framework_list_box.h"
 #include "commands_test_ids.h"
+#include "core/testing/test_scopes.h"
 #include "listviews/delete_protocol/list_view_delete.h"
 #include "listviews/list_view/list_view.h"
 #include "platform/runtime/testing/recording_services.h"
@@ -68,29 +69,8 @@ class OWNEDDIALOG : public _DIALOGWINDOW {
 // The record number a row holds, as text ("-" for NIL).
 std::string RecnoOf(const LISTVIEWITEM& row);
 
-// The registry functions on a key of the tests' own, removed afterwards.
-class TestApplicationKey {
-public:
-    TestApplicationKey();
-    ~TestApplicationKey();
-    TestApplicationKey(const TestApplicationKey&) = delete;
-    TestApplicationKey& operator=(const TestApplicationKey&) = delete;
-
-private:
-    std::string previousName_;
-};
-
-// The user-interface language while the scope lasts.
-class Language {
-public:
-    explicit Language(long language);
-    ~Language();
-    Language(const Language&) = delete;
-    Language& operator=(const Language&) = delete;
-
-private:
-    long previous_;
-};
+using testing::Language;
+using testing::TestApplicationKey;
 
 // A dialog of the given class under the application object, boxes recorded.
 template <class Dialog = COMMANDSDIALOG>
