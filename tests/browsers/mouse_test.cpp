@@ -99,8 +99,7 @@ TEST_F(BrowseMouse, DoubleClicksEditOrPickByTheFlags) {
     ASSERT_TRUE(dialog.nodes->ADDITEM(Symbol(), node));
     RECT nodeRect{};
     const auto first = HTREEITEM(::SendMessageA(dialog.nodes->HANDLE(), TVM_GETNEXTITEM, TVGN_ROOT, 0));
-    *reinterpret_cast<HTREEITEM*>(&nodeRect) = first;
-    ::SendMessageA(dialog.nodes->HANDLE(), TVM_GETITEMRECT, TRUE, LPARAM(&nodeRect));
+    ASSERT_TRUE(TreeView_GetItemRect(dialog.nodes->HANDLE(), first, &nodeRect, TRUE));
     RECT boxRow{};
     ::SendMessageA(dialog.ODATALISTBOX->HANDLE(), LB_GETITEMRECT, 0, LPARAM(&boxRow));
     const struct {
