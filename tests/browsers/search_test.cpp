@@ -3,7 +3,9 @@
 // walk; search numbers; the descending option kept in the registry.
 #include <gtest/gtest.h>
 
+#include "core/helpers/system_error.h"
 #include "core/registry/registry_functions.h"
+#include "data/tables/search_functions.h"
 #include "data/tables/table_driver.h"
 #include "platform/gui/app.h"
 #include "platform/gui/testing/modal_script.h"
@@ -299,6 +301,71 @@ TEST_F(SearchOptions, DescendingIsKeptInTheRegistryWithItsMenuMark) {
     ASSERT_TRUE(window.Open());
     EXPECT_TRUE(window.LSEARCHDESC);
     window.ENDWINDOW();
+}
+
+}  // namespace
+}  // namespace brinsolate::test
+
+namespace brinsolate::test {
+namespace {
+
+using SearchVariants = SearchTest;
+
+TEST_F(SearchVariants, TheDataWindowThreeTableWalkGoesOnFromWhereTheInnerWalkLeftTheTable) {
+    CreateTables(10);
+    // The third level searches the second table's own work area: the dialog
+    // puts that table back after each inner walk, the data window does not.
+    SEARCHTEST dialog;
+    ASSERT_TRUE(dialog.Open());
+    dialog.DATASEARCH3("MEMBER", "NAME", "GRP", "GRP", "CODE", "CODE", "GRP", "CODE", Value("AA0000"),
+                       dialog.WPROCESSID);
+    EXPECT_EQ(dialog.Names(), (std::vector<std::string>{"GR00A", "GR00B", "GR00A", "GR00B"}));
+    dialog.ENDDIALOG(0);
+
+    DATASEARCHTEST window;
+    ASSERT_TRUE(window.Open());
+    window.LSEARCHDESC = false;
+    window.DATASEARCH3("MEMBER", "NAME", "GRP", "GRP", "CODE", "CODE", "GRP", "CODE", Value("AA0000"),
+                       window.WPROCESSID);
+    EXPECT_EQ(window.Names(), (std::vector<std::string>{"GR00A", "GR00B"}));
+    window.ENDWINDOW();
+}
+
+TEST_F(SearchVariants, AMissingLinkFieldIsFatalWithItsOwnText) {
+    CreateTables(3);
+    std::vector<std::string> errors;
+    SetSystemErrorHandler([&](const std::string& message) { errors.push_back(message); });
+    InArea("MEMBER", [&](tables::WorkArea&) {
+        EXPECT_EQ(VOFIELDGETEX("NOPE", false, Value(7L)), Value(7L));
+        EXPECT_TRUE(errors.empty());
+        VOFIELDGET("NOPE");
+        EXPECT_EQ(VOFIELDGET("GRP"), Value("G00"));
+    });
+    SetSystemErrorHandler({});
+    EXPECT_EQ(errors, std::vector<std::string>{"FieldName \"NOPE\" not found <VOFieldGetEx> !"});
+}
+
+TEST_F(SearchVariants, TheAllDataBoxListsEverythingAndTypingUnticksIt) {
+    CreateTables(30);
+    SEARCHTEST dialog;
+    ASSERT_TRUE(dialog.Open());
+    ::SetForegroundWindow(dialog.HANDLE());
+    testing::ClickControl(dialog.HANDLE(), ID_SEARCH_ALL);
+    ASSERT_TRUE(testing::PumpUntil([&] { return dialog.ODATALISTVIEW->ITEMCOUNT() == 30; }))
+        << dialog.OSEMUADATA->CHECKED() << " " << dialog.ODATALISTVIEW->ITEMCOUNT();
+    dialog.name->SETFOCUS();
+    testing::PumpFor(30);
+    testing::PressKey('A');
+    ASSERT_TRUE(testing::PumpUntil([&] { return dialog.ODATALISTVIEW->ITEMCOUNT() == 6; }))
+        << dialog.ODATALISTVIEW->ITEMCOUNT();
+    EXPECT_FALSE(dialog.OSEMUADATA->CHECKED());
+    // With an only-list the clear empties the listed field alone.
+    ::SetWindowTextA(::GetDlgItem(dialog.HANDLE(), ID_SEARCH_OTHER), "x");
+    dialog.ADDONLYOBJECT(ID_SEARCH_NAME);
+    dialog.BUTTONHAPUSSLE();
+    EXPECT_EQ(dialog.name->CAPTION(), "");
+    EXPECT_EQ(testing::TextOf(dialog.HANDLE(), ID_SEARCH_OTHER), "x");
+    dialog.ENDDIALOG(0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/helpers/system_error.h"
 #include "data/tables/table_driver.h"
+#include "data/tables/vo_navigation.h"
 #include "data/tables/vo_open.h"
 #include "data/tables/vo_seek.h"
 #include "platform/runtime/frame_stack.h"
@@ -11,7 +12,7 @@
 namespace brinsolate {
 namespace {
 
-// The controlling key of the current record (the blank key on the phantom record).
+// The controlling key of the current record; NIL off the records.
 Value CurrentKey(tables::WorkArea& area) {
     const auto key = area.KeyValue();
     return key ? KeyValueOf(*key) : Value();
@@ -52,6 +53,10 @@ Value VOFIELDGETEX(const std::string& cField, bool lError, const Value& uDefault
 bool FitsControllingKey(const Value& uKey) {
     tables::WorkArea* area = CurrentTable();
     if (!area || !area->Order()) return false;
+    // Off the records (at the end) there is no key to compare with: the
+    // first record shows the key's kind; the seek moves the table anyway.
+    if (!area->KeyValue()) VOGOTOP();
+    if (!area->KeyValue()) return false;
     const Value key = CurrentKey(*area);
     if (uKey.IsNumeric()) return key.IsNumeric();
     if (uKey.Kind() != key.Kind()) return false;

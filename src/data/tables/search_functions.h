@@ -21,6 +21,8 @@ Value VOFIELDGET(const std::string& cField);
 Value VOFIELDGETEX(const std::string& cField, bool lError, const Value& uDefault);
 // TRUE when uKey can be sought in the controlling order of the current work
 // area: the key's type, and for a text no more characters than the key has.
+// A table standing off its records goes to its first one to tell; an empty
+// table answers FALSE.
 bool FitsControllingKey(const Value& uKey);
 
 }  // namespace brinsolate
