@@ -10,6 +10,7 @@
 #include "platform/gui/app.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/gui/testing/pointer_input.h"
+#include "browse_windows.h"
 #include "search_windows.h"
 
 namespace brinsolate::test {
@@ -366,6 +367,28 @@ TEST_F(SearchVariants, TheAllDataBoxListsEverythingAndTypingUnticksIt) {
     EXPECT_EQ(dialog.name->CAPTION(), "");
     EXPECT_EQ(testing::TextOf(dialog.HANDLE(), ID_SEARCH_OTHER), "x");
     dialog.ENDDIALOG(0);
+}
+
+TEST_F(SearchVariants, ThePopUpSearchListsAndStopsWhenItLosesTheFocus) {
+    CreateTables();
+    BROWSEHOST host;
+    ASSERT_TRUE(host.Open());
+    POPUPSEARCHTEST popup;
+    popup.LWINCARI = true;  // stays open when it loses the activation, so the stop alone shows
+    ASSERT_TRUE(popup.Open("SearchTest", host.edit));
+    ::SetForegroundWindow(popup.HANDLE());
+    testing::PumpFor(30);
+    popup.name->CAPTION("AB");
+    popup.DATASEARCH(Value(998L));
+    EXPECT_EQ(popup.ODATALISTVIEW->ITEMCOUNT(), 80);
+    popup.onRow = [&](int row) {
+        if (row == 3) ::SetForegroundWindow(host.HANDLE());
+    };
+    popup.DATASEARCH(Value(998L));
+    EXPECT_LT(popup.ODATALISTVIEW->ITEMCOUNT(), 80);
+    popup.onRow = nullptr;
+    host.edit->CHOICE(nullptr);
+    popup.ENDDIALOG(0);
 }
 
 }  // namespace

@@ -14,9 +14,11 @@
 namespace brinsolate::test {
 
 template <class Search>
-bool SearchDialogFor<Search>::Open(const char* resource) {
+bool SearchDialogFor<Search>::Open(const char* resource, CONTROL* at) {
     if constexpr (std::is_base_of_v<_DATAWINDOW, Search>) {
         if (!this->INIT(nullptr, resource)) return false;
+    } else if constexpr (std::is_base_of_v<_BCOMBOEDITCHOICE, Search>) {
+        if (!this->INIT(at, resource)) return false;
     } else {
         this->PREINIT();
         if (!this->INIT(nullptr, resource, false)) return false;
@@ -72,11 +74,14 @@ std::vector<std::string> SearchDialogFor<Search>::Names() const {
 
 template class SearchDialogFor<_DWBROWSERSEARCH>;
 template class SearchDialogFor<_DWDATASEARCH>;
+template class SearchDialogFor<_DWBROWSERSEARCHPILIH>;
 
 DEFINE_CLASS(SEARCHTEST)
 DECLARE_METHODS(SEARCHTEST, DATASEARCHEX, CHECKEDITSEARCH)
 DEFINE_CLASS(DATASEARCHTEST)
 DECLARE_METHODS(DATASEARCHTEST, DATASEARCHEX, CHECKEDITSEARCH)
+DEFINE_CLASS(POPUPSEARCHTEST)
+DECLARE_METHODS(POPUPSEARCHTEST, DATASEARCHEX, CHECKEDITSEARCH)
 
 void SearchTest::SetUp() {
     previousName_ = APPLICATIONNAMEGET();

@@ -20,8 +20,9 @@ namespace brinsolate::test {
 template <class Search>
 class SearchDialogFor : public Search {
 public:
-    // Opens on `resource` with the name field and the other controls.
-    bool Open(const char* resource = "SearchTest");
+    // Opens on `resource` with the name field and the other controls; a
+    // pop-up opens at the control `at`.
+    bool Open(const char* resource = "SearchTest", CONTROL* at = nullptr);
     bool GETDATA(bool lArg) override;
     // The derived dialog's search: the name field over MEMBER's NAME order.
     bool DATASEARCHEX(const Value& nCode, const Value& uExtra, uint16_t wProcessID);
@@ -39,6 +40,9 @@ class SEARCHTEST : public SearchDialogFor<_DWBROWSERSEARCH> {
 };
 class DATASEARCHTEST : public SearchDialogFor<_DWDATASEARCH> {
     DECLARE_CLASS(DATASEARCHTEST, _DWDATASEARCH)
+};
+class POPUPSEARCHTEST : public SearchDialogFor<_DWBROWSERSEARCHPILIH> {
+    DECLARE_CLASS(POPUPSEARCHTEST, _DWBROWSERSEARCHPILIH)
 };
 
 class SearchTest : public ::testing::Test {
