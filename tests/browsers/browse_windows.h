@@ -32,6 +32,11 @@ public:
         log.push_back(BrowseHookEntry("PILIH", u));
         Browser::BUTTONPILIH(u);
     }
+    // The delete protocol's record step, noted; the row stays.
+    bool LVHAPUSRECORDDOEX(const Value& uAlias, const Value& uExtra) override {
+        log.push_back("DOEX " + uAlias.AsString() + " " + uExtra.AsString());
+        return false;
+    }
     // One row per record: its NO field and the record number in RECNO.
     bool GETDATA(bool lArg) override;
 

@@ -107,5 +107,26 @@ TEST_F(Pick, TheListIsRefilledNotDoubledAndFindsTheCurrentRecordsRow) {
     EXPECT_FALSE(dialog.GETLVITEM());
 }
 
+TEST_F(Pick, TheDeleteWrappersFallBackToTheDialogsListAndAlias) {
+    CreateMembers(3);
+    BROWSETEST dialog;
+    OpenDialog(dialog);
+    ListView_SetItemState(dialog.ODATALISTVIEW->HANDLE(), 1, LVIS_SELECTED, LVIS_SELECTED);
+    const struct {
+        const char* name;
+        Args args;
+    } cases[] = {
+        {"no list", {Value("X")}},
+        {"a list box in the list's place", {Value("X"), Value(RefTo(dialog.ODATALISTBOX)), Value("OTHER")}},
+    };
+    for (const auto& c : cases) {
+        dialog.log.clear();
+        seam.AnswerMessageBoxes({IDYES});
+        EXPECT_TRUE(dialog.Send("LVHAPUSRECORD"_sym, c.args).AsLogic()) << c.name;
+        EXPECT_EQ(dialog.log, std::vector<std::string>{"DOEX MEMBER X"}) << c.name;
+        EXPECT_EQ(seam.messageBoxes.back().text, "Delete current selected record ?") << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace brinsolate::test
