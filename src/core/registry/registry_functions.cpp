@@ -2,6 +2,7 @@
 
 #include "core/registry/registry.h"
 #include "core/settings/global_settings.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 
@@ -41,6 +42,18 @@ std::uint32_t QZREGGETDWORD(std::string_view section, std::string_view valueName
 std::uint32_t QZREGGETDWORDEX(std::string_view section, std::string_view valueName, std::uint32_t defaultValue) {
     const std::uint32_t value = QZREGGETDWORD(section, valueName);
     return QZREGSUCCESS() ? value : defaultValue;
+}
+
+bool RegistryValueIsDword(std::string_view section, std::string_view valueName) {
+    if (!OREGISTRYHKCU) return false;
+    RegistryKey key;
+    if (::RegOpenKeyExA(OREGISTRYHKCU->KEY(), OREGISTRYHKCU->BUILD_FULL_SUBKEY(SectionPath(section)).c_str(), 0,
+                        KEY_QUERY_VALUE, key.put()) != ERROR_SUCCESS)
+        return false;
+    DWORD type = REG_NONE;
+    return ::RegQueryValueExA(key.get(), std::string(valueName).c_str(), nullptr, &type, nullptr, nullptr) ==
+               ERROR_SUCCESS &&
+           type == REG_DWORD;
 }
 
 std::uint16_t QZREGGETWORD(std::string_view section, std::string_view valueName) {

@@ -38,6 +38,11 @@ std::int32_t QZREGCREATEKEY(std::string_view section);
 // Removes the section with all its subkeys and values.
 std::int32_t QZREGDELETEKEY(std::string_view section);
 
+// TRUE when the value exists as a REG_DWORD: the number reads answer 0 with
+// success for a value of another type, which a caller keeping its own start
+// value must tell from a stored 0.
+bool RegistryValueIsDword(std::string_view section, std::string_view valueName);
+
 std::int32_t QZREGLASTERROR();
 bool QZREGSUCCESS();
 

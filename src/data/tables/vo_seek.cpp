@@ -18,16 +18,6 @@ std::string Trim(const std::string& s) {
     return b == std::string::npos ? std::string() : s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
-Value KeyValueOf(const tables::FieldValue& key) {
-    if (const auto* text = std::get_if<std::string>(&key)) return Value(*text);
-    if (const auto* number = std::get_if<double>(&key)) return Value(*number);
-    if (const auto* logic = std::get_if<bool>(&key)) return Value(*logic);
-    const std::string t = std::get<tables::DbfDate>(key).Text();
-    return std::get<tables::DbfDate>(key).DayNumber()
-               ? Value(Date::FromYMD(std::stoi(t.substr(0, 4)), std::stoi(t.substr(4, 2)), std::stoi(t.substr(6, 2))))
-               : Value(Date());
-}
-
 [[noreturn]] void CorruptIndex(const tables::WorkArea& area, const Value& key, const Value& found) {
     const bool english = LANGUAGEGET() == 2;
     const std::string seek = ValueText(key), order = ValueText(found);
@@ -45,6 +35,16 @@ Value KeyValueOf(const tables::FieldValue& key) {
 }
 
 }  // namespace
+
+Value KeyValueOf(const tables::FieldValue& key) {
+    if (const auto* text = std::get_if<std::string>(&key)) return Value(*text);
+    if (const auto* number = std::get_if<double>(&key)) return Value(*number);
+    if (const auto* logic = std::get_if<bool>(&key)) return Value(*logic);
+    const std::string t = std::get<tables::DbfDate>(key).Text();
+    return std::get<tables::DbfDate>(key).DayNumber()
+               ? Value(Date::FromYMD(std::stoi(t.substr(0, 4)), std::stoi(t.substr(4, 2)), std::stoi(t.substr(6, 2))))
+               : Value(Date());
+}
 
 bool VOSEEK(const Value& uKey, bool lSoft, bool lReturn) { return VOSEEKEX(uKey, lSoft, lReturn, false); }
 

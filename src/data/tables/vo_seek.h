@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/runtime/value.h"
+#include "platform/tables/field_value.h"
 
 namespace brinsolate {
 
@@ -20,5 +21,7 @@ bool VOSEEKFAILED();
 uint32_t VOORDERKEYCOUNT(const std::string& cOrder);
 std::string VOORDERNAME();
 uint16_t VOFIELDLEN(const std::string& cField);
+// An index key as the runtime sees it (a date as a date, the empty date for a blank one).
+Value KeyValueOf(const tables::FieldValue& key);
 
 }  // namespace brinsolate

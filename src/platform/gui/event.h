@@ -4,6 +4,8 @@
 // column and item notifications, spinners, tree views, menu commands).
 #pragma once
 
+#include <memory>
+
 #include "platform/runtime/object.h"
 #include "platform/win32/windows_api.h"
 
@@ -59,12 +61,30 @@ class FOCUSCHANGEEVENT : public CONTROLEVENT {
     bool GOTFOCUS() const { return NotifyCode() == EN_SETFOCUS; }
 };
 
-// NM_CLICK, NM_RCLICK, NM_DBLCLK of a list view.
+// NM_CLICK, NM_RCLICK, NM_DBLCLK, NM_RDBLCLK of a list view.
 class LISTVIEWMOUSEEVENT : public CONTROLEVENT {
     DECLARE_CLASS(LISTVIEWMOUSEEVENT, CONTROLEVENT)
     using CONTROLEVENT::CONTROLEVENT;
     // 1-based row under the mouse; 0 when the press hit no row.
     int ITEMINDEX() const;
+    bool POINTONITEM() const { return ITEMINDEX() > 0; }
+    // The row under the mouse, read from the list view; nullptr off the rows.
+    std::shared_ptr<class LISTVIEWITEM> LISTVIEWITEM() const;
+    bool ISRIGHTBUTTON() const { return NotifyCode() == UINT(NM_RCLICK) || NotifyCode() == UINT(NM_RDBLCLK); }
+    bool ISLEFTBUTTON() const { return !ISRIGHTBUTTON(); }
+};
+
+// NM_CLICK, NM_RCLICK, NM_DBLCLK, NM_RDBLCLK of a tree view. The
+// notification carries no point: the node is the one under the cursor
+// when the message was sent.
+class TREEVIEWMOUSEEVENT : public CONTROLEVENT {
+    DECLARE_CLASS(TREEVIEWMOUSEEVENT, CONTROLEVENT)
+    using CONTROLEVENT::CONTROLEVENT;
+    // The node under the mouse (on its label or picture), or null.
+    HTREEITEM ITEMHANDLE() const;
+    bool POINTONITEM() const { return ITEMHANDLE() != nullptr; }
+    // The node under the mouse, read from the tree view; nullptr off the nodes.
+    std::shared_ptr<class TREEVIEWITEM> TREEVIEWITEM() const;
     bool ISRIGHTBUTTON() const { return NotifyCode() == UINT(NM_RCLICK) || NotifyCode() == UINT(NM_RDBLCLK); }
     bool ISLEFTBUTTON() const { return !ISRIGHTBUTTON(); }
 };

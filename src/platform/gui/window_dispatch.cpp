@@ -122,6 +122,7 @@ LRESULT WINDOW::DispatchCommand(EVENT& e) {
         if (code == CBN_EDITCHANGE) target.EDITCHANGE(event);
     } else if (IsClass(controlHandle, "ListBox")) {
         if (code == LBN_SELCHANGE) target.LISTBOXSELECT(event);
+        if (code == LBN_DBLCLK) target.LISTBOXCLICK(event);
     }
     return DEFAULT(e);
 }
@@ -136,13 +137,22 @@ LRESULT WINDOW::DispatchNotify(EVENT& e) {
     switch (header.code) {
         case NM_CLICK:
         case NM_RCLICK:
+        case NM_DBLCLK:
+        case NM_RDBLCLK: {
+            const bool twice = header.code == UINT(NM_DBLCLK) || header.code == UINT(NM_RDBLCLK);
             if (IsClass(header.hwndFrom, WC_LISTVIEWA)) {
                 auto mouse = As<LISTVIEWMOUSEEVENT>(event);
-                target.LISTVIEWMOUSEBUTTONDOWN(mouse);
+                if (twice) target.LISTVIEWMOUSEBUTTONDOUBLECLICK(mouse);
+                else target.LISTVIEWMOUSEBUTTONDOWN(mouse);
+            } else if (IsClass(header.hwndFrom, WC_TREEVIEWA)) {
+                auto mouse = As<TREEVIEWMOUSEEVENT>(event);
+                if (twice) target.TREEVIEWMOUSEBUTTONDOUBLECLICK(mouse);
+                else target.TREEVIEWMOUSEBUTTONDOWN(mouse);
             } else {
                 raised = false;
             }
             break;
+        }
         case LVN_COLUMNCLICK: {
             auto column = As<LISTVIEWCOLUMNCLICKEVENT>(event);
             target.LISTVIEWCOLUMNCLICK(column);

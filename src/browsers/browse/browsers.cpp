@@ -1,0 +1,31 @@
+#include "browsers/browse/browsers.h"
+
+#include "windows/window_base/optional_hook.h"
+
+namespace brinsolate {
+
+void _DWBROWSERE::POSTINIT(const Value& oOwner, const Value& lNewData) {
+    _DWBROWSER::POSTINIT(oOwner, lNewData);
+    newData_ = lNewData.AsLogic();
+    SendIfMethod(this, "BUTTONRESET"_sym);
+}
+
+// The names the buttons, the lists and derived dialogs reach by name.
+#define BRI_BROWSE_METHODS(CLASS)                                                                              \
+    DECLARE_METHODS(CLASS, BUTTONPILIH, BUTTONTAMBAH, BUTTONKOREKSI, BUTTONHAPUS, GETDATA, CHECKBUTTONSTATELV, \
+                    CHECKBUTTONSTATELB, CHECKLVSTATE, LVITEMCHECK, LISTBOXMOUSEBUTTONDOWN, CHECKDOUBLECLICK,   \
+                    GETLVITEM, LVSHOWALLDATA, LVHAPUSRECORD, LVHAPUSITEM, LBHAPUSRECORD, LBHAPUSITEM)          \
+    DECLARE_ACCESSES(CLASS, ACTALIAS, DISABLEALL, DISABLETAMBAH, DISABLEKOREKSI, DISABLEHAPUS, DISABLECETAK)
+
+DEFINE_CLASS(_DWBROWSER)
+BRI_BROWSE_METHODS(_DWBROWSER)
+DEFINE_CLASS(_DWDATABROWSER)
+BRI_BROWSE_METHODS(_DWDATABROWSER)
+DEFINE_CLASS(_DWBROWSERPILIH)
+BRI_BROWSE_METHODS(_DWBROWSERPILIH)
+#undef BRI_BROWSE_METHODS
+
+DEFINE_CLASS(_DWBROWSERE)
+DECLARE_ACCESSES(_DWBROWSERE, NEWDATA, EDITRECNO)
+
+}  // namespace brinsolate
