@@ -193,16 +193,28 @@ TEST_F(PagedListLive, CaptionClicksSortOnTheServerAndTheListCanShrink) {
 TEST_F(PagedListLive, AFaultedPageKeepsTheRowsAndShowsTheAnswer) {
     window.grid->HTTPREFRESH();
     const uint32_t size = PageSize();
-    for (const char* kind : {"text", "drop"}) {
-        SCOPED_TRACE(kind);
-        ASSERT_EQ(SwitchFault(PagedScope(), "/jsphp/luntiplist.php", kind, "Server is under maintenance"), "Ok:1");
+    const struct {
+        const char* kind;
+        const char* arg;  // form-encoded
+        const char* box;  // the start of the error box's text
+    } faults[] = {
+        {"text", "Server%20is%20under%20maintenance", "Server is under maintenance"},
+        {"text", "%5B1%2C2%5D", "[1,2]"},  // an array is no answer object
+        {"text", "%7B%22total%22%3A", "JSONParser:"},
+        {"drop", "", "HTTP: "},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.arg);
+        ASSERT_EQ(SwitchFault(PagedScope(), "/jsphp/luntiplist.php", fault.kind, fault.arg), "Ok:1");
         seam.messageBoxes.clear();
         window.grid->HTTPNEXTPAGE();
-        ASSERT_EQ(seam.messageBoxes.size(), 1u);  // the error box, owned by the window
-        if (std::string(kind) == "text") EXPECT_EQ(seam.messageBoxes[0].text, "Server is under maintenance");
-        EXPECT_EQ(window.table->LASTREC(), size);
+        ASSERT_EQ(seam.messageBoxes.size(), 1u);
+        EXPECT_TRUE(seam.messageBoxes[0].text.starts_with(fault.box)) << seam.messageBoxes[0].text;
+        EXPECT_EQ(seam.messageBoxes[0].owner, uintptr_t(window.HANDLE()));
+        EXPECT_EQ(window.table->LASTREC(), size);  // the rows, counts and time stay
         EXPECT_EQ(FirstId(), 1);
         EXPECT_EQ(Text(kPagedTime), "04-04-2024 13:45");
+        EXPECT_EQ(Text(kPagedPage), "2");
         ASSERT_EQ(SwitchFault(PagedScope(), "/jsphp/luntiplist.php", ""), "Ok:1");
         window.grid->HTTPFIRSTPAGE();
     }
