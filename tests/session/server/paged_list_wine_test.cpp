@@ -4,12 +4,10 @@
 // sort on the server, and the server counts the requests.
 #include <gtest/gtest.h>
 
-#include "core/json/json_array.h"
 #include "core/json/json_object.h"
 #include "core/private_messages.h"
-#include "data/grid/framework_array_server.h"
-#include "data/grid/paged_browser.h"
 #include "live_server.h"
+#include "payment_types_test_window.h"
 #include "platform/gui/canvas_coordinates.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/gui/testing/pointer_input.h"
@@ -20,49 +18,6 @@
 #include "windows/dialog/dialog_window.h"
 
 namespace brinsolate {
-
-class PAYMENTTYPESTESTWINDOW : public _DIALOGWINDOW {
-    DECLARE_CLASS(PAYMENTTYPESTESTWINDOW, _DIALOGWINDOW)
-    bool Create() {
-        PREINIT();
-        if (!INIT(nullptr, "PagedListWindow", false)) return false;
-        RECT client{};
-        ::GetClientRect(HANDLE(), &client);
-        table = std::make_shared<_BARRAYSERVER>(Array{Array{"ID", "N", 10, 0}, Array{"LUNASTIPE", "C", 40, 0}}, Value(),
-                                                Value(2), Value(1));
-        grid = OwnControl(
-            std::make_unique<_BBROWSERHTTP>(this, 100, POINT{4, 40}, DIMENSION{client.right - 8, client.bottom - 44}));
-        grid->USE(std::dynamic_pointer_cast<VOBJECT>(table), Array{Value("ID"), Value("LUNASTIPE")});
-        grid->HTTPADDRESS("luntiplist.php");
-        grid->SORTCOLUMN("ID");
-        grid->ENABLESORTMAKER();
-        OHTTPBROWSER = grid;
-        grid->SHOW();
-        POSTINIT();
-        return true;
-    }
-    // The rows of the answer replace the table's, as the payment types window does.
-    void BROWSERHTTPLOADDATAEX(const Value& oAnswer) {
-        const auto answer = std::dynamic_pointer_cast<JSONOBJECT>(oAnswer.AsObject());
-        table->SUSPENDNOTIFICATION();
-        table->ZAP();
-        if (const JsonValueRef rows = answer->GETJSONVALUE("rows"))
-            for (const JsonValueRef& row : rows->VALASARRAY()->AVALUES()) {
-                table->APPEND();
-                table->FIELDPUT("ID", Value(row->VALASOBJECT()->GETLONGINT("id")));
-                table->FIELDPUT("LUNASTIPE", Value(row->VALASOBJECT()->GETSTRING("lunastipe")));
-            }
-        table->GOTOP();
-        table->RESETNOTIFICATION();
-        grid->REFRESH();
-    }
-
-    _BBROWSERHTTP* grid = nullptr;
-    std::shared_ptr<_BARRAYSERVER> table;
-};
-
-DEFINE_CLASS(PAYMENTTYPESTESTWINDOW)
-DECLARE_METHODS(PAYMENTTYPESTESTWINDOW, BROWSERHTTPLOADDATAEX)
 
 namespace {
 
