@@ -17,15 +17,20 @@ cmake -S "$root" -B "$root/build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBR
 cmake --build "$root/build/bench" -j4 --target curl_request_bench >/dev/null
 
 measure() {
-  local client first next last goto size curl
-  client=$(wine "$root/build/win64/tests/session/server/paged_grid_bench.exe")
+  set -e
+  local client first next last goto size curl curllast
+  client=$(wine "$root/build/win64/tests/session/server/paged_grid_bench.exe" | tr -d "\r")
   read -r first next last goto size <<<"$client"
-  curl=$("$root/build/bench/bench/http_request/curl_request_bench" 21 /pagedbench/jsphp/luntiplist.php \
+  curl=$(BRI_TEST_SERVER=$BRI_TEST_SERVER/pagedbench "$root/build/bench/bench/http_request/curl_request_bench" 21 \
+    /jsphp/luntiplist.php \
     page=2 limit="$size" sidx=ID sord=ASC)
-  awk -v f="$first" -v n="$next" -v l="$last" -v g="$goto" -v u="$curl" -v s="$size" 'BEGIN {
+  # The last page alone through libcurl: what the server's offset costs, without the client.
+  curllast=$(BRI_TEST_SERVER=$BRI_TEST_SERVER/pagedbench "$root/build/bench/bench/http_request/curl_request_bench" 21 \
+    /jsphp/luntiplist.php page=$(( (100000 + size - 1) / size )) limit="$size" sidx=ID sord=ASC)
+  awk -v cl="$curllast" -v f="$first" -v n="$next" -v l="$last" -v g="$goto" -v u="$curl" -v s="$size" 'BEGIN {
     printf "page size: %d rows of 100,000\n", s
     printf "client (grid under Wine): first %.1f ms, next median %.1f ms, last %.1f ms, page 2,500 %.1f ms\n", f, n, l, g
-    printf "libcurl same request median: %.1f ms\n", u
+    printf "libcurl same request median: %.1f ms (page 2), %.1f ms (last page)\n", u, cl
     printf "next median - libcurl: %.1f ms (target <= 60): %s\n", n - u, (n - u <= 60 ? "met" : "MISSED")
     printf "last / first: %.2f (target within 20%%): %s\n", l / f, (l <= 1.2 * f ? "met" : "MISSED") }'
 }
