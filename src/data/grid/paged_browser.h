@@ -73,11 +73,7 @@ class _BBROWSERHTTP : public _BBROWSER, public PagedGridKeys {
     void DESTROY();
 
     const PagedListState& State() const { return state_; }
-    // The bar's controls, for the owner's layout and for tests.
-    _FIXEDTEXT* ODCROWRANGE_() const { return ODCROWRANGE.get(); }
-    _FIXEDTEXT* ODCPAGECOUNT_() const { return ODCPAGECOUNT.get(); }
-    _FIXEDTEXT* ODCSERVERTIME_() const { return ODCSERVERTIME.get(); }
-    _FIXEDTEXT* ODCNAVBAR_() const { return ODCNAVBAR.get(); }
+    // The page button, whose tip REFRESHSTATE sets.
     _PUSHBUTTONBROWSER* OCCPAGE_() const { return OCCPAGE.get(); }
 
 private:
