@@ -3,6 +3,12 @@
 // same multipart form) made in-process with libcurl, one easy handle reused
 // as a libcurl client would. Prints the median in milliseconds; run.sh runs
 // it beside the client in the same session.
+//
+//   curl_request_bench [COUNT [PATH [NAME=VALUE...]]]
+//
+// A PATH other than the server time's posts the fields after the fixed ones,
+// as operator 1 at branch 1, and expects a JSON object (the paged grid's
+// benchmark asks "/jsphp/luntiplist.php" so).
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -53,6 +59,8 @@ int main(int argc, char** argv) {
     }
     const int count = std::clamp(argc > 1 ? std::atoi(argv[1]) : 100, 1, 1000);
     const std::string base = std::string("http://") + server;
+    const std::string path = argc > 2 ? argv[2] : "/jsphp/getserverdatetime.php";
+    const bool timePage = argc <= 2;
 
     curl_global_init(CURL_GLOBAL_DEFAULT);
     CURL* curl = curl_easy_init();
@@ -66,13 +74,18 @@ int main(int argc, char** argv) {
         const std::string coded = Post(curl, base + "/_getcode.php", nullptr);
         curl_mime* form = curl_mime_init(curl);
         AddField(form, "processcode", brinsolate::GETCODEDECODE(brinsolate::CodedTextOfAnswer(coded), webCode));
-        AddField(form, "userid", "0");
-        AddField(form, "cabang", "0");
+        AddField(form, "userid", timePage ? "0" : "1");
+        AddField(form, "cabang", timePage ? "0" : "1");
         AddField(form, "computer", "BENCH");
-        const std::string answer = Post(curl, base + "/jsphp/getserverdatetime.php", form);
+        for (int a = 3; a < argc; ++a) {
+            const std::string pair = argv[a];
+            const std::size_t equals = pair.find('=');
+            AddField(form, pair.substr(0, equals).c_str(), equals == std::string::npos ? "" : pair.substr(equals + 1));
+        }
+        const std::string answer = Post(curl, base + path, form);
         curl_mime_free(form);
         const auto end = std::chrono::steady_clock::now();
-        if (answer.size() != 14) {
+        if (timePage ? answer.size() != 14 : !answer.starts_with("{\"")) {
             std::fprintf(stderr, "curl_request_bench: unexpected answer: %s\n", answer.c_str());
             return 1;
         }

@@ -26,6 +26,10 @@ if ($page === '' || !is_file($file) || (in_array($page, $test_switches, true) &&
 $GLOBALS['bri_scope'] = $m[1] !== '' ? $m[1] : 'main';
 
 if (!in_array($page, $test_switches, true)) {
+    if (getenv('BRI_SERVER_FAULTS') === '1') {
+        db()->prepare('INSERT INTO request_counts (page, count) VALUES (?, 1)
+                       ON CONFLICT(page) DO UPDATE SET count = count + 1')->execute([$page]);
+    }
     play_fault($page);
 }
 require $file;

@@ -32,3 +32,5 @@ CREATE TABLE IF NOT EXISTS mutations (
   inputip TEXT NOT NULL, inputcomputer TEXT NOT NULL);
 -- Test switch: a fault the router plays for one page instead of the page.
 CREATE TABLE IF NOT EXISTS faults (page TEXT PRIMARY KEY, kind TEXT NOT NULL, arg TEXT NOT NULL DEFAULT '');
+-- Test switch: requests served per page, counted while the test switches are on.
+CREATE TABLE IF NOT EXISTS request_counts (page TEXT PRIMARY KEY, count INTEGER NOT NULL);

@@ -39,9 +39,13 @@ void _BBROWSER::ENABLESORTMAKER() {
     DWORIGINALORDER = data && data->ORDERINFO(order_info::kCount).AsLong() > 0
                           ? uint32_t(data->ORDERINFO(order_info::kNumber).AsLong())
                           : 0;
-    ENABLECAPTIONCLICK(true);
     MENUCONTEXTADD(true, int(msg::kCmdListFirst),
                    HYPERLABEL(Symbol("RETURNORIGINALSORTING"), "Return to Original Sorting"), Value(1));
+    MakeSortCaptions();
+}
+
+void _BBROWSER::MakeSortCaptions() {
+    ENABLECAPTIONCLICK(true);
     const auto marker = std::make_shared<class FONT>(9, "Marlett");
     for (const auto& column : COLUMNLIST()) {
         if (!IsBound(*column)) continue;

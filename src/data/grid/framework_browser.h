@@ -64,6 +64,13 @@ class _BBROWSER : public BBROWSER, public GridMenuHooks, public TickAllRows {
     void CHECKCOLUMNSTATE();
     const std::shared_ptr<_BCHECKCOLUMN>& CheckColumn() const { return OCHECKCOLUMN; }
 
+protected:
+    // Caption clicks on, and every column bound to a field a caption of its
+    // text and a Marlett marker slot, 20 pixels wider.
+    void MakeSortCaptions();
+    bool IsBound(const BDATACOLUMN& column) const;
+    void SetMarker(BDATACOLUMN& column, const std::string& marker);
+
 private:
     bool LDRAGGING = false;
     int32_t IDRAGX = 0;
@@ -77,8 +84,6 @@ private:
 
     void AddInfoKey();
 
-    bool IsBound(const BDATACOLUMN& column) const;
-    void SetMarker(BDATACOLUMN& column, const std::string& marker);
     std::shared_ptr<class MENU> ContextMenuAt(const Value& number, bool make);
     void ToggleCurrent();
 };

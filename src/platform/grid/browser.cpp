@@ -249,9 +249,11 @@ int BBROWSER::DataHeight() const {
 
 int BBROWSER::FullRows() const { return std::max(1, DataHeight() / rowHeight_); }
 
+int BBROWSER::RowsThatFit() const { return (DataHeight() + rowHeight_ - 1) / rowHeight_; }
+
 int BBROWSER::VISIBLEROWCOUNT() const {
     if (!data_) return 0;
-    const int fit = (DataHeight() + rowHeight_ - 1) / rowHeight_;
+    const int fit = RowsThatFit();
     const int64_t left = int64_t(data_->PositionCount()) - int64_t(top_) + 1;
     return int(std::clamp<int64_t>(left, 0, fit));
 }

@@ -127,6 +127,8 @@ class BBROWSER : public CONTROL, public GridControl, private ServerListener {
     uint32_t FIRSTVISIBLERECNO() const;
     // Rows that fit the data area, the last one partly shown included.
     int VISIBLEROWCOUNT() const;
+    // Rows that fit the data area, however many records there are.
+    int RowsThatFit() const;
     // The visible row (1-based) that shows `recno`; 0 when it is not on the screen.
     int GETVISIBLEPOSFROMRECNO(uint32_t recno) const;
     // One entry per visible row: 1 record number, 2 top pixel, 3 height,

@@ -22,6 +22,8 @@ class APP;
 class ACCELERATOR;
 class CONTROL;
 class ICON;
+class JSONOBJECT;
+struct HTTPLOADDATAPARAM;
 class MENU;
 class POINTER;
 
@@ -198,6 +200,11 @@ class WINDOW : public MessageTarget {
     // Records where the control is now in its alignment entry, so the next
     // change of size starts from there; a control without one: nothing.
     void UPDATEALIGN(CONTROL* oControl);
+    // The page of a server-paged list that `param` asks for, as the answer's
+    // root object; no object once the operator was told what went wrong.
+    // Sent through the loader the server session installs
+    // (windows/additions/browser_http_loader.h).
+    std::shared_ptr<JSONOBJECT> BROWSERHTTPLOADDATA(const HTTPLOADDATAPARAM& param);
 
 protected:
     // Creates a window of the layer's own window class and binds it.

@@ -1,18 +1,54 @@
 #include "session/server/paged_list_request.h"
 
+#include "core/boxes/message_boxes.h"
+#include "core/json/json_parser.h"
+#include "session/server/answer_kind.h"
+#include "session/startup/server_session.h"
+#include "utility/busy_windows/process_window.h"
+#include "windows/additions/browser_http_loader.h"
+
 namespace brinsolate {
 
-std::string SendPagedListRequest(QZHTTP& session, const PagedListRequest& request) {
+std::string SendPagedListRequest(QZHTTP& session, const HTTPLOADDATAPARAM& param) {
     session.DATARESET();
-    session.DATAADD("page", Value(request.page));
-    session.DATAADD("limit", Value(request.limit));
-    session.DATAADD("sidx", Value(request.sortColumn));
-    session.DATAADD("sord", Value(request.sortOrder));
-    for (const Value& pair : request.filters.Items()) {
+    session.DATAADD("page", Value(param.DWPAGE));
+    session.DATAADD("limit", Value(param.DWLIMIT));
+    session.DATAADD("sidx", Value(param.CSORTCOLUMN));
+    session.DATAADD("sord", Value(param.CSORTORDER));
+    for (const Value& pair : param.AFILTER.Items()) {
         const Array filter = pair.AsArray();
         if (filter.Size() >= 2 && !filter[1].IsNil()) session.DATAADD(filter[0].AsString(), filter[1]);
     }
-    return session.GETDOCUMENT("/jsphp/" + request.address);
+    return session.GETDOCUMENT("/jsphp/" + param.CADDRESS);
+}
+
+std::shared_ptr<JSONOBJECT> LoadPagedList(WINDOW& window, QZHTTP& session, const HTTPLOADDATAPARAM& param) {
+    std::string answer;
+    {
+        WINPROCESS progress;
+        const bool shown = progress.INIT(&window);
+        if (shown) {
+            progress.ODCINFO1->CAPTION("Loading Data...");
+            progress.ODCINFO2->CAPTION(param.CADDRESS);
+            progress.SHOW();
+        }
+        answer = SendPagedListRequest(session, param);
+        if (shown) progress.ENDDIALOG();
+    }
+    std::string message = answer;
+    if (IsJsonAnswer(answer)) {
+        JSONPARSER parser;
+        parser.LOADFROMSTRING(answer);
+        if (parser.CERRMSG.empty()) return parser.ROOTJSON()->VALASOBJECT();
+        message = parser.CERRMSG + "\r\n" + answer;
+    }
+    BOXERROR(&window, message);
+    return nullptr;
+}
+
+void InstallPagedListLoader() {
+    SetBrowserHttpLoader(
+        [](WINDOW& window, const HTTPLOADDATAPARAM& param) { return LoadPagedList(window, Session(), param); });
 }
 
 }  // namespace brinsolate

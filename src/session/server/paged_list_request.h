@@ -1,27 +1,28 @@
 // The request of one page of a server-paged list: "page", "limit", "sidx",
 // "sord", then one field per filter pair whose value is not NIL, posted to
-// "/jsphp/" + the list's page. Answers the answer text; the caller takes it
-// as JSON when IsJsonAnswer() holds and shows it otherwise.
+// "/jsphp/" + the list's page. LoadPagedList is every window's
+// BROWSERHTTPLOADDATA: it shows the progress window meanwhile, and the
+// operator an error box when the answer is no JSON object.
 #pragma once
 
-#include <cstdint>
+#include <memory>
 #include <string>
-#include <string_view>
 
-#include "platform/runtime/value.h"
+#include "data/grid/http_load_data_param.h"
 #include "session/server/qzhttp.h"
 
 namespace brinsolate {
 
-struct PagedListRequest {
-    std::string address;  // the list's page under "/jsphp/", "luntiplist.php"
-    uint32_t page = 1;
-    uint32_t limit = 0;
-    std::string sortColumn;
-    std::string sortOrder;  // "ASC" or "DESC"
-    Array filters;          // pairs {field name, value}
-};
+class JSONOBJECT;
+class WINDOW;
 
-std::string SendPagedListRequest(QZHTTP& session, const PagedListRequest& request);
+// Answers the answer text, or the session's "HTTP: " text.
+std::string SendPagedListRequest(QZHTTP& session, const HTTPLOADDATAPARAM& param);
+
+// The answer's root object, or no object after the error box.
+std::shared_ptr<JSONOBJECT> LoadPagedList(WINDOW& window, QZHTTP& session, const HTTPLOADDATAPARAM& param);
+
+// Makes LoadPagedList on Session() the loader of every window.
+void InstallPagedListLoader();
 
 }  // namespace brinsolate

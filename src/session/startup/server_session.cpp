@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "session/server/paged_list_request.h"
+
 namespace brinsolate {
 namespace {
 
@@ -20,6 +22,7 @@ QZHTTP& Session() {
 QZHTTP& NewSession(const std::string& computerName) {
     Current() = std::make_unique<QZHTTP>();
     Current()->CCOMPUTER = computerName;
+    InstallPagedListLoader();  // the windows' paged lists go through this session
     return *Current();
 }
 

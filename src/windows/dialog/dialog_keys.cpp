@@ -22,8 +22,11 @@ constexpr PageKey kPageKeys[] = {
 bool _DIALOGWINDOW::CHECKKEYEVENT(int nMessage, int64_t nKeyCode, int64_t nLParam) {
     if (nMessage == WM_KEYDOWN && ISKEYCONTROLPRESS() && !ISKEYSHIFTPRESS()) {
         if (nKeyCode == VK_F4) SLELASTLOSTFOCUSVALUE();
+        // A grid with the focus runs its own page keys: one action per key press.
+        const auto* grid = dynamic_cast<const CONTROL*>(OHTTPBROWSER);
+        const bool gridHasFocus = grid && grid->HANDLE() && ::GetFocus() == grid->HANDLE();
         for (const PageKey& page : kPageKeys)
-            if (OHTTPBROWSER && page.key == nKeyCode) (OHTTPBROWSER->*page.page)();
+            if (OHTTPBROWSER && !gridHasFocus && page.key == nKeyCode) (OHTTPBROWSER->*page.page)();
     }
     return DIALOGWINDOW::CHECKKEYEVENT(nMessage, nKeyCode, nLParam);
 }

@@ -4,14 +4,18 @@
 // and rights it needs.
 //
 // Settings, each only when posted: voucher, memberpin, membernocode,
-// useacr120 ("1" or "0"), acr120code, valuepict (texts), vouchervalue (a
+// useacr120 ("1" or "0"), acr120code, valuepict, datetime (texts; a datetime
+// is the one the list pages answer instead of the clock's), vouchervalue (a
 // number). Answers "Ok:1".
+// "paymenttypes": the scope's payment types become that many ("Type 1", ...).
+// "requests": answers "Ok:" + the requests served for that page (as
+// "/jsphp/luntiplist.php") since the scope was made; nothing else is done.
 // An operator, when "user" is posted: "pass", "nama", "level" and the menu
 // rights newmember, editmember, topup, deduct, resetpin ("1" or "0", "1"
 // when not posted). Answers "Ok:" + the new operator's id.
 
 const SETTING_FLAGS = ['voucher', 'memberpin', 'membernocode', 'useacr120'];
-const SETTING_TEXTS = ['acr120code', 'valuepict'];
+const SETTING_TEXTS = ['acr120code', 'valuepict', 'datetime'];
 const MENU_RIGHTS = ['newmember', 'editmember', 'topup', 'deduct', 'resetpin'];
 
 function posted(string $name): bool
@@ -26,6 +30,22 @@ function flag_field(string $name, string $default): string
         answer_text("Invalid value of $name !");
     }
     return $value;
+}
+
+if (posted('requests')) {
+    answer_text('Ok:' . (int)db_value('SELECT count FROM request_counts WHERE page = ?', [field('requests')]));
+}
+if (posted('paymenttypes')) {
+    if (!preg_match('/^\d{1,7}$/', field('paymenttypes'))) {
+        answer_text('Invalid value of paymenttypes !');
+    }
+    db_transaction(function (PDO $pdo) {
+        $pdo->exec('DELETE FROM payment_types');
+        $add = $pdo->prepare('INSERT INTO payment_types (id, lunastipe) VALUES (?, ?)');
+        for ($id = 1; $id <= (int)field('paymenttypes'); ++$id) {
+            $add->execute([$id, "Type $id"]);
+        }
+    });
 }
 
 $settings = [];

@@ -39,6 +39,16 @@ check "a flag must be 1 or 0" "$(settings voucher=yes)" "Invalid value of vouche
 check "a voucher value must be a number" "$(settings vouchervalue=much)" "Invalid value of vouchervalue !"
 check "a refused request changes nothing" "$(post /jsphp/userlogin2.php user=demo pass=demo123 | json voucher)" "true"
 
+check "payment types are seeded" "$(settings paymenttypes=25 datetime='2024-04-04 13:45:10')" "Ok:1"
+list=$(USERID=1 post /jsphp/luntiplist.php page=3 limit=10 sidx=id sord=ASC)
+check "the seeded list with the fixed time" \
+  "$(json records <<<"$list"),$(json total <<<"$list"),$(json rows.0.lunastipe <<<"$list"),$(json datetime <<<"$list")" \
+  "25,3,Type 21,2024-04-04 13:45:10"
+USERID=1 post /jsphp/luntiplist.php page=1 limit=10 sidx=id sord=ASC >/dev/null
+check "requests are counted per page and scope" \
+  "$(settings requests=/jsphp/luntiplist.php),$(SERVER=$base/settings2 settings requests=/jsphp/luntiplist.php)" "Ok:2,Ok:0"
+check "a seed count is a number" "$(settings paymenttypes=x)" "Invalid value of paymenttypes !"
+
 quiet=$(mktemp -d /tmp/bri-server-test.XXXXXX)
 quiet_server=$(BRI_SERVER_FAULTS= "$here/../start.sh" "$quiet")
 check_match "without the test switches the page is not served" \

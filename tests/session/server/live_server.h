@@ -37,4 +37,11 @@ inline std::string SwitchFault(const std::string& scope, const std::string& page
                                      "page=" + page + "&kind=" + kind + "&arg=" + arg);
 }
 
+// Sets the scope's test settings (`form` as "name=value&..."): seeds payment
+// types, fixes the list time, or asks a page's request count ("requests").
+inline std::string SwitchSettings(const std::string& scope, const std::string& form) {
+    CHTTP control("BrinsolateTest");
+    return control.GETDOCUMENTBYFORM(ScopedServer(scope), "/_settings.php", form);
+}
+
 }  // namespace brinsolate::testing

@@ -138,12 +138,12 @@ TEST_F(LiveServer, FrameBeginsWithTheCodeAndTheThreeFixedFields) {
 }
 
 TEST_F(LiveServer, PagedListRequestSendsPageSortAndFilters) {
-    PagedListRequest request{"luntiplist.php", 1, 2, "lunastipe", "DESC", Array{}};
+    HTTPLOADDATAPARAM request{"luntiplist.php", 1, 2, "lunastipe", "DESC", Array{}};
     std::string answer = SendPagedListRequest(session, request);
     ASSERT_TRUE(IsJsonAnswer(answer)) << answer;
     EXPECT_TRUE(Matches(answer, "\"total\":2,.*\"records\":3,.*\"rows\":\\[\\{\"id\":3,")) << answer;
 
-    request.filters = Array{Value(Array{Value("lunastipe"), Value("card")}), Value(Array{Value("hide"), Value()})};
+    request.AFILTER = Array{Value(Array{Value("lunastipe"), Value("card")}), Value(Array{Value("hide"), Value()})};
     answer = SendPagedListRequest(session, request);
     EXPECT_TRUE(Matches(answer, "\"records\":1,.*\"lunastipe\":\"Debit Card\"")) << answer;
     EXPECT_EQ(session.Body().find("name=\"hide\""), std::string::npos);  // a NIL filter is not sent

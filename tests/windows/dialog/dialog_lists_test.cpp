@@ -2,12 +2,15 @@
 // page keys of a server-paged grid.
 #include <gtest/gtest.h>
 
+#include "core/json/json_parser.h"
 #include "core/private_messages.h"
+#include "data/grid/paged_browser.h"
 #include "listviews/list_view/list_view.h"
 #include "dialog_test_ids.h"
 #include "platform/gui/form_surface.h"
 #include "platform/gui/lists/list_view.h"
 #include "platform/gui/lists/list_view_item.h"
+#include "windows/additions/browser_http_loader.h"
 #include "windows/dialog/dialog_window.h"
 
 namespace brinsolate::test {
@@ -33,18 +36,6 @@ class FakeListView : public LISTVIEW, public ListViewHooks {
 };
 DEFINE_CLASS(FakeListView)
 
-// A server-paged grid: records the page methods called.
-class FakePagedGrid : public PagedGridKeys {
-public:
-    void HTTPREFRESH() override { calls.push_back("HTTPREFRESH"); }
-    void HTTPNEXTPAGE() override { calls.push_back("HTTPNEXTPAGE"); }
-    void HTTPGOTOPAGE() override { calls.push_back("HTTPGOTOPAGE"); }
-    void HTTPFIRSTPAGE() override { calls.push_back("HTTPFIRSTPAGE"); }
-    void HTTPPREVPAGE() override { calls.push_back("HTTPPREVPAGE"); }
-    void HTTPLASTPAGE() override { calls.push_back("HTTPLASTPAGE"); }
-    std::vector<std::string> calls;
-};
-
 class LISTDIALOG : public _DIALOGWINDOW {
     DECLARE_CLASS(LISTDIALOG, _DIALOGWINDOW)
     bool Create() {
@@ -58,10 +49,19 @@ class LISTDIALOG : public _DIALOGWINDOW {
         POSTINIT();
         return true;
     }
-    void UsePagedGrid(PagedGridKeys* grid) { OHTTPBROWSER = grid; }
+    // A server-paged grid of five pages below the list, its page keys routed here.
+    _BBROWSERHTTP* AddPagedGrid() {
+        grid = OwnControl(std::make_unique<_BBROWSERHTTP>(this, 300, POINT{10, 0}, DIMENSION{300, 120}));
+        grid->HTTPADDRESS("list.php");
+        OHTTPBROWSER = grid;
+        return grid;
+    }
+    void BROWSERHTTPLOADDATAEX(const Value&) {}
     FakeListView* rows = nullptr;
+    _BBROWSERHTTP* grid = nullptr;
 };
 DEFINE_CLASS(LISTDIALOG)
+DECLARE_METHODS(LISTDIALOG, BROWSERHTTPLOADDATAEX)
 
 // The same dialog around the framework's own list view.
 class FRAMEWORKLISTDIALOG : public _DIALOGWINDOW {
@@ -132,7 +132,13 @@ TEST_F(DialogLists, DisabledRowsRefuseChanges) {
 }
 
 TEST_F(DialogLists, CtrlPageKeysTurnThePagedGridsPages) {
-    FakePagedGrid grid;
+    std::vector<uint32_t> pages;  // the pages the grid asked for
+    SetBrowserHttpLoader([&](WINDOW&, const HTTPLOADDATAPARAM& param) {
+        pages.push_back(param.DWPAGE);
+        JSONPARSER parser;
+        parser.LOADFROMSTRING(R"({"total":5,"records":50,"rows":[]})");
+        return parser.ROOTJSON()->VALASOBJECT();
+    });
     BYTE keys[256] = {};
     auto press = [&](bool shift, int64_t key) {
         keys[VK_CONTROL] = 0x80;
@@ -141,7 +147,7 @@ TEST_F(DialogLists, CtrlPageKeysTurnThePagedGridsPages) {
         return dialog.CHECKKEYEVENT(WM_KEYDOWN, key, 0);
     };
     press(false, VK_F5);  // no grid yet: nothing
-    dialog.UsePagedGrid(&grid);
+    dialog.AddPagedGrid();
     EXPECT_FALSE(press(false, VK_F5)) << "the key is not used up";
     press(true, VK_F5);
     press(false, VK_NEXT);
@@ -149,7 +155,8 @@ TEST_F(DialogLists, CtrlPageKeysTurnThePagedGridsPages) {
     keys[VK_CONTROL] = keys[VK_SHIFT] = 0;
     ::SetKeyboardState(keys);
     dialog.CHECKKEYEVENT(WM_KEYDOWN, VK_F5, 0);
-    EXPECT_EQ(grid.calls, (std::vector<std::string>{"HTTPREFRESH", "HTTPNEXTPAGE", "HTTPLASTPAGE"}));
+    SetBrowserHttpLoader({});
+    EXPECT_EQ(pages, (std::vector<uint32_t>{1, 2, 5}));
 }
 
 }  // namespace

@@ -39,6 +39,6 @@ $q = db()->prepare("SELECT t.*, COALESCE(i.nama, '') AS inputolehtext, COALESCE(
 $q->execute([...$args, $limit, ($page - 1) * $limit]);
 answer_json([
     'total' => $total, 'page' => $page, 'records' => $records,
-    'datetime' => date('Y-m-d H:i:s'),
+    'datetime' => setting('datetime') !== '' ? setting('datetime') : date('Y-m-d H:i:s'),
     'rows' => array_map('payment_type_json', $q->fetchAll()),
 ]);

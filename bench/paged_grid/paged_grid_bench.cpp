@@ -1,0 +1,96 @@
+// The client half of the paged grid benchmark (run.sh): a window like the
+// payment types window over a scope of 100,000 payment types pages first,
+// next twenty times, last, and to page 2,500 through the go-to-page dialog,
+// each load through every window's loader and timed from the key to the
+// painted rows. Prints "first next_median last goto" in milliseconds; fails
+// when the table holds more than one page's rows after a load.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "data/grid/go_to_page.h"
+#include "live_server.h"
+#include "payment_types_test_window.h"
+#include "platform/gui/testing/modal_script.h"
+#include "platform/gui/testing/pointer_input.h"
+#include "session/server/paged_list_request.h"
+#include "windows/additions/browser_http_loader.h"
+#include "windows/app/app_object.h"
+
+namespace brinsolate {
+namespace {
+
+void BenchKey(WORD key) {
+    INPUT inputs[4]{};
+    const WORD keys[] = {VK_CONTROL, key};
+    for (int i = 0; i < 2; ++i) {
+        inputs[i].type = inputs[3 - i].type = INPUT_KEYBOARD;
+        inputs[i].ki.wVk = inputs[3 - i].ki.wVk = keys[i];
+        inputs[3 - i].ki.dwFlags = KEYEVENTF_KEYUP;
+    }
+    ::SendInput(4, inputs, sizeof(INPUT));
+}
+
+int RunPagedGridBench() {
+    if (testing::Environment("BRI_TEST_SERVER").empty()) {
+        std::fprintf(stderr, "paged_grid_bench: run under scripts/with-wine.sh\n");
+        return 2;
+    }
+    const std::string scope = "pagedbench";
+    if (testing::SwitchSettings(scope, "paymenttypes=100000") != "Ok:1") return 1;
+    _APP app;
+    SetAppObject_(&app);
+    QZHTTP session;
+    testing::LogIn(session, scope);
+    SetBrowserHttpLoader(
+        [&](WINDOW& window, const HTTPLOADDATAPARAM& param) { return LoadPagedList(window, session, param); });
+    PAYMENTTYPESTESTWINDOW window;
+    if (!window.Create()) return 1;
+    window.SHOW();
+    ::SetForegroundWindow(window.HANDLE());
+    window.grid->SETFOCUS();
+    testing::PumpFor(100);
+    window.grid->HTTPREFRESH();
+
+    const uint32_t size = PagedListState::PageSize(window.grid->VISIBLEROWCOUNTEX());
+    bool onePage = true;
+    // From the key to the rows on the screen: the load runs inside the key's
+    // message, the paint is forced at the end.
+    const auto timed = [&](const auto& act, uint32_t page) {
+        const auto start = std::chrono::steady_clock::now();
+        act();
+        testing::PumpUntil([&] { return window.grid->State().DWCURRENTPAGE == page; }, 10000);
+        ::UpdateWindow(window.grid->HANDLE());
+        const auto end = std::chrono::steady_clock::now();
+        if (window.table->LASTREC() > size || window.grid->State().DWCURRENTPAGE != page) onePage = false;
+        return std::chrono::duration<double, std::milli>(end - start).count();
+    };
+    timed([] { BenchKey(VK_NEXT); }, 2);  // warm-up
+    const double first = timed([] { BenchKey(VK_HOME); }, 1);
+    std::vector<double> nexts;
+    for (uint32_t page = 2; page <= 21; ++page) nexts.push_back(timed([] { BenchKey(VK_NEXT); }, page));
+    const uint32_t pages = window.grid->State().DWTOTALPAGE;
+    const double last = timed([] { BenchKey(VK_END); }, pages);
+    testing::ModalScript script({
+        [] { return ::FindWindowA(nullptr, "Goto Page") != nullptr; },
+        [] {
+            ::SetWindowTextA(::GetDlgItem(::FindWindowA(nullptr, "Goto Page"), WINGOTOPAGE::kIdGoto), "2500");
+            return true;
+        },
+        [] { return testing::ClickControl(::FindWindowA(nullptr, "Goto Page"), WINGOTOPAGE::kIdOk); },
+    });
+    const double gotoPage = timed([] { BenchKey(VK_F9); }, std::min<uint32_t>(2500, pages));
+    std::nth_element(nexts.begin(), nexts.begin() + nexts.size() / 2, nexts.end());
+    std::printf("%.2f %.2f %.2f %.2f %u\n", first, nexts[nexts.size() / 2], last, gotoPage, size);
+    SetBrowserHttpLoader({});
+    SetAppObject_(nullptr);
+    if (!onePage) std::fprintf(stderr, "paged_grid_bench: a load left other rows than one page's\n");
+    return onePage ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace brinsolate
+
+int main() { return brinsolate::RunPagedGridBench(); }
