@@ -3,8 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "devices_controls_test_ids.h"
+#include "platform/gui/testing/modal_script.h"
 #include "platform/gui/testing/pointer_input.h"
 #include "windows/app/app_object.h"
 #include "windows/dialog/dialog_window.h"
@@ -30,5 +32,13 @@ public:
 
 // The application's queue-only passes for a moment, as after a key press.
 void SettleDevicesHost(unsigned milliseconds = 100);
+
+// The active window when its caption is `title`, else null.
+HWND ActiveDialogTitled(const char* title);
+// Steps for a modal dialog captioned `title`: the focus on its control
+// `controlId` (asked again until it holds, as the dialog settles its own
+// focus first), then each key, waiting until the key has left the queue.
+void AddKeysOnControl(std::vector<testing::ModalScript::Step>& steps, const char* title, int controlId,
+                      const std::vector<WORD>& keys);
 
 }  // namespace brinsolate::test

@@ -16,37 +16,10 @@ namespace {
 
 using testing::ModalScript;
 
-HWND OpenChooser() {
-    HWND active = ::GetActiveWindow();
-    char title[16]{};
-    ::GetWindowTextA(active, title, sizeof title);
-    return std::string(title) == "Port" ? active : nullptr;
-}
+HWND OpenChooser() { return ActiveDialogTitled("Port"); }
 
-// A step that waits until the keys pressed so far have left the queue and
-// the list had a moment to act on them.
-ModalScript::Step KeysHandled() {
-    return [since = DWORD(0)]() mutable {
-        if (since == 0) since = ::GetTickCount() | 1;
-        return ::GetTickCount() - since >= 40 && HIWORD(::GetQueueStatus(QS_KEY)) == 0;
-    };
-}
-
-// Focus on a list of the open chooser, then the keys, one a step.
 void AddKeysOnList(std::vector<ModalScript::Step>& steps, int listId, std::vector<WORD> keys) {
-    steps.push_back([listId] {
-        HWND chooser = OpenChooser();
-        if (!chooser) return false;
-        // Asked again until it holds: the dialog settles its own focus first.
-        HWND list = ::GetDlgItem(chooser, listId);
-        if (::GetFocus() == list) return true;
-        ::SetFocus(list);
-        return false;
-    });
-    for (WORD key : keys) {
-        steps.push_back([key] { return testing::PressKey(key); });
-        steps.push_back(KeysHandled());
-    }
+    AddKeysOnControl(steps, "Port", listId, keys);
 }
 
 class PortButtonChoosing : public ::testing::Test {
