@@ -130,6 +130,37 @@ TEST_F(CodeListInWindow, OnlyValidEntriesInARowReachTheListAndNoneLeavesASingleB
     EXPECT_EQ(Cell(5, "ASCIIHEX"), " ") << "Tutup keeps the row";
 }
 
+TEST_F(CodeListInWindow, ADoubleClickOnARowEditsItAndOnTheHeaderNothingHappens) {
+    auto pointAtRow = [&](int row) {
+        RECT bounds{LVIR_LABEL, 0, 0, 0};
+        ::SendMessageA(list->HANDLE(), LVM_GETITEMRECT, WPARAM(row - 1), LPARAM(&bounds));
+        ::POINT at{bounds.left + 10, (bounds.top + bounds.bottom) / 2};
+        ::ClientToScreen(list->HANDLE(), &at);
+        testing::MovePointerToScreen(at.x, at.y);
+    };
+    auto doubleClick = [] {
+        for (int i = 0; i < 2; ++i) {
+            testing::LeftButton(true);
+            testing::LeftButton(false);
+        }
+    };
+    std::string label;
+    std::vector<ModalScript::Step> steps{
+        Read([&](HWND editor) { label = testing::TextOf(editor, WINASCII::kIdLabel); })};
+    AddKeysOnControl(steps, kEditorTitle, WINASCII::kIdFirstEntry, {'7', 'F'});
+    steps.push_back([] {
+        HWND editor = ActiveDialogTitled(kEditorTitle);
+        return editor && testing::ClickControl(editor, WINASCII::kIdMasukList);
+    });
+    ModalScript script(std::move(steps));
+    pointAtRow(9);  // code 8
+    doubleClick();
+    testing::PumpUntil([&] { return script.Finished() && !ActiveDialogTitled(kEditorTitle); }, 5000);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(label, "Post-Display Message :");
+    EXPECT_EQ(Cell(9, "ASCIIHEX"), "7F ");
+}
+
 TEST_F(CodeListInWindow, ABlankByteSurvivesTheListTheRegistryAndALoad) {
     std::vector<ModalScript::Step> steps;
     AddKeysOnControl(steps, kEditorTitle, WINASCII::kIdFirstEntry, {VK_BACK, VK_BACK, '2', '0'});
