@@ -1,5 +1,6 @@
 #include "devices/port_control.h"
 
+#include "devices/code_list/code_list.h"
 #include "devices/parallel_port.h"
 #include "devices/serial_port.h"
 
@@ -31,6 +32,11 @@ void _PORTCONTROL::PORTCLOSE() {
     if (!port_) return;
     port_->CLOSE();
     port_.reset();
+}
+
+void _PORTCONTROL::LVASCIIPUTEX(int nKind, LVASCII_& oList, const std::string& cCaption, int nNumber, int nLimit,
+                                const std::string& cValue, const Value& aDefaults) const {
+    oList.LVPUT(cCaption, nKind, nNumber, nLimit, cValue, aDefaults);
 }
 
 DEFINE_CLASS(_PORTCONTROL)

@@ -12,6 +12,8 @@
 
 namespace brinsolate {
 
+class LVASCII_;
+
 class _PORTCONTROL : public VOBJECT {
     DECLARE_CLASS(_PORTCONTROL, VOBJECT)
 
@@ -33,6 +35,10 @@ class _PORTCONTROL : public VOBJECT {
     void PORTCLOSE();
     // A subclass's step after every opening; none here.
     virtual void PORTOPENEX() {}
+    // Puts a command-code row into the code list: the list's LVPUT with
+    // (caption, kind, number, limit, value, defaults).
+    void LVASCIIPUTEX(int nKind, LVASCII_& oList, const std::string& cCaption, int nNumber, int nLimit,
+                      const std::string& cValue, const Value& aDefaults) const;
 
     // The port made by the last PORTOPEN, nullptr when none.
     brinsolate::PORT* PortObject() const { return port_.get(); }

@@ -55,6 +55,9 @@ class PORTDISPLAY : public _PORTCONTROL {
     void REGISTRYLOAD() { REGISTRYLOADEX(); }
     void REGISTRYLOADEX();
     void REGISTRYSAVE() const;
+    // The 14 command codes as rows of the code list, with their captions,
+    // byte limits and the command sets' defaults.
+    void LVASCIIPUT(LVASCII_& oList) const;
     // Replaces command code 1 to 14; any other number is ignored.
     void LVASCIISAVE(uint32_t codeNumber, const std::string& bytes);
 

@@ -321,8 +321,8 @@ void BBROWSER::CELLSELECT() {
     REDRAW();
 }
 
-bool BBROWSER::Selectable(const BDATACOLUMN* column, Symbol kind) const {
-    if (!column || !column->SELECTABLE) return false;
+bool BBROWSER::Selectable(const BDATACOLUMN* column, Symbol kind, uint32_t recno) const {
+    if (!column || !data_ || !column->SelectableAt(*data_, recno)) return false;
     return kind != Symbol("EDITABLE") || (EDITABLE && column->EDITABLE);
 }
 
@@ -341,7 +341,7 @@ bool BBROWSER::SKIPTOCELL(Symbol direction, Symbol kind, int mode, bool wrap, bo
             position = next;
             column = forward ? 1 : count;
         }
-        if (Selectable(open_[size_t(column - 1)], kind)) {
+        if (Selectable(open_[size_t(column - 1)], kind, data_->RecnoAt(position))) {
             SELECTIONCHANGE(mode, column, 0, data_->RecnoAt(position));
             if (show) CELLSELECT();
             if (edit) EDIT();
@@ -357,6 +357,14 @@ void BBROWSER::ShowPosition(uint32_t position) {
     if (!position) return;
     if (position < top_) ScrollTo(position);
     else if (position >= top_ + uint32_t(FullRows())) ScrollTo(position - uint32_t(FullRows()) + 1);
+}
+
+void BBROWSER::MoveToSelectable(uint32_t position) {
+    const uint32_t last = data_->PositionCount();
+    if (position > last) position = last;
+    const BDATACOLUMN* current = currentColumn_ >= 1 ? GETOPENCOLUMN(currentColumn_) : nullptr;
+    if (position && current && !current->SelectableAt(*data_, data_->RecnoAt(position))) return;
+    MoveTo(position);
 }
 
 void BBROWSER::MoveTo(uint32_t position) {
@@ -477,10 +485,10 @@ bool BBROWSER::Key(int key) {
     const uint32_t page = uint32_t(std::max(1, FullRows() - 1));
     const bool cells = CURRENTMODE == Value(Symbol("CELL")) || (CURRENTMODE.AsLong() & 0x02) != 0;
     switch (key) {
-        case VK_UP: MoveTo(position > 1 ? position - 1 : 1); return true;
-        case VK_DOWN: MoveTo(position + 1); return true;
-        case VK_PRIOR: MoveTo(position > page ? position - page : 1); return true;
-        case VK_NEXT: MoveTo(position + page); return true;
+        case VK_UP: MoveToSelectable(position > 1 ? position - 1 : 1); return true;
+        case VK_DOWN: MoveToSelectable(position + 1); return true;
+        case VK_PRIOR: MoveToSelectable(position > page ? position - page : 1); return true;
+        case VK_NEXT: MoveToSelectable(position + page); return true;
         case VK_HOME:
             if (ctrl || !cells) MoveTo(1);
             else SKIPTOCELL(Symbol("FIRST"), Symbol("SELECTABLE"));
@@ -545,10 +553,12 @@ void BBROWSER::Click(LPARAM point, bool twice) {
         if (column && captionClick_) CAPTIONCLICK(GETOPENCOLUMN(column));
         return;
     }
-    if (row < 0 || !column) return;
+    if (row < 0 || !column || !data_) return;
     const BDATACOLUMN* target = GETOPENCOLUMN(column);
+    const uint32_t position = top_ + uint32_t(row) - 1;
+    if (target->SELECTABLE && !target->SelectableAt(*data_, data_->RecnoAt(position))) return;
     if (target->SELECTABLE) currentColumn_ = column;
-    MoveTo(top_ + uint32_t(row) - 1);
+    MoveTo(position);
     CELLSELECT();
     if (twice) CELLDOUBLECLICK();
     else CELLCLICK();

@@ -256,7 +256,9 @@ private:
     int RowAt(int y) const;  // visible row 1..n, 0 in the captions, -1 below the rows
     void Click(LPARAM point, bool twice);
     void ShowContextMenu(LPARAM screenPoint);
-    bool Selectable(const BDATACOLUMN* column, Symbol kind) const;
+    bool Selectable(const BDATACOLUMN* column, Symbol kind, uint32_t recno) const;
+    // A cell move up or down keeps to selectable cells of the current column.
+    void MoveToSelectable(uint32_t position);
     void Paint(HDC dc, const RECT& area);
     void PaintCaptions(HDC dc, int width);
     struct PaintPlan;

@@ -159,6 +159,17 @@ bool BCHECKCOLUMN::PutValue(const Value& value) { return value.AsLogic() ? CHECK
 
 tables::FieldValue BCHECKCOLUMN::Member(const std::string&, uint32_t recno) const { return IsChecked(recno); }
 
+void BDATACOLUMN::SELECTCONDITION(std::string condition, bool selectable) {
+    selectCondition_ = std::make_shared<BCOLORCONDITION>(std::move(condition), server_);
+    selectableWhenMet_ = selectable;
+}
+
+bool BDATACOLUMN::SelectableAt(const GridDataServer& data, uint32_t recno) const {
+    if (!SELECTABLE) return false;
+    if (!selectCondition_ || !recno) return true;
+    return selectCondition_->Holds(data, recno) == selectableWhenMet_;
+}
+
 DEFINE_CLASS(BDATACOLUMN)
 DEFINE_CLASS(BCHECKCOLUMN)
 DEFINE_CLASS(BAUTONUMBERCOLUMN)

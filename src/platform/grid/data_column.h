@@ -44,6 +44,12 @@ class BDATACOLUMN : public VOBJECT {
     std::shared_ptr<BGRID> GRID;
     bool EDITABLE = true;
     bool SELECTABLE = true;
+    // Cells of the records that meet `condition` (read as a colour
+    // condition's) are selectable only when `selectable`, the others only
+    // when not; without a condition SELECTABLE alone decides.
+    void SELECTCONDITION(std::string condition, bool selectable);
+    // SELECTABLE and the select condition for record `recno` of `data`.
+    bool SelectableAt(const GridDataServer& data, uint32_t recno) const;
     std::shared_ptr<class HYPERLABEL> HYPERLABEL;
     std::shared_ptr<class FIELDSPEC> FIELDSPEC;
     // #CHECK or #CHECKBOX, #COMBOBOX, #COMBOEDIT, #PUSHBUTTON; null: as the type shows.
@@ -71,6 +77,8 @@ protected:
 private:
     ObjectRef server_;
     std::string field_;
+    std::shared_ptr<BCOLORCONDITION> selectCondition_;
+    bool selectableWhenMet_ = true;
     std::vector<std::pair<Symbol, Value>> properties_;
     int FieldPos() const;
 };
