@@ -9,7 +9,7 @@
 
 #include "../devices_controls_host.h"
 #include "../linked_port.h"
-#include "../test_application_key.h"
+#include "core/testing/test_scopes.h"
 #include "core/settings/global_settings.h"
 #include "devices/code_list/code_editor.h"
 #include "devices/code_list/code_list.h"
