@@ -9,8 +9,8 @@
 
 #include "../devices_controls_host.h"
 #include "../linked_port.h"
-#include "core/testing/test_scopes.h"
 #include "core/settings/global_settings.h"
+#include "core/testing/test_scopes.h"
 #include "devices/code_list/code_editor.h"
 #include "devices/code_list/code_list.h"
 #include "devices/code_list/list_hex.h"
