@@ -139,9 +139,14 @@ TEST_F(VoRecords, GotoListRowTakesTheRecordNumberTheRowHolds) {
         const bool moved =
             c.column == "RECNO"_sym ? VOGOTOLV(nullptr, &row, false) : VOGOTOLVEX(nullptr, &row, c.column, false);
         EXPECT_EQ(moved, c.moved) << c.name;
-        if (*c.box) EXPECT_EQ(Box(0).rfind(c.box, 0), 0u) << c.name << ": " << Box(0);
-        else EXPECT_EQ(Boxes(), 0u) << c.name;
-        if (c.recordAfter) EXPECT_EQ(Recno(), c.recordAfter) << c.name;
+        if (*c.box) {
+            EXPECT_EQ(Box(0).rfind(c.box, 0), 0u) << c.name << ": " << Box(0);
+        } else {
+            EXPECT_EQ(Boxes(), 0u) << c.name;
+        }
+        if (c.recordAfter) {
+            EXPECT_EQ(Recno(), c.recordAfter) << c.name;
+        }
     }
     seam_.messageBoxes.clear();
     EXPECT_FALSE(VOGOTOLV(nullptr, nullptr, false)) << "no row";
