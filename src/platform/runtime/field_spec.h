@@ -27,7 +27,7 @@ class FIELDSPEC : public VOBJECT {
     void SETLENGTH(int length) { length_ = length; }
     void SETDECIMALS(int decimals) { decimals_ = decimals; }
 
-    // A text read as a value of the spec's type: a national number (its
+    // A text read as a value of the field's type: a national number (its
     // thousands separators left out), a
     // national date, a logic value (".T.", "T", "Y" and "YES" in any case,
     // with or without blanks around, are TRUE) or the text itself.

@@ -47,7 +47,7 @@ class SINGLELINEEDIT : public EDIT {
     // edit does it itself when the focus leaves.
     void UPDATE_() { Commit(); }
 
-    // Keeps the spec; its type becomes the value's type (a number, a date,
+    // Keeps the field description; its type becomes the value's type (a number, a date,
     // text) and its picture the edit's when the edit has none.
     void FIELDSPEC(std::shared_ptr<class FIELDSPEC> spec) override;
     using EDIT::FIELDSPEC;
