@@ -25,8 +25,8 @@ public:
     bool Open(const char* resource = "SearchTest", CONTROL* at = nullptr);
     bool GETDATA(bool lArg) override;
     // The derived dialog's search: the name field over MEMBER's NAME order.
-    bool DATASEARCHEX(const Value& nCode, const Value& uExtra, uint16_t wProcessID);
-    bool CHECKEDITSEARCH(const Value& oControl) { return false; }
+    bool DATASEARCHEX(const Value& nCode, const Value& uExtra, uint16_t wProcessID) override;
+    bool CHECKEDITSEARCH(const Value& oControl) override { return false; }
     std::vector<std::string> Names() const;
     // While set, runs on each listed row (a key pressed during a walk).
     std::function<void(int row)> onRow;

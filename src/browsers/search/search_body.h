@@ -127,18 +127,26 @@ public:
         QZREGWRITEWORD(key, "SearchDescending", LSEARCHDESC ? 1 : 0);
     }
 
+    // --- The window's hooks ---------------------------------------------------------------
+    // Asked before a search starts: FALSE keeps the list as it is.
+    virtual bool DATASEARCHPRECHECK() { return true; }
+    // The window's own search for a code other than 999 and 0.
+    virtual bool DATASEARCHEX(const Value& nCode, const Value& uExtra, uint16_t wProcessID) { return false; }
+    // Asked when an edit's value changed: FALSE lists every record (998).
+    virtual bool CHECKEDITSEARCH(const Value& oControl) { return false; }
+
     // --- Starting and stopping ----------------------------------------------------------
     // 999 lists every record; another non-zero code goes to the derived
     // dialog's DATASEARCHEX; 0 or NIL leaves the list empty.
     void DATASEARCH(const Value& nCode = Value(), const Value& uExtra = Value()) {
         WPROCESSID = NextSearchNumber(WPROCESSID);
         if (Ending()) return;
-        if (this->IsMethod("DATASEARCHPRECHECK"_sym) && !this->Send("DATASEARCHPRECHECK"_sym).AsLogic()) return;
+        if (!DATASEARCHPRECHECK()) return;
         SEARCHSTATESTART();
         this->ODATALISTVIEW->DELETEALL();
         const long code = nCode.IsNumeric() ? nCode.AsLong() : 0;
         if (code == 999) DATASEARCHALL(WPROCESSID);
-        else if (code != 0) this->Send("DATASEARCHEX"_sym, {Value(code), uExtra, Value(long(WPROCESSID))});
+        else if (code != 0) DATASEARCHEX(Value(code), uExtra, WPROCESSID);
         SEARCHSTATESTOP();
     }
     void SEARCHSEMUADATA(bool lAll) { DATASEARCH(Value(lAll ? 999L : 998L)); }
@@ -198,7 +206,7 @@ public:
         if (OSEMUADATA && OSEMUADATA->CHECKED()) OSEMUADATA->CHECKED(false);
         const auto* edit = dynamic_cast<const SINGLELINEEDIT*>(control);
         if (!LIGNOREVALUECHANGED && !(edit && edit->VALUECHANGED())) return;
-        if (!this->Send("CHECKEDITSEARCH"_sym, {Value(RefTo(control))}).AsLogic()) SEARCHSEMUADATA(false);
+        if (!CHECKEDITSEARCH(Value(RefTo(control)))) SEARCHSEMUADATA(false);
     }
     void BUTTONCLICK(CONTROLEVENT& oEvent) override {
         Browser::BUTTONCLICK(oEvent);
