@@ -166,7 +166,10 @@ class BBROWSER : public CONTROL, public GridControl, private ServerListener {
     virtual void CELLDOUBLECLICK();
     // The data server changed; answers TRUE.
     virtual Value NOTIFY(int code, const Value& description = {});
-    // Sets the row height (the second argument); the first and third are the caller's.
+    // Sets the row height (the second argument); the first and third are the
+    // caller's. Without a height, the mouse sets it: the user drags the lower
+    // edge of the visible row given first (the button is down), and the call
+    // returns at the release.
     virtual Value RESIZEROW(const Value& row, const Value& height, const Value& option = {});
     // Appends a record to the server and makes it current.
     virtual bool APPEND();
@@ -255,6 +258,16 @@ private:
     bool ColumnSpan(int number, int& left, int& right) const;
     int RowAt(int y) const;  // visible row 1..n, 0 in the captions, -1 below the rows
     void Click(LPARAM point, bool twice);
+    // Resizing with the mouse: a column by its right edge in the caption
+    // area, a row by its lower edge in the frozen columns.
+    struct SizingEdge {
+        enum Kind { kNone, kColumn, kRow } kind = kNone;
+        int index = 0;  // the open column, or the visible row
+    };
+    SizingEdge SizingEdgeAt(int x, int y) const;
+    bool SetSizingCursor() const;
+    void ResizeColumnWithMouse(int openColumn, int fromX);
+    void ResizeRowWithMouse();
     void ShowContextMenu(LPARAM screenPoint);
     bool Selectable(const BDATACOLUMN* column, Symbol kind, uint32_t recno) const;
     // A cell move up or down keeps to selectable cells of the current column.
