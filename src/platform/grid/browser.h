@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/grid/cell_edit_host.h"
 #include "platform/grid/color_condition.h"
 #include "platform/grid/compound_value.h"
 #include "platform/grid/data_column.h"
@@ -46,7 +47,7 @@ private:
     std::vector<std::shared_ptr<BCOLORCONDITION>> conditions_;
 };
 
-class BBROWSER : public CONTROL, public GridControl, private ServerListener {
+class BBROWSER : public CONTROL, public GridControl, public CellEditHost, private ServerListener {
     DECLARE_CLASS(BBROWSER, CONTROL)
     // At `origin` (bottom left on the owner's canvas) with `size`.
     BBROWSER(WINDOW* owner, int id, POINT origin, DIMENSION size, DWORD style = WS_BORDER | WS_TABSTOP);
@@ -149,13 +150,13 @@ class BBROWSER : public CONTROL, public GridControl, private ServerListener {
     // the next or previous row; `edit` opens the editor there. TRUE when a
     // cell was found.
     bool SKIPTOCELL(Symbol direction, Symbol kind, int mode = 5, bool wrap = false, bool show = true,
-                    bool edit = false);
+                    bool edit = false) override;
 
     // --- Painting ---------------------------------------------------------------
     void REFRESH();
     void RECALCULATE();
     // #CAPTION draws the caption area again; anything else everything.
-    void REDRAW(Symbol area = {});
+    void REDRAW(Symbol area = {}) override;
     // The rows' contents changed (ticks, values): draw them again.
     void RowsChanged();
 
@@ -195,6 +196,10 @@ class BBROWSER : public CONTROL, public GridControl, private ServerListener {
     CONTROL* EditControl() const { return editor_.get(); }
     // Ends the open edit, writing the value back when `write`.
     void EndEdit(bool write);
+    void EDITCLOSE() override { EndEdit(true); }
+    void EDITCANCEL() override { EndEdit(false); }
+    // The grid property AUTOEDIT (#SENSITIVE: the grid opens editors by itself); empty when unset.
+    Symbol AUTOEDIT() const override;
     // Makes an editor made on the owner window a child of the grid over `cell` (client coordinates).
     void AdoptEditor(CONTROL& editor, const RECT& cell) const;
 
