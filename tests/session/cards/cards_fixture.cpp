@@ -1,5 +1,7 @@
 #include "cards_fixture.h"
 
+#include <optional>
+
 #include "live_server.h"
 #include "reader/card_folder_setting.h"
 #include "session/cards/card_layout.h"
@@ -10,6 +12,7 @@ namespace brinsolate::test {
 
 void CardWindowTest::SetUp() {
     ASSERT_FALSE(testing::Environment("BRI_TEST_SERVER").empty()) << "run under scripts/with-wine.sh";
+    SetAppObject_(&app_);
     std::filesystem::remove_all(folderPath_);
     std::filesystem::create_directories(folderPath_);
     ::SetEnvironmentVariableA(reader_sim::kCardFolderVariable, folderPath_.c_str());
@@ -22,6 +25,7 @@ void CardWindowTest::SetUp() {
 
 void CardWindowTest::TearDown() {
     SetSessionCardKeyProvider({});
+    SetAppObject_(nullptr);
     std::filesystem::remove_all(folderPath_);
 }
 
@@ -80,11 +84,10 @@ Step CardWindowTest::BoxesShown(size_t count) const {
 }
 
 Step CardWindowTest::WaitFor(std::function<bool()> ready, std::string what) {
-    DWORD start = 0;
-    return [ready = std::move(ready), what = std::move(what), start]() mutable {
+    return [ready = std::move(ready), what = std::move(what), start = std::optional<DWORD>()]() mutable {
         if (ready()) return true;
-        if (start == 0) start = ::GetTickCount() | 1;
-        if (::GetTickCount() - start < kWaitMilliseconds) return false;
+        if (!start) start = ::GetTickCount();
+        if (::GetTickCount() - *start < kWaitMilliseconds) return false;
         ADD_FAILURE() << "waited in vain for " << what;
         return true;
     };

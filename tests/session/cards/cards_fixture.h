@@ -1,8 +1,8 @@
 // What the card window tests share: a fresh card folder for the simulated
 // reader (copied beside the test program) with the cards a test lays on it,
 // a session logged in to a server scope of the test's own with the card
-// reader on and the demo card key, the boxes recorded, and the windows
-// driven by a scripted modal step.
+// reader on and the demo card key, the boxes recorded, the application
+// object, and the windows driven by a scripted modal step.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "platform/runtime/testing/recording_services.h"
 #include "reader/card_folder.h"
 #include "test_app_key.h"
+#include "windows/app/app_object.h"
 
 namespace brinsolate::test {
 
@@ -68,6 +69,7 @@ protected:
     const std::string folderPath_ = (std::filesystem::temp_directory_path() / Scope()).string();
     const reader_sim::CardFolder folder_{folderPath_};
     testing::TestAppKey appKey_;
+    _APP app_;  // the program's loop: its key routing ends a window on Esc
     RecordingServices seam_;
 };
 

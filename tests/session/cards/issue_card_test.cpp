@@ -8,6 +8,7 @@
 #include "session/cards/card_layout.h"
 #include "session/cards/card_operations.h"
 #include "session/cards/issue_window.h"
+#include "session/cards/reader_picture.h"
 #include "session/startup/server_session.h"
 
 namespace brinsolate::test {
@@ -103,18 +104,22 @@ TEST_F(CardWindowTest, IssueRefusesEveryCardItMustNotWriteAndWaitsForTheNext) {
 
 TEST_F(CardWindowTest, WriteOffClearsAnyCardWhichThenTakesANewMember) {
     MakeCard("member", kMemberCardUid, kDemoCardKey, 7);
-    ModalScript script({WindowShown(kClearCaption), [&] {
-                            HWND window = WindowCaptioned(kClearCaption);
-                            EXPECT_EQ(TextOf(window, WINISSUEACR120::kIdInfoText), "CLEAR ACR120 CARD");
-                            EXPECT_EQ(TextOf(window, WINISSUEACR120::kIdStatus), reader_sim::kFirmwareVersion);
-                            Present("member");
-                            return true;
-                        }});
+    ModalScript script(
+        {WindowShown(kClearCaption), [&] {
+             HWND window = WindowCaptioned(kClearCaption);
+             EXPECT_EQ(TextOf(window, WINISSUEACR120::kIdInfoText), "CLEAR ACR120 CARD");
+             EXPECT_EQ(TextOf(window, WINISSUEACR120::kIdStatus), reader_sim::kFirmwareVersion);
+             EXPECT_NE(::SendDlgItemMessageA(window, WINISSUEACR120::kIdPicture, STM_GETIMAGE, IMAGE_BITMAP, 0), 0)
+                 << "the template shows the reader's picture";
+             Present("member");
+             return true;
+         }});
     EXPECT_EQ(ACR120CLEARCARD(nullptr, ""), kMemberCardSerial);
     const std::string cleared = CardBlock("member", 41);
     EXPECT_EQ(card_layout::MemberIdOf(cleared), 0);
     ExpectFillerLetters(cleared.substr(4));
     EXPECT_EQ(CallsOf("ACR120_Read"), 0) << "a write-off does not look at the stored id";
+    EXPECT_NE(BMPACR120().HANDLE(), nullptr) << "the class loads the templates' picture";
 
     ModalScript guard({});
     EXPECT_EQ(ACR120ISSUECARD(nullptr, card_layout::MemberIdBytes(9), ""), kMemberCardSerial);
@@ -138,6 +143,18 @@ TEST_F(CardWindowTest, WithoutAWrittenCardTheDefaultComesBack) {
     EXPECT_EQ(CallsOf("ACR120_Status"), 0) << "no window without a reader";
 
     ClearFaults();
+    // A reader without a status gets no monitor: the card on it is never taken, only closing remains.
+    folder_.SetFault(Fault::Status, acr120::kReaderNoResponse);
+    Present("blank");
+    seam_.messageBoxes.clear();
+    ModalScript noStatus({WindowShown(kIssueCaption), ClickInWindow(kIssueCaption, WINISSUEACR120::kIdClose)});
+    EXPECT_EQ(ACR120ISSUECARD(nullptr, card_layout::MemberIdBytes(5), "keep"), "keep");
+    EXPECT_EQ(BoxTexts(),
+              std::vector<std::string>{"ACR120: Open connection to reader on USB failed !\r\nReader no response"});
+    EXPECT_EQ(CallsOf("ACR120_Select"), 0);
+    ClearFaults();
+    ASSERT_EQ(folder_.RemoveCard(), "");
+
     ModalScript script({WindowShown(kIssueCaption),
                         [] {
                             EXPECT_EQ(TextOf(WindowCaptioned(kIssueCaption), WINISSUEACR120::kIdInfoText),
