@@ -81,6 +81,15 @@ TEST_F(MemberScanTest, AMembersCardGivesTheMemberWithTheCardsSerial) {
     EXPECT_EQ(member_->CSERIALNUM, kMemberCardSerial);
     EXPECT_FALSE(member_->LEMPTYPIN) << "a new member with PINs on has one";
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{}) << "the server accepted the card's validasi";
+
+    // With the card reader off "validasi" goes empty, so the server checks no serial.
+    Session().LUSEACR120 = false;
+    MakeCard("copy", kCopiedCardUid, kDemoCardKey, id);
+    Present("copy");
+    EXPECT_EQ(Scan({}), 1);
+    ASSERT_TRUE(member_);
+    EXPECT_EQ(member_->CSERIALNUM, "77665544");
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
 }
 
 TEST_F(MemberScanTest, CardsWithoutAMemberIdOnlyRestartTheMonitor) {
