@@ -133,12 +133,19 @@ int Run() {
     rows->DELETEALL(true);
     const double deleteAll = Seconds(start);
 
+    // What emptying the control costs by itself: the sort's rebuild empties it first.
+    start = std::chrono::steady_clock::now();
+    ::SendMessageA(raw, LVM_DELETEALLITEMS, 0, 0);
+    const double rawDeleteAll = Seconds(start);
+
     std::printf("raw fill          %8.3f s\n", rawFill);
     std::printf("_LISTVIEW fill    %8.3f s  (%.2f x raw, target 1.5)\n", fill, fill / rawFill);
     std::printf("reports pending   %8d    (after the fill, at most 2)\n", pending);
     std::printf("sort and rebuild  %8.3f s  (%.2f x raw fill, target 2)\n", sort, sort / rawFill);
     std::printf("find last row     %8.3f ms (row %d of %d, target 20 ms)\n", find * 1000, found, kRows);
     std::printf("delete all        %8.3f s\n", deleteAll);
+    std::printf("raw delete all    %8.3f s  (LVM_DELETEALLITEMS on the raw control)\n", rawDeleteAll);
+    std::printf("sort and rebuild  %8.3f x (raw delete all + raw fill)\n", sort / (rawDeleteAll + rawFill));
     dialog.ENDDIALOG();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "platform/gui/lists/list_view.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 namespace brinsolate {
@@ -116,11 +117,13 @@ int LISTVIEW::PixelWidth(int characters) const {
 // --- Rows ----------------------------------------------------------------------
 
 bool LISTVIEW::INSERTITEM(LISTVIEWITEM& item, int position) {
-    const int count = ITEMCOUNT();
-    const int index = position >= 1 && position <= count ? position - 1 : count;
+    // The control puts a row past its last at the end: no count to ask for.
     LVITEMA row{};
-    row.mask = LVIF_IMAGE | LVIF_STATE | LVIF_PARAM;
-    row.iItem = index;
+    row.mask = LVIF_IMAGE | LVIF_STATE | LVIF_PARAM | LVIF_TEXT;
+    row.iItem = position >= 1 ? position - 1 : INT_MAX;
+    // The first column's text goes in with the row: one message less per row.
+    const std::string first = columns_.empty() ? std::string() : item.GETTEXT(columns_[0]->NAMESYM());
+    row.pszText = const_cast<char*>(first.c_str());
     row.iImage = Win32ImageIndex(item.IMAGEINDEX());
     row.lParam = nextRowKey_++;
     SetState(row, item);
@@ -128,7 +131,7 @@ bool LISTVIEW::INSERTITEM(LISTVIEWITEM& item, int position) {
     if (inserted < 0) return false;
     item.ITEMINDEX(int(inserted) + 1);
     if (item.DISABLED()) disabledRows_.insert(row.lParam);
-    WriteTexts(item, int(inserted));
+    WriteTexts(item, int(inserted), 1);
     return true;
 }
 
@@ -173,8 +176,8 @@ std::string LISTVIEW::CellText(int item, int column) const {
     }
 }
 
-void LISTVIEW::WriteTexts(const LISTVIEWITEM& item, int index) {
-    for (std::size_t column = 0; column < columns_.size(); ++column) {
+void LISTVIEW::WriteTexts(const LISTVIEWITEM& item, int index, std::size_t fromColumn) {
+    for (std::size_t column = fromColumn; column < columns_.size(); ++column) {
         const std::string text = item.GETTEXT(columns_[column]->NAMESYM());
         LVITEMA cell{};
         cell.iSubItem = int(column);

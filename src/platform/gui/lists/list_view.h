@@ -165,7 +165,8 @@ private:
     void SetExtendedStyle(DWORD style, bool on);
     void ReleaseImageLists();
     // The texts of the 0-based row `index`, one per column.
-    void WriteTexts(const LISTVIEWITEM& item, int index);
+    // The texts of columns `fromColumn` on (0-based) into row `index`.
+    void WriteTexts(const LISTVIEWITEM& item, int index, std::size_t fromColumn = 0);
     std::string CellText(int item, int column) const;
     bool IsDisabled(int item) const;
     LPARAM RowKey(int item) const;
