@@ -5,6 +5,7 @@
 #include "listviews/dialogs/dialog_extra.h"
 #include "listviews/dialogs/lv_column_do.h"
 #include "listviews/dialogs/lv_find.h"
+#include "listviews/dialogs/lv_subtotal.h"
 #include "listviews/list_view/list_view.h"
 #include "listviews/store/sort_cycle.h"
 #include "platform/gui/handle_registry.h"
@@ -93,6 +94,9 @@ void _LISTVIEW::LVMENUEVENT(int nItemID) {
         case 8002: AUTOSIZE(); break;
         case 8004:
             if (SELECTEDCOUNT() > 0) ShowListViewDialog<LVCOLUMNDO>(*this);
+            break;
+        case 8005:
+            if (ITEMCOUNT() > 0) ShowListViewDialog<LVSUBTOTAL>(*this, true);
             break;
         case 8007:
             BOXINFO(OWNER(), "ListView Info",
