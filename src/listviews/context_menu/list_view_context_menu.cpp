@@ -3,6 +3,7 @@
 #include "core/boxes/message_boxes.h"
 #include "core/settings/global_settings.h"
 #include "listviews/dialogs/dialog_extra.h"
+#include "listviews/dialogs/lv_column_configuration.h"
 #include "listviews/dialogs/lv_column_do.h"
 #include "listviews/dialogs/lv_find.h"
 #include "listviews/dialogs/lv_subtotal.h"
@@ -92,6 +93,9 @@ void _LISTVIEW::LVMENUEVENT(int nItemID) {
     switch (nItemID) {
         case 8001: SORTING(GoingToOriginalSymbol()); break;
         case 8002: AUTOSIZE(); break;
+        case 8003:
+            if (!DISABLECOLUMNCONFIG()) ShowListViewDialog<LVCOLUMNCONFIGURATION>(*this);
+            break;
         case 8004:
             if (SELECTEDCOUNT() > 0) ShowListViewDialog<LVCOLUMNDO>(*this);
             break;

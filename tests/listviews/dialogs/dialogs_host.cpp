@@ -1,5 +1,6 @@
 #include "dialogs_host.h"
 
+#include "platform/gui/app.h"
 #include "platform/gui/lists/list_view_item.h"
 #include "platform/gui/testing/pointer_input.h"
 
@@ -77,6 +78,12 @@ bool ControlVisible(HWND dialog, int controlId) {
 }
 
 bool ControlEnabled(HWND dialog, int controlId) { return ::IsWindowEnabled(::GetDlgItem(dialog, controlId)) != 0; }
+
+bool PostClick(HWND dialog, int controlId) {
+    const HWND button = ::GetDlgItem(dialog, controlId);
+    return button && ::IsWindowEnabled(button) &&
+           PostToQueue(dialog, WM_COMMAND, MAKEWPARAM(controlId, BN_CLICKED), LPARAM(button)) != FALSE;
+}
 
 bool TypeInto(HWND dialog, int editId, const std::string& text) {
     const HWND edit = ::GetDlgItem(dialog, editId);

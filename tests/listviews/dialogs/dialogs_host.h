@@ -51,6 +51,9 @@ bool ChooseInCombo(HWND dialog, int comboId, int index);
 // Whether a control of `dialog` is visible or enabled by its own style.
 bool ControlVisible(HWND dialog, int controlId);
 bool ControlEnabled(HWND dialog, int controlId);
+// The click of an enabled button, told its dialog through the queue, so
+// that a dialog it opens runs its loop while the script goes on.
+bool PostClick(HWND dialog, int controlId);
 // Replaces an edit's text as typing would.
 bool TypeInto(HWND dialog, int editId, const std::string& text);
 std::string ClipboardText();
