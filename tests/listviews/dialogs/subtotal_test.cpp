@@ -73,15 +73,24 @@ TEST_F(Subtotal, GroupsTheRowsAndLeavesTheListAsItWas) {
                                 },
                                 [&] {
                                     results.push_back(ResultRows(dialog));
+                                    ChooseInCombo(dialog, 101, 0);  // by Fruit again
+                                    ChooseInCombo(dialog, 104, 1);  // count all
+                                    ::SetFocus(::GetDlgItem(dialog, 102));
+                                    return testing::PressKey('2');  // two characters
+                                },
+                                [&] { return ClickControl(dialog, 107); },
+                                [&] {
+                                    results.push_back(ResultRows(dialog));
                                     return ClickControl(dialog, 108);
                                 },
                             }));
     EXPECT_EQ(shown, "prefix period");
-    ASSERT_EQ(results.size(), 3u);
+    ASSERT_EQ(results.size(), 4u);
     EXPECT_EQ(results[0], (std::vector<std::string>{"A | 1.001,5 | 2 Item(s)", "B | 2 | 1 Item(s)"}));
     EXPECT_EQ(results[1], (std::vector<std::string>{"06/05/2024 | 1 | 1 Item(s)", "07/05/2024 | 2 | 2 Item(s)"}));
     EXPECT_EQ(results[2],
               (std::vector<std::string>{"1,5 | 1,5 | 1 Item(s)", "2 | 2 | 1 Item(s)", "1000 | 1.000 | 1 Item(s)"}));
+    EXPECT_EQ(results[3], (std::vector<std::string>{"AP | 1 | 1 Item(s)", "AV | 1 | 1 Item(s)", "BA | 1 | 1 Item(s)"}));
     EXPECT_EQ(host.rows->GETITEMATTRIBUTES(1)->GETVALUE("FRUIT"_sym), Value("apple")) << "the list keeps its order";
 }
 
