@@ -122,6 +122,7 @@ TEST_F(ColumnConfiguration, ListsTheColumnsAndOkAppliesTheWidths) {
     EXPECT_EQ(OpenWindow("ListView Column Configuration"), nullptr);
 }
 
+// Backspace on a row opens the row dialog, as the Koreksi button does.
 TEST_F(ColumnConfiguration, TheRowDialogStepsOverEveryRowAndStopsAtTheEnds) {
     ASSERT_TRUE(host.Open(FixedColumns));
     host.AddRow({Value("a")});
@@ -135,7 +136,7 @@ TEST_F(ColumnConfiguration, TheRowDialogStepsOverEveryRowAndStopsAtTheEnds) {
                             {
                                 WaitForWindow("ListView Column Configuration", dialog),
                                 [&] { return SelectConfigurationRow(dialog, 1); },
-                                [&] { return PostClick(dialog, 105); },
+                                [] { return testing::PressKey(VK_BACK); },  // the list's edit key
                                 WaitForWindow("ListView Column", editor),
                                 [&] {
                                     note();
