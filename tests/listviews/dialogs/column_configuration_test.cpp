@@ -207,8 +207,14 @@ TEST_F(ColumnConfiguration, SaveStoresOrderAndWidthsForTheNextOpeningAndResetFor
                                 [&] { return ClickControl(dialog, 109); },
                             }));
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"All of these setting are effected after you reopen this window !"});
-    EXPECT_EQ(QZREGGETINTEX(widths, "NAME", -1), -1);
-    EXPECT_EQ(QZREGGETINTEX(positions, "NAME", -1), -1);
+    for (const std::string& subkey : {widths, positions}) {
+        HKEY opened = nullptr;
+        EXPECT_NE(::RegOpenKeyExA(HKEY_CURRENT_USER, ("Software\\Morvek\\BrinsolateTest\\" + subkey).c_str(), 0,
+                                  KEY_READ, &opened),
+                  ERROR_SUCCESS)
+            << subkey << " is gone";
+        if (opened) ::RegCloseKey(opened);
+    }
 }
 
 // A registry that refuses the positions.
