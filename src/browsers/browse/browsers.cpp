@@ -4,6 +4,8 @@
 
 namespace brinsolate {
 
+_DWBROWSER::_DWBROWSER() = default;
+
 void _DWBROWSERE::POSTINIT(const Value& oOwner, const Value& lNewData) {
     _DWBROWSER::POSTINIT(oOwner, lNewData);
     newData_ = lNewData.AsLogic();

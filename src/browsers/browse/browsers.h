@@ -11,6 +11,9 @@ namespace brinsolate {
 
 class _DWBROWSER : public BrowseBody<_DIALOGWINDOW> {
     DECLARE_CLASS(_DWBROWSER, _DIALOGWINDOW)
+    // Out of line, so that a derived dialog links this class's late-bound
+    // names (its buttons reach BUTTONKOREKSI and the rest through them).
+    _DWBROWSER();
     using BrowseBody::POSTINIT;
     void POSTINIT(const Value& oOwner, const Value& uExtra) override { BrowseBody::POSTINIT(oOwner, uExtra); }
     bool LVITEMCHECK(uint32_t nControlID, uint32_t nItem) override {

@@ -2,6 +2,11 @@
 // context menu the list view is given, and the commands it carries out.
 #include "core/boxes/message_boxes.h"
 #include "core/settings/global_settings.h"
+#include "listviews/dialogs/dialog_extra.h"
+#include "listviews/dialogs/lv_column_configuration.h"
+#include "listviews/dialogs/lv_column_do.h"
+#include "listviews/dialogs/lv_find.h"
+#include "listviews/dialogs/lv_subtotal.h"
 #include "listviews/list_view/list_view.h"
 #include "listviews/store/sort_cycle.h"
 #include "platform/gui/handle_registry.h"
@@ -35,6 +40,13 @@ constexpr AdditionalItem kAdditionalItems[] = {
     {-1, nullptr, nullptr, nullptr},
     {8014, "LVMENU_EXPORT2XLS", "Export to XLS/Excel file...", "Eksport ke file XLS/Excel..."},
 };
+
+// Opens a list-view dialog modally over the list view's owner.
+template <class Dialog>
+void ShowListViewDialog(_LISTVIEW& list, bool withColumnDefinitions = false) {
+    Dialog dialog;
+    if (dialog.INIT(list.OWNER(), MakeListViewDialogExtra(list, withColumnDefinitions))) dialog.SHOW();
+}
 
 }  // namespace
 
@@ -78,12 +90,18 @@ void _LISTVIEW::CONTEXTMENUADDITIONALINIT() {
 }
 
 void _LISTVIEW::LVMENUEVENT(int nItemID) {
-    // 8003, 8004, 8005 and 8012 open the column configuration, calculation,
-    // subtotal and find dialogs, which come with the list-view dialogs; until
-    // then the commands end after their conditions.
     switch (nItemID) {
         case 8001: SORTING(GoingToOriginalSymbol()); break;
         case 8002: AUTOSIZE(); break;
+        case 8003:
+            if (!DISABLECOLUMNCONFIG()) ShowListViewDialog<LVCOLUMNCONFIGURATION>(*this);
+            break;
+        case 8004:
+            if (SELECTEDCOUNT() > 0) ShowListViewDialog<LVCOLUMNDO>(*this);
+            break;
+        case 8005:
+            if (ITEMCOUNT() > 0) ShowListViewDialog<LVSUBTOTAL>(*this, true);
+            break;
         case 8007:
             BOXINFO(OWNER(), "ListView Info",
                     "Total ListViewItem : " + std::to_string(ITEMCOUNT()) + "\r\n" +
@@ -95,6 +113,9 @@ void _LISTVIEW::LVMENUEVENT(int nItemID) {
             break;
         case 8009: USERSETBACKGROUND(); break;
         case 8010: USERSETFONT(); break;
+        case 8012:
+            if (ITEMCOUNT() > 0) ShowListViewDialog<LVFIND>(*this);
+            break;
         case 8014: EXPORT2XLS(); break;
         default: break;
     }

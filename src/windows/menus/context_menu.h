@@ -18,4 +18,8 @@ private:
     Symbol name_;
 };
 
+// The kind a context menu tells windows (LVMENU1 for the ready-made list
+// menus, PILIHMENU1 ...); the null symbol for a menu of another class.
+Symbol ContextMenuKind(const MENU& menu);
+
 }  // namespace brinsolate

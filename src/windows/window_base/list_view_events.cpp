@@ -5,6 +5,7 @@
 #include "platform/gui/lists/list_view.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/pointer.h"
+#include "windows/menus/context_menu.h"
 #include "windows/menus/menu_functions.h"
 #include "windows/window_base/control_contracts.h"
 
@@ -13,10 +14,6 @@ namespace {
 
 constexpr UINT kUnticked = 0x1000;  // state image 1
 constexpr UINT kTicked = 0x2000;    // state image 2
-
-Symbol NameOf(VOBJECT& object) {
-    return object.IsAccess("NAMESYM"_sym) ? object.Access("NAMESYM"_sym).AsSymbol() : Symbol();
-}
 
 }  // namespace
 
@@ -40,7 +37,7 @@ void PrepareListViewContextMenu(LISTVIEWMOUSEEVENT& oEvent, Symbol& contextContr
     VOENABLEMENUITEM(menu.HANDLE(), 8013, noRows);
     VOENABLEMENUITEM(menu.HANDLE(), 8014, noRows);
     const bool noRowHit = oEvent.ITEMINDEX() == 0;
-    const Symbol menuName = NameOf(menu);
+    const Symbol menuName = ContextMenuKind(menu);
     if (menuName == "PILIHMENU1"_sym) VOENABLEMENUITEM(menu.HANDLE(), msg::kCmdRemoveChoice, noRowHit);
     if (menuName == "LVMENU1"_sym && !keepEditAndDelete) {
         VOENABLEMENUITEM(menu.HANDLE(), msg::kCmdEdit, noRowHit);
