@@ -90,6 +90,19 @@ std::string Dbfdump(const std::string& windowsPath) {
     return WaitForFile(out);
 }
 
+ExternalProgramStandIn::ExternalProgramStandIn(const char* name) : path_(ProgramFolder() + name) {
+    ::DeleteFileA((path_ + ".cmdline").c_str());
+    EXPECT_TRUE(::CopyFileA((ProgramFolder() + "report_launch_recorder.exe").c_str(), path_.c_str(), FALSE)) << path_;
+}
+
+ExternalProgramStandIn::~ExternalProgramStandIn() {
+    // The stand-in may still be ending; its file goes once it has.
+    for (int tick = 0; tick < 50 && !::DeleteFileA(path_.c_str()); ++tick) ::Sleep(100);
+    ::DeleteFileA((path_ + ".cmdline").c_str());
+}
+
+std::string ExternalProgramStandIn::CommandLine() const { return WaitForFile(path_ + ".cmdline"); }
+
 ReportTest::ReportTest()
     : workstation("Z:\\tmp\\bri-reports-" + std::to_string(::GetCurrentProcessId()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name()) {

@@ -35,6 +35,22 @@ std::string Dbfdump(const std::string& windowsPath);
 // Waits up to 10 s for `path` and answers its content ("" when it never came).
 std::string WaitForFile(const std::string& path);
 
+// The viewer's or designer's stand-in under `name` in the program folder
+// while it lives; `CommandLine` waits for the line it was started with.
+class ExternalProgramStandIn {
+public:
+    explicit ExternalProgramStandIn(const char* name);
+    ~ExternalProgramStandIn();
+    ExternalProgramStandIn(const ExternalProgramStandIn&) = delete;
+    ExternalProgramStandIn& operator=(const ExternalProgramStandIn&) = delete;
+
+    const std::string& Path() const { return path_; }
+    std::string CommandLine() const;  // "" when it was not started within 10 s
+
+private:
+    std::string path_;
+};
+
 class ReportTest : public ::testing::Test {
 protected:
     ReportTest();
