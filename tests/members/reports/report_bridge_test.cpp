@@ -36,13 +36,14 @@ protected:
         return RP3CETAK(nullptr, Form("Form TopUp"), "Form TopUp", RepDb(), printTo, altFile, true, readRegistry);
     }
 
-    // Closes the preview captioned `title` with Esc, after `check` has looked at it.
+    // Closes the preview captioned `title` with its Close button (an Esc's
+    // release would reach the next test's window), after `check` has looked at it.
     static std::vector<ModalScript::Step> ClosePreview(const char* title, std::function<void(HWND)> check = {}) {
         auto preview = std::make_shared<HWND>();
         return {[=] { return (*preview = ::FindWindowA(nullptr, title)) != nullptr; },
                 [=] {
                     if (check) check(*preview);
-                    return PressKey(VK_ESCAPE);
+                    return ClickControl(*preview, PreviewWindow::kClose);
                 }};
     }
 };
