@@ -19,10 +19,10 @@
 namespace brinsolate {
 namespace {
 
-constexpr int kLanguageEnglish = 2;
-constexpr int kLanguageIndonesian = 1;
+constexpr int kReportLanguageEnglish = 2;
+constexpr int kReportLanguageIndonesian = 1;
 
-bool EnglishTexts() { return LANGUAGEGET() == kLanguageEnglish; }
+bool ReportTextsInEnglish() { return LANGUAGEGET() == kReportLanguageEnglish; }
 
 std::uint16_t ReportFileMissing(WINDOW* owner, const std::string& file) {
     BOXERROR(owner, "Missing file : " + file + " !");
@@ -30,12 +30,12 @@ std::uint16_t ReportFileMissing(WINDOW* owner, const std::string& file) {
 }
 
 // Asks "Preview?" for the targets 0 to 3; answers the mode, or kReportCancelled.
-std::uint16_t ModeOf(WINDOW* owner, std::uint16_t printTo) {
+std::uint16_t ReportModeOf(WINDOW* owner, std::uint16_t printTo) {
     if (printTo == kReportPrint) return kReportPrint;
     if (printTo > 3) return kReportPreview;
     const std::uint16_t defaultButton = printTo == 2 ? 2 : printTo == 3 ? 3 : 1;
-    const char* question = EnglishTexts() ? "Do you want to preview the report ?"
-                                          : "Apakah anda ingin menampilkan laporan tersebut di layar monitor ?";
+    const char* question = ReportTextsInEnglish() ? "Do you want to preview the report ?"
+                                                  : "Apakah anda ingin menampilkan laporan tersebut di layar monitor ?";
     switch (BOXASKEX(owner, "Preview?", question, kBoxYesNoCancel, defaultButton)) {
         case box_reply::kCancel: return kReportCancelled;
         case box_reply::kNo: return kReportPrint;
@@ -43,8 +43,8 @@ std::uint16_t ModeOf(WINDOW* owner, std::uint16_t printTo) {
     }
 }
 
-std::uint16_t RunInRuntime(WINDOW* owner, const std::string& reportFile, const std::string& title,
-                           const std::string& dataFolder, const std::string& key, std::uint16_t mode) {
+std::uint16_t RunReportInRuntime(WINDOW* owner, const std::string& reportFile, const std::string& title,
+                                 const std::string& dataFolder, const std::string& key, std::uint16_t mode) {
     RP3RUNTIME runtime(owner);
     runtime.HyperLabel(HYPERLABEL("RP3RUNTIME"_sym, "rp3Runtime"));
     runtime.CREATEEMBEDDING(RP3RUNTIME::kProgId);
@@ -52,9 +52,9 @@ std::uint16_t RunInRuntime(WINDOW* owner, const std::string& reportFile, const s
     std::uint16_t result = mode;
     if (runtime.ISVALID()) {
         runtime.PRINTCAPTION(title);
-        runtime.PRINTMESSAGE(EnglishTexts() ? "In Progress..." : "Sedang proses...");
+        runtime.PRINTMESSAGE(ReportTextsInEnglish() ? "In Progress..." : "Sedang proses...");
         runtime.SETREPORTSTRINGATTRIBUTE(RP3RUNTIME::kPrintWithoutAsking, "Y");
-        if (LANGUAGEGET() == kLanguageIndonesian) runtime.SETLANGUAGEDLL(ProgramFolder() + "RPIND309.DLL");
+        if (LANGUAGEGET() == kReportLanguageIndonesian) runtime.SETLANGUAGEDLL(ProgramFolder() + "RPIND309.DLL");
         runtime.SETFILELOCATION(dataFolder);
         if (mode == kReportPrint) {
             runtime.SETREPORTINTATTRIBUTE(RP3RUNTIME::kCopies,
@@ -74,8 +74,8 @@ std::uint16_t RunInRuntime(WINDOW* owner, const std::string& reportFile, const s
     return result;
 }
 
-std::uint16_t RunInViewer(WINDOW* owner, const std::string& reportFile, const std::string& title,
-                          const std::string& dataFolder) {
+std::uint16_t RunReportInViewer(WINDOW* owner, const std::string& reportFile, const std::string& title,
+                                const std::string& dataFolder) {
     const std::string commandLine =
         std::string(kReportLaunchToken) + std::to_string(LANGUAGEGET()) + reportFile + "/L" + dataFolder + "/T" + title;
     return StartReportProgram(owner, ProgramFolder() + kReportViewer, commandLine) ? kReportPreview : kReportFailed;
@@ -97,13 +97,13 @@ std::uint16_t RP3CETAK(WINDOW* oOwner, const std::string& cReportFile, const std
     if (!cAltFile.empty() && !VOFILE(cAltFile)) return ReportFileMissing(oOwner, cAltFile);
     const std::string key = ReportRegistryKey(cAltFile.empty() ? cReportFile : cAltFile);
     if (lReadRegistry) nPrintTo = QZREGGETWORDEX(key, "PrintTo", nPrintTo);
-    const std::uint16_t mode = ModeOf(oOwner, nPrintTo);
+    const std::uint16_t mode = ReportModeOf(oOwner, nPrintTo);
     if (mode == kReportCancelled) return mode;
 
     OwnerPointer busy(oOwner);
     const std::string folder = VORETFULLPATH(cDataFolder);
-    if (mode == kReportPreview && !lUseRuntime) return RunInViewer(oOwner, cReportFile, cTitle, folder);
-    return RunInRuntime(oOwner, cReportFile, cTitle, folder, key, mode);
+    if (mode == kReportPreview && !lUseRuntime) return RunReportInViewer(oOwner, cReportFile, cTitle, folder);
+    return RunReportInRuntime(oOwner, cReportFile, cTitle, folder, key, mode);
 }
 
 std::uint16_t RP3CETAKDEFAULT(WINDOW* oOwner, const std::string& cReportFile, const std::string& cTitle,

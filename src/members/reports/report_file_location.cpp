@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kReportSection = 1;
 
-void RepointTable(RP3RUNTIME& runtime, const std::string& table, const std::string& folder) {
+void RepointReportTable(RP3RUNTIME& runtime, const std::string& table, const std::string& folder) {
     for (const int attribute : {RP3RUNTIME::kDataFile, RP3RUNTIME::kIndexFile}) {
         const std::string file = runtime.GETTABLESTRINGATTRIBUTE(kReportSection, table, attribute);
         // The data file is always re-pointed; the index file only when the form names one.
@@ -17,7 +17,7 @@ void RepointTable(RP3RUNTIME& runtime, const std::string& table, const std::stri
     }
 }
 
-std::vector<std::string> ChildTables(const RP3RUNTIME& runtime, const std::string& table) {
+std::vector<std::string> ReportChildTables(const RP3RUNTIME& runtime, const std::string& table) {
     return report::SplitTableList(runtime.GETTABLESTRINGATTRIBUTE(kReportSection, table, RP3RUNTIME::kChildTables));
 }
 
@@ -26,10 +26,11 @@ std::vector<std::string> ChildTables(const RP3RUNTIME& runtime, const std::strin
 void RP3RUNTIME::SETFILELOCATION(const std::string& folder) {
     const std::string target = VORETFULLPATH(folder);
     const std::string main = GETSECTIONSTRINGATTRIBUTE(kReportSection, kMainTable);
-    RepointTable(*this, main, target);
-    for (const std::string& child : ChildTables(*this, main)) {
-        RepointTable(*this, child, target);
-        for (const std::string& grandchild : ChildTables(*this, child)) RepointTable(*this, grandchild, target);
+    RepointReportTable(*this, main, target);
+    for (const std::string& child : ReportChildTables(*this, main)) {
+        RepointReportTable(*this, child, target);
+        for (const std::string& grandchild : ReportChildTables(*this, child))
+            RepointReportTable(*this, grandchild, target);
     }
 }
 

@@ -18,7 +18,7 @@
 namespace brinsolate {
 namespace {
 
-using FieldValues = std::vector<std::pair<const char*, Value>>;
+using WorkFieldValues = std::vector<std::pair<const char*, Value>>;
 
 Value WorkField(const char* name, const char* type, int length, int decimals) {
     return Value(Array{Value(name), Value(type), Value(length), Value(decimals)});
@@ -51,7 +51,7 @@ Array OperationStructure(const char* amount, const char* remarks) {
     return structure;
 }
 
-FieldValues MemberBlock(const DBMEMBER& member) {
+WorkFieldValues MemberBlockValues(const DBMEMBER& member) {
     return {{"KONTRO", Value(1)},
             {"ID", Value(member.LIID)},
             {"KODE", Value(member.CKODE)},
@@ -65,7 +65,7 @@ FieldValues MemberBlock(const DBMEMBER& member) {
             {"CATATAN", Value(member.CCATATAN)}};
 }
 
-bool PutFields(WorkTableWriter& table, const FieldValues& values) {
+bool PutWorkFields(WorkTableWriter& table, const WorkFieldValues& values) {
     for (const auto& [name, value] : values)
         if (!table.Put(name, value)) return false;
     return true;
@@ -73,14 +73,15 @@ bool PutFields(WorkTableWriter& table, const FieldValues& values) {
 
 // Create, open, one row, close: the receipts' and the header's tables.
 bool WriteOneRowTable(VOBJECT* owner, const std::string& folder, const char* file, const char* alias,
-                      const Array& structure, const FieldValues& values) {
+                      const Array& structure, const WorkFieldValues& values) {
     WorkTableWriter table(owner, folder, file, alias);
-    return table.Create(structure) && table.Open() && table.AppendRow() && PutFields(table, values) && table.Finish();
+    return table.Create(structure) && table.Open() && table.AppendRow() && PutWorkFields(table, values) &&
+           table.Finish();
 }
 
-bool WriteOperation(VOBJECT* owner, const char* file, const char* amount, const char* remarks, const DBMEMBER& member,
-                    const DBTOPUPDEDUCT& operation) {
-    FieldValues values = MemberBlock(member);
+bool WriteOperationTable(VOBJECT* owner, const char* file, const char* amount, const char* remarks,
+                         const DBMEMBER& member, const DBTOPUPDEDUCT& operation) {
+    WorkFieldValues values = MemberBlockValues(member);
     values.insert(values.end(), {{"LUNTIP_ID", Value(operation.DWLUNTIPID)},
                                  {"LUNTIP_C", Value(operation.CLUNTIPE)},
                                  {amount, Value(operation.FNILAI)},
@@ -93,7 +94,7 @@ bool WriteOperation(VOBJECT* owner, const char* file, const char* amount, const 
     return WriteOneRowTable(owner, RET_DIR_REPDB(), file, alias.c_str(), OperationStructure(amount, remarks), values);
 }
 
-std::string ClockTime(const LocalTime& now) {
+std::string WorkTableClockTime(const LocalTime& now) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", now.hour, now.minute, now.second);
     return text;
@@ -105,29 +106,29 @@ bool KONTROCREATE(VOBJECT* oOwner, const Date& dTanggal, const Date& dTanggal1, 
                   const std::string& cInfo1, const std::string& cInfo2, double nInfo, const std::string& cFolder) {
     const QZHTTP& session = Session();
     const LocalTime now = Services().Now();
-    const FieldValues values = {{"KONTRO", Value(1)},
-                                {"BAHASA", Value(int(LANGUAGEGET()))},
-                                {"ATASNAMA", Value(session.CPERUSAHAAN)},
-                                {"CABANG", Value(session.CNAMACABANG)},
-                                {"USER", Value(session.CUSERNAMA)},
-                                {"TANGGAL", Value(dTanggal)},
-                                {"TANGGAL_1", Value(dTanggal1)},
-                                {"TANGGAL_2", Value(dTanggal2)},
-                                {"INFO_1", Value(cInfo1)},
-                                {"INFO_2", Value(cInfo2)},
-                                {"INFO_N", Value(nInfo)},
-                                {"DATA_TGL", Value(now.date)},
-                                {"DATA_JAM", Value(ClockTime(now))}};
+    const WorkFieldValues values = {{"KONTRO", Value(1)},
+                                    {"BAHASA", Value(int(LANGUAGEGET()))},
+                                    {"ATASNAMA", Value(session.CPERUSAHAAN)},
+                                    {"CABANG", Value(session.CNAMACABANG)},
+                                    {"USER", Value(session.CUSERNAMA)},
+                                    {"TANGGAL", Value(dTanggal)},
+                                    {"TANGGAL_1", Value(dTanggal1)},
+                                    {"TANGGAL_2", Value(dTanggal2)},
+                                    {"INFO_1", Value(cInfo1)},
+                                    {"INFO_2", Value(cInfo2)},
+                                    {"INFO_N", Value(nInfo)},
+                                    {"DATA_TGL", Value(now.date)},
+                                    {"DATA_JAM", Value(WorkTableClockTime(now))}};
     return WriteOneRowTable(oOwner, cFolder.empty() ? RET_DIR_REPDB() : cFolder, "R_KONTRO.DBF", "KONTRO",
                             KontroStructure(), values);
 }
 
 bool PAYTOPCREATE(VOBJECT* oOwner, const DBMEMBER& oMember, const DBTOPUPDEDUCT& oTopUp) {
-    return WriteOperation(oOwner, "R_PAYTOP.DBF", "TOPUP", "TOPUP_CAT", oMember, oTopUp);
+    return WriteOperationTable(oOwner, "R_PAYTOP.DBF", "TOPUP", "TOPUP_CAT", oMember, oTopUp);
 }
 
 bool PAYDEDCREATE(VOBJECT* oOwner, const DBMEMBER& oMember, const DBTOPUPDEDUCT& oDeduct) {
-    return WriteOperation(oOwner, "R_PAYDED.DBF", "DEDUCT", "DEDUCT_CAT", oMember, oDeduct);
+    return WriteOperationTable(oOwner, "R_PAYDED.DBF", "DEDUCT", "DEDUCT_CAT", oMember, oDeduct);
 }
 
 bool PAYMUTCREATE(VOBJECT* oOwner, const DBMEMBER& oMember, BASMUTATION& oHistory, const Array& aRecords) {
@@ -144,7 +145,7 @@ bool PAYMUTCREATE(VOBJECT* oOwner, const DBMEMBER& oMember, BASMUTATION& oHistor
     if (!VOCREATEORDER(oOwner, nullptr, nullptr, nullptr, lines.Alias(), "PELANG_ID", "PELANG_ID",
                        folder + "R_PAYMEX.CDX", "", false))
         return false;
-    if (!member.AppendRow() || !PutFields(member, MemberBlock(oMember))) return false;
+    if (!member.AppendRow() || !PutWorkFields(member, MemberBlockValues(oMember))) return false;
 
     std::unordered_set<uint32_t> wanted;
     for (const Value& n : aRecords.Items()) wanted.insert(n.AsDword());
