@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/settings/global_settings.h"
-#include "data/tables/table_driver.h"
 #include "data/tables/vo_create_order.h"
 #include "members/records/history_table.h"
 #include "members/records/member_record.h"
