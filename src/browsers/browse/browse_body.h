@@ -265,13 +265,13 @@ private:
     // Greys the add, edit and delete items of a ready-made list menu by the
     // flags and by whether anything is under the click.
     void PrepareContextMenu(CONTROL* control, bool nothingUnderClick) {
-        // The list menus all answer the name LVMENU1, whatever their class.
-        auto* menu = control ? dynamic_cast<_CONTEXTMENU*>(control->CONTEXTMENU().get()) : nullptr;
-        if (!menu || menu->NAMESYM() != "LVMENU1"_sym) return;
+        // The list menus all answer the kind LVMENU1, whatever their class.
+        if (!control || !control->CONTEXTMENU() || ContextMenuKind(*control->CONTEXTMENU()) != "LVMENU1"_sym) return;
+        const HMENU menu = control->CONTEXTMENU()->HANDLE();
         this->SYMCONTEXTCONTROL = control->NAMESYM();
-        VOENABLEMENUITEM(menu->HANDLE(), msg::kCmdAdd, LDISABLEALL || LDISABLETAMBAH);
-        VOENABLEMENUITEM(menu->HANDLE(), msg::kCmdEdit, LDISABLEALL || LDISABLEKOREKSI || nothingUnderClick);
-        VOENABLEMENUITEM(menu->HANDLE(), msg::kCmdDelete, LDISABLEALL || LDISABLEHAPUS || nothingUnderClick);
+        VOENABLEMENUITEM(menu, msg::kCmdAdd, LDISABLEALL || LDISABLETAMBAH);
+        VOENABLEMENUITEM(menu, msg::kCmdEdit, LDISABLEALL || LDISABLEKOREKSI || nothingUnderClick);
+        VOENABLEMENUITEM(menu, msg::kCmdDelete, LDISABLEALL || LDISABLEHAPUS || nothingUnderClick);
     }
 
     long CurrentRecord() const {
