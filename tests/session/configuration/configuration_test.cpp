@@ -327,12 +327,18 @@ TEST_F(Configuration, SaveStoresTheBranchAndTheDisplayAndTheNextPressOpensTheNew
     steps.push_back(MouseClick("Configuration", W::kIdPort));
     KeysOn(steps, "Port", WINPILIHPORT::kIdPort, {'C', 'C', 'C', 'C', 'C'});  // COM1 ... COM5
     steps.push_back(ButtonClick("Port", WINPILIHPORT::kIdOk));
+    KeysOn(steps, "Configuration", W::kIdSetPos, {'C', 'C', 'C'});
+    KeysOn(steps, "Configuration", W::kIdMessage, {'W'});
     KeysOn(steps, "Configuration", W::kIdRows, {'9'});
     KeysOn(steps, "Configuration", W::kIdColumns, {'7', '5'});
     steps.push_back(Look([&](HWND w) { rowsAfterLeaving = testing::TextOf(w, W::kIdRows); }));
-    KeysOn(steps, "Configuration", W::kIdSetPos, {'C', 'C', 'C'});
-    KeysOn(steps, "Configuration", W::kIdMessage, {'W'});
-    steps.push_back(ButtonClick("Configuration", W::kIdSave));
+    // Alt+S with the focus still in the columns: Save by its key.
+    steps.push_back([] {
+        testing::SendKey(VK_MENU, false);
+        testing::PressKey('S');
+        testing::SendKey(VK_MENU, true);
+        return true;
+    });
     PressConfiguration(std::move(steps));
 
     EXPECT_EQ(rowsAfterLeaving, "5") << "9 rows brought into the range 1 to 5";
