@@ -391,6 +391,7 @@ TEST_F(Configuration, ResetToDefaultAsksFirstAndSaveStoresTheFactoryCodes) {
         EXPECT_EQ(seam.messageBoxes[n].style & MB_DEFMASK, UINT(MB_DEFBUTTON2)) << "No is the default";
     }
     EXPECT_EQ(seam.messageBoxes[2].text, "Successfully updated !");
+    EXPECT_FALSE(ISPORTDISPLAYOK()) << "the button's \"---\" is no port";
     const auto saved = SavedDisplay();
     EXPECT_EQ(saved->CCOMCLEAR, "\x0C");
     EXPECT_EQ(saved->CCOMDISPOPTTOTAL, "");
