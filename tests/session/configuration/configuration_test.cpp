@@ -397,6 +397,22 @@ TEST_F(Configuration, ResetToDefaultAsksFirstAndSaveStoresTheFactoryCodes) {
     EXPECT_EQ(saved->CCOMDISPOPTTOTAL, "");
 }
 
+TEST_F(Configuration, IndonesianTextsAndQuestion) {
+    testing::Language indonesian{1};
+    seam.AnswerMessageBoxes({IDNO});
+    std::string rowsLabel, columnsLabel;
+    std::vector<Step> steps{Look([&](HWND w) {
+        rowsLabel = testing::TextOf(w, W::kIdRowsText);
+        columnsLabel = testing::TextOf(w, W::kIdColumnsText);
+    })};
+    ChooseCodeListCommand(steps, msg::kCmdResetToDefault);
+    steps.push_back(ButtonClick("Configuration", W::kIdClose));
+    PressConfiguration(std::move(steps));
+    EXPECT_EQ(rowsLabel, "Total Baris :");
+    EXPECT_EQ(columnsLabel, "Total Kolom :");
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Reset ke nilai semula / default ?"});
+}
+
 TEST_F(Configuration, BranchListAnswersThatGiveNoBranchOpenNothing) {
     const std::string broken = "{\"records\":2,\"rows\":[{\"nama\":\"Head Office\",";
     const struct {
