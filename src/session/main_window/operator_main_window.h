@@ -2,7 +2,7 @@
 // that opens the about box) and a column of operation buttons, enabled by
 // the operator's rights. While the window is idle, timer 8888 rotates the
 // idle texts on the customer display. The operations behind the buttons
-// other than the about box come with their own windows.
+// other than the about box and Configuration come with their own windows.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +50,9 @@ class WINSTARTING : public _WINSTARTING {
     void CLOSEEX();
     // The title's click: the about box.
     void BUTTONABOUT();
+    // The display prepared again, the server's branch list, the
+    // configuration window (configuration_button.cpp).
+    void BUTTONKONFIGURASI();
 
 private:
     _PUSHBUTTONBITMAP* button(int id) const;
