@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gui/testing/modal_script.h"
+#include "core/testing/test_scopes.h"
 #include "platform/gui/dialog_window.h"
 #include "platform/runtime/testing/recording_services.h"
 #include "windows/app/app_object.h"
@@ -31,6 +32,7 @@ protected:
     // The texts of the boxes shown, in order.
     std::vector<std::string> BoxTexts() const;
 
+    testing::TestApplicationKey appKey{"BrinsolateMembersTest"};
     RecordingServices seam;
 
 private:
