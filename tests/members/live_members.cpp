@@ -2,7 +2,11 @@
 
 #include <filesystem>
 
+#include "core/json/json_array.h"
+#include "core/json/json_parser.h"
+#include "core/json/json_value.h"
 #include "live_server.h"
+#include "members/records/member_record.h"
 #include "reader/card_folder_setting.h"
 #include "session/server/answer_kind.h"
 #include "session/startup/server_session.h"
@@ -65,6 +69,21 @@ int32_t LiveMembersTest::AddMember(const std::string& kode, const std::string& n
                                                               {"nonaktif", Value("")}});
     EXPECT_TRUE(IsOkAnswer(answer)) << answer;
     return IsOkAnswer(answer) ? std::stoi(answer.substr(3)) : 0;
+}
+
+std::shared_ptr<DBMEMBER> LiveMembersTest::ServerMember(const std::string& kode) {
+    const std::string answer = Post("/jsphp/pelangcari.php", {{"id", Value(0)}, {"kode", Value(kode)}});
+    JSONPARSER parser;
+    if (!parser.LOADFROMSTRING(answer) || !parser.ROOTJSON()) return nullptr;
+    const std::shared_ptr<JSONOBJECT> root = parser.ROOTJSON()->VALASOBJECT();
+    const JsonValueRef rows = root ? root->GETJSONVALUE("rows") : nullptr;
+    const std::shared_ptr<JSONARRAY> list = rows ? rows->VALASARRAY() : nullptr;
+    const JsonValueRef first = list ? list->GETJSON(1) : nullptr;
+    const std::shared_ptr<JSONOBJECT> row = first ? first->VALASOBJECT() : nullptr;
+    if (!row) return nullptr;
+    auto member = std::make_shared<DBMEMBER>();
+    ReadMemberFromAnswerRow(*member, *row);
+    return member;
 }
 
 void LiveMembersTest::GiveCard(int32_t id, const std::string& serial) {

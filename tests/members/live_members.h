@@ -5,12 +5,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "members_fixture.h"
 #include "reader/card_folder.h"
+
+namespace brinsolate {
+class DBMEMBER;
+}
 
 namespace brinsolate::test {
 
@@ -32,6 +37,8 @@ protected:
     static void GiveCard(int32_t id, const std::string& serial);
     // A card on the reader's folder with `id` in sector 10, block 1.
     void MakeCard(const std::string& name, const reader_sim::Uid& uid, int32_t id) const;
+    // The member with the code as the server holds it, or none.
+    static std::shared_ptr<DBMEMBER> ServerMember(const std::string& kode);
     // The answer of a page with fields as the client would send them.
     static std::string Post(const std::string& page, const std::vector<std::pair<std::string, Value>>& fields);
 
