@@ -1,8 +1,12 @@
 #include "members/search/find_member_table.h"
 
 #include "core/helpers/path_names.h"
+#include "core/json/json_array.h"
 #include "core/json/json_object.h"
+#include "core/json/json_parser.h"
+#include "core/json/json_value.h"
 #include "members/records/member_record.h"
+#include "session/server/answer_kind.h"
 
 namespace brinsolate {
 namespace {
@@ -28,7 +32,36 @@ std::string TextField(const BARRAYSERVER& table, int field) {
 
 }  // namespace
 
+MemberSearchAnswer ReadMemberSearchAnswer(const std::string& answer) {
+    MemberSearchAnswer read;
+    if (!IsJsonAnswer(answer)) {
+        read.error = answer;
+        return read;
+    }
+    JSONPARSER parser;
+    if (!parser.LOADFROMSTRING(answer) || !parser.CERRMSG.empty()) {
+        read.error = parser.CERRMSG + "\r\n" + answer;
+        return read;
+    }
+    const std::shared_ptr<JSONOBJECT> root = parser.ROOTJSON() ? parser.ROOTJSON()->VALASOBJECT() : nullptr;
+    read.records = root ? root->GETLONGINT("records") : 0;
+    const JsonValueRef rowsValue = root ? root->GETJSONVALUE("rows") : nullptr;
+    const std::shared_ptr<JSONARRAY> rows = rowsValue ? rowsValue->VALASARRAY() : nullptr;
+    if (read.records > 0 && rows) {
+        read.rows.reserve(rows->AVALUES().size());
+        for (const JsonValueRef& row : rows->AVALUES())
+            if (std::shared_ptr<JSONOBJECT> member = row ? row->VALASOBJECT() : nullptr) read.rows.push_back(member);
+    }
+    return read;
+}
+
 BASFINDMEMBER::BASFINDMEMBER() : BARRAYSERVER(FindMemberStructure(), Value(), Value(2), Value(1)) {}
+
+void BASFINDMEMBER::AppendAnswerRows(const std::vector<std::shared_ptr<JSONOBJECT>>& rows) {
+    SUSPENDNOTIFICATION();
+    for (const auto& row : rows) AppendAnswerRow(*row);
+    RESETNOTIFICATION();
+}
 
 void BASFINDMEMBER::AppendAnswerRow(const JSONOBJECT& row) {
     APPEND();

@@ -2,9 +2,6 @@
 
 #include "core/boxes/message_boxes.h"
 #include "core/helpers/path_names.h"
-#include "core/json/json_array.h"
-#include "core/json/json_parser.h"
-#include "core/json/json_value.h"
 #include "core/private_messages.h"
 #include "edits/single_line/single_line_edit.h"
 #include "choices/buttons/ready_made_buttons.h"
@@ -17,7 +14,6 @@
 #include "platform/gui/edits/fixed_text.h"
 #include "platform/gui/pointer.h"
 #include "session/acr120.h"
-#include "session/server/answer_kind.h"
 #include "session/startup/server_session.h"
 #include "utility/busy_windows/wait_window.h"
 
@@ -169,33 +165,19 @@ void WINMEMBERFIND::BUTTONOK(int32_t nId, std::string cSerial) {
 }
 
 void WINMEMBERFIND::TakeAnswer(const std::string& answer, int32_t nId, const std::string& cSerial) {
-    if (!IsJsonAnswer(answer)) {
-        FailWith(answer);
+    const MemberSearchAnswer read = ReadMemberSearchAnswer(answer);
+    if (!read.error.empty()) {
+        FailWith(read.error);
         return;
     }
-    JSONPARSER parser;
-    if (!parser.LOADFROMSTRING(answer) || !parser.CERRMSG.empty()) {
-        FailWith(parser.CERRMSG + "\r\n" + answer);
-        return;
-    }
-    const std::shared_ptr<JSONOBJECT> root = parser.ROOTJSON() ? parser.ROOTJSON()->VALASOBJECT() : nullptr;
-    const int32_t records = root ? root->GETLONGINT("records") : 0;
-    const JsonValueRef rowsValue = root ? root->GETJSONVALUE("rows") : nullptr;
-    const std::shared_ptr<JSONARRAY> rows = rowsValue ? rowsValue->VALASARRAY() : nullptr;
-    // Rows that are no object are passed over; none left is no hit.
-    std::vector<std::shared_ptr<JSONOBJECT>> members;
-    if (records > 0 && rows)
-        for (const JsonValueRef& row : rows->AVALUES())
-            if (std::shared_ptr<JSONOBJECT> member = row ? row->VALASOBJECT() : nullptr) members.push_back(member);
-    if (members.empty()) {
+    // No usable row is no hit.
+    if (read.rows.empty()) {
         FailWith(kDataNotFound);
         return;
     }
-    if (records > 1) {
+    if (read.records > 1) {
         auto table = std::make_shared<BASFINDMEMBER>();
-        table->SUSPENDNOTIFICATION();
-        for (const auto& member : members) table->AppendAnswerRow(*member);
-        table->RESETNOTIFICATION();
+        table->AppendAnswerRows(read.rows);
         WINMEMBERFINDEX pick;
         if (!pick.INIT(this, table)) return;
         pick.SHOW();
@@ -205,7 +187,7 @@ void WINMEMBERFIND::TakeAnswer(const std::string& answer, int32_t nId, const std
         return;
     }
     auto member = std::make_shared<DBMEMBER>();
-    ReadMemberFromAnswerRow(*member, *members.front());
+    ReadMemberFromAnswerRow(*member, *read.rows.front());
     if (nId != 0 && !cSerial.empty()) member->CSERIALNUM = cSerial;
     OSELECTMEMBER = member;
     ENDDIALOG(1);
