@@ -47,7 +47,12 @@ TEST_F(MemberForm, AFreshFormShowsTheDefaultsWithTheFocusOnTheCode) {
     for (int id : {WINMEMBER::kIdKode2, WINMEMBER::kIdTopUp, WINMEMBER::kIdTipePembayaran, WINMEMBER::kIdVoucherText})
         EXPECT_FALSE(::GetWindowLongPtrA(Item(form, id), GWL_STYLE) & WS_VISIBLE) << id;
     EXPECT_TRUE(::GetWindowLongPtrA(Item(form, WINMEMBER::kIdAcr120), GWL_STYLE) & WS_VISIBLE);
-    EXPECT_EQ(RunModal(form, {[&] { return ::GetFocus() == Item(form, WINMEMBER::kIdKode); }, EndForm(form)}), 0);
+    // The check box is no tab stop (Windows itself makes the checked radio button one).
+    EXPECT_FALSE(::GetWindowLongPtrA(Item(form, WINMEMBER::kIdAcr120), GWL_STYLE) & WS_TABSTOP);
+    EXPECT_EQ(RunModal(form, {[&] { return ::GetFocus() == Item(form, WINMEMBER::kIdKode); },
+                              [] { return testing::PressKey(VK_TAB); },
+                              [&] { return ::GetFocus() == Item(form, WINMEMBER::kIdNama); }, EndForm(form)}),
+              0);
 }
 
 TEST_F(MemberForm, CodesFromTheServerPutTheFocusOnTheNameAndNoReaderNoCardBox) {

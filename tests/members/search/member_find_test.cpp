@@ -9,6 +9,7 @@
 #include "members/search/member_pick.h"
 #include "platform/gui/handle_registry.h"
 #include "platform/gui/testing/pointer_input.h"
+#include "session/server/request_form.h"
 #include "session/startup/server_session.h"
 
 namespace brinsolate::test {
@@ -59,6 +60,22 @@ TEST_F(MemberFind, EmptyFieldsSendNothingAndWithoutReaderTheStatusTakesThePictur
               std::vector<std::string>{"You must scan card or type member code or name or ID Card or Email !"});
     EXPECT_EQ(Requests("/jsphp/pelangcari.php"), 0);
     EXPECT_EQ(find.OSELECTMEMBER, nullptr);
+}
+
+TEST_F(MemberFind, ANameHoldingTheFormBoundaryIsRefusedByTheFormNotSent) {
+    WINMEMBERFIND find;
+    ASSERT_TRUE(find.INIT(nullptr, false));
+    const std::string name = "Ana " + std::string(kFormBoundary);
+    EXPECT_EQ(RunModal(find, {TypeInto(find, WINMEMBERFIND::kIdNama, name), ClickOk(find),
+                              [&] { return !seam.messageBoxes.empty(); },
+                              [&] {
+                                  find.ENDDIALOG(0);
+                                  return true;
+                              }}),
+              0);
+    ASSERT_EQ(seam.messageBoxes.size(), 1u);
+    EXPECT_EQ(seam.messageBoxes[0].text.rfind("HTTP: ", 0), 0u) << seam.messageBoxes[0].text;
+    EXPECT_EQ(Requests("/jsphp/pelangcari.php"), 0);
 }
 
 TEST_F(MemberFind, NoHitTellsOneHitEndsWithTheRecordAsReceived) {
