@@ -171,6 +171,30 @@ TEST_F(MemberSaving, CancelStopsTheRangeAfterTheVoucherBeingSavedAndKeepsTheForm
     EXPECT_EQ(Requests("/jsphp/pelangedit.php"), 1);
 }
 
+TEST_F(MemberSaving, ARefusedFirstTopUpEndsTheRangeAfterItsVoucherAndKeepsTheForm) {
+    VoucherMode();
+    AnswerSaveQuestionsYes();
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/mutasidebet.php", "text", "Booking refused !"), "Ok:1");
+    WINMEMBERBARU form;
+    ASSERT_TRUE(form.INIT(nullptr));
+    OnePaymentType(form);
+    std::vector<Step> steps{SetText(form, WINMEMBER::kIdKode, "VC0001"),
+                            SetText(form, WINMEMBER::kIdKode2, "VC0003"),
+                            SetText(form, WINMEMBER::kIdNama, "Voucher"),
+                            ClickSave(form),
+                            [&] { return seam.messageBoxes.size() == 2 && ::IsWindowEnabled(form.HANDLE()); },
+                            [&] {
+                                EXPECT_EQ(TextOf(form.HANDLE(), WINMEMBER::kIdKode), "VC0001") << "as typed";
+                                EXPECT_EQ(::GetFocus(), ::GetDlgItem(form.HANDLE(), WINMEMBER::kIdKode));
+                                form.ENDDIALOG(0);
+                                return true;
+                            }};
+    EXPECT_EQ(RunModal(form, std::move(steps)), 0);
+    EXPECT_EQ(Refusals(), std::vector<std::string>{"Booking refused !"});
+    EXPECT_NE(ServerMember("VC0001"), nullptr) << "the voucher stays registered";
+    EXPECT_EQ(ServerMember("VC0002"), nullptr);
+}
+
 TEST_F(MemberSaving, RefusedCodesAndNamesSendNothing) {
     VoucherMode();
     AnswerSaveQuestionsYes();
