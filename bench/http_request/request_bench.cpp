@@ -1,14 +1,47 @@
 // The client half of the request benchmark: times N full requests (the
 // process-code exchange plus one page) through QZHTTP against the test web
 // server and prints the median in milliseconds. run.sh drives it.
+//
+//   http_request_bench [COUNT] [--bare]
+//
+// With --bare the same two POSTs are made with WinINet alone, as the client
+// makes them (one session and connection, HTTP/1.0 requests with the same
+// flags, the same multipart form): what WinINet under Wine costs by itself,
+// so that the client's own share can be told from it.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/win32/windows_api.h"
+#include "session/server/process_code.h"
 #include "session/server/qzhttp.h"
+
+namespace {
+
+// One POST through WinINet alone; the answer's text.
+std::string BarePost(HINTERNET connection, const char* path, const std::string& body, const std::string& headers) {
+    constexpr DWORD kFlags = 0x84400000;  // reload, no cache write, keep the connection: the client's flags
+    HINTERNET request = ::HttpOpenRequestA(connection, "POST", path, "HTTP/1.0", nullptr, nullptr, kFlags, 0);
+    if (!request) return {};
+    std::string answer;
+    if (::HttpSendRequestA(request, headers.c_str(), DWORD(headers.size()), const_cast<char*>(body.data()),
+                           DWORD(body.size()))) {
+        char buffer[8192];
+        DWORD read = 0;
+        while (::InternetReadFile(request, buffer, sizeof buffer, &read) && read) answer.append(buffer, read);
+    }
+    ::InternetCloseHandle(request);
+    return answer;
+}
+
+std::string FormPart(const std::string& boundary, const char* name, const std::string& value) {
+    return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace brinsolate;
@@ -19,6 +52,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int count = std::clamp(argc > 1 ? std::atoi(argv[1]) : 100, 1, 1000);
+    const bool bare = argc > 2 && std::string(argv[2]) == "--bare";
+    const std::string host(server, std::strchr(server, ':') ? std::strchr(server, ':') : server + std::strlen(server));
+    const int port = std::strchr(server, ':') ? std::atoi(std::strchr(server, ':') + 1) : 80;
+    HINTERNET internet = ::InternetOpenA("BENCH", INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0);
+    HINTERNET connection =
+        ::InternetConnectA(internet, host.c_str(), INTERNET_PORT(port), nullptr, nullptr, INTERNET_SERVICE_HTTP, 0, 0);
+    const std::string boundary = "BriBenchBoundary7d1";
+    const std::string formHeaders = "Content-Type: multipart/form-data; boundary=" + boundary + "\r\n";
 
     QZHTTP session;
     session.CSERVER = server;
@@ -31,8 +72,18 @@ int main(int argc, char** argv) {
     for (int i = -5; i < count; ++i) {  // five warm-up requests are not counted
         LARGE_INTEGER start, end;
         ::QueryPerformanceCounter(&start);
-        session.DATARESET();
-        const std::string answer = session.GETDOCUMENT("/jsphp/getserverdatetime.php");
+        std::string answer;
+        if (bare) {
+            const std::string coded = BarePost(connection, "/_getcode.php", "", "");
+            const std::string form =
+                FormPart(boundary, "processcode", GETCODEDECODE(CodedTextOfAnswer(coded), webCode)) +
+                FormPart(boundary, "userid", "0") + FormPart(boundary, "cabang", "0") +
+                FormPart(boundary, "computer", "BENCH") + "--" + boundary + "--\r\n";
+            answer = BarePost(connection, "/jsphp/getserverdatetime.php", form, formHeaders);
+        } else {
+            session.DATARESET();
+            answer = session.GETDOCUMENT("/jsphp/getserverdatetime.php");
+        }
         ::QueryPerformanceCounter(&end);
         if (answer.size() != 14) {
             std::fprintf(stderr, "request_bench: unexpected answer: %s\n", answer.c_str());
@@ -40,6 +91,8 @@ int main(int argc, char** argv) {
         }
         if (i >= 0) times.push_back(1000.0 * double(end.QuadPart - start.QuadPart) / double(frequency.QuadPart));
     }
+    ::InternetCloseHandle(connection);
+    ::InternetCloseHandle(internet);
     std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
     std::printf("%.3f\n", times[times.size() / 2]);
     return 0;

@@ -16,12 +16,15 @@ cmake -S "$root" -B "$root/build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBR
 cmake --build "$root/build/bench" -j4 --target curl_request_bench >/dev/null
 
 measure() {
-  local client curl
+  local client bare curl
   client=$(wine "$root/build/win64/tests/session/server/http_request_bench.exe" "$count")
+  bare=$(wine "$root/build/win64/tests/session/server/http_request_bench.exe" "$count" --bare)
   curl=$("$root/build/bench/bench/http_request/curl_request_bench" "$count")
-  awk -v c="$client" -v u="$curl" -v n="$count" 'BEGIN {
-    printf "requests: %d each\nclient (WinINet under Wine) median: %.2f ms\nlibcurl in-process median: %.2f ms\n", n, c, u
-    printf "ratio client/libcurl: %.2f (overhead %.0f%%)\n", c / u, 100 * (c / u - 1) }'
+  awk -v c="$client" -v b="$bare" -v u="$curl" -v n="$count" 'BEGIN {
+    printf "requests: %d each\nclient (WinINet under Wine) median: %.2f ms\n", n, c
+    printf "WinINet alone, same calls, median: %.2f ms\nlibcurl in-process median: %.2f ms\n", b, u
+    printf "ratio client/libcurl: %.2f (overhead %.0f%%)\n", c / u, 100 * (c / u - 1)
+    printf "the client over WinINet alone: %.0f%%; WinINet alone over libcurl: %.0f%%\n", 100 * (c / b - 1), 100 * (b / u - 1) }'
 }
 export -f measure
 export root count

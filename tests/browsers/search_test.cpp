@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/helpers/system_error.h"
+#include "choices/check_box/framework_check_box.h"
 #include "core/registry/registry_functions.h"
+#include "core/testing/test_scopes.h"
 #include "data/tables/search_functions.h"
 #include "data/tables/table_driver.h"
 #include "platform/gui/app.h"
@@ -302,6 +304,29 @@ TEST_F(SearchOptions, DescendingIsKeptInTheRegistryWithItsMenuMark) {
     ASSERT_TRUE(window.Open());
     EXPECT_TRUE(window.LSEARCHDESC);
     window.ENDWINDOW();
+}
+
+TEST_F(SearchOptions, TheDescendingBoxShowsTheOrderAndExplainsItInItsTip) {
+    CreateTables(10);
+    const struct {
+        unsigned short language;
+        const char* tip;
+    } cases[] = {
+        {2, "A..Z : Search Ascending...\r\nZ..A : Search Descending..."},
+        {1, "A..Z : Mencari data secara ascending...\r\nZ..A : Mencari data secara descending..."},
+    };
+    for (const auto& c : cases) {
+        brinsolate::testing::Language language(c.language);
+        SEARCHTEST dialog;
+        ASSERT_TRUE(dialog.Open());
+        dialog.LSEARCHDESC = true;
+        auto* box = dialog.OwnControl(std::make_unique<_CHECKBOX>(&dialog, 950, POINT{0, 0}, DIMENSION{60, 16}, "",
+                                                                  DWORD(BS_AUTOCHECKBOX | WS_VISIBLE)));
+        dialog.OBJSEARCHDESC(box);
+        EXPECT_EQ(box->TOOLTIPTEXT(), c.tip);
+        EXPECT_EQ(box->CAPTION(), "Z..A");  // ticked: the descending caption
+        dialog.ENDDIALOG(0);
+    }
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include "browse_windows.h"
 #include "core/settings/global_settings.h"
+#include "platform/gui/testing/modal_script.h"
 #include "platform/gui/testing/pointer_input.h"
+#include "windows/menus/ready_context_menus.h"
 
 namespace brinsolate::test {
 namespace {
@@ -29,6 +31,55 @@ TEST_F(BrowseVariants, ADataWindowBrowsePicksAndEndsTheWindow) {
     const Array picked = LVMULTISELECTGET();
     ASSERT_EQ(picked.Size(), 1u);
     EXPECT_EQ(picked[0].AsLong(), 3);
+}
+
+TEST_F(BrowseVariants, ADataWindowBrowseGreysItsListBoxMenuByTheRowUnderTheRightClick) {
+    CreateMembers(3);
+    DATABROWSETEST window;
+    ASSERT_TRUE(window.INIT(nullptr, "BrowseTest"));
+    window.AddControls();
+    window.AddRows(3);
+    window.POSTINIT();
+    window.SHOW();
+    window.ODATALISTBOX->CONTEXTMENU(std::make_shared<LVMENU1>());
+    ::SetForegroundWindow(window.HANDLE());
+    testing::PumpFor(50);
+    const HWND box = window.ODATALISTBOX->HANDLE();
+    RECT row{}, client{};
+    ::SendMessageA(box, LB_GETITEMRECT, 1, LPARAM(&row));
+    ::GetClientRect(box, &client);
+    const RECT below{client.left, client.bottom - 6, client.right, client.bottom - 2};
+    const HMENU menu = window.ODATALISTBOX->CONTEXTMENU()->HANDLE();
+    const struct {
+        const char* name;
+        RECT at;
+        std::string greyed;
+    } cases[] = {{"below the rows", below, "011"}, {"on a row", row, "000"}};
+    for (const auto& c : cases) {
+        std::string greyed;
+        window.log.clear();
+        testing::ModalScript script({
+            [] { return testing::PopupMenuShown(); },
+            [&] {
+                for (UINT id : {15149u, 15150u, 15151u})
+                    greyed += (::GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED) ? '1' : '0';
+                return true;
+            },
+            testing::MenuDownTo(::GetSubMenu(menu, 0), 0),
+            [] { return testing::PressKey(VK_RETURN); },
+        });
+        ::POINT at{(c.at.left + c.at.right) / 2, (c.at.top + c.at.bottom) / 2};
+        ::ClientToScreen(box, &at);
+        testing::MovePointerToScreen(at.x, at.y);
+        testing::PumpFor(50);
+        testing::RightButton(true);
+        testing::RightButton(false);
+        EXPECT_TRUE(testing::PumpUntil([&] { return script.Finished(); }, 3000)) << c.name;
+        EXPECT_EQ(greyed, c.greyed) << c.name;
+        EXPECT_TRUE(testing::PumpUntil([&] { return !window.log.empty(); }, 3000)) << c.name;
+        EXPECT_EQ(window.log, std::vector<std::string>{"TAMBAH ENTRIES"}) << c.name;  // New, from the list's menu
+    }
+    window.ENDWINDOW();
 }
 
 // A data-window browse whose close can be refused, so that it stays ending.

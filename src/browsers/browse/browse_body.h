@@ -27,6 +27,7 @@
 #include "windows/accelerators/standard_accelerators.h"
 #include "windows/data_window/data_window.h"
 #include "windows/dialog/dialog_window.h"
+#include "windows/menus/context_menu.h"
 #include "windows/menus/menu_functions.h"
 #include "windows/window_base/control_contracts.h"
 #include "windows/window_base/work_area_scope.h"
@@ -264,13 +265,13 @@ private:
     // Greys the add, edit and delete items of a ready-made list menu by the
     // flags and by whether anything is under the click.
     void PrepareContextMenu(CONTROL* control, bool nothingUnderClick) {
-        if (!control || !control->CONTEXTMENU()) return;
-        MENU& menu = *control->CONTEXTMENU();
-        if (!menu.IsAccess("NAMESYM"_sym) || menu.Access("NAMESYM"_sym).AsSymbol() != "LVMENU1"_sym) return;
+        // The list menus all answer the name LVMENU1, whatever their class.
+        auto* menu = control ? dynamic_cast<_CONTEXTMENU*>(control->CONTEXTMENU().get()) : nullptr;
+        if (!menu || menu->NAMESYM() != "LVMENU1"_sym) return;
         this->SYMCONTEXTCONTROL = control->NAMESYM();
-        VOENABLEMENUITEM(menu.HANDLE(), msg::kCmdAdd, LDISABLEALL || LDISABLETAMBAH);
-        VOENABLEMENUITEM(menu.HANDLE(), msg::kCmdEdit, LDISABLEALL || LDISABLEKOREKSI || nothingUnderClick);
-        VOENABLEMENUITEM(menu.HANDLE(), msg::kCmdDelete, LDISABLEALL || LDISABLEHAPUS || nothingUnderClick);
+        VOENABLEMENUITEM(menu->HANDLE(), msg::kCmdAdd, LDISABLEALL || LDISABLETAMBAH);
+        VOENABLEMENUITEM(menu->HANDLE(), msg::kCmdEdit, LDISABLEALL || LDISABLEKOREKSI || nothingUnderClick);
+        VOENABLEMENUITEM(menu->HANDLE(), msg::kCmdDelete, LDISABLEALL || LDISABLEHAPUS || nothingUnderClick);
     }
 
     long CurrentRecord() const {

@@ -23,6 +23,9 @@ class _DWBROWSER : public BrowseBody<_DIALOGWINDOW> {
 
 class _DWDATABROWSER : public BrowseBody<_DATAWINDOW> {
     DECLARE_CLASS(_DWDATABROWSER, _DATAWINDOW)
+    void LISTBOXMOUSEBUTTONDOWN(CONTROL* oListBox, int nMessage) override {
+        BrowseBody::LISTBOXMOUSEBUTTONDOWN(oListBox, nMessage);
+    }
 };
 
 // Closes on Cancel and on losing the activation unless LWINCARI, as its base does.

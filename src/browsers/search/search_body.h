@@ -111,6 +111,9 @@ public:
         oBox->CAPTIONCHECKED("Z..A");
         oBox->CAPTIONUNCHECKED("A..Z");
         oBox->VALUE(Value(LSEARCHDESC));
+        oBox->TOOLTIPTEXT(LANGUAGEGET() == 2
+                              ? "A..Z : Search Ascending...\r\nZ..A : Search Descending..."
+                              : "A..Z : Mencari data secara ascending...\r\nZ..A : Mencari data secara descending...");
     }
     void OBJSEARCHPISAH(_CHECKBOX* oBox) {
         OCHKSEARCHPISAH = oBox;

@@ -3,7 +3,7 @@
 #include "choices/choice_basics/remembered_default.h"
 #include "core/private_messages.h"
 #include "platform/gui/app.h"
-#include "windows/dialog/dialog_window.h"
+#include "windows/window_base/control_events.h"
 
 namespace brinsolate {
 
@@ -100,7 +100,9 @@ LRESULT _LISTBOX::DISPATCH(EVENT& oEvent) {
     }
     if (readOnly_.Swallows(*this, message)) return 1;
     if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) {
-        if (auto* dialog = dynamic_cast<_DIALOGWINDOW*>(OWNER())) dialog->LISTBOXMOUSEBUTTONDOWN(this, int(message));
+        // On a data window the form surface owns the list; the data window hears it.
+        WINDOW* owner = OWNER() ? OWNER()->ControlEventTarget() : nullptr;
+        if (auto* hooks = dynamic_cast<ControlEventHooks*>(owner)) hooks->LISTBOXMOUSEBUTTONDOWN(this, int(message));
     } else if (message == LB_DELETESTRING || message == LB_RESETCONTENT) {
         PostChanged();
     }

@@ -7,6 +7,7 @@
 #include "core/helpers/number_helpers.h"
 #include "core/system/key_state.h"
 #include "data/grid/framework_browser.h"
+#include "data/grid/grid_combo_edit.h"
 #include "edits/single_line/single_line_edit.h"
 #include "platform/grid/grid_editors.h"
 #include "platform/gui/controls/push_button.h"
@@ -85,6 +86,10 @@ const EditorClass kEditorClasses[] = {
     {"_SINGLELINEEDIT", Family::SingleLineEdit,
      [](const EditorArgs& a) -> std::unique_ptr<CONTROL> {
          return std::make_unique<_SINGLELINEEDIT>(a.owner, kId, POINT{}, a.size, a.style);
+     }},
+    {"BCOMBOEDIT", Family::SingleLineEdit,
+     [](const EditorArgs& a) -> std::unique_ptr<CONTROL> {
+         return std::make_unique<BCOMBOEDIT>(a.owner, kId, POINT{}, a.size, a.style);
      }},
     {"VERTICALSPINNER", Family::Spinner,
      [](const EditorArgs& a) -> std::unique_ptr<CONTROL> {
@@ -191,9 +196,7 @@ std::unique_ptr<CONTROL> _BBROWSER::EDITCREATE(int openColumn, int row, int opti
     const Symbol chosen = ChooseEditorClass(*this, *column, editClass, options);
 
     const bool logicCombo = chosen == Symbol("COMBOLOGIC");
-    const EditorClass* made = EditorClassNamed(logicCombo                       ? Symbol("COMBOBOX")
-                                               : chosen == Symbol("BCOMBOEDIT") ? Symbol("_SINGLELINEEDIT")
-                                                                                : chosen);
+    const EditorClass* made = EditorClassNamed(logicCombo ? Symbol("COMBOBOX") : chosen);
     if (!made) return nullptr;
     const Family family = logicCombo ? Family::ComboLogic : made->family;
     RECT at = cell;
@@ -282,5 +285,7 @@ LRESULT _BBROWSER::EDITEVENTHANDLER(EVENT& e) {
     }
     return BBROWSER::EDITEVENTHANDLER(e);
 }
+
+DEFINE_CLASS(BCOMBOEDIT)
 
 }  // namespace brinsolate

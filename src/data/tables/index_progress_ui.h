@@ -24,6 +24,17 @@ public:
     virtual VOBJECT* Window() = 0;
 };
 
+// A caller's own index window (WININDEXES; the program has none): the
+// builder shows the time since its STARTTIME ("hh:mm:ss") in its two
+// elapsed texts.
+class IndexElapsedWindow {
+public:
+    virtual ~IndexElapsedWindow() = default;
+    virtual std::string STARTTIME() const = 0;
+    virtual VOBJECT* ODCELAPSEDTIME() const = 0;
+    virtual VOBJECT* ODCELAPSEDINFO() const = 0;
+};
+
 class IndexProgressUi {
 public:
     virtual ~IndexProgressUi() = default;

@@ -42,19 +42,8 @@ std::string ElapsedSince(const std::string& start) {
     return text;
 }
 
-// A caller's own index window (the program has none): a window of the class
-// WININDEXES that shows the time since its STARTTIME in its two elapsed
-// texts. Its class and properties are known by name only.
-bool IsIndexesWindow(VOBJECT* window) {
-    return window && window->IsInstanceOf("WININDEXES"_sym) && window->IsAccess("STARTTIME"_sym) &&
-           window->IsAccess("ODCELAPSEDTIME"_sym) && window->IsAccess("ODCELAPSEDINFO"_sym);
-}
-
-void ShowElapsed(VOBJECT* window, Symbol text, const std::string& prefix) {
-    const Value control = window->Access(text);
-    if (!control.IsObject()) return;
-    ProgressUi().SetCaption(control.AsObject().get(),
-                            prefix + ElapsedSince(window->Access("STARTTIME"_sym).AsString()));
+void ShowElapsed(const IndexElapsedWindow& window, VOBJECT* text, const std::string& prefix) {
+    if (text) ProgressUi().SetCaption(text, prefix + ElapsedSince(window.STARTTIME()));
 }
 
 }  // namespace
@@ -64,7 +53,8 @@ bool MYINDEXPROGRESS(VOBJECT* oWindow, VOBJECT* oCounter, VOBJECT* oProgressBar,
     IndexProgressUi& ui = ProgressUi();
     if (oCounter) ui.SetCaption(oCounter, "Record : " + std::to_string(nRecord) + " / " + std::to_string(nCount));
     if (oProgressBar) ui.SetPosition(oProgressBar, int(uint64_t(nRecord) * 100 / (nCount ? nCount : 1)));
-    if (IsIndexesWindow(oWindow)) ShowElapsed(oWindow, "ODCELAPSEDINFO"_sym, "");
+    if (const auto* elapsed = dynamic_cast<const IndexElapsedWindow*>(oWindow))
+        ShowElapsed(*elapsed, elapsed->ODCELAPSEDINFO(), "");
     ui.ProcessQueuedMessages();
     return true;
 }
@@ -99,8 +89,8 @@ bool VOCREATEORDEREX(VOBJECT* oFirst, VOBJECT* oSecond, VOBJECT* oThird, VOBJECT
         progress.step = [=](uint32_t recno, uint32_t count) {
             return MYINDEXPROGRESS(shownIn, counter, bar, cIndexFile, recno, count);
         };
-    } else if (IsIndexesWindow(oFirst)) {
-        ShowElapsed(oFirst, "ODCELAPSEDTIME"_sym, "Elapsed Time: ");
+    } else if (const auto* elapsed = dynamic_cast<const IndexElapsedWindow*>(oFirst)) {
+        ShowElapsed(*elapsed, elapsed->ODCELAPSEDTIME(), "Elapsed Time: ");
     }
     DriverCall("OrdCreate", [&] {
         if (!area)

@@ -3,7 +3,6 @@
 #include "edits/combo_edit/combo_edit.h"
 
 #include "core/private_messages.h"
-#include "edits/combo_edit/combo_edit_grid.h"
 #include "platform/gui/app.h"
 #include "platform/gui/handle_registry.h"
 #include "windows/dialog/dialog_window.h"
@@ -83,7 +82,7 @@ void _BCOMBOEDIT::ONCHOICECLOSE(int wAccepted) {
     CloseChoiceWindow();
     open_ = false;
     DODRAWBUTTON();
-    if (auto* grid = dynamic_cast<ComboEditGrid*>(GetControlByHandle(::GetParent(HANDLE())))) {
+    if (auto* grid = dynamic_cast<CellEditHost*>(GetControlByHandle(::GetParent(HANDLE())))) {
         // The grid may end this editor: nothing of the edit is used afterwards.
         if (wAccepted == 1) {
             grid->EDITCLOSE();

@@ -19,12 +19,13 @@
 
 #include "edits/combo_edit/combo_theme.h"
 #include "edits/single_line/single_line_edit.h"
+#include "platform/grid/cell_edit_host.h"
 
 namespace brinsolate {
 
 class _DIALOGWINDOW;
 
-class _BCOMBOEDIT : public _SINGLELINEEDIT {
+class _BCOMBOEDIT : public _SINGLELINEEDIT, public ChoosingCellEditor {
     DECLARE_CLASS(_BCOMBOEDIT, _SINGLELINEEDIT)
     static constexpr int kButtonHitCode = 0x0F01;
 
@@ -35,7 +36,7 @@ class _BCOMBOEDIT : public _SINGLELINEEDIT {
     // The open choice window; the choice window sets itself when it is made.
     _DIALOGWINDOW* CHOICE() const { return choice_; }
     void CHOICE(_DIALOGWINDOW* oChoice) { choice_ = oChoice; }
-    bool ISCHOICEOPEN() const { return open_; }
+    bool ISCHOICEOPEN() const override { return open_; }
 
     // The button strip in window coordinates (border included): right of
     // the client area, as high as it. Answers TRUE.

@@ -606,8 +606,9 @@ void BBROWSER::ServerChanged(ServerChange change) {
     }
 }
 
-Value BBROWSER::RESIZEROW(const Value&, const Value& height, const Value&) {
+Value BBROWSER::RESIZEROW(const Value& row, const Value& height, const Value&) {
     if (height.IsNumeric()) ROWHEIGHT(height.AsLong());
+    else if (row.IsNumeric() && row.AsLong() >= 1 && row.AsLong() <= VISIBLEROWCOUNT()) ResizeRowWithMouse();
     return Value(true);
 }
 
@@ -698,11 +699,18 @@ LRESULT BBROWSER::DISPATCH(EVENT& e) {
             ScrollTo(uint32_t(std::max<int64_t>(1, top)));
             return 0;
         }
+        case WM_SETCURSOR:
+            if (HWND(e.WPARAM()) == HANDLE() && LOWORD(e.LPARAM()) == HTCLIENT && SetSizingCursor()) return TRUE;
+            break;
         case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK:
+        case WM_LBUTTONDBLCLK: {
             if (::GetFocus() != HANDLE()) ::SetFocus(HANDLE());
-            Click(e.LPARAM(), e.MESSAGE() == WM_LBUTTONDBLCLK);
+            const SizingEdge edge = SizingEdgeAt(short(LOWORD(e.LPARAM())), short(HIWORD(e.LPARAM())));
+            if (edge.kind == SizingEdge::kColumn) ResizeColumnWithMouse(edge.index, short(LOWORD(e.LPARAM())));
+            else if (edge.kind == SizingEdge::kRow) RESIZEROW(Value(edge.index), Value());
+            else Click(e.LPARAM(), e.MESSAGE() == WM_LBUTTONDBLCLK);
             return 0;
+        }
         case WM_CONTEXTMENU: ShowContextMenu(e.LPARAM()); return 0;
         case WM_SETFOCUS:
         case WM_KILLFOCUS: {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/grid/cell_edit_host.h"
 #include "platform/grid/color_condition.h"
 #include "platform/grid/compound_value.h"
 #include "platform/grid/data_column.h"
@@ -46,7 +47,7 @@ private:
     std::vector<std::shared_ptr<BCOLORCONDITION>> conditions_;
 };
 
-class BBROWSER : public CONTROL, public GridControl, private ServerListener {
+class BBROWSER : public CONTROL, public GridControl, public CellEditHost, private ServerListener {
     DECLARE_CLASS(BBROWSER, CONTROL)
     // At `origin` (bottom left on the owner's canvas) with `size`.
     BBROWSER(WINDOW* owner, int id, POINT origin, DIMENSION size, DWORD style = WS_BORDER | WS_TABSTOP);
@@ -149,13 +150,13 @@ class BBROWSER : public CONTROL, public GridControl, private ServerListener {
     // the next or previous row; `edit` opens the editor there. TRUE when a
     // cell was found.
     bool SKIPTOCELL(Symbol direction, Symbol kind, int mode = 5, bool wrap = false, bool show = true,
-                    bool edit = false);
+                    bool edit = false) override;
 
     // --- Painting ---------------------------------------------------------------
     void REFRESH();
     void RECALCULATE();
     // #CAPTION draws the caption area again; anything else everything.
-    void REDRAW(Symbol area = {});
+    void REDRAW(Symbol area = {}) override;
     // The rows' contents changed (ticks, values): draw them again.
     void RowsChanged();
 
@@ -166,7 +167,10 @@ class BBROWSER : public CONTROL, public GridControl, private ServerListener {
     virtual void CELLDOUBLECLICK();
     // The data server changed; answers TRUE.
     virtual Value NOTIFY(int code, const Value& description = {});
-    // Sets the row height (the second argument); the first and third are the caller's.
+    // Sets the row height (the second argument); the first and third are the
+    // caller's. Without a height, the mouse sets it: the user drags the lower
+    // edge of the visible row given first (the button is down), and the call
+    // returns at the release.
     virtual Value RESIZEROW(const Value& row, const Value& height, const Value& option = {});
     // Appends a record to the server and makes it current.
     virtual bool APPEND();
@@ -192,6 +196,10 @@ class BBROWSER : public CONTROL, public GridControl, private ServerListener {
     CONTROL* EditControl() const { return editor_.get(); }
     // Ends the open edit, writing the value back when `write`.
     void EndEdit(bool write);
+    void EDITCLOSE() override { EndEdit(true); }
+    void EDITCANCEL() override { EndEdit(false); }
+    // The grid property AUTOEDIT (#SENSITIVE: the grid opens editors by itself); empty when unset.
+    Symbol AUTOEDIT() const override;
     // Makes an editor made on the owner window a child of the grid over `cell` (client coordinates).
     void AdoptEditor(CONTROL& editor, const RECT& cell) const;
 
@@ -257,6 +265,16 @@ private:
     bool ColumnSpan(int number, int& left, int& right) const;
     int RowAt(int y) const;  // visible row 1..n, 0 in the captions, -1 below the rows
     void Click(LPARAM point, bool twice);
+    // Resizing with the mouse: a column by its right edge in the caption
+    // area, a row by its lower edge in the frozen columns.
+    struct SizingEdge {
+        enum Kind { kNone, kColumn, kRow } kind = kNone;
+        int index = 0;  // the open column, or the visible row
+    };
+    SizingEdge SizingEdgeAt(int x, int y) const;
+    bool SetSizingCursor() const;
+    void ResizeColumnWithMouse(int openColumn, int fromX);
+    void ResizeRowWithMouse();
     void ShowContextMenu(LPARAM screenPoint);
     bool Selectable(const BDATACOLUMN* column, Symbol kind, uint32_t recno) const;
     // A cell move up or down keeps to selectable cells of the current column.

@@ -98,7 +98,12 @@ LRESULT BBROWSER::EDITEVENTHANDLER(EVENT& e) {
         case WM_CHAR:
             if (e.WPARAM() == '\r' || e.WPARAM() == '\t' || e.WPARAM() == 27) return 0;  // no beep
             break;
-        case WM_KILLFOCUS: PostToQueue(HANDLE(), kGridEndEdit, kWriteBack, 0); break;
+        case WM_KILLFOCUS: {
+            // The focus went to the editor's own choice window: the edit goes on.
+            const auto* choosing = dynamic_cast<const ChoosingCellEditor*>(editor_.get());
+            if (!choosing || !choosing->ISCHOICEOPEN()) PostToQueue(HANDLE(), kGridEndEdit, kWriteBack, 0);
+            break;
+        }
         default: break;
     }
     return ::DefSubclassProc(e.Handle(), e.MESSAGE(), e.WPARAM(), e.LPARAM());
@@ -114,6 +119,11 @@ void BBROWSER::EndEdit(bool write) {
     closing.reset();
     LINPROCESS = false;
     REDRAW();
+}
+
+Symbol BBROWSER::AUTOEDIT() const {
+    const Value mode = PROPERTYGET(Symbol("AUTOEDIT"));
+    return mode.IsSymbol() ? mode.AsSymbol() : Symbol();
 }
 
 void BBROWSER::EditEnded(WPARAM how) {

@@ -206,14 +206,15 @@ class WINDOW : public MessageTarget {
     // (windows/additions/browser_http_loader.h).
     std::shared_ptr<JSONOBJECT> BROWSERHTTPLOADDATA(const HTTPLOADDATAPARAM& param);
 
+    // The window whose hooks receive the notifications of the controls on
+    // this window; a form surface answers its data window.
+    virtual WINDOW* ControlEventTarget() { return this; }
+
 protected:
     // Creates a window of the layer's own window class and binds it.
     bool CreateFramed(const WindowOwner& owner, DWORD style, DWORD exStyle, HWND parent, int childId);
     // Binds a window made elsewhere (a dialog) to this object.
     void Bind(const WindowOwner& owner, HWND handle);
-    // The window whose hooks receive the notifications of the controls on
-    // this window; a form surface answers its data window.
-    virtual WINDOW* ControlEventTarget() { return this; }
     // Disables the owner's top-level window until this window goes (modal use).
     void DisableOwnerWhileOpen();
     // Destroys the window handle now, giving a disabled owner back its input first.

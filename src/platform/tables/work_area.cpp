@@ -40,14 +40,27 @@ DbfDate WorkArea::LastUpdate() const {
 void WorkArea::Load(uint32_t recno) {
     if (recno < 1 || recno > LastRec()) return Phantom();
     recno_ = recno;
-    buffer_.resize(RecordSize());
-    table_->File().Read(recno, buffer_.data());
+    unread_ = true;
     eof_ = false;
+}
+
+const std::string& WorkArea::Record() const {
+    if (!unread_) return buffer_;
+    unread_ = false;
+    // Another area of the same table may have zapped or packed it meanwhile.
+    if (recno_ > LastRec()) {
+        buffer_ = table_->BlankRecord();
+    } else {
+        buffer_.resize(RecordSize());
+        table_->File().Read(recno_, buffer_.data());
+    }
+    return buffer_;
 }
 
 void WorkArea::Phantom() {
     recno_ = LastRec() + 1;
     buffer_ = table_->BlankRecord();
+    unread_ = false;
     eof_ = true;
 }
 
@@ -141,7 +154,7 @@ void WorkArea::Skip(int64_t count) {
 
 FieldValue WorkArea::Get(int pos) const {
     const FieldDef& f = Field(pos);
-    return DecodeField(f, std::string_view(buffer_).substr(table_->FieldOffset(pos - 1), size_t(f.length)));
+    return DecodeField(f, std::string_view(Record()).substr(table_->FieldOffset(pos - 1), size_t(f.length)));
 }
 
 void WorkArea::Put(int pos, const FieldValue& value) {
@@ -150,6 +163,7 @@ void WorkArea::Put(int pos, const FieldValue& value) {
     if (shared_ && !HoldsRecord(recno_) && !HoldsFile())
         throw TableError(TableErrorCode::UnlockedRecord,
                          "Record " + std::to_string(recno_) + " of " + alias_ + " is not locked", Path());
+    Record();
     EncodeField(Field(pos), value, buffer_.data() + table_->FieldOffset(pos - 1));
     dirty_ = true;
     changed_[size_t(pos - 1)] = true;
@@ -164,6 +178,7 @@ bool WorkArea::Append(bool releaseLocks) {
     if (shared_) LockRecord(recno);
     recno_ = recno;
     buffer_ = table_->BlankRecord();
+    unread_ = false;
     bof_ = eof_ = found_ = false;
     dirty_ = fresh_ = true;
     return true;

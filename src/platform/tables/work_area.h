@@ -106,7 +106,10 @@ private:
     void Phantom();
     void FlushRecord();
     IndexTag* Controlling() const { return order_ ? orders_[size_t(order_ - 1)].tag : nullptr; }
-    RecordView View() const { return table_->View(buffer_.data(), recno_); }
+    RecordView View() const { return table_->View(Record().data(), recno_); }
+    // The current record's bytes, read from the file on first use after a
+    // move: a seek or skip that only asks where it landed reads nothing.
+    const std::string& Record() const;
     void AddBag(IndexBag& bag);
 
     int number_;
@@ -116,7 +119,8 @@ private:
 
     uint32_t recno_ = 0;
     bool bof_ = false, eof_ = false, found_ = false;
-    std::string buffer_;
+    mutable std::string buffer_;
+    mutable bool unread_ = false;  // buffer_ waits for the record recno_
     bool dirty_ = false;  // buffer differs from the file
     bool fresh_ = false;  // appended, not yet in the orders
     std::vector<bool> changed_;

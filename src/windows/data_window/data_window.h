@@ -75,7 +75,7 @@ class _DATAWINDOW : public DATAWINDOW, public ControlEventHooks, public EscExitR
     // --- Default owner hooks of the framework's list views and list boxes -------
     bool LVITEMCHECK(uint32_t nControlID, uint32_t nItem) { return true; }
     bool LVITEMSTATECHECK(uint32_t nControlID, uint32_t nItem, uint16_t wState, Symbol symColumn) { return true; }
-    void LISTBOXMOUSEBUTTONDOWN(CONTROL* oListBox, int nMessage) {}
+    void LISTBOXMOUSEBUTTONDOWN(CONTROL* oListBox, int nMessage) override {}
 
     // --- Messages and control events -----------------------------------------------
     LRESULT DISPATCH(EVENT& oEvent) override;

@@ -137,7 +137,7 @@ class _DIALOGWINDOW : public DIALOGWINDOW, public ControlEventHooks, public EscE
     void LISTVIEWITEMCHANGING(LISTVIEWITEMEVENT& oEvent) override;
     // Owner hooks of the framework's list boxes and list views; the base
     // ones do nothing (the list views do not use the answers).
-    virtual void LISTBOXMOUSEBUTTONDOWN(CONTROL* oListBox, int nMessage) {}
+    void LISTBOXMOUSEBUTTONDOWN(CONTROL* oListBox, int nMessage) override {}
     virtual bool LVITEMCHECK(uint32_t nControlID, uint32_t nItem) { return true; }
     virtual bool LVITEMSTATECHECK(uint32_t nControlID, uint32_t nItem, uint16_t wState, Symbol symEvent) {
         return true;

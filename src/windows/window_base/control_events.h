@@ -26,6 +26,8 @@ public:
     virtual void EVENT_CHECKBOX(int nControlID) {}
     virtual void EVENT_RADIOBUTTON(int nControlID) {}
     virtual void EVENT_MONTHCALENDAR(int nControlID) {}
+    // A framework list box was pressed (WM_LBUTTONDOWN or WM_RBUTTONDOWN).
+    virtual void LISTBOXMOUSEBUTTONDOWN(CONTROL* oListBox, int nMessage) {}
 };
 
 // The empty-field check of the edits that must not be left empty: the box

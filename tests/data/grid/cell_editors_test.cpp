@@ -1,5 +1,7 @@
 // EDITCREATE over real columns: the class, style, size, picture and place
 // of each editor; and an edit written back with Enter or cancelled with Esc.
+#include "core/private_messages.h"
+#include "data/grid/grid_combo_edit.h"
 #include "edits/single_line/single_line_edit.h"
 #include "grid_test_window.h"
 #include "platform/grid/grid_editors.h"
@@ -64,7 +66,7 @@ TEST_F(CellEditors, ClassStylePictureAndPlacePerColumn) {
         {"COUNT", "CHECK", "BCHECKBOX", BS_AUTO3STATE, nullptr},
         {"NAME", "COMBOBOX", "COMBOBOX", CBS_AUTOHSCROLL | CBS_DROPDOWN, nullptr},
         {"PAID", "COMBOBOX", "COMBOBOX", CBS_AUTOHSCROLL | CBS_DROPDOWN, nullptr},
-        {"NAME", "COMBOEDIT", "_SINGLELINEEDIT", ES_AUTOHSCROLL, ""},
+        {"NAME", "COMBOEDIT", "BCOMBOEDIT", ES_AUTOHSCROLL, ""},
     };
     for (const auto& c : cases) {
         const int number = grid->GETOPENCOLUMNNO(Value(c.column));
@@ -137,6 +139,35 @@ TEST_F(CellEditors, EnterWritesTheValueBackEscCancels) {
     testing::PumpUntil([&] { return !grid->INEDIT(); });
     EXPECT_EQ(window.data->FIELDGET(Value("NAME")).AsString().substr(0, 7), "changed");
     EXPECT_TRUE(window.HANDLE() && ::IsWindowVisible(window.HANDLE()));  // Esc stayed in the grid
+}
+
+TEST_F(CellEditors, AComboEditCellKeepsItsEditWhileTheChoiceIsOpenAndAnAcceptedChoiceEndsIt) {
+    grid->EDITABLE = true;
+    grid->GETOPENCOLUMN(1)->VIEWVALUEAS = Symbol("COMBOEDIT");
+    grid->SETCURRENTCOLUMN(1);
+    window.data->GOTO(2);
+    ASSERT_TRUE(grid->EDIT());
+    auto* combo = dynamic_cast<BCOMBOEDIT*>(grid->EditControl());
+    ASSERT_TRUE(combo);
+    ::SendMessageA(combo->HANDLE(), msg::kComboEditOpenChoice, 0, 0);
+    ASSERT_TRUE(combo->ISCHOICEOPEN());
+    ::SetFocus(window.HANDLE());  // as the choice window takes it
+    Settle();
+    ASSERT_TRUE(grid->INEDIT());  // the edit goes on while the choice is open
+
+    ::SetWindowTextA(combo->HANDLE(), "picked");
+    ::SendMessageA(combo->HANDLE(), msg::kComboEditChoiceClosed, 1, 0);
+    EXPECT_FALSE(grid->INEDIT());
+    EXPECT_EQ(window.data->FIELDGET(Value("NAME")).AsString().substr(0, 6), "picked");
+    EXPECT_EQ(grid->CURRENTCOLUMN(), 2);  // on to the next selectable cell
+    Settle();
+
+    // Without an open choice, the focus leaving the editor ends the edit as for any editor.
+    grid->SETCURRENTCOLUMN(1);
+    ASSERT_TRUE(grid->EDIT());
+    ::SetFocus(window.HANDLE());
+    testing::PumpUntil([&] { return !grid->INEDIT(); });
+    EXPECT_FALSE(grid->INEDIT());
 }
 
 }  // namespace

@@ -30,7 +30,11 @@ public:
         if (e.MESSAGE() == WM_HSCROLL) ++columnSteps;
         return _BBROWSER::DISPATCH(e);
     }
-    int moves = 0, releases = 0, lineSteps = 0, columnSteps = 0;
+    Value RESIZEROW(const Value& row, const Value& height, const Value& option = {}) override {
+        ++rowResizes;
+        return _BBROWSER::RESIZEROW(row, height, option);
+    }
+    int moves = 0, releases = 0, lineSteps = 0, columnSteps = 0, rowResizes = 0;
 };
 
 class GRIDTESTWINDOW : public _DIALOGWINDOW {

@@ -22,18 +22,16 @@
 
 namespace brinsolate {
 
-// A caller's own index window, which the program itself does not have:
-// known to the builder by its class name and properties only.
-class WININDEXES : public DIALOGWINDOW {
+// A caller's own index window, which the program itself does not have.
+class WININDEXES : public DIALOGWINDOW, public IndexElapsedWindow {
     DECLARE_CLASS(WININDEXES, DIALOGWINDOW)
-    std::string STARTTIME() const { return "10:19:45"; }
-    FIXEDTEXT* ODCELAPSEDTIME() const { return elapsedTime; }
-    FIXEDTEXT* ODCELAPSEDINFO() const { return elapsedInfo; }
+    std::string STARTTIME() const override { return "10:19:45"; }
+    FIXEDTEXT* ODCELAPSEDTIME() const override { return elapsedTime; }
+    FIXEDTEXT* ODCELAPSEDINFO() const override { return elapsedInfo; }
     FIXEDTEXT* elapsedTime = nullptr;
     FIXEDTEXT* elapsedInfo = nullptr;
 };
 DEFINE_CLASS(WININDEXES)
-DECLARE_ACCESSES(WININDEXES, STARTTIME, ODCELAPSEDTIME, ODCELAPSEDINFO)
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/private_messages.h"
-#include "edits/combo_edit/combo_edit_grid.h"
+#include "platform/grid/cell_edit_host.h"
 #include "families_test_window.h"
 #include "platform/gui/custom_control.h"
 #include "platform/gui/testing/memory_canvas.h"
@@ -184,13 +184,14 @@ TEST_F(ComboEdit, WithoutAChoiceWindowOpeningOnlyMarksItAndTheEmptyStripStillCli
 }
 
 // A grid that writes down what the combo edit asks of it.
-class GRIDDOUBLE : public CUSTOMCONTROL, public ComboEditGrid {
+class GRIDDOUBLE : public CUSTOMCONTROL, public CellEditHost {
     DECLARE_CLASS(GRIDDOUBLE, CUSTOMCONTROL)
     using CUSTOMCONTROL::CUSTOMCONTROL;
     void EDITCLOSE() override { log.push_back("EDITCLOSE"); }
-    void SKIPTOCELL(Symbol direction, Symbol cells, int count, bool flag) override {
+    bool SKIPTOCELL(Symbol direction, Symbol cells, int count, bool flag, bool, bool) override {
         log.push_back("SKIPTOCELL " + direction.Name() + " " + cells.Name() + " " + std::to_string(count) + " " +
                       (flag ? "TRUE" : "FALSE"));
+        return true;
     }
     void EDITCANCEL() override { log.push_back("EDITCANCEL"); }
     Symbol AUTOEDIT() const override { return autoEdit; }

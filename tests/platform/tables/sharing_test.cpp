@@ -105,6 +105,26 @@ TEST_F(Sharing, UnlockingWritesThePendingChangeSoNoUpdateIsLost) {
     EXPECT_EQ(std::get<std::string>(areas_.Use(PathOf("NOTE.DBF"), "", true, true).Get(1)), "fromB   ");
 }
 
+// A move reads the record when it is first asked for: a change another area
+// wrote in between is seen, and a record gone meanwhile reads blank.
+TEST_F(Sharing, AMovedAreaReadsItsRecordWhenFirstAskedFor) {
+    WorkArea& a = areas_.Use(PathOf("KAS.DBF"), "A", true, false);
+    WorkArea& b = areas_.Use(PathOf("KAS.DBF"), "B", true, false);
+    ASSERT_TRUE(a.Append(false));
+    a.Put(1, 7.0);
+    a.UnlockAll();
+    b.GoTo(1);  // B stands on the record before A changes it again
+    ASSERT_TRUE(a.LockRecord(1));
+    a.Put(1, 9.0);
+    a.UnlockAll();
+    EXPECT_EQ(std::get<double>(b.Get(1)), 9.0);
+    ASSERT_TRUE(b.LockRecord(1));
+    b.Put(1, 10.0);  // written over the record as it is now
+    b.UnlockAll();
+    a.GoTo(1);
+    EXPECT_EQ(std::get<double>(a.Get(1)), 10.0);
+}
+
 TEST_F(Sharing, ExclusiveTableGrantsEveryLockWithoutListingIt) {
     WorkArea& t = areas_.Use(PathOf("KAS.DBF"), "", false, false);
     t.Append(false);

@@ -25,10 +25,15 @@ void ToolTip::SetText(HWND control, UINT id, const std::string& text, const RECT
                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, control, nullptr,
                                     ::GetModuleHandleA(nullptr), nullptr);
         if (!window_) return;
+        // A width limit makes the tip honour the line breaks of its text;
+        // this one is wide enough that only those break it.
+        ::SendMessageA(window_, TTM_SETMAXTIPWIDTH, 0, 800);
     }
     TTTOOLINFOA tool = Tool(id);
     ::SendMessageA(window_, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    texts_.erase(id);
     if (text.empty()) return;
+    texts_[id] = text;
     if (area) tool.rect = *area;
     else ::GetClientRect(control_, &tool.rect);
     tool.lpszText = const_cast<char*>(text.c_str());  // the tip window keeps its own copy
@@ -36,12 +41,8 @@ void ToolTip::SetText(HWND control, UINT id, const std::string& text, const RECT
 }
 
 std::string ToolTip::Text(UINT id) const {
-    if (!window_) return {};
-    char buffer[1024] = {};  // the longest tip a tool-tip window shows
-    TTTOOLINFOA tool = Tool(id);
-    tool.lpszText = buffer;
-    ::SendMessageA(window_, TTM_GETTEXTA, sizeof buffer, reinterpret_cast<LPARAM>(&tool));
-    return buffer;
+    const auto found = texts_.find(id);
+    return found == texts_.end() ? std::string() : found->second;
 }
 
 void ToolTip::MoveArea(UINT id, const RECT& area) {

@@ -4,6 +4,7 @@
 // messages, so the control's window procedure stays untouched.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "platform/gui/event.h"
@@ -32,6 +33,8 @@ private:
 
     HWND control_ = nullptr;
     HWND window_ = nullptr;
+    // The tips as set: the tip window answers at most 80 characters of one.
+    std::map<UINT, std::string> texts_;
 };
 
 }  // namespace brinsolate
