@@ -112,6 +112,8 @@ private:
     // range was not cancelled. `saved` is the last record saved.
     bool SaveVoucherRange(std::shared_ptr<DBMEMBER>& saved);
     void EchoTopUpOnDisplay();
+    // Writes the member's id onto a blank card and tells the server its serial.
+    void IssueCard(DBMEMBER& oMember);
 };
 
 class WINMEMBERBARU : public WINMEMBER {

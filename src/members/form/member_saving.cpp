@@ -14,9 +14,12 @@
 #include "members/form/voucher_range.h"
 #include "members/records/member_record.h"
 #include "platform/gui/app.h"
+#include "platform/gui/controls/check_box.h"
 #include "platform/gui/controls/radio_button.h"
 #include "platform/gui/edits/multi_line_edit.h"
 #include "platform/gui/pointer.h"
+#include "session/cards/card_layout.h"
+#include "session/cards/card_operations.h"
 #include "session/server/answer_kind.h"
 #include "session/startup/server_session.h"
 #include "utility/busy_windows/process_window.h"
@@ -93,7 +96,22 @@ void WINMEMBER::BUTTONSIMPAN() {
         ENDDIALOG(1);
         return;
     }
+    // In a range, the last voucher saved gets the card.
+    if (ODCACR120->ISVISIBLE() && ODCACR120->CHECKED()) IssueCard(*saved);
     BUTTONRESET();
+}
+
+void WINMEMBER::IssueCard(DBMEMBER& oMember) {
+    const std::string serial = ACR120ISSUECARD(this, card_layout::MemberIdBytes(oMember.LIID), "");
+    // No card written (no reader, closed, failed): the member stays without one.
+    if (serial.empty()) return;
+    oMember.CSERIALNUM = serial;
+    QZHTTP& session = Session();
+    session.DATARESET();
+    session.DATAADD("id", Value(oMember.LIID));
+    session.DATAADD("serial", Value(serial));
+    const std::string answer = session.GETDOCUMENT("/jsphp/pelangedit2.php");
+    if (!IsOkAnswer(answer)) BOXERROR(this, answer);
 }
 
 bool WINMEMBER::SaveVoucherRange(std::shared_ptr<DBMEMBER>& saved) {

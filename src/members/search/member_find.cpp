@@ -14,6 +14,7 @@
 #include "platform/gui/edits/fixed_text.h"
 #include "platform/gui/pointer.h"
 #include "session/acr120.h"
+#include "session/cards/card_layout.h"
 #include "session/startup/server_session.h"
 #include "utility/busy_windows/wait_window.h"
 
@@ -21,15 +22,6 @@ namespace brinsolate {
 namespace {
 
 constexpr const char* kDataNotFound = "Data not found !";
-
-// The member id a card carries: the first four bytes of sector 10, block 1,
-// little-endian and signed.
-int32_t MemberIdOfBlock(const std::string& data) {
-    if (data.size() < 4) return 0;
-    uint32_t id = 0;
-    for (int i = 3; i >= 0; --i) id = (id << 8) | static_cast<unsigned char>(data[size_t(i)]);
-    return static_cast<int32_t>(id);
-}
 
 // The firmware text up to its first zero byte.
 std::string FirmwareText(const std::string& firmware) { return firmware.substr(0, firmware.find('\0')); }
@@ -119,8 +111,8 @@ void WINMEMBERFIND::CardPresent() {
     // A card message that waited in the queue behind a search, or one for a
     // reader already closed: the search restarts the monitor when it ends.
     if (!OACR120 || searching_) return;
-    const std::shared_ptr<ACR120READ> read = OACR120->READ(10, 1);
-    const int32_t id = read ? MemberIdOfBlock(read->CDATA) : 0;
+    const std::shared_ptr<ACR120READ> read = OACR120->READ(card_layout::kMemberSector, card_layout::kMemberBlock);
+    const int32_t id = read ? card_layout::MemberIdOf(read->CDATA) : 0;
     if (id != 0) BUTTONOK(id, OACR120->SERIALNUMBERTRIM());
     // A blank or unreadable card: wait for the next one.
     else OACR120->STARTMONITOR();

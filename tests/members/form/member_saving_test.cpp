@@ -96,6 +96,40 @@ TEST_F(MemberSaving, ANewMemberIsStoredWithItsAutoPinAndTheFormIsReadyForTheNext
     EXPECT_FALSE(stored->LEMPTYPIN);
 }
 
+TEST_F(MemberSaving, ANewMemberWithIssueTickedGetsItsIdOnTheCardAndTheServerItsSerial) {
+    Session().LUSEACR120 = true;
+    AnswerSaveQuestionsYes();
+    MakeCard("blank", {0x0A, 0xB1, 0x2C, 0xD3}, 0);
+    ASSERT_EQ(cards_.PresentCard("blank"), "");
+    WINMEMBERBARU form;
+    ASSERT_TRUE(form.INIT(nullptr));
+    std::vector<Step> steps{SetText(form, WINMEMBER::kIdKode, "M-CARD"),
+                            SetText(form, WINMEMBER::kIdNama, "Card Owner"),
+                            [&] { return ::CheckDlgButton(form.HANDLE(), WINMEMBER::kIdAcr120, BST_CHECKED) != FALSE; },
+                            ClickSave(form),
+                            [&] { return TextOf(form.HANDLE(), WINMEMBER::kIdKode).empty(); },
+                            [&] {
+                                form.ENDDIALOG(0);
+                                return true;
+                            }};
+    EXPECT_EQ(RunModal(form, std::move(steps)), 0);
+    EXPECT_EQ(Refusals().size(), 1u) << "only the Auto-PIN box";
+    const std::shared_ptr<DBMEMBER> stored = ServerMember("M-CARD");
+    ASSERT_NE(stored, nullptr);
+    const reader_sim::Block record = cards_.LoadCard("blank")->ReadBlock(41);
+    int32_t onCard = 0;
+    for (int i = 3; i >= 0; --i) onCard = onCard * 256 + record[size_t(i)];
+    EXPECT_EQ(onCard, stored->LIID) << "block 41 holds the member id";
+    const std::string byCard = Post("/jsphp/pelangcari.php", {{"id", Value(stored->LIID)},
+                                                              {"kode", Value("")},
+                                                              {"nama", Value("")},
+                                                              {"alamat", Value("")},
+                                                              {"noktp", Value("")},
+                                                              {"email", Value("")},
+                                                              {"validasi", Value(CARDSERIALVALIDASI("0AB12CD3"))}});
+    EXPECT_NE(byCard.find("\"records\":1"), std::string::npos) << "the server knows the card: " << byCard;
+}
+
 TEST_F(MemberSaving, AnEditSavesTheMemberAndEndsWithOne) {
     AnswerSaveQuestionsYes();
     const int32_t id = AddMember("E-1", "Old Name");
