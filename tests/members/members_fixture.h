@@ -16,6 +16,7 @@
 namespace brinsolate::test {
 
 using Step = testing::ModalScript::Step;
+using testing::WaitUntil;
 
 class MembersTest : public ::testing::Test {
 protected:

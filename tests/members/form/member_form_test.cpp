@@ -49,10 +49,13 @@ TEST_F(MemberForm, AFreshFormShowsTheDefaultsWithTheFocusOnTheCode) {
     EXPECT_TRUE(::GetWindowLongPtrA(Item(form, WINMEMBER::kIdAcr120), GWL_STYLE) & WS_VISIBLE);
     // The check box is no tab stop (Windows itself makes the checked radio button one).
     EXPECT_FALSE(::GetWindowLongPtrA(Item(form, WINMEMBER::kIdAcr120), GWL_STYLE) & WS_TABSTOP);
-    EXPECT_EQ(RunModal(form, {[&] { return ::GetFocus() == Item(form, WINMEMBER::kIdKode); },
-                              [] { return testing::PressKey(VK_TAB); },
-                              [&] { return ::GetFocus() == Item(form, WINMEMBER::kIdNama); }, EndForm(form)}),
-              0);
+    EXPECT_EQ(
+        RunModal(form,
+                 {WaitUntil([&] { return ::GetFocus() == Item(form, WINMEMBER::kIdKode); }, "the focus on the code"),
+                  [] { return testing::PressKey(VK_TAB); },
+                  WaitUntil([&] { return ::GetFocus() == Item(form, WINMEMBER::kIdNama); }, "the focus on the name"),
+                  EndForm(form)}),
+        0);
 }
 
 TEST_F(MemberForm, CodesFromTheServerPutTheFocusOnTheNameAndNoReaderNoCardBox) {
@@ -62,7 +65,10 @@ TEST_F(MemberForm, CodesFromTheServerPutTheFocusOnTheNameAndNoReaderNoCardBox) {
     EXPECT_FALSE(::IsWindowEnabled(Item(form, WINMEMBER::kIdKode)));
     EXPECT_FALSE(::IsWindowEnabled(Item(form, WINMEMBER::kIdKodeText)));
     EXPECT_FALSE(::GetWindowLongPtrA(Item(form, WINMEMBER::kIdAcr120), GWL_STYLE) & WS_VISIBLE);
-    EXPECT_EQ(RunModal(form, {[&] { return ::GetFocus() == Item(form, WINMEMBER::kIdNama); }, EndForm(form)}), 0);
+    EXPECT_EQ(RunModal(form, {WaitUntil([&] { return ::GetFocus() == Item(form, WINMEMBER::kIdNama); },
+                                        "the focus on the name"),
+                              EndForm(form)}),
+              0);
 }
 
 TEST_F(MemberForm, VoucherModeCopiesTheFirstCodeIntoTheSecondOnly) {

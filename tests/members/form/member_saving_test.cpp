@@ -73,7 +73,7 @@ TEST_F(MemberSaving, ANewMemberIsStoredWithItsAutoPinAndTheFormIsReadyForTheNext
                                 return true;
                             },
                             ClickSave(form),
-                            [&] { return seam.messageBoxes.size() >= 2; },
+                            WaitUntil([&] { return seam.messageBoxes.size() >= 2; }, "the boxes"),
                             [&] {
                                 EXPECT_EQ(TextOf(form.HANDLE(), WINMEMBER::kIdKode), "") << "reset for the next";
                                 EXPECT_EQ(::GetFocus(), ::GetDlgItem(form.HANDLE(), WINMEMBER::kIdKode));
@@ -103,15 +103,16 @@ TEST_F(MemberSaving, ANewMemberWithIssueTickedGetsItsIdOnTheCardAndTheServerItsS
     ASSERT_EQ(cards_.PresentCard("blank"), "");
     WINMEMBERBARU form;
     ASSERT_TRUE(form.INIT(nullptr));
-    std::vector<Step> steps{SetText(form, WINMEMBER::kIdKode, "M-CARD"),
-                            SetText(form, WINMEMBER::kIdNama, "Card Owner"),
-                            [&] { return ::CheckDlgButton(form.HANDLE(), WINMEMBER::kIdAcr120, BST_CHECKED) != FALSE; },
-                            ClickSave(form),
-                            [&] { return TextOf(form.HANDLE(), WINMEMBER::kIdKode).empty(); },
-                            [&] {
-                                form.ENDDIALOG(0);
-                                return true;
-                            }};
+    std::vector<Step> steps{
+        SetText(form, WINMEMBER::kIdKode, "M-CARD"),
+        SetText(form, WINMEMBER::kIdNama, "Card Owner"),
+        [&] { return ::CheckDlgButton(form.HANDLE(), WINMEMBER::kIdAcr120, BST_CHECKED) != FALSE; },
+        ClickSave(form),
+        WaitUntil([&] { return TextOf(form.HANDLE(), WINMEMBER::kIdKode).empty(); }, "the form reset"),
+        [&] {
+            form.ENDDIALOG(0);
+            return true;
+        }};
     EXPECT_EQ(RunModal(form, std::move(steps)), 0);
     EXPECT_EQ(Refusals().size(), 1u) << "only the Auto-PIN box";
     const std::shared_ptr<DBMEMBER> stored = ServerMember("M-CARD");
@@ -151,15 +152,16 @@ TEST_F(MemberSaving, AVoucherRangeIsSavedInOrderEachWithItsFirstTopUp) {
     WINMEMBERBARU form;
     ASSERT_TRUE(form.INIT(nullptr));
     OnePaymentType(form);
-    std::vector<Step> steps{SetText(form, WINMEMBER::kIdKode, "VC0008"),
-                            SetText(form, WINMEMBER::kIdKode2, "VC0012"),
-                            SetText(form, WINMEMBER::kIdNama, "Voucher"),
-                            ClickSave(form),
-                            [&] { return TextOf(form.HANDLE(), WINMEMBER::kIdKode).empty(); },
-                            [&] {
-                                form.ENDDIALOG(0);
-                                return true;
-                            }};
+    std::vector<Step> steps{
+        SetText(form, WINMEMBER::kIdKode, "VC0008"),
+        SetText(form, WINMEMBER::kIdKode2, "VC0012"),
+        SetText(form, WINMEMBER::kIdNama, "Voucher"),
+        ClickSave(form),
+        WaitUntil([&] { return TextOf(form.HANDLE(), WINMEMBER::kIdKode).empty(); }, "the form reset"),
+        [&] {
+            form.ENDDIALOG(0);
+            return true;
+        }};
     EXPECT_EQ(RunModal(form, std::move(steps)), 0);
     EXPECT_EQ(Refusals(), std::vector<std::string>{});
     int32_t previous = 0;
@@ -185,20 +187,21 @@ TEST_F(MemberSaving, CancelStopsTheRangeAfterTheVoucherBeingSavedAndKeepsTheForm
         auto* progress = dynamic_cast<WINPROCESS*>(GetObjectByHandle(::GetActiveWindow()));
         return progress && ::IsWindowVisible(progress->HANDLE()) ? progress : nullptr;
     };
-    std::vector<Step> steps{SetText(form, WINMEMBER::kIdKode, "VC0001"),
-                            SetText(form, WINMEMBER::kIdKode2, "VC0005"),
-                            SetText(form, WINMEMBER::kIdNama, "Voucher"),
-                            ClickSave(form),
-                            [&] { return shownProgress() != nullptr; },
-                            [&] { return testing::ClickControl(shownProgress()->HANDLE(), WINPROCESS::kIdCancel); },
-                            [&] { return ::IsWindowEnabled(form.HANDLE()) && shownProgress() == nullptr; },
-                            [&] {
-                                EXPECT_EQ(TextOf(form.HANDLE(), WINMEMBER::kIdKode), "VC0001") << "as typed";
-                                EXPECT_EQ(TextOf(form.HANDLE(), WINMEMBER::kIdKode2), "VC0005");
-                                EXPECT_EQ(::GetFocus(), ::GetDlgItem(form.HANDLE(), WINMEMBER::kIdKode));
-                                form.ENDDIALOG(0);
-                                return true;
-                            }};
+    std::vector<Step> steps{
+        SetText(form, WINMEMBER::kIdKode, "VC0001"),
+        SetText(form, WINMEMBER::kIdKode2, "VC0005"),
+        SetText(form, WINMEMBER::kIdNama, "Voucher"),
+        ClickSave(form),
+        WaitUntil([&] { return shownProgress() != nullptr; }, "the progress window"),
+        [&] { return testing::ClickControl(shownProgress()->HANDLE(), WINPROCESS::kIdCancel); },
+        WaitUntil([&] { return ::IsWindowEnabled(form.HANDLE()) && shownProgress() == nullptr; }, "the range ended"),
+        [&] {
+            EXPECT_EQ(TextOf(form.HANDLE(), WINMEMBER::kIdKode), "VC0001") << "as typed";
+            EXPECT_EQ(TextOf(form.HANDLE(), WINMEMBER::kIdKode2), "VC0005");
+            EXPECT_EQ(::GetFocus(), ::GetDlgItem(form.HANDLE(), WINMEMBER::kIdKode));
+            form.ENDDIALOG(0);
+            return true;
+        }};
     EXPECT_EQ(RunModal(form, std::move(steps)), 0);
     EXPECT_NE(ServerMember("VC0001"), nullptr);
     EXPECT_EQ(ServerMember("VC0002"), nullptr);
@@ -212,17 +215,18 @@ TEST_F(MemberSaving, ARefusedFirstTopUpEndsTheRangeAfterItsVoucherAndKeepsTheFor
     WINMEMBERBARU form;
     ASSERT_TRUE(form.INIT(nullptr));
     OnePaymentType(form);
-    std::vector<Step> steps{SetText(form, WINMEMBER::kIdKode, "VC0001"),
-                            SetText(form, WINMEMBER::kIdKode2, "VC0003"),
-                            SetText(form, WINMEMBER::kIdNama, "Voucher"),
-                            ClickSave(form),
-                            [&] { return seam.messageBoxes.size() == 2 && ::IsWindowEnabled(form.HANDLE()); },
-                            [&] {
-                                EXPECT_EQ(TextOf(form.HANDLE(), WINMEMBER::kIdKode), "VC0001") << "as typed";
-                                EXPECT_EQ(::GetFocus(), ::GetDlgItem(form.HANDLE(), WINMEMBER::kIdKode));
-                                form.ENDDIALOG(0);
-                                return true;
-                            }};
+    std::vector<Step> steps{
+        SetText(form, WINMEMBER::kIdKode, "VC0001"),
+        SetText(form, WINMEMBER::kIdKode2, "VC0003"),
+        SetText(form, WINMEMBER::kIdNama, "Voucher"),
+        ClickSave(form),
+        WaitUntil([&] { return seam.messageBoxes.size() == 2 && ::IsWindowEnabled(form.HANDLE()); }, "the refusal"),
+        [&] {
+            EXPECT_EQ(TextOf(form.HANDLE(), WINMEMBER::kIdKode), "VC0001") << "as typed";
+            EXPECT_EQ(::GetFocus(), ::GetDlgItem(form.HANDLE(), WINMEMBER::kIdKode));
+            form.ENDDIALOG(0);
+            return true;
+        }};
     EXPECT_EQ(RunModal(form, std::move(steps)), 0);
     EXPECT_EQ(Refusals(), std::vector<std::string>{"Booking refused !"});
     EXPECT_NE(ServerMember("VC0001"), nullptr) << "the voucher stays registered";
@@ -259,7 +263,7 @@ TEST_F(MemberSaving, RefusedCodesAndNamesSendNothing) {
         steps.push_back(ClickSave(form));
         expected.push_back(c.refusal);
         const size_t boxes = expected.size() * 2;
-        steps.push_back([this, boxes] { return seam.messageBoxes.size() == boxes; });
+        steps.push_back(WaitUntil([this, boxes] { return seam.messageBoxes.size() == boxes; }, "the refusal"));
     }
     steps.push_back([&] {
         form.ENDDIALOG(0);

@@ -44,8 +44,10 @@ constexpr int kTouchEnter = 114;
 
 TEST_F(PinPad, KeyboardKeepsSixDigitsAndEndsOnlyOnEnterWithSix) {
     // The window takes the keys (the dialog manager hands its focus to a key).
-    std::vector<Step> steps{[this] { return ::GetFocus() == pad.HANDLE() || ::IsChild(pad.HANDLE(), ::GetFocus()); },
-                            Stars(0), [] { return PressKey(VK_BACK); }, Stars(0)};
+    std::vector<Step> steps{
+        WaitUntil([this] { return ::GetFocus() == pad.HANDLE() || ::IsChild(pad.HANDLE(), ::GetFocus()); },
+                  "the focus in the pad"),
+        Stars(0), [] { return PressKey(VK_BACK); }, Stars(0)};
     steps = Then(std::move(steps), TypeSteps("12345"));
     steps = Then(std::move(steps),
                  {Stars(5), [] { return PressKey(VK_RETURN); },

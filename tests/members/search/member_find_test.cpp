@@ -49,7 +49,7 @@ TEST_F(MemberFind, EmptyFieldsSendNothingAndWithoutReaderTheStatusTakesThePictur
     EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(find.HANDLE(), WINMEMBERFIND::kIdKode)))
         << "card-only means nothing without the reader";
     EXPECT_EQ(RunModal(find, {TypeInto(find, WINMEMBERFIND::kIdNama, "   "), ClickOk(find),
-                              [&] { return !seam.messageBoxes.empty(); },
+                              WaitUntil([&] { return !seam.messageBoxes.empty(); }, "a box"),
                               [&] {
                                   EXPECT_EQ(::GetFocus(), ::GetDlgItem(find.HANDLE(), WINMEMBERFIND::kIdKode));
                                   find.ENDDIALOG(0);
@@ -67,7 +67,7 @@ TEST_F(MemberFind, ANameHoldingTheFormBoundaryIsRefusedByTheFormNotSent) {
     ASSERT_TRUE(find.INIT(nullptr, false));
     const std::string name = "Ana " + std::string(kFormBoundary);
     EXPECT_EQ(RunModal(find, {TypeInto(find, WINMEMBERFIND::kIdNama, name), ClickOk(find),
-                              [&] { return !seam.messageBoxes.empty(); },
+                              WaitUntil([&] { return !seam.messageBoxes.empty(); }, "a box"),
                               [&] {
                                   find.ENDDIALOG(0);
                                   return true;
@@ -83,7 +83,7 @@ TEST_F(MemberFind, NoHitTellsOneHitEndsWithTheRecordAsReceived) {
     WINMEMBERFIND find;
     ASSERT_TRUE(find.INIT(nullptr, false));
     EXPECT_EQ(RunModal(find, {TypeInto(find, WINMEMBERFIND::kIdKode, "NOBODY"), ClickOk(find),
-                              [&] { return seam.messageBoxes.size() == 1; },
+                              WaitUntil([&] { return seam.messageBoxes.size() == 1; }, "the box"),
                               TypeInto(find, WINMEMBERFIND::kIdKode, "M-001  "), ClickOk(find)}),
               1);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Data not found !"});
@@ -103,16 +103,16 @@ TEST_F(MemberFind, SeveralHitsArePickedByEnterOrDoubleClickAndClosingThePickStay
     ASSERT_TRUE(find.INIT(nullptr, false));
     std::vector<Step> steps{TypeInto(find, WINMEMBERFIND::kIdNama, "Budi"),
                             ClickOk(find),
-                            [] { return ShownPick() != nullptr; },
+                            WaitUntil([] { return ShownPick() != nullptr; }, "the pick list"),
                             [] {
                                 WINMEMBERFINDEX* pick = ShownPick();
                                 EXPECT_EQ(pick->Grid()->CURRENTRECNO(), 1u);
                                 EXPECT_EQ(::GetFocus(), pick->Grid()->HANDLE());
                                 return testing::ClickControl(pick->HANDLE(), WINMEMBERFINDEX::kIdClose);
                             },
-                            [] { return ShownPick() == nullptr; },
+                            WaitUntil([] { return ShownPick() == nullptr; }, "the pick list closed"),
                             ClickOk(find),
-                            [] { return ShownPick() != nullptr; },
+                            WaitUntil([] { return ShownPick() != nullptr; }, "the pick list"),
                             [] { return PressKey(VK_DOWN); },
                             [] { return PressKey(VK_RETURN); }};
     EXPECT_EQ(RunModal(find, std::move(steps)), 1);
@@ -124,8 +124,8 @@ TEST_F(MemberFind, SeveralHitsArePickedByEnterOrDoubleClickAndClosingThePickStay
 
     WINMEMBERFIND again;
     ASSERT_TRUE(again.INIT(nullptr, false));
-    steps = {TypeInto(again, WINMEMBERFIND::kIdNama, "Budi"), ClickOk(again), [] { return ShownPick() != nullptr; },
-             [] {
+    steps = {TypeInto(again, WINMEMBERFIND::kIdNama, "Budi"), ClickOk(again),
+             WaitUntil([] { return ShownPick() != nullptr; }, "the pick list"), [] {
                  _BBROWSER& grid = *ShownPick()->Grid();
                  const RECT cell = grid.GETEDITRECT(1, 3, 0);
                  ::POINT at{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
@@ -156,7 +156,7 @@ TEST_F(MemberFind, CardOnlySearchFindsTheMemberOfTheCardAfterAStrangersCard) {
                         WINMEMBERFIND::kIdNoKtp, WINMEMBERFIND::kIdEmail, WINMEMBERFIND::kIdKodeText})
         EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(find.HANDLE(), control))) << control;
     EXPECT_NE(testing::TextOf(find.HANDLE(), WINMEMBERFIND::kIdReaderStatus), "") << "the firmware text";
-    std::vector<Step> steps{[&] { return !seam.messageBoxes.empty(); },
+    std::vector<Step> steps{WaitUntil([&] { return !seam.messageBoxes.empty(); }, "a box"),
                             [&] { return cards_.PresentCard("known").empty(); }};
     EXPECT_EQ(RunModal(find, std::move(steps)), 1);
     ASSERT_FALSE(seam.messageBoxes.empty());
