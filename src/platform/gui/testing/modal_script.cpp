@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <unordered_map>
 
 namespace brinsolate::testing {
@@ -86,6 +87,16 @@ std::string TextOf(HWND dialog, int controlId) {
     char buffer[1024] = {};
     ::GetDlgItemTextA(dialog, controlId, buffer, sizeof buffer);
     return buffer;
+}
+
+ModalScript::Step WaitUntil(std::function<bool()> ready, std::string what, DWORD milliseconds) {
+    return [ready = std::move(ready), what = std::move(what), milliseconds, start = std::optional<DWORD>()]() mutable {
+        if (ready()) return true;
+        if (!start) start = ::GetTickCount();
+        if (::GetTickCount() - *start < milliseconds) return false;
+        ADD_FAILURE() << "waited in vain for " << what;
+        return true;
+    };
 }
 
 }  // namespace brinsolate::testing

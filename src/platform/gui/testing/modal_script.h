@@ -48,6 +48,11 @@ private:
     bool running_ = false;
 };
 
+// A step that waits until `ready` answers TRUE; after `milliseconds` it
+// reports the wait for `what` as failed and goes on, so a script whose
+// awaited state never comes fails instead of hanging.
+ModalScript::Step WaitUntil(std::function<bool()> ready, std::string what, DWORD milliseconds = 10000);
+
 // One key going down (or up) through the input queue, to the window with
 // the focus.
 void SendKey(WORD virtualKey, bool up);
