@@ -51,7 +51,9 @@ if [ -z "${DISPLAY:-}" ]; then
   [ -n "${DISPLAY:-}" ] || { echo "run: no display, and Xvfb could not start" >&2; exit 1; }
   echo "== no display: the program runs on the virtual display $DISPLAY (Xvfb)"
   echo "   to watch it:  x11vnc -display $DISPLAY -localhost  (Debian package x11vnc), then a VNC viewer on localhost:5900"
-  echo "   a screenshot: xwd -root -display $DISPLAY -silent >screen.xwd  (Debian package x11-apps)"
+  # Not xwd: it draws a window that lies wholly inside another one (the
+  # web-code window over the login) as a black box.
+  echo "   a screenshot: import -display $DISPLAY -window root screen.png  (Debian package imagemagick)"
 fi
 
 if [ ! -d "$WINEPREFIX" ]; then
@@ -79,16 +81,6 @@ fi
 echo "== starting the test web server (demo data in $run/server)"
 address=$("$root/tests/server/start.sh" "$run/server")
 wine reg add 'HKCU\Software\Morvek\Brinsolate' /v Lokasi /t REG_SZ /d "$address" /f >/dev/null 2>&1
-# On the virtual display Wine cannot show a window over another one, such as
-# the web-code window over the login: the demo server's web code is given in
-# advance there, as an older installation kept it (the program stores it
-# protected at the first login). Only when no code is kept yet.
-if [ -n "$xvfb_pid" ] && ! wine reg query 'HKCU\Software\Morvek\Brinsolate' /v WebCode >/dev/null 2>&1; then
-  webcode=$(sed -n 's/^webcode *= *"\(.*\)"$/\1/p' "$root/tests/server/demo.ini")
-  wine reg add 'HKCU\Software\Morvek\Brinsolate' /v WebCode /t REG_SZ /d "$webcode" /f >/dev/null 2>&1
-  echo "== virtual display: the demo web code is given in advance (no web-code window)"
-fi
-
 echo "== running Brinsolate.exe (server $address)"
 cd "$install"
 status=0
