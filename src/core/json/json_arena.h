@@ -33,8 +33,16 @@ public:
     // A node gone.
     void Release() { Drop(1); }
 
-    // For the reader only: the node cut holds the arena once.
-    void* Allocate(std::size_t bytes, std::size_t alignment);
+    // For the reader only: the node cut holds the arena once. Inline, with
+    // the alignment known at the call: it is a power of two, and a division
+    // by a runtime value cost more than the rest of the cut.
+    void* Allocate(std::size_t bytes, std::size_t alignment) {
+        const std::size_t start = (used_ + alignment - 1) & ~(alignment - 1);
+        if (bytes > kBlockSize / 4 || start + bytes > kBlockSize) return AllocateSlow(bytes);
+        ++cut_;
+        used_ = start + bytes;
+        return blocks_.back().get() + start;
+    }
 
     static constexpr std::size_t kBlockSize = 64 * 1024;
     static constexpr std::size_t kReserveBlocks = 2048;  // 128 MB
@@ -45,6 +53,8 @@ private:
 
     JsonArena() = default;
     ~JsonArena();
+
+    void* AllocateSlow(std::size_t bytes);  // a new block, or a piece of its own
 
     void Drop(std::size_t count) {
         if (holders_.fetch_sub(count, std::memory_order_acq_rel) == count) delete this;

@@ -115,9 +115,16 @@ private:
     bool LOK = true;
     const char* text_ = nullptr;  // the text being read
     std::size_t textLength_ = 0;
-    JsonArena* arena_ = nullptr;            // where the nodes of the text being read are made
-    std::vector<std::string> keyStack_;     // keys of the objects being read
-    std::vector<JsonValueRef> valueStack_;  // values of the objects and arrays being read
+    JsonArena* arena_ = nullptr;  // where the nodes of the text being read are made
+    // The keys of the objects being read and the values of the objects and
+    // arrays being read. The thread's own, kept from one text to the next:
+    // a parser is often made for a single answer, and growing them anew cost
+    // more than reading a small one.
+    struct PendingItems {
+        std::vector<std::string> keys;
+        std::vector<JsonValueRef> values;
+    };
+    PendingItems* pending_ = nullptr;
 };
 
 }  // namespace brinsolate

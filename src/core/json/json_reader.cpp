@@ -102,14 +102,22 @@ bool JSONPARSER::PARSE(const char* text, std::size_t length) {
     }
     // A failed start leaves an empty object as the root. Text after the
     // root's closing bracket is not looked at.
-    INITROOTJSON(lArray);
-    if (LOK) {
+    if (!LOK) {
+        INITROOTJSON(false);
+    } else {
         // The nodes hold the arena as long as they need it; the reader only while it reads.
         const std::unique_ptr<JsonArena, void (*)(JsonArena*)> reading(
             JsonArena::Create(), [](JsonArena* arena) { arena->FinishReading(); });
         arena_ = reading.get();
-        if (lArray) PARSEARRAY(p, *OROOTJSON->VALASARRAY(), 1);
-        else PARSEOBJECT(p, *OROOTJSON->VALASOBJECT(), 1);
+        static thread_local PendingItems threadPending;
+        pending_ = &threadPending;
+        pending_->keys.clear();
+        pending_->values.clear();
+        // The old tree goes before the new one is read.
+        OROOTJSON = NewNode<JSONVALUE>();
+        if (lArray) PARSEARRAY(p, *OROOTJSON->VALASARRAY(NewNode<JSONARRAY>()), 1);
+        else PARSEOBJECT(p, *OROOTJSON->VALASOBJECT(NewNode<JSONOBJECT>()), 1);
+        pending_ = nullptr;
         arena_ = nullptr;
     }
     text_ = nullptr;
@@ -156,13 +164,13 @@ std::size_t JSONPARSER::ParseItems(std::size_t nStart, const ListSyntax& syntax,
 
 std::size_t JSONPARSER::PARSEOBJECT(std::size_t nStart, JSONOBJECT& object, int nLevel) {
     static const ListSyntax kObject{"ParseObject()", '}', "End of object '}' not allowed"};
-    const std::size_t keyBase = keyStack_.size();
-    const std::size_t valueBase = valueStack_.size();
+    const std::size_t keyBase = pending_->keys.size();
+    const std::size_t valueBase = pending_->values.size();
     const std::size_t p = ParseItems(
         nStart, kObject, [&](std::size_t at) { return ParseMember(at, nLevel); },
-        [&] { return "Expected ',' or '}' after key = '" + keyStack_.back() + "'"; });
-    MovePending(keyStack_, keyBase, object.AKEYS_);
-    MovePending(valueStack_, valueBase, object.AVALUES_);
+        [&] { return "Expected ',' or '}' after key = '" + pending_->keys.back() + "'"; });
+    MovePending(pending_->keys, keyBase, object.AKEYS_);
+    MovePending(pending_->values, valueBase, object.AVALUES_);
     return p;
 }
 
@@ -185,19 +193,19 @@ std::size_t JSONPARSER::ParseMember(std::size_t p, int nLevel) {
         Fail(kMethod, "No colon ':' found for key '" + key + "'", p);
         return p;
     }
-    const std::size_t valuesBefore = valueStack_.size();
+    const std::size_t valuesBefore = pending_->values.size();
     p = ParseValue(SKIPEMPTY(p + 1), nLevel, kMethod, &key);
-    if (valueStack_.size() > valuesBefore) keyStack_.push_back(std::move(key));
+    if (pending_->values.size() > valuesBefore) pending_->keys.push_back(std::move(key));
     return p;
 }
 
 std::size_t JSONPARSER::PARSEARRAY(std::size_t nStart, JSONARRAY& array, int nLevel) {
     static const ListSyntax kArray{"ParseArray()", ']', "End of array ']' not allowed"};
-    const std::size_t valueBase = valueStack_.size();
+    const std::size_t valueBase = pending_->values.size();
     const std::size_t p = ParseItems(
         nStart, kArray, [&](std::size_t at) { return ParseValue(at, nLevel, kArray.method, nullptr); },
         [] { return std::string("Expected ',' or ']'"); });
-    MovePending(valueStack_, valueBase, array.AVALUES_);
+    MovePending(pending_->values, valueBase, array.AVALUES_);
     return p;
 }
 
@@ -218,19 +226,19 @@ std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method
             std::string text;
             p = PARSESTRING(p, text);
             value->VALASSTRING(std::move(text));
-            valueStack_.push_back(std::move(value));
+            pending_->values.push_back(std::move(value));
             return p;
         }
         case '{': {
             auto value = NewNode<JSONVALUE>();
             JSONOBJECT& object = *value->VALASOBJECT(NewNode<JSONOBJECT>());
-            valueStack_.push_back(std::move(value));
+            pending_->values.push_back(std::move(value));
             return PARSEOBJECT(p, object, nLevel + 1);
         }
         case '[': {
             auto value = NewNode<JSONVALUE>();
             JSONARRAY& array = *value->VALASARRAY(NewNode<JSONARRAY>());
-            valueStack_.push_back(std::move(value));
+            pending_->values.push_back(std::move(value));
             return PARSEARRAY(p, array, nLevel + 1);
         }
         default: {
@@ -238,7 +246,7 @@ std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method
             std::string_view text;
             p = GETSTRINGAT(p, text);
             if (auto simple = PARSEOTHERSIMPLEVALUE(text)) {
-                valueStack_.push_back(std::move(simple));
+                pending_->values.push_back(std::move(simple));
             } else {
                 std::string message = "Invalid value = '" + std::string(text) + "'";
                 if (key) message += " for key = '" + *key + "'";
