@@ -90,7 +90,7 @@ private:
     std::size_t ParseItems(std::size_t nStart, const ListSyntax& syntax, ReadItem readItem,
                            SeparatorError separatorError);
     std::size_t ParseMember(std::size_t p, int nLevel);
-    std::size_t ParseValue(std::size_t p, int nLevel, const char* method, const std::string* key);
+    std::size_t ParseValue(std::size_t p, int nLevel, const char* method, bool ofKey);
     std::size_t PARSESTRING(std::size_t nStart, std::string& text);
     JsonValueRef PARSEOTHERSIMPLEVALUE(std::string_view text);
     template <class Node>

@@ -1,6 +1,8 @@
 // The reading half of JSONPARSER: a recursive descent over the bytes of the
 // text. Each routine answers the offset after what it read; after an error
 // LOK is FALSE and every caller stops at once.
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 
@@ -53,6 +55,21 @@ bool ReadShortNumber(std::string_view text, JSONVALUE& value) {
         value.VALASFLOAT(negative ? -number : number, static_cast<int>(decimals));
     }
     return true;
+}
+
+// The offset of the first quote or backslash from `p` on, or `length`.
+// Eight bytes at a time: most strings run a while without either.
+std::size_t NextQuoteOrBackslash(const char* text, std::size_t p, std::size_t length) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101, kHighBits = 0x8080808080808080;
+    for (; p + 8 <= length; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text + p, sizeof word);
+        // A byte of `quotes` or `backslashes` is zero where the text has that byte.
+        const std::uint64_t quotes = word ^ (kOnes * '"'), backslashes = word ^ (kOnes * '\\');
+        if ((((quotes - kOnes) & ~quotes) | ((backslashes - kOnes) & ~backslashes)) & kHighBits) break;
+    }
+    while (p < length && text[p] != '"' && text[p] != '\\') ++p;
+    return p;
 }
 
 // Bytes 0 to 32 and the separators end a bare value.
@@ -181,21 +198,25 @@ std::size_t JSONPARSER::ParseMember(std::size_t p, int nLevel) {
         Fail(kMethod, "Expected a key - string enclosed by double quotes", p);
         return p;
     }
-    std::string key;
+    // The key waits on the pending keys from the start, read in place; the
+    // keys of a nested object go above it and leave with that object.
+    std::string& key = pending_->keys.emplace_back();
     p = PARSESTRING(p, key);
     // An unclosed key is reported as empty too: this message replaces the string reader's.
     if (!LOK || key.empty()) {
+        pending_->keys.pop_back();
         Fail(kMethod, "Empty key", p);
         return p;
     }
     p = SKIPEMPTY(p);
     if (BYTEATOFFSET(p) != ':') {
         Fail(kMethod, "No colon ':' found for key '" + key + "'", p);
+        pending_->keys.pop_back();
         return p;
     }
     const std::size_t valuesBefore = pending_->values.size();
-    p = ParseValue(SKIPEMPTY(p + 1), nLevel, kMethod, &key);
-    if (pending_->values.size() > valuesBefore) pending_->keys.push_back(std::move(key));
+    p = ParseValue(SKIPEMPTY(p + 1), nLevel, kMethod, true);
+    if (pending_->values.size() == valuesBefore) pending_->keys.pop_back();
     return p;
 }
 
@@ -203,16 +224,17 @@ std::size_t JSONPARSER::PARSEARRAY(std::size_t nStart, JSONARRAY& array, int nLe
     static const ListSyntax kArray{"ParseArray()", ']', "End of array ']' not allowed"};
     const std::size_t valueBase = pending_->values.size();
     const std::size_t p = ParseItems(
-        nStart, kArray, [&](std::size_t at) { return ParseValue(at, nLevel, kArray.method, nullptr); },
+        nStart, kArray, [&](std::size_t at) { return ParseValue(at, nLevel, kArray.method, false); },
         [] { return std::string("Expected ',' or ']'"); });
     MovePending(pending_->values, valueBase, array.AVALUES_);
     return p;
 }
 
-// One value of an object (key given) or an array, pushed on the pending
-// values. Objects and arrays are pushed before they are filled, strings even
-// when they are not closed, so a failed read leaves the tree read so far.
-std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method, const std::string* key) {
+// One value of an object (its key the last pending one) or an array, pushed
+// on the pending values. Objects and arrays are pushed before they are
+// filled, strings even when they are not closed, so a failed read leaves the
+// tree read so far.
+std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method, bool ofKey) {
     const int opening = BYTEATOFFSET(p);
     // Refused before a node exists, so the partial tree stays within the
     // limit and its text reads back.
@@ -222,23 +244,19 @@ std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method
     }
     switch (opening) {
         case '"': {
-            auto value = NewNode<JSONVALUE>();
-            std::string text;
-            p = PARSESTRING(p, text);
-            value->VALASSTRING(std::move(text));
-            pending_->values.push_back(std::move(value));
-            return p;
+            // Read in place: moving a short string costs a copy of its bytes.
+            JSONVALUE& value = *pending_->values.emplace_back(NewNode<JSONVALUE>());
+            value.DWJSONTYPE = kJsonString;
+            return PARSESTRING(p, value.UVALUE.emplace<std::string>());
         }
         case '{': {
-            auto value = NewNode<JSONVALUE>();
-            JSONOBJECT& object = *value->VALASOBJECT(NewNode<JSONOBJECT>());
-            pending_->values.push_back(std::move(value));
+            JSONVALUE& value = *pending_->values.emplace_back(NewNode<JSONVALUE>());
+            JSONOBJECT& object = *value.VALASOBJECT(NewNode<JSONOBJECT>());
             return PARSEOBJECT(p, object, nLevel + 1);
         }
         case '[': {
-            auto value = NewNode<JSONVALUE>();
-            JSONARRAY& array = *value->VALASARRAY(NewNode<JSONARRAY>());
-            pending_->values.push_back(std::move(value));
+            JSONVALUE& value = *pending_->values.emplace_back(NewNode<JSONVALUE>());
+            JSONARRAY& array = *value.VALASARRAY(NewNode<JSONARRAY>());
             return PARSEARRAY(p, array, nLevel + 1);
         }
         default: {
@@ -249,7 +267,7 @@ std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method
                 pending_->values.push_back(std::move(simple));
             } else {
                 std::string message = "Invalid value = '" + std::string(text) + "'";
-                if (key) message += " for key = '" + *key + "'";
+                if (ofKey) message += " for key = '" + pending_->keys.back() + "'";
                 Fail(method, message, nMark);
             }
             return p;
@@ -267,17 +285,9 @@ std::size_t JSONPARSER::PARSESTRING(std::size_t nStart, std::string& text) {
     text.clear();
     std::size_t p = nStart + 1;
     std::size_t run = p;  // start of the bytes taken as they are
-    while (p < textLength_) {
-        const char byte = text_[p];
-        if (byte == '"') {
-            text.append(text_ + run, p - run);
-            return p + 1;
-        }
-        if (byte != '\\') {
-            ++p;
-            continue;
-        }
+    while ((p = NextQuoteOrBackslash(text_, p, textLength_)) < textLength_) {
         text.append(text_ + run, p - run);
+        if (text_[p] == '"') return p + 1;
         ++p;
         int c = BYTEATOFFSET(p);
         switch (c) {

@@ -104,6 +104,8 @@ class JSONVALUE : public VOBJECT {
     bool IsEmptyValue() const;
 
 private:
+    friend class JSONPARSER;  // the reader reads a string into its place
+
     // Integers beyond 32 bits (type 1) and floats (type 2) are held as JsonFloat.
     using Stored = std::variant<std::string, std::int32_t, JsonFloat, bool, std::shared_ptr<JSONOBJECT>,
                                 std::shared_ptr<JSONARRAY>>;
