@@ -1,6 +1,7 @@
 // The reading half of JSONPARSER: a recursive descent over the bytes of the
 // text. Each routine answers the offset after what it read; after an error
 // LOK is FALSE and every caller stops at once.
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -59,14 +60,18 @@ bool ReadShortNumber(std::string_view text, JSONVALUE& value) {
 
 // The offset of the first quote or backslash from `p` on, or `length`.
 // Eight bytes at a time: most strings run a while without either.
+static_assert(std::endian::native == std::endian::little, "the first byte of a word is its lowest");
 std::size_t NextQuoteOrBackslash(const char* text, std::size_t p, std::size_t length) {
     constexpr std::uint64_t kOnes = 0x0101010101010101, kHighBits = 0x8080808080808080;
     for (; p + 8 <= length; p += 8) {
         std::uint64_t word;
         std::memcpy(&word, text + p, sizeof word);
-        // A byte of `quotes` or `backslashes` is zero where the text has that byte.
+        // A byte of `quotes` or `backslashes` is zero where the text has that
+        // byte; the lowest high bit of `found` marks the first such byte
+        // (bits above it may be false).
         const std::uint64_t quotes = word ^ (kOnes * '"'), backslashes = word ^ (kOnes * '\\');
-        if ((((quotes - kOnes) & ~quotes) | ((backslashes - kOnes) & ~backslashes)) & kHighBits) break;
+        const std::uint64_t found = (((quotes - kOnes) & ~quotes) | ((backslashes - kOnes) & ~backslashes)) & kHighBits;
+        if (found) return p + static_cast<std::size_t>(std::countr_zero(found) / 8);
     }
     while (p < length && text[p] != '"' && text[p] != '\\') ++p;
     return p;
