@@ -133,8 +133,8 @@ bool JSONPARSER::PARSE(const char* text, std::size_t length) {
         arena_ = reading.get();
         static thread_local PendingItems threadPending;
         pending_ = &threadPending;
-        pending_->keys.clear();
         pending_->values.clear();
+        pending_->keyCounts.clear();
         // The old tree goes before the new one is read.
         OROOTJSON = NewNode<JSONVALUE>();
         if (lArray) PARSEARRAY(p, *OROOTJSON->VALASARRAY(NewNode<JSONARRAY>()), 1);
@@ -186,42 +186,48 @@ std::size_t JSONPARSER::ParseItems(std::size_t nStart, const ListSyntax& syntax,
 
 std::size_t JSONPARSER::PARSEOBJECT(std::size_t nStart, JSONOBJECT& object, int nLevel) {
     static const ListSyntax kObject{"ParseObject()", '}', "End of object '}' not allowed"};
-    const std::size_t keyBase = pending_->keys.size();
+    // Keys go straight into the object (a short string moved costs a copy of
+    // its bytes), room made for as many as the last object at this depth
+    // had: the rows of a page share their keys.
+    auto& keyCounts = pending_->keyCounts;
+    const auto depth = static_cast<std::size_t>(nLevel);
+    if (keyCounts.size() <= depth) keyCounts.resize(depth + 1, 0);
+    object.AKEYS_.reserve(keyCounts[depth]);
     const std::size_t valueBase = pending_->values.size();
     const std::size_t p = ParseItems(
-        nStart, kObject, [&](std::size_t at) { return ParseMember(at, nLevel); },
-        [&] { return "Expected ',' or '}' after key = '" + pending_->keys.back() + "'"; });
-    MovePending(pending_->keys, keyBase, object.AKEYS_);
+        nStart, kObject, [&](std::size_t at) { return ParseMember(at, object.AKEYS_, nLevel); },
+        [&] { return "Expected ',' or '}' after key = '" + object.AKEYS_.back() + "'"; });
+    if (object.AKEYS_.capacity() > object.AKEYS_.size()) object.AKEYS_.shrink_to_fit();
+    keyCounts[depth] = object.AKEYS_.size();
     MovePending(pending_->values, valueBase, object.AVALUES_);
     return p;
 }
 
 // One key, its colon and its value, called at the key's opening quote.
-std::size_t JSONPARSER::ParseMember(std::size_t p, int nLevel) {
+std::size_t JSONPARSER::ParseMember(std::size_t p, std::vector<std::string>& keys, int nLevel) {
     static const char* const kMethod = "ParseObject()";
     if (BYTEATOFFSET(p) != '"') {
         Fail(kMethod, "Expected a key - string enclosed by double quotes", p);
         return p;
     }
-    // The key waits on the pending keys from the start, read in place; the
-    // keys of a nested object go above it and leave with that object.
-    std::string& key = pending_->keys.emplace_back();
+    // Read in place; it goes again when no value follows.
+    std::string& key = keys.emplace_back();
     p = PARSESTRING(p, key);
     // An unclosed key is reported as empty too: this message replaces the string reader's.
     if (!LOK || key.empty()) {
-        pending_->keys.pop_back();
+        keys.pop_back();
         Fail(kMethod, "Empty key", p);
         return p;
     }
     p = SKIPEMPTY(p);
     if (BYTEATOFFSET(p) != ':') {
         Fail(kMethod, "No colon ':' found for key '" + key + "'", p);
-        pending_->keys.pop_back();
+        keys.pop_back();
         return p;
     }
     const std::size_t valuesBefore = pending_->values.size();
-    p = ParseValue(SKIPEMPTY(p + 1), nLevel, kMethod, true);
-    if (pending_->values.size() == valuesBefore) pending_->keys.pop_back();
+    p = ParseValue(SKIPEMPTY(p + 1), nLevel, kMethod, &key);
+    if (pending_->values.size() == valuesBefore) keys.pop_back();
     return p;
 }
 
@@ -229,17 +235,16 @@ std::size_t JSONPARSER::PARSEARRAY(std::size_t nStart, JSONARRAY& array, int nLe
     static const ListSyntax kArray{"ParseArray()", ']', "End of array ']' not allowed"};
     const std::size_t valueBase = pending_->values.size();
     const std::size_t p = ParseItems(
-        nStart, kArray, [&](std::size_t at) { return ParseValue(at, nLevel, kArray.method, false); },
+        nStart, kArray, [&](std::size_t at) { return ParseValue(at, nLevel, kArray.method, nullptr); },
         [] { return std::string("Expected ',' or ']'"); });
     MovePending(pending_->values, valueBase, array.AVALUES_);
     return p;
 }
 
-// One value of an object (its key the last pending one) or an array, pushed
-// on the pending values. Objects and arrays are pushed before they are
-// filled, strings even when they are not closed, so a failed read leaves the
-// tree read so far.
-std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method, bool ofKey) {
+// One value of an object (key given) or an array, pushed on the pending
+// values. Objects and arrays are pushed before they are filled, strings even
+// when they are not closed, so a failed read leaves the tree read so far.
+std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method, const std::string* key) {
     const int opening = BYTEATOFFSET(p);
     // Refused before a node exists, so the partial tree stays within the
     // limit and its text reads back.
@@ -272,7 +277,7 @@ std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method
                 pending_->values.push_back(std::move(simple));
             } else {
                 std::string message = "Invalid value = '" + std::string(text) + "'";
-                if (ofKey) message += " for key = '" + pending_->keys.back() + "'";
+                if (key) message += " for key = '" + *key + "'";
                 Fail(method, message, nMark);
             }
             return p;
