@@ -80,16 +80,6 @@ std::size_t NextQuoteOrBackslash(const char* text, std::size_t p, std::size_t le
 // Bytes 0 to 32 and the separators end a bare value.
 bool EndsBareValue(unsigned char c) { return c <= 32 || c == ',' || c == ':' || c == ']' || c == '}'; }
 
-// The pairs and elements of the objects and arrays being read wait on two
-// stacks and move into their container in one piece when it is done (or the
-// read fails), so each container allocates its lists once.
-template <class T>
-void MovePending(std::vector<T>& pending, std::size_t base, std::vector<T>& into) {
-    into.reserve(into.size() + (pending.size() - base));
-    std::move(pending.begin() + static_cast<std::ptrdiff_t>(base), pending.end(), std::back_inserter(into));
-    pending.resize(base);
-}
-
 }  // namespace
 
 template <class Node>
@@ -134,7 +124,7 @@ bool JSONPARSER::PARSE(const char* text, std::size_t length) {
         static thread_local PendingItems threadPending;
         pending_ = &threadPending;
         pending_->values.clear();
-        pending_->keyCounts.clear();
+        pending_->pairCounts.clear();
         // The old tree goes before the new one is read.
         OROOTJSON = NewNode<JSONVALUE>();
         if (lArray) PARSEARRAY(p, *OROOTJSON->VALASARRAY(NewNode<JSONARRAY>()), 1);
@@ -186,31 +176,34 @@ std::size_t JSONPARSER::ParseItems(std::size_t nStart, const ListSyntax& syntax,
 
 std::size_t JSONPARSER::PARSEOBJECT(std::size_t nStart, JSONOBJECT& object, int nLevel) {
     static const ListSyntax kObject{"ParseObject()", '}', "End of object '}' not allowed"};
-    // Keys go straight into the object (a short string moved costs a copy of
+    // Pairs go straight into the object (a short key moved costs a copy of
     // its bytes), room made for as many as the last object at this depth
     // had: the rows of a page share their keys.
-    auto& keyCounts = pending_->keyCounts;
+    auto& pairCounts = pending_->pairCounts;
     const auto depth = static_cast<std::size_t>(nLevel);
-    if (keyCounts.size() <= depth) keyCounts.resize(depth + 1, 0);
-    object.AKEYS_.reserve(keyCounts[depth]);
-    const std::size_t valueBase = pending_->values.size();
+    if (pairCounts.size() <= depth) pairCounts.resize(depth + 1, 0);
+    object.AKEYS_.reserve(pairCounts[depth]);
+    object.AVALUES_.reserve(pairCounts[depth]);
     const std::size_t p = ParseItems(
-        nStart, kObject, [&](std::size_t at) { return ParseMember(at, object.AKEYS_, nLevel); },
+        nStart, kObject, [&](std::size_t at) { return ParseMember(at, object, nLevel); },
         [&] { return "Expected ',' or '}' after key = '" + object.AKEYS_.back() + "'"; });
-    if (object.AKEYS_.capacity() > object.AKEYS_.size()) object.AKEYS_.shrink_to_fit();
-    keyCounts[depth] = object.AKEYS_.size();
-    MovePending(pending_->values, valueBase, object.AVALUES_);
+    if (object.AKEYS_.capacity() > object.AKEYS_.size()) {
+        object.AKEYS_.shrink_to_fit();
+        object.AVALUES_.shrink_to_fit();
+    }
+    pairCounts[depth] = object.AKEYS_.size();
     return p;
 }
 
 // One key, its colon and its value, called at the key's opening quote.
-std::size_t JSONPARSER::ParseMember(std::size_t p, std::vector<std::string>& keys, int nLevel) {
+std::size_t JSONPARSER::ParseMember(std::size_t p, JSONOBJECT& object, int nLevel) {
     static const char* const kMethod = "ParseObject()";
     if (BYTEATOFFSET(p) != '"') {
         Fail(kMethod, "Expected a key - string enclosed by double quotes", p);
         return p;
     }
     // Read in place; it goes again when no value follows.
+    auto& keys = object.AKEYS_;
     std::string& key = keys.emplace_back();
     p = PARSESTRING(p, key);
     // An unclosed key is reported as empty too: this message replaces the string reader's.
@@ -225,26 +218,32 @@ std::size_t JSONPARSER::ParseMember(std::size_t p, std::vector<std::string>& key
         keys.pop_back();
         return p;
     }
-    const std::size_t valuesBefore = pending_->values.size();
-    p = ParseValue(SKIPEMPTY(p + 1), nLevel, kMethod, &key);
-    if (pending_->values.size() == valuesBefore) keys.pop_back();
+    p = ParseValue(SKIPEMPTY(p + 1), nLevel, kMethod, object.AVALUES_, &key);
+    if (object.AVALUES_.size() < keys.size()) keys.pop_back();
     return p;
 }
 
+// An array's length has no good guess: its values wait on the pending stack
+// and move into it in one piece when it is done (or the read fails).
 std::size_t JSONPARSER::PARSEARRAY(std::size_t nStart, JSONARRAY& array, int nLevel) {
     static const ListSyntax kArray{"ParseArray()", ']', "End of array ']' not allowed"};
-    const std::size_t valueBase = pending_->values.size();
+    auto& pending = pending_->values;
+    const std::size_t valueBase = pending.size();
     const std::size_t p = ParseItems(
-        nStart, kArray, [&](std::size_t at) { return ParseValue(at, nLevel, kArray.method, nullptr); },
+        nStart, kArray, [&](std::size_t at) { return ParseValue(at, nLevel, kArray.method, pending, nullptr); },
         [] { return std::string("Expected ',' or ']'"); });
-    MovePending(pending_->values, valueBase, array.AVALUES_);
+    array.AVALUES_.reserve(pending.size() - valueBase);
+    std::move(pending.begin() + static_cast<std::ptrdiff_t>(valueBase), pending.end(),
+              std::back_inserter(array.AVALUES_));
+    pending.resize(valueBase);
     return p;
 }
 
-// One value of an object (key given) or an array, pushed on the pending
-// values. Objects and arrays are pushed before they are filled, strings even
-// when they are not closed, so a failed read leaves the tree read so far.
-std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method, const std::string* key) {
+// One value of an object (key given) or an array, added to `into`. Objects
+// and arrays are added before they are filled, strings even when they are
+// not closed, so a failed read leaves the tree read so far.
+std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method, std::vector<JsonValueRef>& into,
+                                   const std::string* key) {
     const int opening = BYTEATOFFSET(p);
     // Refused before a node exists, so the partial tree stays within the
     // limit and its text reads back.
@@ -255,17 +254,17 @@ std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method
     switch (opening) {
         case '"': {
             // Read in place: moving a short string costs a copy of its bytes.
-            JSONVALUE& value = *pending_->values.emplace_back(NewNode<JSONVALUE>());
+            JSONVALUE& value = *into.emplace_back(NewNode<JSONVALUE>());
             value.DWJSONTYPE = kJsonString;
             return PARSESTRING(p, value.UVALUE.emplace<std::string>());
         }
         case '{': {
-            JSONVALUE& value = *pending_->values.emplace_back(NewNode<JSONVALUE>());
+            JSONVALUE& value = *into.emplace_back(NewNode<JSONVALUE>());
             JSONOBJECT& object = *value.VALASOBJECT(NewNode<JSONOBJECT>());
             return PARSEOBJECT(p, object, nLevel + 1);
         }
         case '[': {
-            JSONVALUE& value = *pending_->values.emplace_back(NewNode<JSONVALUE>());
+            JSONVALUE& value = *into.emplace_back(NewNode<JSONVALUE>());
             JSONARRAY& array = *value.VALASARRAY(NewNode<JSONARRAY>());
             return PARSEARRAY(p, array, nLevel + 1);
         }
@@ -274,7 +273,7 @@ std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method
             std::string_view text;
             p = GETSTRINGAT(p, text);
             if (auto simple = PARSEOTHERSIMPLEVALUE(text)) {
-                pending_->values.push_back(std::move(simple));
+                into.push_back(std::move(simple));
             } else {
                 std::string message = "Invalid value = '" + std::string(text) + "'";
                 if (key) message += " for key = '" + *key + "'";
