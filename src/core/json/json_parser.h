@@ -118,9 +118,10 @@ private:
     std::size_t textLength_ = 0;
     JsonArena* arena_ = nullptr;  // where the nodes of the text being read are made
     // The values of the arrays being read, and per depth the pair count of
-    // the last object read there. The thread's own, kept from one text to
-    // the next: a parser is often made for a single answer, and growing them
-    // anew cost more than reading a small one.
+    // the last object read there (emptied for each text). The thread's own,
+    // keeping their room from one text to the next: a parser is often made
+    // for a single answer, and growing them anew cost more than reading a
+    // small one.
     struct PendingItems {
         std::vector<JsonValueRef> values;
         std::vector<std::size_t> pairCounts;
