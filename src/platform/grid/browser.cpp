@@ -466,6 +466,13 @@ bool BBROWSER::Horizontal(int code) {
     return true;
 }
 
+bool BBROWSER::HasKeyCommand(int key) const {
+    const bool shift = HeldDown(VK_SHIFT), ctrl = HeldDown(VK_CONTROL), alt = HeldDown(VK_MENU);
+    for (const auto& command : keyCommands_.Commands())
+        if (command->Matches(key, shift, ctrl, alt) && command->TARGET) return true;
+    return false;
+}
+
 bool BBROWSER::RunKeyCommand(int key, bool inEdit) {
     const bool shift = HeldDown(VK_SHIFT), ctrl = HeldDown(VK_CONTROL), alt = HeldDown(VK_MENU);
     for (const auto& command : keyCommands_.Commands()) {
@@ -665,7 +672,13 @@ LRESULT BBROWSER::DISPATCH(EVENT& e) {
             REDRAW();
             RESIZE(e);
             break;
-        case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        case WM_GETDLGCODE: {
+            // A key bound to a key command (Enter to pick, say) is the grid's,
+            // not the dialog manager's default button or Cancel.
+            const auto* pending = reinterpret_cast<const MSG*>(e.LPARAM());
+            const bool commandKey = pending && pending->message == WM_KEYDOWN && HasKeyCommand(int(pending->wParam));
+            return DLGC_WANTARROWS | DLGC_WANTCHARS | (commandKey ? DLGC_WANTMESSAGE : 0);
+        }
         case WM_KEYDOWN:
             if (Key(int(e.WPARAM()))) return 0;
             break;

@@ -258,6 +258,8 @@ private:
     bool Horizontal(int code);
     bool Key(int key);
     bool RunKeyCommand(int key, bool inEdit);
+    // A key command outside the in-place edit takes the key with the modifiers held now.
+    bool HasKeyCommand(int key) const;
     // The open column at an x of the client area and its left and right edges; 0 when none.
     int ColumnAt(int x) const;
     bool ColumnSpan(int number, int& left, int& right) const;

@@ -1,0 +1,186 @@
+// The Save button of the member form: the checks, one member or every code
+// of a voucher range, and the form made ready for the next member.
+#include <memory>
+
+#include "choices/combo_box/framework_combo_box.h"
+#include "core/boxes/message_boxes.h"
+#include "core/helpers/number_helpers.h"
+#include "core/helpers/path_names.h"
+#include "core/settings/global_settings.h"
+#include "edits/date_edits/date_entry.h"
+#include "edits/single_line/single_line_edit.h"
+#include "edits/typed/phone_edit.h"
+#include "members/form/member_form.h"
+#include "members/form/voucher_range.h"
+#include "members/records/member_record.h"
+#include "platform/gui/app.h"
+#include "platform/gui/controls/radio_button.h"
+#include "platform/gui/edits/multi_line_edit.h"
+#include "platform/gui/pointer.h"
+#include "session/server/answer_kind.h"
+#include "session/startup/server_session.h"
+#include "utility/busy_windows/process_window.h"
+#include "utility/busy_windows/wait_window.h"
+
+namespace brinsolate {
+namespace {
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+// The form stays disabled while it saves: the wait windows let the queue
+// run, and a second Save or a Close must not reach a form in mid-save.
+class FormDisabledWhileSaving {
+public:
+    explicit FormDisabledWhileSaving(WINDOW& form) : form_(form.HANDLE()) { ::EnableWindow(form_, FALSE); }
+    ~FormDisabledWhileSaving() { ::EnableWindow(form_, TRUE); }
+    FormDisabledWhileSaving(const FormDisabledWhileSaving&) = delete;
+    FormDisabledWhileSaving& operator=(const FormDisabledWhileSaving&) = delete;
+
+private:
+    HWND form_;
+};
+
+}  // namespace
+
+void WINMEMBER::BUTTONSIMPAN() {
+    if (!BOXASK(this, LANGUAGEGET() == 2 ? "Save your data ?" : "Data sudah benar ?", 2)) {
+        ODCKODE->SETFOCUS();
+        return;
+    }
+    const std::string kode = WithoutTrailingBlanks(ODCKODE->CURRENTTEXT());
+    if (::IsWindowEnabled(ODCKODE->HANDLE()) && IsBlank(kode)) {
+        BOXERROR(this, "Empty field Code !");
+        ODCKODE->SETFOCUS();
+        return;
+    }
+    const bool newRange = Session().LVOUCHER && LNEW;
+    if (newRange) {
+        const std::string refusal = VoucherRangeRefusal(kode, WithoutTrailingBlanks(ODCKODE2->CURRENTTEXT()));
+        if (!refusal.empty()) {
+            BOXERROR(this, refusal);
+            ODCKODE->SETFOCUS();
+            return;
+        }
+    }
+    if (IsBlank(ODCNAMA->CURRENTTEXT())) {
+        BOXERROR(this, "Empty field Name !");
+        ODCNAMA->SETFOCUS();
+        return;
+    }
+
+    POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kBusy));
+    std::shared_ptr<DBMEMBER> saved;
+    bool success = false;
+    {
+        FormDisabledWhileSaving disabled(*this);
+        if (newRange) {
+            success = SaveVoucherRange(saved);
+        } else {
+            WINTUNGGU wait;
+            if (wait.INIT(this)) wait.SHOW();
+            saved = std::make_shared<DBMEMBER>();
+            success = BUTTONSIMPANEX(*saved, wait, kode) > 0;
+            wait.ENDDIALOG();
+        }
+    }
+    POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kArrow));
+
+    if (!success) {
+        SETCONTROL1FOCUS();
+        return;
+    }
+    if (!LNEW) {
+        ENDDIALOG(1);
+        return;
+    }
+    BUTTONRESET();
+}
+
+bool WINMEMBER::SaveVoucherRange(std::shared_ptr<DBMEMBER>& saved) {
+    std::string refusal;
+    const std::optional<VoucherRange> range =
+        ReadVoucherRange(ODCKODE->CURRENTTEXT(), ODCKODE2->CURRENTTEXT(), refusal);
+    if (!range) {
+        BOXERROR(this, refusal);
+        return false;
+    }
+    WINPROCESS progress;
+    if (!progress.INIT(this)) return false;
+    progress.ODCINFO1->CAPTION("Insert Data ...");
+    progress.SHOWBUTTONBATAL(true);
+    progress.SHOW();
+    int32_t id = 0;
+    for (uint64_t n = range->first; n <= range->last; ++n) {
+        ApplicationExec(1);
+        const std::string code = range->Code(uint32_t(n));
+        progress.ODCINFO2->CAPTION(code + " / " + range->endCode);
+        progress.ODCPROGRESSBAR->POSITION(
+            int(VODIVIDE(double(n - range->first), double(range->last - range->first)) * 100));
+        saved = std::make_shared<DBMEMBER>();
+        id = BUTTONSIMPANEX(*saved, progress, code);
+        if (id < 1 || progress.LPROSESBATAL) break;
+    }
+    const bool cancelled = progress.LPROSESBATAL;
+    progress.ENDDIALOG();
+    return id >= 1 && !cancelled;
+}
+
+int32_t WINMEMBER::BUTTONSIMPANEX(DBMEMBER& oMember, WINDOW& wait, const std::string& code) {
+    oMember.LIID = 0;
+    oMember.DNONAKTIF = ODCNONAKTIF->VALUE().AsDate();
+    oMember.CKODE = code;
+    oMember.CNAMA = WithoutTrailingBlanks(ODCNAMA->CURRENTTEXT());
+    oMember.CALAMAT = WithoutTrailingBlanks(ODCALAMAT->CURRENTTEXT());
+    oMember.CTELEPON = WithoutTrailingBlanks(ODCTELEPON->CURRENTTEXT());
+    oMember.CNOKTP = WithoutTrailingBlanks(ODCNOKTP->CURRENTTEXT());
+    oMember.CEMAIL = WithoutTrailingBlanks(ODCEMAIL->CURRENTTEXT());
+    oMember.CCATATAN = WithoutTrailingBlanks(ODCCATATAN->CURRENTTEXT());
+    oMember.WJENISKEL = OCCRBPRIA->VALUE().AsLogic() ? 1 : 0;
+    oMember.DTGLLAHIR = ODCTGLLAHIR->VALUE().AsDate();
+
+    QZHTTP& session = Session();
+    session.DATARESET();
+    session.DATAADD("new", Value(LNEW));
+    session.DATAADD("id", Value(LIMEMBERID));
+    session.DATAADD("kode", Value(oMember.CKODE));
+    session.DATAADD("nama", Value(oMember.CNAMA));
+    session.DATAADD("alamat", Value(oMember.CALAMAT));
+    session.DATAADD("telepon", Value(oMember.CTELEPON));
+    session.DATAADD("noktp", Value(oMember.CNOKTP));
+    session.DATAADD("tgllahir", Value(oMember.DTGLLAHIR));
+    session.DATAADD("jeniskel", Value(int32_t(oMember.WJENISKEL)));
+    session.DATAADD("email", Value(oMember.CEMAIL));
+    session.DATAADD("catatan", Value(oMember.CCATATAN));
+    session.DATAADD("nonaktif", Value(oMember.DNONAKTIF));
+    const std::string answer = session.GETDOCUMENT("/jsphp/pelangedit.php");
+    if (!IsOkAnswer(answer)) {
+        BOXERROR(&wait, answer);
+        return 0;
+    }
+    // "Ok:" id, and for a new member with PINs on ";" and its first PIN.
+    const std::string values = answer.substr(3);
+    const size_t separator = values.find(';');
+    const std::string pin = separator == std::string::npos ? std::string() : values.substr(separator + 1);
+    oMember.LIID = VOVAL(values.substr(0, separator)).AsLong();
+
+    const double topUp = ODCTOPUP->VALUE().AsFloat();
+    if (session.LVOUCHER && LNEW && topUp > 0) {
+        if (auto* progress = dynamic_cast<WINPROCESS*>(&wait)) progress->ODCINFO2->CAPTION(code + " ... topup.");
+        session.DATARESET();
+        session.DATAADD("id", Value(oMember.LIID));
+        session.DATAADD("luntip", ODCTIPEPEMBAYARAN->VALUE());
+        session.DATAADD("nilai", ODCTOPUP->VALUE());
+        session.DATAADD("catatan", Value("PRE-TOPUP"));
+        session.DATAADD("validasi", Value(oMember.VALIDASI()));
+        const std::string booking = session.GETDOCUMENT("/jsphp/mutasidebet.php");
+        if (!IsOkAnswer(booking)) {
+            // The voucher itself stays registered; the range ends here.
+            BOXERROR(&wait, booking);
+            return 0;
+        }
+    }
+    if (!session.LVOUCHER && LNEW && !pin.empty()) BOXINFO(&wait, "Auto-PIN", "This Member PIN: " + pin);
+    return oMember.LIID;
+}
+
+}  // namespace brinsolate

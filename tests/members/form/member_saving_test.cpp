@@ -1,0 +1,216 @@
+// Saving from the member form against the test web server: a new member
+// with its first PIN, an edit, voucher ranges with their first top-ups,
+// the cancel button, and the checks that refuse before anything is sent.
+// The PIN is checked without being printed.
+#include "choices/combo_box/framework_combo_box.h"
+#include "core/json/json_parser.h"
+#include "edits/single_line/single_line_edit.h"
+#include "live_members.h"
+#include "live_server.h"
+#include "members/form/member_form.h"
+#include "members/records/member_record.h"
+#include "platform/gui/handle_registry.h"
+#include "session/startup/server_session.h"
+#include "utility/busy_windows/process_window.h"
+
+namespace brinsolate::test {
+namespace {
+
+using testing::TextOf;
+
+Step SetText(WINMEMBER& form, int id, const std::string& text) {
+    return [&form, id, text] { return ::SetDlgItemTextA(form.HANDLE(), id, text.c_str()) != FALSE; };
+}
+
+Step ClickSave(WINMEMBER& form) {
+    return [&form] { return ::PostMessageA(::GetDlgItem(form.HANDLE(), WINMEMBER::kIdSave), BM_CLICK, 0, 0); };
+}
+
+bool IsSixDigits(const std::string& text) {
+    return text.size() == 6 && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+class MemberSaving : public LiveMembersTest {
+protected:
+    // Every Save question answered Yes; the other boxes take their default.
+    void AnswerSaveQuestionsYes() {
+        seam.messageBoxScript.assign(20, [](const MessageBoxRequest& box) {
+            return box.text == "Save your data ?" || box.text == "Data sudah benar ?" ? IDYES : IDOK;
+        });
+    }
+    // The box texts other than the Save question.
+    std::vector<std::string> Refusals() const {
+        std::vector<std::string> texts;
+        for (const std::string& text : BoxTexts())
+            if (text != "Save your data ?" && text != "Data sudah benar ?") texts.push_back(text);
+        return texts;
+    }
+    // A voucher form with the range's top-up and one payment type.
+    void VoucherMode() {
+        Settings("voucher=1&vouchervalue=25000");
+        QZHTTP& session = Session();
+        session.LVOUCHER = true;
+        session.FVOUCHERVALUE = 25000;
+    }
+    static void OnePaymentType(WINMEMBER& form) {
+        form.ODCTIPEPEMBAYARAN->FILLUSING(Array{Value(Array{Value("Cash"), Value(1)})});
+        form.ODCTIPEPEMBAYARAN->CURRENTITEMNO(1);
+        form.ODCTIPEPEMBAYARAN->SHOW();
+    }
+    static std::string History(int32_t id) { return Post("/jsphp/mutasilist.php", {{"id", Value(id)}}); }
+};
+
+TEST_F(MemberSaving, ANewMemberIsStoredWithItsAutoPinAndTheFormIsReadyForTheNext) {
+    AnswerSaveQuestionsYes();
+    WINMEMBERBARU form;
+    ASSERT_TRUE(form.INIT(nullptr));
+    std::vector<Step> steps{SetText(form, WINMEMBER::kIdKode, "M-100"),
+                            SetText(form, WINMEMBER::kIdNama, "Rina \"R\" Wati"),
+                            SetText(form, WINMEMBER::kIdCatatan, "first line\r\nsecond line"),
+                            [&] {
+                                ::CheckRadioButton(form.HANDLE(), WINMEMBER::kIdPria, WINMEMBER::kIdWanita,
+                                                   WINMEMBER::kIdWanita);
+                                return true;
+                            },
+                            ClickSave(form),
+                            [&] { return seam.messageBoxes.size() >= 2; },
+                            [&] {
+                                EXPECT_EQ(TextOf(form.HANDLE(), WINMEMBER::kIdKode), "") << "reset for the next";
+                                EXPECT_EQ(::GetFocus(), ::GetDlgItem(form.HANDLE(), WINMEMBER::kIdKode));
+                                form.ENDDIALOG(0);
+                                return true;
+                            }};
+    EXPECT_EQ(RunModal(form, std::move(steps)), 0);
+    ASSERT_EQ(seam.messageBoxes.size(), 2u);
+    EXPECT_EQ(seam.messageBoxes[1].caption, "Auto-PIN");
+    const std::string& pinBox = seam.messageBoxes[1].text;
+    EXPECT_TRUE(pinBox.rfind("This Member PIN: ", 0) == 0 && IsSixDigits(pinBox.substr(17)))
+        << "the box shows the six digits (not printed)";
+
+    const std::shared_ptr<DBMEMBER> stored = ServerMember("M-100");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->CNAMA, "Rina \"R\" Wati");
+    EXPECT_EQ(stored->CCATATAN, "first line\r\nsecond line");
+    EXPECT_EQ(stored->WJENISKEL, 0);
+    EXPECT_EQ(stored->DTGLLAHIR, Date::FromYMD(1990, 1, 31));
+    EXPECT_FALSE(stored->LEMPTYPIN);
+}
+
+TEST_F(MemberSaving, AnEditSavesTheMemberAndEndsWithOne) {
+    AnswerSaveQuestionsYes();
+    const int32_t id = AddMember("E-1", "Old Name");
+    auto member = ServerMember("E-1");
+    ASSERT_NE(member, nullptr);
+    WINMEMBEREDIT form;
+    ASSERT_TRUE(form.INIT(nullptr, member));
+    EXPECT_EQ(RunModal(form, {SetText(form, WINMEMBER::kIdNama, "New Name"), ClickSave(form)}), 1);
+    EXPECT_EQ(Refusals(), std::vector<std::string>{});
+    const std::shared_ptr<DBMEMBER> stored = ServerMember("E-1");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->LIID, id);
+    EXPECT_EQ(stored->CNAMA, "New Name");
+}
+
+TEST_F(MemberSaving, AVoucherRangeIsSavedInOrderEachWithItsFirstTopUp) {
+    VoucherMode();
+    AnswerSaveQuestionsYes();
+    WINMEMBERBARU form;
+    ASSERT_TRUE(form.INIT(nullptr));
+    OnePaymentType(form);
+    std::vector<Step> steps{SetText(form, WINMEMBER::kIdKode, "VC0008"),
+                            SetText(form, WINMEMBER::kIdKode2, "VC0012"),
+                            SetText(form, WINMEMBER::kIdNama, "Voucher"),
+                            ClickSave(form),
+                            [&] { return TextOf(form.HANDLE(), WINMEMBER::kIdKode).empty(); },
+                            [&] {
+                                form.ENDDIALOG(0);
+                                return true;
+                            }};
+    EXPECT_EQ(RunModal(form, std::move(steps)), 0);
+    EXPECT_EQ(Refusals(), std::vector<std::string>{});
+    int32_t previous = 0;
+    for (const char* code : {"VC0008", "VC0009", "VC0010", "VC0011", "VC0012"}) {
+        const std::shared_ptr<DBMEMBER> voucher = ServerMember(code);
+        ASSERT_NE(voucher, nullptr) << code;
+        EXPECT_GT(voucher->LIID, previous) << code << " saved in order";
+        previous = voucher->LIID;
+        EXPECT_NE(History(voucher->LIID).find("\"catatan\":\"PRE-TOPUP\""), std::string::npos) << code;
+    }
+    EXPECT_EQ(ServerMember("VC0013"), nullptr);
+    EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 5);
+}
+
+TEST_F(MemberSaving, CancelStopsTheRangeAfterTheVoucherBeingSavedAndKeepsTheForm) {
+    VoucherMode();
+    AnswerSaveQuestionsYes();
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangedit.php", "slow", "1"), "Ok:1");
+    WINMEMBERBARU form;
+    ASSERT_TRUE(form.INIT(nullptr));
+    OnePaymentType(form);
+    auto shownProgress = [] {
+        auto* progress = dynamic_cast<WINPROCESS*>(GetObjectByHandle(::GetActiveWindow()));
+        return progress && ::IsWindowVisible(progress->HANDLE()) ? progress : nullptr;
+    };
+    std::vector<Step> steps{SetText(form, WINMEMBER::kIdKode, "VC0001"),
+                            SetText(form, WINMEMBER::kIdKode2, "VC0005"),
+                            SetText(form, WINMEMBER::kIdNama, "Voucher"),
+                            ClickSave(form),
+                            [&] { return shownProgress() != nullptr; },
+                            [&] { return testing::ClickControl(shownProgress()->HANDLE(), WINPROCESS::kIdCancel); },
+                            [&] { return ::IsWindowEnabled(form.HANDLE()) && shownProgress() == nullptr; },
+                            [&] {
+                                EXPECT_EQ(TextOf(form.HANDLE(), WINMEMBER::kIdKode), "VC0001") << "as typed";
+                                EXPECT_EQ(TextOf(form.HANDLE(), WINMEMBER::kIdKode2), "VC0005");
+                                EXPECT_EQ(::GetFocus(), ::GetDlgItem(form.HANDLE(), WINMEMBER::kIdKode));
+                                form.ENDDIALOG(0);
+                                return true;
+                            }};
+    EXPECT_EQ(RunModal(form, std::move(steps)), 0);
+    EXPECT_NE(ServerMember("VC0001"), nullptr);
+    EXPECT_EQ(ServerMember("VC0002"), nullptr);
+    EXPECT_EQ(Requests("/jsphp/pelangedit.php"), 1);
+}
+
+TEST_F(MemberSaving, RefusedCodesAndNamesSendNothing) {
+    VoucherMode();
+    AnswerSaveQuestionsYes();
+    WINMEMBERBARU form;
+    ASSERT_TRUE(form.INIT(nullptr));
+    OnePaymentType(form);
+    struct Refused {
+        const char* start;
+        const char* end;
+        const char* name;
+        const char* refusal;
+    };
+    const Refused cases[] = {
+        {"VOUCHER", "VOUCHER", "V", "System could not find starting number, invalid Voucher Code !"},
+        {"120", "100", "V", "Invalid Code ( Code *1 > Code *2 ) !"},
+        {"VC0008", "VC012", "V", "Invalid Code ( Length did not match ) !"},
+        {"VC0012", "VC0008", "V", "Invalid Code ( Code *1 > Code *2 ) !"},
+        {"VC99999999999", "VC99999999999", "V", "Invalid Code ( Number too large ) !"},
+        {"   ", "", "V", "Empty field Code !"},
+        {"VC1", "VC2", "  ", "Empty field Name !"},
+    };
+    std::vector<Step> steps;
+    std::vector<std::string> expected;
+    for (const Refused& c : cases) {
+        steps.push_back(SetText(form, WINMEMBER::kIdKode, c.start));
+        steps.push_back(SetText(form, WINMEMBER::kIdKode2, c.end));
+        steps.push_back(SetText(form, WINMEMBER::kIdNama, c.name));
+        steps.push_back(ClickSave(form));
+        expected.push_back(c.refusal);
+        const size_t boxes = expected.size() * 2;
+        steps.push_back([this, boxes] { return seam.messageBoxes.size() == boxes; });
+    }
+    steps.push_back([&] {
+        form.ENDDIALOG(0);
+        return true;
+    });
+    EXPECT_EQ(RunModal(form, std::move(steps)), 0);
+    EXPECT_EQ(Refusals(), expected);
+    EXPECT_EQ(Requests("/jsphp/pelangedit.php"), 0);
+}
+
+}  // namespace
+}  // namespace brinsolate::test

@@ -1,0 +1,104 @@
+#include "live_members.h"
+
+#include <filesystem>
+
+#include "core/json/json_array.h"
+#include "core/json/json_parser.h"
+#include "core/json/json_value.h"
+#include "live_server.h"
+#include "members/records/member_record.h"
+#include "reader/card_folder_setting.h"
+#include "session/server/answer_kind.h"
+#include "session/startup/server_session.h"
+
+namespace brinsolate::test {
+namespace {
+
+std::string CardFolderOfTest() {
+    return (std::filesystem::temp_directory_path() /
+            ("members_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
+        .string();
+}
+
+}  // namespace
+
+LiveMembersTest::LiveMembersTest() : cardFolderPath_(CardFolderOfTest()), cards_(cardFolderPath_) {}
+
+void LiveMembersTest::SetUp() {
+    ASSERT_FALSE(testing::Environment("BRI_TEST_SERVER").empty()) << "run under scripts/with-wine.sh";
+    std::filesystem::remove_all(cardFolderPath_);
+    std::filesystem::create_directories(cardFolderPath_);
+    ::SetEnvironmentVariableA(reader_sim::kCardFolderVariable, cardFolderPath_.c_str());
+    NewSession("WINETEST");
+    testing::LogIn(Session(), Scope());
+}
+
+void LiveMembersTest::TearDown() { std::filesystem::remove_all(cardFolderPath_); }
+
+std::string LiveMembersTest::Scope() {
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    return "members_" + name.substr(0, 48) + "_" + std::to_string(name.size());
+}
+
+void LiveMembersTest::Settings(const std::string& form) { ASSERT_EQ(testing::SwitchSettings(Scope(), form), "Ok:1"); }
+
+int LiveMembersTest::Requests(const std::string& page) {
+    const std::string answer = testing::SwitchSettings(Scope(), "requests=" + page);
+    return IsOkAnswer(answer) ? std::stoi(answer.substr(3)) : -1;
+}
+
+std::string LiveMembersTest::Post(const std::string& page, const std::vector<std::pair<std::string, Value>>& fields) {
+    QZHTTP& session = Session();
+    session.DATARESET();
+    for (const auto& [name, value] : fields) session.DATAADD(name, value);
+    return session.GETDOCUMENT(page);
+}
+
+int32_t LiveMembersTest::AddMember(const std::string& kode, const std::string& nama, const std::string& catatan) {
+    const std::string answer = Post("/jsphp/pelangedit.php", {{"new", Value(true)},
+                                                              {"id", Value(0)},
+                                                              {"kode", Value(kode)},
+                                                              {"nama", Value(nama)},
+                                                              {"alamat", Value("Jl. Test")},
+                                                              {"telepon", Value("")},
+                                                              {"noktp", Value("")},
+                                                              {"tgllahir", Value("")},
+                                                              {"jeniskel", Value(1)},
+                                                              {"email", Value("")},
+                                                              {"catatan", Value(catatan)},
+                                                              {"nonaktif", Value("")}});
+    EXPECT_TRUE(IsOkAnswer(answer)) << answer;
+    return IsOkAnswer(answer) ? std::stoi(answer.substr(3)) : 0;
+}
+
+std::shared_ptr<DBMEMBER> LiveMembersTest::ServerMember(const std::string& kode) {
+    const std::string answer = Post("/jsphp/pelangcari.php", {{"id", Value(0)}, {"kode", Value(kode)}});
+    JSONPARSER parser;
+    if (!parser.LOADFROMSTRING(answer) || !parser.ROOTJSON()) return nullptr;
+    const std::shared_ptr<JSONOBJECT> root = parser.ROOTJSON()->VALASOBJECT();
+    const JsonValueRef rows = root ? root->GETJSONVALUE("rows") : nullptr;
+    const std::shared_ptr<JSONARRAY> list = rows ? rows->VALASARRAY() : nullptr;
+    const JsonValueRef first = list ? list->GETJSON(1) : nullptr;
+    const std::shared_ptr<JSONOBJECT> row = first ? first->VALASOBJECT() : nullptr;
+    if (!row) return nullptr;
+    auto member = std::make_shared<DBMEMBER>();
+    ReadMemberFromAnswerRow(*member, *row);
+    return member;
+}
+
+void LiveMembersTest::GiveCard(int32_t id, const std::string& serial) {
+    EXPECT_EQ(Post("/jsphp/pelangedit2.php", {{"id", Value(id)}, {"serial", Value(serial)}}),
+              "Ok:" + std::to_string(id));
+}
+
+void LiveMembersTest::MakeCard(const std::string& name, const reader_sim::Uid& uid, int32_t id) const {
+    ASSERT_EQ(cards_.CreateFactoryCard(name, uid), "");
+    std::optional<reader_sim::CardImage> card = cards_.LoadCard(name);
+    ASSERT_TRUE(card);
+    uint8_t block[16] = {};
+    for (int i = 0; i < 4; ++i) block[i] = uint8_t(uint32_t(id) >> (8 * i));
+    card->WriteBlock(41, block);
+    ASSERT_TRUE(cards_.SaveCard(name, *card));
+}
+
+}  // namespace brinsolate::test

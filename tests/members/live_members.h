@@ -1,0 +1,51 @@
+// The member-window tests against the test web server: a scope of the test's
+// own (database and settings), the run's session logged in there, members
+// made through the server's own save page, and a card folder for the
+// simulated reader with cards that carry a member id.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "members_fixture.h"
+#include "reader/card_folder.h"
+
+namespace brinsolate {
+class DBMEMBER;
+}
+
+namespace brinsolate::test {
+
+class LiveMembersTest : public MembersTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // "members_" + the test's name (cut): the server scope of the test.
+    static std::string Scope();
+    // Sets the scope's server settings ("voucher=1&..."); the session's own
+    // mode flags are the test's to set.
+    static void Settings(const std::string& form);
+    // Requests served for `page` in the scope so far.
+    static int Requests(const std::string& page);
+    // Saves a member through the save page; answers its id.
+    static int32_t AddMember(const std::string& kode, const std::string& nama, const std::string& catatan = "");
+    // Gives the member the card with `serial` on the server.
+    static void GiveCard(int32_t id, const std::string& serial);
+    // A card on the reader's folder with `id` in sector 10, block 1.
+    void MakeCard(const std::string& name, const reader_sim::Uid& uid, int32_t id) const;
+    // The member with the code as the server holds it, or none.
+    static std::shared_ptr<DBMEMBER> ServerMember(const std::string& kode);
+    // The answer of a page with fields as the client would send them.
+    static std::string Post(const std::string& page, const std::vector<std::pair<std::string, Value>>& fields);
+
+    const std::string cardFolderPath_;
+    const reader_sim::CardFolder cards_;
+
+    LiveMembersTest();
+};
+
+}  // namespace brinsolate::test

@@ -1,0 +1,153 @@
+// The member search against the test web server: typed searches with no,
+// one and several hits, the pick list by Enter and by double click, and
+// searches by card on the simulated reader.
+#include "members/search/member_find.h"
+
+#include "data/grid/framework_browser.h"
+#include "live_members.h"
+#include "members/records/member_record.h"
+#include "members/search/member_pick.h"
+#include "platform/gui/handle_registry.h"
+#include "platform/gui/testing/pointer_input.h"
+#include "session/startup/server_session.h"
+
+namespace brinsolate::test {
+namespace {
+
+using testing::PressKey;
+
+constexpr reader_sim::Uid kKnownCardUid = {0x0A, 0xB1, 0x2C, 0xD3};
+constexpr reader_sim::Uid kStrangerCardUid = {0x11, 0x22, 0x33, 0x44};
+
+// The pick list while it is shown.
+WINMEMBERFINDEX* ShownPick() {
+    auto* pick = dynamic_cast<WINMEMBERFINDEX*>(GetObjectByHandle(::GetActiveWindow()));
+    return pick && ::IsWindowVisible(pick->HANDLE()) ? pick : nullptr;
+}
+
+Step TypeInto(WINMEMBERFIND& find, int id, const std::string& text) {
+    return [&find, id, text] { return ::SetDlgItemTextA(find.HANDLE(), id, text.c_str()) != FALSE; };
+}
+
+Step ClickOk(WINMEMBERFIND& find) {
+    return [&find] { return ::PostMessageA(::GetDlgItem(find.HANDLE(), WINMEMBERFIND::kIdOk), BM_CLICK, 0, 0); };
+}
+
+using MemberFind = LiveMembersTest;
+
+TEST_F(MemberFind, EmptyFieldsSendNothingAndWithoutReaderTheStatusTakesThePicturesPlace) {
+    WINMEMBERFIND find;
+    ASSERT_TRUE(find.INIT(nullptr, true));
+    HWND picture = ::GetDlgItem(find.HANDLE(), WINMEMBERFIND::kIdReaderPicture);
+    RECT pictureRect{}, statusRect{};
+    ::GetWindowRect(picture, &pictureRect);
+    ::GetWindowRect(::GetDlgItem(find.HANDLE(), WINMEMBERFIND::kIdReaderStatus), &statusRect);
+    EXPECT_FALSE(::IsWindowVisible(picture));
+    EXPECT_EQ(statusRect.left, pictureRect.left);
+    EXPECT_EQ(statusRect.bottom, pictureRect.bottom);
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(find.HANDLE(), WINMEMBERFIND::kIdKode)))
+        << "card-only means nothing without the reader";
+    EXPECT_EQ(RunModal(find, {TypeInto(find, WINMEMBERFIND::kIdNama, "   "), ClickOk(find),
+                              [&] { return !seam.messageBoxes.empty(); },
+                              [&] {
+                                  EXPECT_EQ(::GetFocus(), ::GetDlgItem(find.HANDLE(), WINMEMBERFIND::kIdKode));
+                                  find.ENDDIALOG(0);
+                                  return true;
+                              }}),
+              0);
+    EXPECT_EQ(BoxTexts(),
+              std::vector<std::string>{"You must scan card or type member code or name or ID Card or Email !"});
+    EXPECT_EQ(Requests("/jsphp/pelangcari.php"), 0);
+    EXPECT_EQ(find.OSELECTMEMBER, nullptr);
+}
+
+TEST_F(MemberFind, NoHitTellsOneHitEndsWithTheRecordAsReceived) {
+    const int32_t id = AddMember("M-001", "Sari \"Quoted\"\r\nName", "line 1\r\n  line 2");
+    WINMEMBERFIND find;
+    ASSERT_TRUE(find.INIT(nullptr, false));
+    EXPECT_EQ(RunModal(find, {TypeInto(find, WINMEMBERFIND::kIdKode, "NOBODY"), ClickOk(find),
+                              [&] { return seam.messageBoxes.size() == 1; },
+                              TypeInto(find, WINMEMBERFIND::kIdKode, "M-001  "), ClickOk(find)}),
+              1);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Data not found !"});
+    ASSERT_NE(find.OSELECTMEMBER, nullptr);
+    EXPECT_EQ(find.OSELECTMEMBER->LIID, id);
+    EXPECT_EQ(find.OSELECTMEMBER->CNAMA, "Sari \"Quoted\"\r\nName");
+    EXPECT_EQ(find.OSELECTMEMBER->CCATATAN, "line 1\r\n  line 2") << "texts as received";
+    EXPECT_EQ(find.OSELECTMEMBER->CSERIALNUM, "");
+}
+
+TEST_F(MemberFind, SeveralHitsArePickedByEnterOrDoubleClickAndClosingThePickStaysSilent) {
+    AddMember("B-1", "Budi One", "remark  ");
+    const int32_t second = AddMember("B-2", "Budi Two");
+    const int32_t third = AddMember("B-3", "Budi Three");
+
+    WINMEMBERFIND find;
+    ASSERT_TRUE(find.INIT(nullptr, false));
+    std::vector<Step> steps{TypeInto(find, WINMEMBERFIND::kIdNama, "Budi"),
+                            ClickOk(find),
+                            [] { return ShownPick() != nullptr; },
+                            [] {
+                                WINMEMBERFINDEX* pick = ShownPick();
+                                EXPECT_EQ(pick->Grid()->CURRENTRECNO(), 1u);
+                                EXPECT_EQ(::GetFocus(), pick->Grid()->HANDLE());
+                                return testing::ClickControl(pick->HANDLE(), WINMEMBERFINDEX::kIdClose);
+                            },
+                            [] { return ShownPick() == nullptr; },
+                            ClickOk(find),
+                            [] { return ShownPick() != nullptr; },
+                            [] { return PressKey(VK_DOWN); },
+                            [] { return PressKey(VK_RETURN); }};
+    EXPECT_EQ(RunModal(find, std::move(steps)), 1);
+    EXPECT_TRUE(seam.messageBoxes.empty());
+    ASSERT_NE(find.OSELECTMEMBER, nullptr);
+    EXPECT_EQ(find.OSELECTMEMBER->LIID, second);
+    EXPECT_EQ(find.OSELECTMEMBER->CKODE, "B-2") << "the table's padding is gone";
+    EXPECT_EQ(find.OSELECTMEMBER->CSERIALNUM, "");
+
+    WINMEMBERFIND again;
+    ASSERT_TRUE(again.INIT(nullptr, false));
+    steps = {TypeInto(again, WINMEMBERFIND::kIdNama, "Budi"), ClickOk(again), [] { return ShownPick() != nullptr; },
+             [] {
+                 _BBROWSER& grid = *ShownPick()->Grid();
+                 const RECT cell = grid.GETEDITRECT(1, 3, 0);
+                 ::POINT at{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+                 ::ClientToScreen(grid.HANDLE(), &at);
+                 testing::MovePointerToScreen(at.x, at.y);
+                 for (int i = 0; i < 2; ++i) {
+                     testing::LeftButton(true);
+                     testing::LeftButton(false);
+                 }
+                 return true;
+             }};
+    EXPECT_EQ(RunModal(again, std::move(steps)), 1);
+    ASSERT_NE(again.OSELECTMEMBER, nullptr);
+    EXPECT_EQ(again.OSELECTMEMBER->LIID, third);
+}
+
+TEST_F(MemberFind, CardOnlySearchFindsTheMemberOfTheCardAfterAStrangersCard) {
+    Session().LUSEACR120 = true;
+    const int32_t id = AddMember("C-7", "Card Holder");
+    GiveCard(id, "0AB12CD3");
+    MakeCard("known", kKnownCardUid, id);
+    MakeCard("stranger", kStrangerCardUid, 987654);
+    ASSERT_EQ(cards_.PresentCard("stranger"), "");
+
+    WINMEMBERFIND find;
+    ASSERT_TRUE(find.INIT(nullptr, true));
+    for (int control : {WINMEMBERFIND::kIdKode, WINMEMBERFIND::kIdNama, WINMEMBERFIND::kIdAlamat,
+                        WINMEMBERFIND::kIdNoKtp, WINMEMBERFIND::kIdEmail, WINMEMBERFIND::kIdKodeText})
+        EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(find.HANDLE(), control))) << control;
+    EXPECT_NE(testing::TextOf(find.HANDLE(), WINMEMBERFIND::kIdReaderStatus), "") << "the firmware text";
+    std::vector<Step> steps{[&] { return !seam.messageBoxes.empty(); },
+                            [&] { return cards_.PresentCard("known").empty(); }};
+    EXPECT_EQ(RunModal(find, std::move(steps)), 1);
+    ASSERT_FALSE(seam.messageBoxes.empty());
+    for (const std::string& text : BoxTexts()) EXPECT_EQ(text, "Data not found !");
+    ASSERT_NE(find.OSELECTMEMBER, nullptr);
+    EXPECT_EQ(find.OSELECTMEMBER->LIID, id);
+    EXPECT_EQ(find.OSELECTMEMBER->CSERIALNUM, "0AB12CD3");
+}
+
+}  // namespace
+}  // namespace brinsolate::test
