@@ -6,6 +6,7 @@
 #include "core/system/program_path.h"
 #include "members/records/member_record.h"
 #include "platform/gui/testing/modal_script.h"
+#include "printed_pages.h"
 
 namespace brinsolate::test {
 
@@ -23,6 +24,7 @@ void BookingTest::SetUp() {
     std::filesystem::create_directories(workstation + "\\Rep_DB");
     DIR_WORKSTATION_SET(workstation);
     DIR_REPORT_SET(ProgramFolder() + "PayRep");
+    report::testing::ForgetPrintedJobs();
 }
 
 std::shared_ptr<DBMEMBER> BookingTest::MemberWithCard(const std::string& kode, const std::string& nama,
