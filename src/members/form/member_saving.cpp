@@ -13,6 +13,7 @@
 #include "members/form/member_form.h"
 #include "members/form/voucher_range.h"
 #include "members/records/member_record.h"
+#include "members/topup/first_topup.h"
 #include "platform/gui/app.h"
 #include "platform/gui/controls/radio_button.h"
 #include "platform/gui/edits/multi_line_edit.h"
@@ -93,6 +94,7 @@ void WINMEMBER::BUTTONSIMPAN() {
         ENDDIALOG(1);
         return;
     }
+    if (!Session().LVOUCHER) OfferFirstTopUp(*this, saved);
     BUTTONRESET();
 }
 
