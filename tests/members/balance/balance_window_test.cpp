@@ -5,7 +5,10 @@
 // history that cannot be read.
 #include "members/balance/balance_window.h"
 
+#include <filesystem>
+
 #include "booking_fixture.h"
+#include "core/system/program_path.h"
 #include "core/private_messages.h"
 #include "data/grid/framework_browser.h"
 #include "devices/display_forwarders.h"
@@ -156,6 +159,7 @@ TEST_F(BalanceStation, ACardAndItsPinShowTheBalanceAndTwoTickedLinesArePrinted) 
     EXPECT_NE(shownOnDisplay.find("            6.000,00"), std::string::npos) << shownOnDisplay;
     EXPECT_EQ(afterTimer.find('\x0C'), 0u) << "the timer cleared the display";
     EXPECT_TRUE(PORTDISPLAY::RotationOn) << "leaving switched the rotating texts on";
+    EXPECT_TRUE(std::filesystem::exists(ProgramFolder() + "DidOzov\\Background 01.jpg")) << "the slide show's pictures";
     const std::vector<std::string> pages = report::testing::PrintedPages(1);
     ASSERT_EQ(pages.size(), 1u);
     for (const char* ticked : {"Line A", "Line B"}) EXPECT_NE(pages[0].find(ticked), std::string::npos) << pages[0];
