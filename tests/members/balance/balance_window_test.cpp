@@ -193,6 +193,41 @@ TEST_F(BalanceStation, WithoutReaderTheSearchFindsTheMemberWhoSetsAPin) {
     EXPECT_EQ(Post("/jsphp/pelangcekpin.php", {{"id", Value(id)}, {"PIN", Value("333333")}}), "Ok:1");
 }
 
+TEST_F(BalanceStation, KeysActOnlyWithoutCtrlOrShiftAndOnlyForEnabledButtons) {
+    Session().LMEMBERPIN = false;
+    MemberWithHistory("K-1", "Kiki");
+    WINSALDO station;
+    ASSERT_TRUE(station.INIT(nullptr));
+    HWND find = nullptr, history = nullptr;
+    const auto stationActive = [&] { return ::GetActiveWindow() == station.HANDLE(); };
+    std::vector<Step> steps = FindMember("K-1", find);
+    steps = Then(std::move(steps),
+                 {CaptionIs(station, WINSALDO::kIdSaldo, "6.000,00"),
+                  [&] {
+                      EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(station.HANDLE(), WINSALDO::kIdGantiPin)))
+                          << "no PINs: no PIN change";
+                      return testing::PressKey(VK_F9);
+                  },
+                  [] { return testing::PressKey(VK_F5, true); }, [] { return testing::PressKey(VK_HOME, false, true); },
+                  [&] {
+                      testing::PumpFor(200);
+                      EXPECT_TRUE(stationActive()) << "F9, Ctrl+F5 and Shift+Home opened nothing";
+                      EXPECT_EQ(testing::TextOf(station.HANDLE(), WINSALDO::kIdNama), "Kiki");
+                      return true;
+                  },
+                  [] { return testing::PressKey(VK_F5); }, ActiveTitled("Mutation", history),
+                  [&] { return testing::ClickControl(history, WINMUTATION::kIdClose); }, stationActive,
+                  [] { return testing::PressKey(VK_HOME); }, ActiveTitled("Find Member", find),
+                  [&] { return testing::ClickControl(find, WINMEMBERFIND::kIdClose); }, stationActive,
+                  [&] {
+                      EXPECT_EQ(testing::TextOf(station.HANDLE(), WINSALDO::kIdNama), "")
+                          << "a cancelled search leaves the station empty";
+                      return testing::ClickControl(station.HANDLE(), WINSALDO::kIdClose);
+                  }});
+    EXPECT_EQ(RunModal(station, std::move(steps)), 0);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
+}
+
 TEST_F(BalanceStation, AHistoryThatCannotBeReadShowsNoBalance) {
     MemberWithHistory("F-1", "Fani");
     ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/mutasilist.php", "text", "Database is down !"), "Ok:1");
