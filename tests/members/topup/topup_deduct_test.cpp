@@ -35,12 +35,14 @@ Step ClickItem(const WINDOW& dialog, int id) {
 }
 
 // The global display on COM5 with its rotation off, as the main window
-// leaves it before it opens a booking.
+// leaves it before it opens a booking; `columns` 1 to 12 make it a
+// calculator-type display.
 class DisplayOnLinkedPort {
 public:
-    DisplayOnLinkedPort() {
+    explicit DisplayOnLinkedPort(uint16_t columns = 20) {
         PORTDISPLAY settings;
         settings.PORT("COM5");
+        settings.WTOTALKOLOM = columns;
         settings.REGISTRYSAVE();
         SYSTEMPREPAREPORTS();
         PORTDISPLAYMESSOFF();
@@ -124,6 +126,25 @@ TEST_F(TopUpDeduct, ATopUpByCardIsBookedEchoedAndPrinted) {
     for (const std::string& text : {std::string("Siti Rahayu"), std::string("Type 2"), std::string("150.000,00"),
                                     DateToText(booked->DTANGGAL), booked->CPUKUL.substr(0, 5)})
         EXPECT_NE(pages[0].find(text), std::string::npos) << text << " in:\n" << pages[0];
+}
+
+TEST_F(TopUpDeduct, ACalculatorDisplayGetsThePlainAmountAndEscLeavesTheRotationOn) {
+    DisplayOnLinkedPort display(8);
+    AddMember("C-1", "Calc");
+    WINTOPUP dialog;
+    ASSERT_TRUE(dialog.INIT(nullptr, ServerMember("C-1")));
+    std::string echoed;
+    std::vector<Step> steps = TypeAmount(dialog, "1250");
+    steps.push_back([&] {
+        echoed = display.peer.Received();
+        return testing::PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(RunModal(dialog, std::move(steps)), 0);
+    EXPECT_NE(echoed.find("1250"), std::string::npos) << echoed;
+    EXPECT_EQ(echoed.find("TOP UP"), std::string::npos) << "no title on a calculator display: " << echoed;
+    EXPECT_EQ(echoed.find("1.250"), std::string::npos) << "a plain number: " << echoed;
+    EXPECT_TRUE(PORTDISPLAY::RotationOn);
+    EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 0);
 }
 
 TEST_F(TopUpDeduct, ADeductBeyondTheBalanceIsRefusedThenOneWithinItIsBookedWithoutTheDisplay) {
