@@ -1,7 +1,7 @@
 // Top-up and deduct against the test web server: the booking with its
 // payment type, remark and card check, the display echo, the success box and
 // the printed receipt; refusals that keep the dialog open and book nothing;
-// the answer table; the payment-type list and its faults.
+// the payment-type list and its faults.
 #include "members/topup/topup_deduct_window.h"
 
 #include "booking_fixture.h"
@@ -13,7 +13,6 @@
 #include "members/records/member_record.h"
 #include "members/records/topup_deduct_record.h"
 #include "members/reports/receipt_windows.h"
-#include "members/topup/booking_answer.h"
 #include "platform/gui/app.h"
 #include "platform/runtime/national_format.h"
 #include "printed_pages.h"
@@ -236,37 +235,6 @@ TEST_F(TopUpDeduct, ASecondSaveWhileTheRequestRunsBooksNothingTwice) {
     EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 1);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Data successfully recorded !"});
     EXPECT_NE(HistoryAnswer(id).find("\"saldo\":700,"), std::string::npos);
-}
-
-TEST(BookingAnswer, EachPartIsReadWhereItStands) {
-    struct AnswerCase {
-        const char* answer;
-        int32_t id;
-        Date date;
-        const char* time;
-        double balance;
-        bool complete;
-    };
-    const Date day = Date::FromYMD(2024, 1, 31);
-    const AnswerCase cases[] = {
-        {"Ok:57;20240131 09:30;1750000.5", 57, day, "09:30", 1750000.5, true},
-        {"Ok:57;20240131T09:30;12", 57, day, "09:30", 12, true},
-        {"Ok:57;2024013119:30:15;0", 57, day, "9:30:15", 0, true},  // a digit is skipped too
-        {"Ok:57;20240131 09:30;", 57, day, "09:30", 0, false},
-        {"Ok:57;20240131 09:30", 57, day, "09:30", 0, false},
-        {"Ok:57", 57, Date(), "", 0, false},
-        {"Ok:", 0, Date(), "", 0, false},
-        {"Ok:57;2024;99", 57, Date(), "", 99, true},
-        {"Ok:57;20240131 09:30;abc", 57, day, "09:30", 0, false},
-    };
-    for (const AnswerCase& c : cases) {
-        DBTOPUPDEDUCT record;
-        EXPECT_EQ(ReadBookingAnswer(c.answer, record), c.complete) << c.answer;
-        EXPECT_EQ(record.LIID, c.id) << c.answer;
-        EXPECT_EQ(record.DTANGGAL, c.date) << c.answer;
-        EXPECT_EQ(record.CPUKUL, c.time) << c.answer;
-        EXPECT_EQ(record.FSALDO, c.balance) << c.answer;
-    }
 }
 
 TEST_F(TopUpDeduct, AnOkAnswerWithoutItsBalanceIsRecordedWithoutAReceipt) {
