@@ -16,6 +16,7 @@
 #include "platform/gui/app.h"
 #include "platform/runtime/national_format.h"
 #include "printed_pages.h"
+#include "session/server/request_form.h"
 #include "session/startup/server_session.h"
 
 namespace brinsolate::test {
@@ -185,12 +186,18 @@ TEST_F(TopUpDeduct, RefusalsKeepTheDialogOpenAndBookNothing) {
         const char* what;
         std::shared_ptr<DBMEMBER> member;
         std::function<void(WINDEDUCT&)> enter;
-        const char* box;  // "" for "any server text"
+        const char* box;  // the box's text begins with it; "" for "any server text"
     };
     const RefusalCase cases[] = {
         {"zero amount", member, [](WINDEDUCT&) {}, "Empty field Deduct !"},
         {"negative amount", member, [](WINDEDUCT& d) { d.ODCTOPUP->VALUE(Value(-5)); }, "Empty field Deduct !"},
         {"another card", otherCard, [](WINDEDUCT& d) { d.ODCTOPUP->VALUE(Value(5)); }, ""},
+        {"a remark the form refuses", member,
+         [](WINDEDUCT& d) {
+             d.ODCTOPUP->VALUE(Value(5));
+             d.ODCCATATANTOPUP->VALUE(Value("x" + std::string(kFormBoundary)));
+         },
+         "HTTP: "},
     };
     for (const RefusalCase& c : cases) {
         seam.messageBoxes.clear();
@@ -206,7 +213,7 @@ TEST_F(TopUpDeduct, RefusalsKeepTheDialogOpenAndBookNothing) {
             }};
         EXPECT_EQ(RunModal(dialog, std::move(steps)), 0) << c.what;
         ASSERT_EQ(seam.messageBoxes.size(), 1u) << c.what;
-        if (*c.box) EXPECT_EQ(seam.messageBoxes[0].text, c.box) << c.what;
+        if (*c.box) EXPECT_EQ(seam.messageBoxes[0].text.rfind(c.box, 0), 0u) << seam.messageBoxes[0].text;
         else EXPECT_EQ(seam.messageBoxes[0].text.rfind("Ok:", 0), std::string::npos) << c.what;
     }
     EXPECT_EQ(Requests("/jsphp/mutasikredit.php"), 1) << "only the request with another card went out";
