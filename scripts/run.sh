@@ -8,7 +8,8 @@
 # Everything it keeps lies in build/run/ (delete it to start afresh):
 #   prefix/   the Wine prefix; the program is installed as C:\Brinsolate\
 #             with the simulated card reader (ACR120U.DLL, acr120card.exe and
-#             one factory card in Cards\), "PayRep" and RPIND309.DLL, so its
+#             one factory card in Cards\), "PayRep", the slide show's
+#             pictures in "DidOzov" and RPIND309.DLL, so its
 #             workstation folder C:\Temp_Pay lies inside the prefix too
 #   server/   the web server's databases and log
 set -euo pipefail
@@ -74,6 +75,7 @@ mkdir -p "$install/PayRep"
 cp build/win64/src/program/Brinsolate.exe build/win64/tests/reader/ACR120U.DLL build/win64/tests/reader/acr120card.exe \
    build/win64/src/platform/report/RPIND309.DLL "$install/"
 cp resources/PayRep/*.rp3 "$install/PayRep/"
+cp -r build/win64/src/program/DidOzov "$install/"
 if ! ls "$install/Cards/"*.card >/dev/null 2>&1; then
   (cd "$install" && wine acr120card.exe create factory)
 fi

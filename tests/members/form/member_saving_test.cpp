@@ -81,8 +81,9 @@ TEST_F(MemberSaving, ANewMemberIsStoredWithItsAutoPinAndTheFormIsReadyForTheNext
                                 return true;
                             }};
     EXPECT_EQ(RunModal(form, std::move(steps)), 0);
-    ASSERT_EQ(seam.messageBoxes.size(), 2u);
+    ASSERT_EQ(seam.messageBoxes.size(), 3u);
     EXPECT_EQ(seam.messageBoxes[1].caption, "Auto-PIN");
+    EXPECT_EQ(seam.messageBoxes[2].text, "Top Up Value ?") << "answered No";
     const std::string& pinBox = seam.messageBoxes[1].text;
     EXPECT_TRUE(pinBox.rfind("This Member PIN: ", 0) == 0 && IsSixDigits(pinBox.substr(17)))
         << "the box shows the six digits (not printed)";
