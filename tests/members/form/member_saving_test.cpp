@@ -115,7 +115,8 @@ TEST_F(MemberSaving, ANewMemberWithIssueTickedGetsItsIdOnTheCardAndTheServerItsS
             return true;
         }};
     EXPECT_EQ(RunModal(form, std::move(steps)), 0);
-    EXPECT_EQ(Refusals().size(), 1u) << "only the Auto-PIN box";
+    ASSERT_EQ(Refusals().size(), 2u) << "the Auto-PIN box and the offer of a first top-up";
+    EXPECT_EQ(Refusals()[1], "Top Up Value ?") << "offered after the card was issued";
     const std::shared_ptr<DBMEMBER> stored = ServerMember("M-CARD");
     ASSERT_NE(stored, nullptr);
     const reader_sim::Block record = cards_.LoadCard("blank")->ReadBlock(41);
