@@ -19,8 +19,13 @@
 #include "platform/gui/app.h"
 #include "session/startup/server_session.h"
 #include "windows/app/app_object.h"
+#include "../run_timing.h"
 
 namespace brinsolate {
+
+using bench::Median;
+using bench::Milliseconds;
+using bench::ProcessCpuMilliseconds;
 namespace {
 
 constexpr int kBookings = 10000;
@@ -49,22 +54,6 @@ class ShownHistory : public WINMUTATION {
 public:
     void EXECMODAL() override {}
 };
-
-double Milliseconds(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-double ProcessCpuMilliseconds() {
-    FILETIME created, ended, kernel, user;
-    ::GetProcessTimes(::GetCurrentProcess(), &created, &ended, &kernel, &user);
-    const auto ticks = [](FILETIME t) { return (uint64_t(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
-    return double(ticks(kernel) + ticks(user)) / 10000.0;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 struct HistoryRun {
     double balance, window, cpu;

@@ -9,6 +9,7 @@
 #include "edits/single_line/single_line_edit.h"
 #include "edits/typed/phone_edit.h"
 #include "members/records/member_record.h"
+#include "members/topup/top_up_echo.h"
 #include "platform/gui/brush.h"
 #include "platform/gui/color.h"
 #include "platform/gui/controls/check_box.h"
@@ -131,24 +132,10 @@ LRESULT WINMEMBER::DISPATCH(EVENT& oEvent) {
         const int id = LOWORD(oEvent.WPARAM());
         if (id == kIdKode && ODCKODE2 && ODCKODE2->ISVISIBLE())
             ODCKODE2->TEXTVALUE(WithoutTrailingBlanks(ODCKODE->CURRENTTEXT()));
-        if (id == kIdTopUp && ODCTOPUP->ISVISIBLE() && ISPORTDISPLAYOK()) EchoTopUpOnDisplay();
+        if (id == kIdTopUp && ODCTOPUP->ISVISIBLE() && ISPORTDISPLAYOK())
+            EchoTopUpAmount(ODCTOPUP->CURRENTTEXT(), ODCTOPUP->PICTURE());
     }
     return _DIALOGWINDOW::DISPATCH(oEvent);
-}
-
-void WINMEMBER::EchoTopUpOnDisplay() {
-    const Value amount = VOVAL(ODCTOPUP->CURRENTTEXT());
-    PORTDISPLAYCLEAR();
-    if (ISPORTDISPLAYCALCULATOR()) {
-        PORTDISPLAYSHOWTOTAL();
-        PORTDISPLAYWRITETEXT(NumberText(amount));
-        return;
-    }
-    PORTDISPLAYPOS1();
-    PORTDISPLAYWRITELINE("TOP UP...");
-    PORTDISPLAYPOS2();
-    PORTDISPLAYSHOWTOTAL();
-    PORTDISPLAYWRITELINE(VOTRANSFORM(amount.AsFloat(), ODCTOPUP->PICTURE()), true);
 }
 
 void WINMEMBER::CLOSE(EVENT& oEvent) {

@@ -111,7 +111,6 @@ private:
     // under the progress window; TRUE when the last one was saved and the
     // range was not cancelled. `saved` is the last record saved.
     bool SaveVoucherRange(std::shared_ptr<DBMEMBER>& saved);
-    void EchoTopUpOnDisplay();
     // Writes the member's id onto a blank card and tells the server its serial.
     void IssueCard(DBMEMBER& oMember);
 };

@@ -118,9 +118,6 @@ protected:
     const BookingKind& Kind() const override;
     // The display cleared with its rotating texts on.
     void AfterBooking() override;
-
-private:
-    void EchoAmountOnDisplay();
 };
 
 class WINDEDUCT : public _WINTOPUPDEDUCT {

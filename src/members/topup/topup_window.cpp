@@ -3,6 +3,7 @@
 #include "devices/display_forwarders.h"
 #include "edits/single_line/single_line_edit.h"
 #include "members/reports/receipt_entry.h"
+#include "members/topup/top_up_echo.h"
 #include "members/topup/topup_deduct_window.h"
 #include "platform/runtime/national_format.h"
 
@@ -22,23 +23,8 @@ void WINTOPUP::POSTINIT(const Value& oOwner, const Value& oMember) {
 LRESULT WINTOPUP::DISPATCH(EVENT& oEvent) {
     if (oEvent.MESSAGE() == WM_COMMAND && HIWORD(oEvent.WPARAM()) == EN_CHANGE && LOWORD(oEvent.WPARAM()) == kIdTopUp &&
         ::IsWindowVisible(HANDLE()) && ISPORTDISPLAYOK())
-        EchoAmountOnDisplay();
+        EchoTopUpAmount(ODCTOPUP->CURRENTTEXT(), ODCTOPUP->PICTURE());
     return _WINTOPUPDEDUCT::DISPATCH(oEvent);
-}
-
-void WINTOPUP::EchoAmountOnDisplay() {
-    const Value amount = VOVAL(ODCTOPUP->CURRENTTEXT());
-    PORTDISPLAYCLEAR();
-    if (ISPORTDISPLAYCALCULATOR()) {
-        PORTDISPLAYSHOWTOTAL();
-        PORTDISPLAYWRITETEXT(NumberText(amount));
-        return;
-    }
-    PORTDISPLAYPOS1();
-    PORTDISPLAYWRITELINE("TOP UP...");
-    PORTDISPLAYPOS2();
-    PORTDISPLAYSHOWTOTAL();
-    PORTDISPLAYWRITELINE(VOTRANSFORM(amount.AsFloat(), ODCTOPUP->PICTURE()), true);
 }
 
 // The global display itself is reset: a second display object would open
