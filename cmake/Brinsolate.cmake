@@ -258,6 +258,18 @@ function(bri_report_forms target)
   add_dependencies(${target} ${target}_payrep)
 endfunction()
 
+# Copies the slide-show pictures that tools/imagegen draws (folder DidOzov)
+# beside a program or test that links bri_resources, whose build draws them.
+function(bri_slide_pictures target)
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_BINARY_DIR}/resources/pictures/DidOzov
+            $<TARGET_FILE_DIR:${target}>/DidOzov
+    VERBATIM)
+endfunction()
+
 # The Excel export's template workbook, written during the build by
 # resources/CMakeLists.txt (target bri_xls_template).
 set(BRI_XLS_TEMPLATE ${CMAKE_BINARY_DIR}/resources/QZXLS.TEM)

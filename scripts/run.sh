@@ -8,7 +8,8 @@
 # Everything it keeps lies in build/run/ (delete it to start afresh):
 #   prefix/   the Wine prefix; the program is installed as C:\Brinsolate\
 #             with the simulated card reader (ACR120U.DLL, acr120card.exe and
-#             one factory card in Cards\), "PayRep" and RPIND309.DLL, so its
+#             one factory card in Cards\), "PayRep", the slide show's
+#             pictures in "DidOzov" and RPIND309.DLL, so its
 #             workstation folder C:\Temp_Pay lies inside the prefix too
 #   server/   the web server's databases and log
 set -euo pipefail
@@ -51,7 +52,9 @@ if [ -z "${DISPLAY:-}" ]; then
   [ -n "${DISPLAY:-}" ] || { echo "run: no display, and Xvfb could not start" >&2; exit 1; }
   echo "== no display: the program runs on the virtual display $DISPLAY (Xvfb)"
   echo "   to watch it:  x11vnc -display $DISPLAY -localhost  (Debian package x11vnc), then a VNC viewer on localhost:5900"
-  echo "   a screenshot: xwd -root -display $DISPLAY -silent >screen.xwd  (Debian package x11-apps)"
+  # Not xwd: it draws a window that lies wholly inside another one (the
+  # web-code window over the login) as a black box.
+  echo "   a screenshot: import -display $DISPLAY -window root screen.png  (Debian package imagemagick)"
 fi
 
 if [ ! -d "$WINEPREFIX" ]; then
@@ -72,6 +75,7 @@ mkdir -p "$install/PayRep"
 cp build/win64/src/program/Brinsolate.exe build/win64/tests/reader/ACR120U.DLL build/win64/tests/reader/acr120card.exe \
    build/win64/src/platform/report/RPIND309.DLL "$install/"
 cp resources/PayRep/*.rp3 "$install/PayRep/"
+cp -r build/win64/src/program/DidOzov "$install/"
 if ! ls "$install/Cards/"*.card >/dev/null 2>&1; then
   (cd "$install" && wine acr120card.exe create factory)
 fi
@@ -79,16 +83,6 @@ fi
 echo "== starting the test web server (demo data in $run/server)"
 address=$("$root/tests/server/start.sh" "$run/server")
 wine reg add 'HKCU\Software\Morvek\Brinsolate' /v Lokasi /t REG_SZ /d "$address" /f >/dev/null 2>&1
-# On the virtual display Wine cannot show a window over another one, such as
-# the web-code window over the login: the demo server's web code is given in
-# advance there, as an older installation kept it (the program stores it
-# protected at the first login). Only when no code is kept yet.
-if [ -n "$xvfb_pid" ] && ! wine reg query 'HKCU\Software\Morvek\Brinsolate' /v WebCode >/dev/null 2>&1; then
-  webcode=$(sed -n 's/^webcode *= *"\(.*\)"$/\1/p' "$root/tests/server/demo.ini")
-  wine reg add 'HKCU\Software\Morvek\Brinsolate' /v WebCode /t REG_SZ /d "$webcode" /f >/dev/null 2>&1
-  echo "== virtual display: the demo web code is given in advance (no web-code window)"
-fi
-
 echo "== running Brinsolate.exe (server $address)"
 cd "$install"
 status=0

@@ -22,17 +22,6 @@
 namespace brinsolate {
 namespace {
 
-void BenchKey(WORD key) {
-    INPUT inputs[4]{};
-    const WORD keys[] = {VK_CONTROL, key};
-    for (int i = 0; i < 2; ++i) {
-        inputs[i].type = inputs[3 - i].type = INPUT_KEYBOARD;
-        inputs[i].ki.wVk = inputs[3 - i].ki.wVk = keys[i];
-        inputs[3 - i].ki.dwFlags = KEYEVENTF_KEYUP;
-    }
-    ::SendInput(4, inputs, sizeof(INPUT));
-}
-
 int RunPagedGridBench() {
     if (testing::Environment("BRI_TEST_SERVER").empty()) {
         std::fprintf(stderr, "paged_grid_bench: run under scripts/with-wine.sh\n");
@@ -67,12 +56,13 @@ int RunPagedGridBench() {
         if (window.table->LASTREC() > size || window.grid->State().DWCURRENTPAGE != page) onePage = false;
         return std::chrono::duration<double, std::milli>(end - start).count();
     };
-    timed([] { BenchKey(VK_NEXT); }, 2);  // warm-up
-    const double first = timed([] { BenchKey(VK_HOME); }, 1);
+    timed([] { testing::PressControlKeyWithoutScanCode(VK_NEXT); }, 2);  // warm-up
+    const double first = timed([] { testing::PressControlKeyWithoutScanCode(VK_HOME); }, 1);
     std::vector<double> nexts;
-    for (uint32_t page = 2; page <= 21; ++page) nexts.push_back(timed([] { BenchKey(VK_NEXT); }, page));
+    for (uint32_t page = 2; page <= 21; ++page)
+        nexts.push_back(timed([] { testing::PressControlKeyWithoutScanCode(VK_NEXT); }, page));
     const uint32_t pages = window.grid->State().DWTOTALPAGE;
-    const double last = timed([] { BenchKey(VK_END); }, pages);
+    const double last = timed([] { testing::PressControlKeyWithoutScanCode(VK_END); }, pages);
     testing::ModalScript script({
         [] { return ::FindWindowA(nullptr, "Goto Page") != nullptr; },
         [] {
@@ -81,7 +71,8 @@ int RunPagedGridBench() {
         },
         [] { return testing::ClickControl(::FindWindowA(nullptr, "Goto Page"), WINGOTOPAGE::kIdOk); },
     });
-    const double gotoPage = timed([] { BenchKey(VK_F9); }, std::min<uint32_t>(2500, pages));
+    const double gotoPage =
+        timed([] { testing::PressControlKeyWithoutScanCode(VK_F9); }, std::min<uint32_t>(2500, pages));
     std::nth_element(nexts.begin(), nexts.begin() + nexts.size() / 2, nexts.end());
     std::printf("%.2f %.2f %.2f %.2f %u\n", first, nexts[nexts.size() / 2], last, gotoPage, size);
     SetBrowserHttpLoader({});

@@ -4,6 +4,7 @@
 
 #include "core/helpers/string_helpers.h"
 #include "core/settings/global_settings.h"
+#include "platform/runtime/text_case.h"
 
 namespace brinsolate {
 
@@ -59,13 +60,9 @@ void PORTDISPLAY::MESSON() {
 void PORTDISPLAY::MESSOFF() { RotationOn = false; }
 
 void PORTDISPLAY::MESSDEFAULT() {
-    auto upper = [](std::string text) {
-        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-        return text;
-    };
     CLEAR();
     if (WDISPMESSTIPE == 1) {
-        WRITETEXT(CCOMDISPMESSPRE + "...POWERED BY: " + upper(APPLICATIONNAMEGET()) + "..." + CCOMDISPMESSPOST);
+        WRITETEXT(CCOMDISPMESSPRE + "...POWERED BY: " + UpperText(APPLICATIONNAMEGET()) + "..." + CCOMDISPMESSPOST);
         return;
     }
     // Form 2: the two lines go to the display's stored-message layer, which
@@ -73,7 +70,7 @@ void PORTDISPLAY::MESSDEFAULT() {
     SETPOS1();
     WRITETEXT("WELCOME TO...");
     SETPOS2();
-    WRITETEXT(upper(LICENSETOGET()));
+    WRITETEXT(UpperText(LICENSETOGET()));
     WRITECOMMAND(CCOMDISPMESSPRE);
     CLEAR();
     WRITECOMMAND(CCOMDISPMESSPOST);

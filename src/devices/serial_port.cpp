@@ -188,6 +188,12 @@ bool SERIAL::DISABLEEVENTS() {
     return true;
 }
 
+bool SERIAL::BytesWaiting() const {
+    DWORD errors = 0;
+    COMSTAT status{};
+    return ::ClearCommError(device_.get(), &errors, &status) && status.cbInQue > 0;
+}
+
 void SERIAL::StopWatcher() {
     ::SetEvent(stopWatching_.get());
     watcher_.join();
@@ -206,11 +212,15 @@ void SERIAL::Watch(uint32_t eventMask) {
     if (!arrived) return;
     OVERLAPPED overlapped{};
     overlapped.hEvent = arrived.get();
-    for (;;) {
+    for (bool first = true;; first = false) {
         DWORD events = 0;
         ::ResetEvent(overlapped.hEvent);
         if (!::WaitCommEvent(device_.get(), &events, &overlapped)) {
             if (::GetLastError() != ERROR_IO_PENDING) break;
+            // Bytes that came before the first wait was armed raise no event
+            // (the caller may have been answered the moment the watch began):
+            // they are reported once, now that any later byte will be.
+            if (first && BytesWaiting()) PostToQueue(owner_, WM_COMMNOTIFY, 1, 0);
             const HANDLE waits[] = {overlapped.hEvent, stopWatching_.get()};
             if (::WaitForMultipleObjects(2, waits, FALSE, INFINITE) != WAIT_OBJECT_0) {
                 DWORD ignored = 0;

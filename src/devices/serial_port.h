@@ -83,6 +83,8 @@ private:
     }
     void Watch(uint32_t eventMask);
     void StopWatcher();
+    // TRUE when the device holds bytes not read yet.
+    bool BytesWaiting() const;
 
     FileHandle device_;  // closed by CLOSE, else with the object: an owner may forget
     HWND owner_ = nullptr;

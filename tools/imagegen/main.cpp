@@ -1,5 +1,7 @@
 // Build step: imagegen MANIFEST OUTPUT_FOLDER
-// Writes one .bmp or .ico per manifest line and pictures.rc, which lists them.
+// Writes one .bmp or .ico per manifest line and pictures.rc, which lists them,
+// and the JPEG files of each slide series in their folders.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -7,6 +9,7 @@
 #include <stdexcept>
 
 #include "picture_manifest.h"
+#include "slide_pictures.h"
 
 namespace {
 
@@ -33,6 +36,14 @@ int main(int argc, char** argv) {
         const std::string folder = std::string(argv[2]) + "/";
         std::map<std::string, int, std::less<>> looks;  // a look per glyph, in manifest order
         for (const PictureEntry& entry : entries) {
+            if (entry.slides > 0) {
+                std::filesystem::create_directories(std::filesystem::path(folder + entry.name).parent_path());
+                for (int n = 1; n <= entry.slides; ++n) {
+                    const auto bytes = DrawSlideJpeg(n, entry.images.front());
+                    WriteFile(folder + SlideFileName(entry, n), std::string(bytes.begin(), bytes.end()));
+                }
+                continue;
+            }
             const int look = looks.emplace(std::string(TwinBaseName(entry.name)), int(looks.size())).first->second;
             const auto bytes = entry.isIcon ? DrawIconFile(entry.name, look, entry.images)
                                             : DrawBitmapFile(entry.name, look, entry.images.front());

@@ -23,6 +23,34 @@ bool IsResourceName(const std::string& name) {
     return true;
 }
 
+// Letters, digits and "_", in folders separated by "/"; no "..", no leading "/".
+bool IsSlideStem(const std::string& stem) {
+    if (stem.empty() || stem.front() == '/' || stem.back() == '/' || stem.find("//") != std::string::npos) return false;
+    for (char c : stem)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '/'))
+            return false;
+    return true;
+}
+
+PictureEntry ParseSlides(std::istringstream& words, const std::string& where) {
+    PictureEntry entry;
+    std::string count, size;
+    if (!(words >> entry.name) || !IsSlideStem(entry.name))
+        throw std::invalid_argument(where + "a path stem of letters, digits and \"/\" is needed");
+    if (!(words >> count) || count.find_first_not_of("0123456789") != std::string::npos || count.size() > 2 ||
+        (entry.slides = std::stoi(count)) < 1)
+        throw std::invalid_argument(where + entry.name + ": a count of 1 to 99 pictures is needed");
+    if (!(words >> size)) throw std::invalid_argument(where + entry.name + " needs a size");
+    try {
+        entry.images.push_back(ParseImage(size));
+    } catch (const std::invalid_argument& e) {
+        throw std::invalid_argument(where + e.what());
+    }
+    if (entry.images.back().bitsPerPixel != 24 || words >> size)
+        throw std::invalid_argument(where + entry.name + ": slides take one size at 24 bits per pixel");
+    return entry;
+}
+
 }  // namespace
 
 std::vector<PictureEntry> ParseManifest(std::string_view text) {
@@ -36,10 +64,17 @@ std::vector<PictureEntry> ParseManifest(std::string_view text) {
         std::istringstream words(line);
         std::string kind;
         if (!(words >> kind)) continue;
+        if (kind == "slides") {
+            PictureEntry slides = ParseSlides(words, where);
+            if (!names.insert(slides.name).second)
+                throw std::invalid_argument(where + slides.name + " is listed twice");
+            entries.push_back(std::move(slides));
+            continue;
+        }
         PictureEntry entry;
         if (kind == "icon") entry.isIcon = true;
         else if (kind != "bitmap")
-            throw std::invalid_argument(where + "kind '" + kind + "' is neither bitmap nor icon");
+            throw std::invalid_argument(where + "kind '" + kind + "' is not bitmap, icon or slides");
         if (!(words >> entry.name) || !IsResourceName(entry.name))
             throw std::invalid_argument(where + "a resource name in upper case is needed");
         if (!names.insert(entry.name).second) throw std::invalid_argument(where + entry.name + " is listed twice");
@@ -68,9 +103,14 @@ std::string ResourceScript(const std::vector<PictureEntry>& entries) {
     // language; file names are not, so that no two strings stand side by side
     // (the resource compiler would join them).
     for (const PictureEntry& entry : entries)
-        script += "\"" + entry.name + (entry.isIcon ? "\" ICON " : "\" BITMAP ") + entry.name +
-                  (entry.isIcon ? ".ico\n" : ".bmp\n");
+        if (entry.slides == 0)
+            script += "\"" + entry.name + (entry.isIcon ? "\" ICON " : "\" BITMAP ") + entry.name +
+                      (entry.isIcon ? ".ico\n" : ".bmp\n");
     return script;
+}
+
+std::string SlideFileName(const PictureEntry& entry, int number) {
+    return entry.name + (number < 10 ? " 0" : " ") + std::to_string(number) + ".jpg";
 }
 
 }  // namespace brinsolate::imagegen

@@ -32,6 +32,7 @@
 #include "platform/gui/controls/check_box.h"
 #include "platform/gui/edits/single_line_edit.h"
 #include "windows/window_base/optional_hook.h"
+#include "platform/runtime/text_case.h"
 
 namespace brinsolate {
 
@@ -45,8 +46,7 @@ inline Value NormalisedSearchValue(const Value& uValue) {
     if (!uValue.IsString()) return uValue;
     std::string text = uValue.AsString();
     text.erase(text.find_last_not_of(' ') + 1);
-    for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return Value(text);
+    return Value(UpperText(std::move(text)));
 }
 
 template <class Browser>

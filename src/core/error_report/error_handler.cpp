@@ -18,17 +18,13 @@
 #include "core/system/program_end.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/error_texts.h"
+#include "platform/runtime/text_case.h"
 
 namespace brinsolate {
 
 namespace {
 
 const char* const kModule = "Core Error Handler";
-
-std::string UpperCased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
 
 // Yes repeats the failed operation; No ends the program.
 void RetryOrQuit(ERROR& error, const std::string& question) {
@@ -60,7 +56,7 @@ void MYERRORHANDLER(ERROR& error) {
         return;
     }
     if (error.SUBCODE == error_subcode::kIndexDamaged) EraseIndexesAndQuit();
-    if (UpperCased(error.DESCRIPTION) == "IN PAGE ERROR") {
+    if (UpperText(error.DESCRIPTION) == "IN PAGE ERROR") {
         BOXERROR(nullptr, "In Page Error...\r\nNetwork Connection was lost/failed !!!");
         VOQUIT();
     }

@@ -39,20 +39,16 @@ JsonArena::~JsonArena() {
     }
 }
 
-void* JsonArena::Allocate(std::size_t bytes, std::size_t alignment) {
+void* JsonArena::AllocateSlow(std::size_t bytes) {
     ++cut_;
     if (bytes > kBlockSize / 4) {
         oversize_.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes));
         return oversize_.back().get();
     }
     // Blocks come from operator new[], aligned for every node type.
-    std::size_t start = (used_ + alignment - 1) / alignment * alignment;
-    if (start + bytes > kBlockSize) {
-        blocks_.push_back(TakeBlock());
-        start = 0;
-    }
-    used_ = start + bytes;
-    return blocks_.back().get() + start;
+    blocks_.push_back(TakeBlock());
+    used_ = bytes;
+    return blocks_.back().get();
 }
 
 }  // namespace brinsolate

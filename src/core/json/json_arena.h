@@ -12,6 +12,8 @@
 // Released blocks wait in a process-wide reserve (up to 128 MB) for the next
 // text: memory fresh from the system costs a page fault per page, which on a
 // virtual machine takes longer than reading the bytes that fill it.
+#include <ext/atomicity.h>  // __gnu_cxx::__is_single_threaded
+
 #include <atomic>
 #include <cstddef>
 #include <limits>
@@ -33,8 +35,16 @@ public:
     // A node gone.
     void Release() { Drop(1); }
 
-    // For the reader only: the node cut holds the arena once.
-    void* Allocate(std::size_t bytes, std::size_t alignment);
+    // For the reader only: the node cut holds the arena once. Inline, with
+    // the alignment known at the call: it is a power of two, and a division
+    // by a runtime value cost more than the rest of the cut.
+    void* Allocate(std::size_t bytes, std::size_t alignment) {
+        const std::size_t start = (used_ + alignment - 1) & ~(alignment - 1);
+        if (bytes > kBlockSize / 4 || start + bytes > kBlockSize) return AllocateSlow(bytes);
+        ++cut_;
+        used_ = start + bytes;
+        return blocks_.back().get() + start;
+    }
 
     static constexpr std::size_t kBlockSize = 64 * 1024;
     static constexpr std::size_t kReserveBlocks = 2048;  // 128 MB
@@ -46,8 +56,20 @@ private:
     JsonArena() = default;
     ~JsonArena();
 
+    void* AllocateSlow(std::size_t bytes);  // a new block, or a piece of its own
+
+    // As the standard library's shared counts do: no locked instruction
+    // while the process has a single thread (a second one can only start
+    // after the plain writes, which it then sees).
     void Drop(std::size_t count) {
-        if (holders_.fetch_sub(count, std::memory_order_acq_rel) == count) delete this;
+        std::size_t before;
+        if (__gnu_cxx::__is_single_threaded()) {
+            before = holders_.load(std::memory_order_relaxed);
+            holders_.store(before - count, std::memory_order_relaxed);
+        } else {
+            before = holders_.fetch_sub(count, std::memory_order_acq_rel);
+        }
+        if (before == count) delete this;
     }
 
     std::atomic<std::size_t> holders_{kReadingShare};

@@ -1,6 +1,9 @@
 // The reading half of JSONPARSER: a recursive descent over the bytes of the
 // text. Each routine answers the offset after what it read; after an error
 // LOK is FALSE and every caller stops at once.
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 
@@ -55,18 +58,27 @@ bool ReadShortNumber(std::string_view text, JSONVALUE& value) {
     return true;
 }
 
+// The offset of the first quote or backslash from `p` on, or `length`.
+// Eight bytes at a time: most strings run a while without either.
+static_assert(std::endian::native == std::endian::little, "the first byte of a word is its lowest");
+std::size_t NextQuoteOrBackslash(const char* text, std::size_t p, std::size_t length) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101, kHighBits = 0x8080808080808080;
+    for (; p + 8 <= length; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text + p, sizeof word);
+        // A byte of `quotes` or `backslashes` is zero where the text has that
+        // byte; the lowest high bit of `found` marks the first such byte
+        // (bits above it may be false).
+        const std::uint64_t quotes = word ^ (kOnes * '"'), backslashes = word ^ (kOnes * '\\');
+        const std::uint64_t found = (((quotes - kOnes) & ~quotes) | ((backslashes - kOnes) & ~backslashes)) & kHighBits;
+        if (found) return p + static_cast<std::size_t>(std::countr_zero(found) / 8);
+    }
+    while (p < length && text[p] != '"' && text[p] != '\\') ++p;
+    return p;
+}
+
 // Bytes 0 to 32 and the separators end a bare value.
 bool EndsBareValue(unsigned char c) { return c <= 32 || c == ',' || c == ':' || c == ']' || c == '}'; }
-
-// The pairs and elements of the objects and arrays being read wait on two
-// stacks and move into their container in one piece when it is done (or the
-// read fails), so each container allocates its lists once.
-template <class T>
-void MovePending(std::vector<T>& pending, std::size_t base, std::vector<T>& into) {
-    into.reserve(into.size() + (pending.size() - base));
-    std::move(pending.begin() + static_cast<std::ptrdiff_t>(base), pending.end(), std::back_inserter(into));
-    pending.resize(base);
-}
 
 }  // namespace
 
@@ -102,14 +114,22 @@ bool JSONPARSER::PARSE(const char* text, std::size_t length) {
     }
     // A failed start leaves an empty object as the root. Text after the
     // root's closing bracket is not looked at.
-    INITROOTJSON(lArray);
-    if (LOK) {
+    if (!LOK) {
+        INITROOTJSON(false);
+    } else {
         // The nodes hold the arena as long as they need it; the reader only while it reads.
         const std::unique_ptr<JsonArena, void (*)(JsonArena*)> reading(
             JsonArena::Create(), [](JsonArena* arena) { arena->FinishReading(); });
         arena_ = reading.get();
-        if (lArray) PARSEARRAY(p, *OROOTJSON->VALASARRAY(), 1);
-        else PARSEOBJECT(p, *OROOTJSON->VALASOBJECT(), 1);
+        static thread_local PendingItems threadPending;
+        pending_ = &threadPending;
+        pending_->values.clear();
+        pending_->pairCounts.clear();
+        // The old tree goes before the new one is read.
+        OROOTJSON = NewNode<JSONVALUE>();
+        if (lArray) PARSEARRAY(p, *OROOTJSON->VALASARRAY(NewNode<JSONARRAY>()), 1);
+        else PARSEOBJECT(p, *OROOTJSON->VALASOBJECT(NewNode<JSONOBJECT>()), 1);
+        pending_ = nullptr;
         arena_ = nullptr;
     }
     text_ = nullptr;
@@ -156,55 +176,74 @@ std::size_t JSONPARSER::ParseItems(std::size_t nStart, const ListSyntax& syntax,
 
 std::size_t JSONPARSER::PARSEOBJECT(std::size_t nStart, JSONOBJECT& object, int nLevel) {
     static const ListSyntax kObject{"ParseObject()", '}', "End of object '}' not allowed"};
-    const std::size_t keyBase = keyStack_.size();
-    const std::size_t valueBase = valueStack_.size();
+    // Pairs go straight into the object (a short key moved costs a copy of
+    // its bytes), room made for as many as the last object at this depth
+    // had: the rows of a page share their keys.
+    auto& pairCounts = pending_->pairCounts;
+    const auto depth = static_cast<std::size_t>(nLevel);
+    if (pairCounts.size() <= depth) pairCounts.resize(depth + 1, 0);
+    object.AKEYS_.reserve(pairCounts[depth]);
+    object.AVALUES_.reserve(pairCounts[depth]);
     const std::size_t p = ParseItems(
-        nStart, kObject, [&](std::size_t at) { return ParseMember(at, nLevel); },
-        [&] { return "Expected ',' or '}' after key = '" + keyStack_.back() + "'"; });
-    MovePending(keyStack_, keyBase, object.AKEYS_);
-    MovePending(valueStack_, valueBase, object.AVALUES_);
+        nStart, kObject, [&](std::size_t at) { return ParseMember(at, object, nLevel); },
+        [&] { return "Expected ',' or '}' after key = '" + object.AKEYS_.back() + "'"; });
+    if (object.AKEYS_.capacity() > object.AKEYS_.size()) {
+        object.AKEYS_.shrink_to_fit();
+        object.AVALUES_.shrink_to_fit();
+    }
+    pairCounts[depth] = object.AKEYS_.size();
     return p;
 }
 
 // One key, its colon and its value, called at the key's opening quote.
-std::size_t JSONPARSER::ParseMember(std::size_t p, int nLevel) {
+std::size_t JSONPARSER::ParseMember(std::size_t p, JSONOBJECT& object, int nLevel) {
     static const char* const kMethod = "ParseObject()";
     if (BYTEATOFFSET(p) != '"') {
         Fail(kMethod, "Expected a key - string enclosed by double quotes", p);
         return p;
     }
-    std::string key;
+    // Read in place; it goes again when no value follows.
+    auto& keys = object.AKEYS_;
+    std::string& key = keys.emplace_back();
     p = PARSESTRING(p, key);
     // An unclosed key is reported as empty too: this message replaces the string reader's.
     if (!LOK || key.empty()) {
+        keys.pop_back();
         Fail(kMethod, "Empty key", p);
         return p;
     }
     p = SKIPEMPTY(p);
     if (BYTEATOFFSET(p) != ':') {
         Fail(kMethod, "No colon ':' found for key '" + key + "'", p);
+        keys.pop_back();
         return p;
     }
-    const std::size_t valuesBefore = valueStack_.size();
-    p = ParseValue(SKIPEMPTY(p + 1), nLevel, kMethod, &key);
-    if (valueStack_.size() > valuesBefore) keyStack_.push_back(std::move(key));
+    p = ParseValue(SKIPEMPTY(p + 1), nLevel, kMethod, object.AVALUES_, &key);
+    if (object.AVALUES_.size() < keys.size()) keys.pop_back();
     return p;
 }
 
+// An array's length has no good guess: its values wait on the pending stack
+// and move into it in one piece when it is done (or the read fails).
 std::size_t JSONPARSER::PARSEARRAY(std::size_t nStart, JSONARRAY& array, int nLevel) {
     static const ListSyntax kArray{"ParseArray()", ']', "End of array ']' not allowed"};
-    const std::size_t valueBase = valueStack_.size();
+    auto& pending = pending_->values;
+    const std::size_t valueBase = pending.size();
     const std::size_t p = ParseItems(
-        nStart, kArray, [&](std::size_t at) { return ParseValue(at, nLevel, kArray.method, nullptr); },
+        nStart, kArray, [&](std::size_t at) { return ParseValue(at, nLevel, kArray.method, pending, nullptr); },
         [] { return std::string("Expected ',' or ']'"); });
-    MovePending(valueStack_, valueBase, array.AVALUES_);
+    array.AVALUES_.reserve(pending.size() - valueBase);
+    std::move(pending.begin() + static_cast<std::ptrdiff_t>(valueBase), pending.end(),
+              std::back_inserter(array.AVALUES_));
+    pending.resize(valueBase);
     return p;
 }
 
-// One value of an object (key given) or an array, pushed on the pending
-// values. Objects and arrays are pushed before they are filled, strings even
-// when they are not closed, so a failed read leaves the tree read so far.
-std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method, const std::string* key) {
+// One value of an object (key given) or an array, added to `into`. Objects
+// and arrays are added before they are filled, strings even when they are
+// not closed, so a failed read leaves the tree read so far.
+std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method, std::vector<JsonValueRef>& into,
+                                   const std::string* key) {
     const int opening = BYTEATOFFSET(p);
     // Refused before a node exists, so the partial tree stays within the
     // limit and its text reads back.
@@ -214,23 +253,19 @@ std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method
     }
     switch (opening) {
         case '"': {
-            auto value = NewNode<JSONVALUE>();
-            std::string text;
-            p = PARSESTRING(p, text);
-            value->VALASSTRING(std::move(text));
-            valueStack_.push_back(std::move(value));
-            return p;
+            // Read in place: moving a short string costs a copy of its bytes.
+            JSONVALUE& value = *into.emplace_back(NewNode<JSONVALUE>());
+            value.DWJSONTYPE = kJsonString;
+            return PARSESTRING(p, value.UVALUE.emplace<std::string>());
         }
         case '{': {
-            auto value = NewNode<JSONVALUE>();
-            JSONOBJECT& object = *value->VALASOBJECT(NewNode<JSONOBJECT>());
-            valueStack_.push_back(std::move(value));
+            JSONVALUE& value = *into.emplace_back(NewNode<JSONVALUE>());
+            JSONOBJECT& object = *value.VALASOBJECT(NewNode<JSONOBJECT>());
             return PARSEOBJECT(p, object, nLevel + 1);
         }
         case '[': {
-            auto value = NewNode<JSONVALUE>();
-            JSONARRAY& array = *value->VALASARRAY(NewNode<JSONARRAY>());
-            valueStack_.push_back(std::move(value));
+            JSONVALUE& value = *into.emplace_back(NewNode<JSONVALUE>());
+            JSONARRAY& array = *value.VALASARRAY(NewNode<JSONARRAY>());
             return PARSEARRAY(p, array, nLevel + 1);
         }
         default: {
@@ -238,7 +273,7 @@ std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method
             std::string_view text;
             p = GETSTRINGAT(p, text);
             if (auto simple = PARSEOTHERSIMPLEVALUE(text)) {
-                valueStack_.push_back(std::move(simple));
+                into.push_back(std::move(simple));
             } else {
                 std::string message = "Invalid value = '" + std::string(text) + "'";
                 if (key) message += " for key = '" + *key + "'";
@@ -259,17 +294,9 @@ std::size_t JSONPARSER::PARSESTRING(std::size_t nStart, std::string& text) {
     text.clear();
     std::size_t p = nStart + 1;
     std::size_t run = p;  // start of the bytes taken as they are
-    while (p < textLength_) {
-        const char byte = text_[p];
-        if (byte == '"') {
-            text.append(text_ + run, p - run);
-            return p + 1;
-        }
-        if (byte != '\\') {
-            ++p;
-            continue;
-        }
+    while ((p = NextQuoteOrBackslash(text_, p, textLength_)) < textLength_) {
         text.append(text_ + run, p - run);
+        if (text_[p] == '"') return p + 1;
         ++p;
         int c = BYTEATOFFSET(p);
         switch (c) {

@@ -1,6 +1,11 @@
 #include "core/json/json_value.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <string_view>
 
 #include "core/json/json_array.h"
 #include "core/json/json_object.h"
@@ -15,6 +20,10 @@ bool IsBlankText(const std::string& text) {
     return true;
 }
 
+// Floats carrying up to this many decimals are written without the runtime
+// (which shows up to 40); more are rare enough to take its way.
+constexpr int kDirectFloatDecimals = 20;
+
 bool FitsInt32(double value) {
     return value >= -2147483648.0 && value <= 2147483647.0 && value == static_cast<std::int32_t>(value);
 }
@@ -22,6 +31,25 @@ bool FitsInt32(double value) {
 }  // namespace
 
 std::string JsonFloatText(const JsonFloat& number) {
+    // The common case, where the shortest text of the float shows no more
+    // decimals than it carries: that text padded with zeros is what the
+    // runtime's rounding would give, with "." already in place.
+    const auto kept = static_cast<std::size_t>(std::max(number.decimals, 0));
+    char digits[64];
+    const auto written = std::to_chars(digits, std::end(digits), std::fabs(number.value), std::chars_format::fixed);
+    if (std::isfinite(number.value) && number.decimals <= kDirectFloatDecimals && written.ec == std::errc()) {
+        const std::string_view shown(digits, static_cast<std::size_t>(written.ptr - digits));
+        const std::size_t point = shown.find('.');
+        const std::size_t shownDecimals = point == std::string_view::npos ? 0 : shown.size() - point - 1;
+        if (shownDecimals <= kept) {
+            std::string text;
+            if (number.value < 0) text += '-';
+            text += shown;
+            if (kept > 0 && point == std::string_view::npos) text += '.';
+            text.append(kept - shownDecimals, '0');
+            return text;
+        }
+    }
     std::string text = NumberText(Value::Float(number.value, number.decimals));
     const char separator = National().decimalSeparator;
     if (separator != '.')

@@ -104,6 +104,8 @@ class JSONVALUE : public VOBJECT {
     bool IsEmptyValue() const;
 
 private:
+    friend class JSONPARSER;  // the reader reads a string into its place
+
     // Integers beyond 32 bits (type 1) and floats (type 2) are held as JsonFloat.
     using Stored = std::variant<std::string, std::int32_t, JsonFloat, bool, std::shared_ptr<JSONOBJECT>,
                                 std::shared_ptr<JSONARRAY>>;
@@ -112,8 +114,10 @@ private:
     Value StoredNumber() const;        // an integer or float held, as a runtime number
     std::string DateTimeText() const;  // the text that dates and times are read from
 
-    std::uint32_t DWJSONTYPE = kJsonNull;
-    Stored UVALUE = std::int32_t{0};
+    // The type code rides in the variant's tail padding: a value is a node
+    // of its own, and a page has hundreds of thousands of them.
+    [[no_unique_address]] Stored UVALUE = std::int32_t{0};
+    std::uint8_t DWJSONTYPE = kJsonNull;
 };
 
 using JsonValueRef = std::shared_ptr<JSONVALUE>;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 #include <cstdio>
+#include <cstring>
 
 #include "core/json/json_parser.h"
 
@@ -107,31 +108,43 @@ void JSONPARSER::AddQuotedString(std::string_view text) {
         for (int c = 32; c <= 126; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
         return plain;
     }();
-    ADDTOBUFFER("\"");
+    // Written in place when the buffer holds the worst case (every byte six);
+    // else piece by piece, so the buffer grows only to the text's own size.
+    const std::size_t room = PBUFFER ? DWBUFFERSIZE - DWLENGTH : 0;
+    const bool inPlace = room >= 2 && text.size() <= (room - 2) / 6;
+    char local[8];
+    char* out = inPlace ? PBUFFER.get() + DWLENGTH : local;
+    const auto put = [&](std::string_view piece) {
+        if (!inPlace) return ADDTOBUFFER(piece);
+        std::memcpy(out, piece.data(), piece.size());
+        out += piece.size();
+    };
+    put("\"");
     std::size_t plain = 0;  // start of the run of bytes that go out unchanged
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (kPlain[c] && (c != '/' || !LESCAPESLASHESONOUTPUT)) continue;
-        ADDTOBUFFER(text.substr(plain, i - plain));
+        put(text.substr(plain, i - plain));
         plain = i + 1;
         switch (c) {
-            case '"': ADDTOBUFFER("\\\""); break;
-            case '\\': ADDTOBUFFER("\\\\"); break;
-            case '/': ADDTOBUFFER("\\/"); break;
-            case 8: ADDTOBUFFER("\\b"); break;
-            case 12: ADDTOBUFFER("\\f"); break;
-            case 10: ADDTOBUFFER("\\n"); break;
-            case 13: ADDTOBUFFER("\\r"); break;
-            case 9: ADDTOBUFFER("\\t"); break;
+            case '"': put("\\\""); break;
+            case '\\': put("\\\\"); break;
+            case '/': put("\\/"); break;
+            case 8: put("\\b"); break;
+            case 12: put("\\f"); break;
+            case 10: put("\\n"); break;
+            case 13: put("\\r"); break;
+            case 9: put("\\t"); break;
             default: {
-                char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04X", c);
-                ADDTOBUFFER(escape);
+                static constexpr char kHex[] = "0123456789ABCDEF";
+                const char escape[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
+                put({escape, sizeof escape});
             }
         }
     }
-    ADDTOBUFFER(text.substr(plain));
-    ADDTOBUFFER("\"");
+    put(text.substr(plain));
+    put("\"");
+    if (inPlace) DWLENGTH = static_cast<std::size_t>(out - PBUFFER.get());
 }
 
 }  // namespace brinsolate

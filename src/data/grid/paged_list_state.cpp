@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/json/json_object.h"
+#include "platform/runtime/text_case.h"
 
 namespace brinsolate {
 
@@ -14,8 +15,7 @@ std::string PagedSortKey(const std::string& fieldName) {
     const std::size_t first = fieldName.find_first_not_of(' ');
     if (first == std::string::npos) return {};
     std::string key = fieldName.substr(first, fieldName.find_last_not_of(' ') - first + 1);
-    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return key;
+    return UpperText(std::move(key));
 }
 
 }  // namespace

@@ -5,14 +5,10 @@
 #include <cstdlib>
 
 #include "data/repair/field_checks.h"
+#include "platform/runtime/text_case.h"
 
 namespace brinsolate {
 namespace {
-
-std::string UpperRepairText(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 std::string TrimmedFieldName(const std::string& name) {
     const size_t first = name.find_first_not_of(' ');
@@ -21,7 +17,7 @@ std::string TrimmedFieldName(const std::string& name) {
 
 // Tables whose first field may stay empty: their records are keyed otherwise.
 bool FirstFieldMayBeEmpty(const std::string& fileName) {
-    const std::string part = UpperRepairText(fileName.size() > 2 ? fileName.substr(2, 6) : std::string());
+    const std::string part = UpperText(fileName.size() > 2 ? fileName.substr(2, 6) : std::string());
     return part == "KONTRO" || part == "KONUPD" || part == "KONTID" || part == "TABLID";
 }
 
@@ -50,7 +46,7 @@ bool FieldTextValid(char type, std::string_view text) {
 RepairField DecodeDescriptor(std::string_view descriptor) {
     const auto byte = [&](size_t at) { return static_cast<unsigned char>(descriptor[at]); };
     RepairField field;
-    field.name = UpperRepairText(RTRIMSTRING(descriptor.substr(0, 10)));
+    field.name = UpperText(RTRIMSTRING(descriptor.substr(0, 10)));
     field.type = descriptor[11];
     if (field.type == 'C') {
         field.length = byte(16) | (byte(17) << 8);

@@ -8,6 +8,7 @@
 #include "data/tables/vo_open.h"
 #include "data/tables/vo_seek.h"
 #include "platform/runtime/frame_stack.h"
+#include "platform/runtime/text_case.h"
 
 namespace brinsolate {
 namespace {
@@ -32,9 +33,7 @@ Value SEARCHGETVALUE(const std::string& cAlias, const std::string& cOrder, const
             answer = key;
             return;
         }
-        std::string text = key.AsString().substr(0, uValue.AsString().size());
-        for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
-        answer = Value(text);
+        answer = Value(UpperText(key.AsString().substr(0, uValue.AsString().size())));
     });
     return answer;
 }

@@ -22,6 +22,7 @@
 #include "platform/gui/font.h"
 #include "platform/gui/pointer.h"
 #include "utility/busy_windows/process_window.h"
+#include "platform/runtime/text_case.h"
 
 namespace brinsolate {
 namespace {
@@ -31,11 +32,6 @@ namespace {
 constexpr DWORD kRepairQueuePassMs = 10;
 constexpr DWORD kRepairTextMs = 100;
 constexpr int kImageTable = 5, kImageOk = 1, kImageError = 4;
-
-std::string UpperFileName(std::string text) {
-    for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // The erase and copy the replacement uses, with the boxes and the message
 // window the operator knows from every other file operation.
@@ -154,7 +150,7 @@ void WINREPAIRDB::BTNSHOWFILES() {
     const std::string folder = VORETFULLPATH(oDCFOLDER->VALUE().AsString());
     std::vector<std::string> names;
     const Array found = ADDDIRECTORY(Array(), folder + "*.MC2", 1);
-    for (size_t i = 0; i < found.Size(); ++i) names.push_back(UpperFileName(found[i].AsString()));
+    for (size_t i = 0; i < found.Size(); ++i) names.push_back(UpperText(found[i].AsString()));
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
         LISTVIEWITEM row;

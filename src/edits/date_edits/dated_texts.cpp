@@ -6,6 +6,7 @@
 #include "core/helpers/date_names.h"
 #include "core/helpers/date_texts.h"
 #include "platform/runtime/national_format.h"
+#include "platform/runtime/text_case.h"
 
 namespace brinsolate {
 namespace {
@@ -13,11 +14,6 @@ namespace {
 Date DateIn(const _SINGLELINEEDIT& edit) {
     const Value value = edit.VALUE();
     return value.IsDate() ? value.AsDate() : Date();
-}
-
-std::string UpperText(std::string text) {
-    for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 // The "to" edit takes the date when it holds none.

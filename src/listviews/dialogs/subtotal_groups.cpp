@@ -6,6 +6,7 @@
 
 #include "listviews/dialogs/column_calculation.h"
 #include "listviews/store/row_order.h"
+#include "platform/runtime/text_case.h"
 
 namespace brinsolate {
 namespace {
@@ -18,8 +19,7 @@ Value SubtotalCell(const Value& row, std::size_t column) {
 std::string SubtotalTextKey(const std::string& text, int prefix) {
     std::string key = text.substr(0, std::size_t(std::max(prefix, 0)));
     while (!key.empty() && key.back() == ' ') key.pop_back();
-    for (char& c : key) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return key;
+    return UpperText(std::move(key));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "listviews/excel_export/export_file_name.h"
+#include "platform/runtime/text_case.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,11 +7,7 @@
 namespace brinsolate {
 
 std::string XlsExportFileName(const std::string& cFile) {
-    if (cFile.size() >= 4) {
-        std::string tail = cFile.substr(cFile.size() - 4);
-        std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-        if (tail == ".XLS") return cFile;
-    }
+    if (cFile.size() >= 4 && UpperText(cFile.substr(cFile.size() - 4)) == ".XLS") return cFile;
     const std::size_t nameStart = cFile.find_last_of("\\/") == std::string::npos ? 0 : cFile.find_last_of("\\/") + 1;
     const std::size_t dot = cFile.find('.', nameStart);
     if (dot == std::string::npos) return cFile + ".xls";

@@ -5,14 +5,10 @@
 #include <string>
 
 #include "listviews/store/column_types.h"
+#include "platform/runtime/text_case.h"
 
 namespace brinsolate {
 namespace {
-
-std::string UpperText(std::string text) {
-    for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 bool SameText(const std::string& a, const std::string& b, bool ignoreCase) {
     return ignoreCase ? UpperText(a) == UpperText(b) : a == b;

@@ -13,6 +13,7 @@
 #include "members/form/member_form.h"
 #include "members/form/voucher_range.h"
 #include "members/records/member_record.h"
+#include "members/topup/first_topup.h"
 #include "platform/gui/app.h"
 #include "platform/gui/controls/check_box.h"
 #include "platform/gui/controls/radio_button.h"
@@ -98,6 +99,7 @@ void WINMEMBER::BUTTONSIMPAN() {
     }
     // In a range, the last voucher saved gets the card.
     if (ODCACR120->ISVISIBLE() && ODCACR120->CHECKED()) IssueCard(*saved);
+    if (!Session().LVOUCHER) OfferFirstTopUp(*this, saved);
     BUTTONRESET();
 }
 

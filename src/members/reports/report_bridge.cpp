@@ -15,6 +15,7 @@
 #include "platform/gui/window.h"
 #include "platform/report/rp3_runtime.h"
 #include "platform/runtime/frame_stack.h"
+#include "platform/runtime/text_case.h"
 
 namespace brinsolate {
 namespace {
@@ -83,11 +84,7 @@ std::uint16_t RunReportInViewer(WINDOW* owner, const std::string& reportFile, co
 
 }  // namespace
 
-std::string ReportRegistryKey(const std::string& cFile) {
-    std::string name = VORETFILENAME(cFile);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return "RP3\\" + name;
-}
+std::string ReportRegistryKey(const std::string& cFile) { return "RP3\\" + UpperText(VORETFILENAME(cFile)); }
 
 std::uint16_t RP3CETAK(WINDOW* oOwner, const std::string& cReportFile, const std::string& cTitle,
                        const std::string& cDataFolder, std::uint16_t nPrintTo, const std::string& cAltFile,

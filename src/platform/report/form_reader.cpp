@@ -1,4 +1,5 @@
 #include "platform/report/form_reader.h"
+#include "platform/runtime/text_case.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,11 +16,6 @@ struct Token {
     std::string text;
     bool quoted = false;
 };
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 class Reader {
 public:
@@ -89,7 +85,7 @@ private:
     std::string Word(size_t index) const {
         if (index >= tokens_.size()) Fail("a word is missing after \"" + tokens_.back().text + "\"");
         if (tokens_[index].quoted) Fail("\"" + tokens_[index].text + "\" must be a name, not a text");
-        return Upper(tokens_[index].text);
+        return UpperText(tokens_[index].text);
     }
 
     std::string Quoted(size_t index) const {
@@ -164,7 +160,7 @@ private:
                 table.indexFile = Quoted(1);
             } else if (keyword == "CHILDREN") {
                 Count(2, 2);
-                table.children = Upper(Quoted(1));
+                table.children = UpperText(Quoted(1));
             } else if (keyword == "LINK") {
                 Count(4, 4);
                 if (tokens_[2].text != "=") Fail("LINK is written as: LINK child-field = parent-field");

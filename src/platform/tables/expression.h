@@ -24,7 +24,7 @@ public:
 // One record as an expression sees it.
 struct RecordView {
     const std::vector<FieldDef>& fields;
-    const std::vector<size_t>& offsets;  // of each field in the record, after the deletion byte
+    const std::vector<size_t>& offsets;  // of each field from the record's start: the first field is at 1
     const char* record;                  // deletion byte first
     uint32_t recno;
     const ExpressionMembers* members = nullptr;  // for the member names the expression was compiled with

@@ -51,6 +51,10 @@ IndexBag& OpenTable::BagForNewTag(const std::string& path) {
     return *bags_.back();
 }
 
+void OpenTable::DropBag(const IndexBag& bag) {
+    std::erase_if(bags_, [&](const std::unique_ptr<IndexBag>& held) { return held.get() == &bag; });
+}
+
 bool OpenTable::Build(IndexTag& tag, uint32_t every, const std::function<bool(uint32_t, uint32_t)>& step) {
     KeyList& keys = tag.Keys();
     keys.Clear();

@@ -30,6 +30,9 @@ public:
     IndexBag& Bag(const std::string& path);
     // The bag to add a tag to: loaded, read from its file, or new when the file is missing or damaged.
     IndexBag& BagForNewTag(const std::string& path);
+    size_t BagCount() const { return bags_.size(); }
+    // Forgets a bag no work area uses (one whose first write failed).
+    void DropBag(const IndexBag& bag);
     // Builds the keys of a tag from every record; the step call may stop the build (answer false).
     bool Build(IndexTag& tag, uint32_t every, const std::function<bool(uint32_t, uint32_t)>& step);
 

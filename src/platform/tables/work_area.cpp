@@ -253,9 +253,17 @@ bool WorkArea::CreateOrder(const std::string& bagPath, const TagDefinition& defi
     if (d.name.empty()) throw TableError(TableErrorCode::BadExpression, "An order needs a name", bagPath);
     auto tag = std::make_unique<IndexTag>(d, table_->Fields(), table_->View(table_->BlankRecord().data(), 0));
     if (!table_->Build(*tag, progress.every, progress.step)) return false;
+    const size_t bagsBefore = table_->BagCount();
     IndexBag& bag = table_->BagForNewTag(bagPath);
     IndexTag& placed = bag.Put(std::move(tag));
-    table_->Flush();  // the table first: a bag must never count records its table does not have yet
+    try {
+        table_->Flush();  // the table first: a bag must never count records its table does not have yet
+    } catch (const TableError&) {
+        // A bag this call brought in whose file cannot be written is forgotten
+        // with its order, or the table's close would fail on it again.
+        if (table_->BagCount() > bagsBefore) table_->DropBag(bag);
+        throw;
+    }
     AddBag(bag);
     if (std::none_of(orders_.begin(), orders_.end(), [&](const OrderRef& o) { return o.tag == &placed; }))
         orders_.push_back({&bag, &placed});

@@ -23,6 +23,7 @@
 #include "platform/gui/lists/combo_box.h"
 #include "session/startup/app_registry_values.h"
 #include "session/startup/server_session.h"
+#include "platform/runtime/text_case.h"
 
 namespace brinsolate {
 
@@ -53,11 +54,6 @@ const ConfigurationLabel kConfigurationLabels[] = {
     {WINKONFIGURASI::kIdSetPosText, "SETPOSTIPETEXT", "Tipe Set Cursor Pos :", "Set Cursor Pos Type :"},
     {WINKONFIGURASI::kIdMessageText, "DISPMESSTIPETEXT", "Tipe Display Message :", "Display Message Type :"},
 };
-
-std::string ConfigurationUpper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 Value ConfigurationChoice(const std::string& text, int value) { return Value(Array{Value(text), Value(value)}); }
 
@@ -160,8 +156,7 @@ Array WINKONFIGURASI::SETPOSTIPELIST() const {
 
 Array WINKONFIGURASI::DISPMESSTIPELIST() const {
     return Array{
-        ConfigurationChoice("COM-Pre + ...POWERED BY: " + ConfigurationUpper(APPLICATIONNAMEGET()) + "... + COM-Post",
-                            1),
+        ConfigurationChoice("COM-Pre + ...POWERED BY: " + UpperText(APPLICATIONNAMEGET()) + "... + COM-Post", 1),
         ConfigurationChoice("WELCOME TO... + Save To Layer + Display Saved To Layer", 2),
     };
 }

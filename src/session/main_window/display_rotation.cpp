@@ -9,16 +9,12 @@
 #include "devices/port_display.h"
 #include "platform/runtime/services.h"
 #include "session/main_window/operator_main_window.h"
+#include "platform/runtime/text_case.h"
 
 namespace brinsolate {
 namespace {
 
 constexpr int kEnglish = 2;  // the runtime's day and month names
-
-std::string UpperText(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // "MONDAY" on line 1, "04 APRIL 2024" on line 2.
 void ShowToday() {

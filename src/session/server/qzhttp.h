@@ -23,6 +23,8 @@
 
 namespace brinsolate {
 
+class WINDOW;
+
 class QZHTTP : public CHTTP {
     DECLARE_CLASS(QZHTTP, CHTTP)
 
@@ -36,6 +38,12 @@ class QZHTTP : public CHTTP {
     std::string CONVERTVALUE(const Value& value) const;
     // Posts the form to `path` of CSERVER; answers the answer text or an "HTTP: " text.
     std::string GETDOCUMENT(std::string_view path);
+
+    // Appends {name, id} to aList for every payment type of the server, under
+    // the busy pointer and the please-wait window of oOwner. FALSE after an
+    // error box owned by oOwner when the answer is no JSON object or does
+    // not parse; TRUE, adding nothing, when it has no "rows".
+    virtual bool LISTLUNTIP(WINDOW* oOwner, Array& aList);
 
     // The form so far, without its closing delimiter.
     const std::string& Body() const { return form_.Body(); }

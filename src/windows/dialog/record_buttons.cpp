@@ -9,6 +9,7 @@
 #include "platform/runtime/value_text.h"
 #include "windows/dialog/dialog_window.h"
 #include "windows/window_base/work_area_scope.h"
+#include "platform/runtime/text_case.h"
 
 namespace brinsolate {
 namespace {
@@ -23,16 +24,11 @@ RecordButton ButtonOf(Symbol name) {
     return RecordButton::None;
 }
 
-std::string Upper(std::string text) {
-    for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // Whether the area's controlling order is the one the form browses in
 // (named, or numbered).
 bool InOrder(const tables::WorkArea& area, const Value& uOrder) {
     if (uOrder.IsNumeric()) return area.Order() == uOrder.AsLong();
-    return Upper(area.OrderName(area.Order())) == Upper(ValueText(uOrder));
+    return UpperText(area.OrderName(area.Order())) == UpperText(ValueText(uOrder));
 }
 
 }  // namespace

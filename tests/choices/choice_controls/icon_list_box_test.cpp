@@ -78,7 +78,9 @@ TEST_F(IconListBox, IconAndColumnsStandWhereThePositionsSay) {
         box.FILLUSING(Array{Value(Array{Value("W\tW"), Value(1)})});
         Draw(1);
         const int icon = FirstDrawnX(0, 19);
-        if (c.icon) EXPECT_TRUE(icon >= 2 && icon < 2 + 16) << c.name << ": icon from x = 2, found " << icon;
+        if (c.icon) {
+            EXPECT_TRUE(icon >= 2 && icon < 2 + 16) << c.name << ": icon from x = 2, found " << icon;
+        }
         const int column1 = FirstDrawnX(c.icon ? 19 : 0);
         EXPECT_TRUE(column1 >= c.column1 && column1 <= c.column1 + 2) << c.name << ": column 1 at " << column1;
         const int column2 = FirstDrawnX(40);

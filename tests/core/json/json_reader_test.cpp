@@ -171,6 +171,26 @@ TEST(JsonReader, ReadsEscapesAsSingleBytes) {
         ASSERT_TRUE(parser.LOADFROMSTRING(std::string("[\"") + c.text + "\"]")) << c.text << ": " << parser.CERRMSG;
         EXPECT_EQ(parser.ROOTJSON()->VALASARRAY()->GETJSON(1)->StoredString(), c.read) << c.text;
     }
+    // The string's end is searched a word at a time: escapes and quotes at every offset in one.
+    for (std::size_t run = 0; run < 20; ++run) {
+        const std::string before(run, 'x'), after(run % 9, 'y');
+        JSONPARSER parser;
+        ASSERT_TRUE(parser.LOADFROMSTRING("[\"" + before + "\\n" + after + "\\\"\"]")) << run;
+        EXPECT_EQ(parser.ROOTJSON()->VALASARRAY()->GETJSON(1)->StoredString(), before + "\n" + after + "\"") << run;
+    }
+}
+
+// Objects at one depth are read with room for as many pairs as the one before.
+TEST(JsonReader, ReadsSiblingObjectsOfEveryShape) {
+    const std::string text =
+        "[{\"a\":1,\"b\":[{\"x\":1,\"y\":2},{}],\"c\":3},{\"d\":4},{},"
+        "{\"e\":5,\"f\":6,\"g\":7,\"h\":{\"i\":{}}},{\"j\":8,\"k\":9}]";
+    JSONPARSER parser;
+    ASSERT_TRUE(parser.LOADFROMSTRING(text)) << parser.CERRMSG;
+    EXPECT_EQ(parser.SAVETOSTRING(false), text);
+    const auto rows = parser.ROOTJSON()->VALASARRAY();
+    EXPECT_EQ(rows->GETJSON(4)->VALASOBJECT()->ALLKEYS(), (std::vector<std::string>{"e", "f", "g", "h"}));
+    EXPECT_EQ(rows->GETJSON(5)->VALASOBJECT()->GETLONGINT("k"), 9);
 }
 
 TEST(JsonReader, KeepsDuplicateKeysInOrder) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 
 #include "core/json/json_parser.h"
 #include "json_tree_equal.h"
+#include "platform/runtime/national_format.h"
 
 namespace brinsolate {
 namespace {
@@ -62,6 +64,21 @@ TEST(JsonWriter, WritesEmptyValuesInFull) {
     EXPECT_EQ(parser.SAVETOSTRING(false), "[null,false,0,0.00,\"   \",\"\",1.50,-2,null]");
 }
 
+// The writer forms most floats itself; the text must stay the runtime's,
+// with "." for the national separator, rounding and padding included.
+TEST(JsonWriter, WritesFloatsAsTheRuntimeShowsThem) {
+    const JsonFloat cases[] = {
+        {12.5, 2},  {-12.5, 2},  {0.1 + 0.2, 8}, {0.1 + 0.2, 20}, {2.675, 2},    {-2.675, 2},
+        {9.995, 2}, {-0.001, 2}, {-0.0, 1},      {0.5, 0},        {1e20, 0},     {1e20, 3},
+        {1e300, 2}, {1.5e-7, 8}, {1.5e-7, 25},   {7, -3},         {123.456, 21}, {4e-30, 40},
+    };
+    for (const JsonFloat& number : cases) {
+        std::string expected = NumberText(Value::Float(number.value, number.decimals));
+        std::replace(expected.begin(), expected.end(), National().decimalSeparator, '.');
+        EXPECT_EQ(JsonFloatText(number), expected) << number.value << " with " << number.decimals;
+    }
+}
+
 TEST(JsonWriter, EscapesEveryByteOutsidePrintableAscii) {
     JSONPARSER parser;
     const std::string text = "q\" b\\ cr\r lf\n tab\t e\xE9 del\x7F one\x01 bs\b ff\f / end";
@@ -113,6 +130,19 @@ TEST(JsonWriter, GrowsTheBufferForLongTexts) {
     parser.INITROOTJSON(true)->VALASARRAY()->ADD(longText);
     EXPECT_EQ(parser.SAVETOSTRING(false), "[\"" + longText + "\"]");
     EXPECT_EQ(parser.BufferSize(), 131072u);
+}
+
+// Too long to escape in place within the buffer: written piece by piece.
+TEST(JsonWriter, EscapesTextsLongerThanTheBufferHolds) {
+    std::string text;
+    for (int i = 0; i < 20000; ++i) text += "a\x01\"";
+    JSONPARSER parser;
+    parser.INITROOTJSON(true)->VALASARRAY()->ADD(text);
+    const std::string written = parser.SAVETOSTRING(false);
+    EXPECT_EQ(written.size(), 2 + 20000 * 9 + 2u);
+    JSONPARSER copy;
+    ASSERT_TRUE(copy.LOADFROMSTRING(written)) << copy.CERRMSG;
+    EXPECT_EQ(copy.ROOTJSON()->VALASARRAY()->GETJSON(1)->StoredString(), text);
 }
 
 TEST(JsonWriter, SavesToAFileAndFailsQuietlyWhereItCannot) {

@@ -194,7 +194,9 @@ TEST_F(PagedGridTest, EachPageKeyAsksOnceWithTheFocusInTheGridAndElsewhere) {
             TypeKey(key.key, true);
             Settle();
             ASSERT_EQ(list.requests.size(), before + (key.page ? 1 : 0));
-            if (key.page) EXPECT_EQ(list.requests.back().DWPAGE, key.page);
+            if (key.page) {
+                EXPECT_EQ(list.requests.back().DWPAGE, key.page);
+            }
         }
     }
 }

@@ -81,8 +81,9 @@ TEST_F(MemberSaving, ANewMemberIsStoredWithItsAutoPinAndTheFormIsReadyForTheNext
                                 return true;
                             }};
     EXPECT_EQ(RunModal(form, std::move(steps)), 0);
-    ASSERT_EQ(seam.messageBoxes.size(), 2u);
+    ASSERT_EQ(seam.messageBoxes.size(), 3u);
     EXPECT_EQ(seam.messageBoxes[1].caption, "Auto-PIN");
+    EXPECT_EQ(seam.messageBoxes[2].text, "Top Up Value ?") << "answered No";
     const std::string& pinBox = seam.messageBoxes[1].text;
     EXPECT_TRUE(pinBox.rfind("This Member PIN: ", 0) == 0 && IsSixDigits(pinBox.substr(17)))
         << "the box shows the six digits (not printed)";
@@ -114,7 +115,8 @@ TEST_F(MemberSaving, ANewMemberWithIssueTickedGetsItsIdOnTheCardAndTheServerItsS
             return true;
         }};
     EXPECT_EQ(RunModal(form, std::move(steps)), 0);
-    EXPECT_EQ(Refusals().size(), 1u) << "only the Auto-PIN box";
+    ASSERT_EQ(Refusals().size(), 2u) << "the Auto-PIN box and the offer of a first top-up";
+    EXPECT_EQ(Refusals()[1], "Top Up Value ?") << "offered after the card was issued";
     const std::shared_ptr<DBMEMBER> stored = ServerMember("M-CARD");
     ASSERT_NE(stored, nullptr);
     const reader_sim::Block record = cards_.LoadCard("blank")->ReadBlock(41);

@@ -17,7 +17,7 @@ TEST_F(PaymentTypesLive, BackspaceOnCashEditsItAndTheRowShowsTheServersRecord) {
         ListHas(3),
         FocusGrid(),
         Key(VK_BACK),
-        Until([&] { return Editor() && ::GetFocus() == ::GetDlgItem(Editor(), kName); }, "the editor"),
+        testing::WaitUntil([&] { return Editor() && ::GetFocus() == ::GetDlgItem(Editor(), kName); }, "the editor"),
         [&] {
             EXPECT_EQ(TextOf(Editor(), kName), "Cash");
             EXPECT_EQ(::IsDlgButtonChecked(Editor(), WINTIPEPEMBAYARANE::kIdHide), BST_UNCHECKED);
@@ -26,21 +26,22 @@ TEST_F(PaymentTypesLive, BackspaceOnCashEditsItAndTheRowShowsTheServersRecord) {
         Key(VK_END),
     };
     Then(steps, Type(" Money  "));
-    Then(steps, {
-                    Click(editor, WINTIPEPEMBAYARANE::kIdHide),
-                    Click(editor, WINTIPEPEMBAYARANE::kIdSave),
-                    Until([&] { return !Editor() && Shown("LUNAS_TIPE") == "Cash Money"; }, "the changed row"),
-                    [&] {
-                        EXPECT_EQ(Rows(), 3u);
-                        EXPECT_EQ(CurrentRow(), 1u);
-                        EXPECT_TRUE(list.ODCBBROWSER1->OBDATASERVER->FIELDGET("HIDE").AsLogic());
-                        EXPECT_EQ(Shown("UBAH_OL_C"), "Demo Operator");
-                        EXPECT_EQ(Shown("UBAH_DT").size(), 17u) << Shown("UBAH_DT");  // "DD Mon YYYY HH:MM"
-                        EXPECT_EQ(ListRequests(), 1) << "changed in place, not reloaded";
-                        return true;
-                    },
-                    EndList(),
-                });
+    Then(steps,
+         {
+             Click(editor, WINTIPEPEMBAYARANE::kIdHide),
+             Click(editor, WINTIPEPEMBAYARANE::kIdSave),
+             testing::WaitUntil([&] { return !Editor() && Shown("LUNAS_TIPE") == "Cash Money"; }, "the changed row"),
+             [&] {
+                 EXPECT_EQ(Rows(), 3u);
+                 EXPECT_EQ(CurrentRow(), 1u);
+                 EXPECT_TRUE(list.ODCBBROWSER1->OBDATASERVER->FIELDGET("HIDE").AsLogic());
+                 EXPECT_EQ(Shown("UBAH_OL_C"), "Demo Operator");
+                 EXPECT_EQ(Shown("UBAH_DT").size(), 17u) << Shown("UBAH_DT");  // "DD Mon YYYY HH:MM"
+                 EXPECT_EQ(ListRequests(), 1) << "changed in place, not reloaded";
+                 return true;
+             },
+             EndList(),
+         });
     RunList(std::move(steps));
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Save your data ?"});
     EXPECT_EQ(EditRequests(), 1);
@@ -50,7 +51,7 @@ TEST_F(PaymentTypesLive, BackspaceOnCashEditsItAndTheRowShowsTheServersRecord) {
 TEST_F(PaymentTypesLive, NewAddsTypesOneAfterAnotherAndAnEmptyNameSendsNothing) {
     const auto editor = [this] { return Editor(); };
     const auto savedAs = [&](uint32_t rows, const char* name) {
-        return Until(
+        return testing::WaitUntil(
             [&, rows, name] {
                 if (Rows() != rows) return false;
                 EXPECT_EQ(Shown("LUNAS_TIPE"), name) << "the new last row is current";
@@ -65,7 +66,7 @@ TEST_F(PaymentTypesLive, NewAddsTypesOneAfterAnotherAndAnEmptyNameSendsNothing) 
     std::vector<Step> steps{
         ListHas(3),
         ClickInList(WINTIPEPEMBAYARAN::kIdNew),
-        Until([&] { return Editor() && ::GetFocus() == ::GetDlgItem(Editor(), kName); }, "the editor"),
+        testing::WaitUntil([&] { return Editor() && ::GetFocus() == ::GetDlgItem(Editor(), kName); }, "the editor"),
     };
     Then(steps, Type("Voucher"));
     Then(steps, {Click(editor, WINTIPEPEMBAYARANE::kIdSave), savedAs(4, "Voucher")});
@@ -73,7 +74,7 @@ TEST_F(PaymentTypesLive, NewAddsTypesOneAfterAnotherAndAnEmptyNameSendsNothing) 
     Then(steps, {Click(editor, WINTIPEPEMBAYARANE::kIdSave), savedAs(5, "Gift 2")});
     Then(steps, Type("   "));
     Then(steps, {Click(editor, WINTIPEPEMBAYARANE::kIdSave),
-                 Until([&] { return seam.messageBoxes.size() == 3; }, "the empty-field box"), Key(VK_HOME),
+                 testing::WaitUntil([&] { return seam.messageBoxes.size() == 3; }, "the empty-field box"), Key(VK_HOME),
                  [] { return testing::PressKey(VK_END, false, true); }});
     Then(steps, Type(std::string(31, 'w')));
     Then(steps, {
@@ -82,7 +83,7 @@ TEST_F(PaymentTypesLive, NewAddsTypesOneAfterAnotherAndAnEmptyNameSendsNothing) 
                         return true;
                     },
                     Click(editor, WINTIPEPEMBAYARANE::kIdClose),
-                    Until([&] { return !Editor(); }, "the editor closed"),
+                    testing::WaitUntil([&] { return !Editor(); }, "the editor closed"),
                     EndList(),
                 });
     RunList(std::move(steps));
@@ -108,7 +109,7 @@ TEST_F(PaymentTypesLive, ASaveThatKeepsNothingIsShownAndTheFormStaysAsTyped) {
     std::vector<Step> steps{
         ListHas(3),
         ClickInList(WINTIPEPEMBAYARAN::kIdNew),
-        Until([&] { return Editor() && ::GetFocus() == ::GetDlgItem(Editor(), kName); }, "the editor"),
+        testing::WaitUntil([&] { return Editor() && ::GetFocus() == ::GetDlgItem(Editor(), kName); }, "the editor"),
     };
     Then(steps, Type("Cash"));
     for (const auto& answer : answers)
@@ -119,7 +120,7 @@ TEST_F(PaymentTypesLive, ASaveThatKeepsNothingIsShownAndTheFormStaysAsTyped) {
                             return true;
                         },
                         Click(editor, WINTIPEPEMBAYARANE::kIdSave),
-                        Until([&] { return seam.messageBoxes.size() == 2; }, "the error box"),
+                        testing::WaitUntil([&] { return seam.messageBoxes.size() == 2; }, "the error box"),
                         [&, answer] {
                             SCOPED_TRACE(answer.arg);
                             EXPECT_TRUE(seam.messageBoxes[1].text.starts_with(answer.box)) << seam.messageBoxes[1].text;
@@ -129,8 +130,8 @@ TEST_F(PaymentTypesLive, ASaveThatKeepsNothingIsShownAndTheFormStaysAsTyped) {
                             return true;
                         },
                     });
-    Then(steps, {Click(editor, WINTIPEPEMBAYARANE::kIdClose), Until([&] { return !Editor(); }, "the editor closed"),
-                 EndList()});
+    Then(steps, {Click(editor, WINTIPEPEMBAYARANE::kIdClose),
+                 testing::WaitUntil([&] { return !Editor(); }, "the editor closed"), EndList()});
     RunList(std::move(steps));
 }
 

@@ -48,40 +48,17 @@ void PaymentTypesLive::RunList(std::vector<Step> steps) {
     EXPECT_TRUE(script.Finished());
 }
 
-Step PaymentTypesLive::Until(std::function<bool()> done, std::string what) {
-    return [done = std::move(done), what = std::move(what), start = std::optional<DWORD>()]() mutable {
-        if (done()) return true;
-        if (!start) start = ::GetTickCount();
-        if (::GetTickCount() - *start < 10000) return false;
-        ADD_FAILURE() << "waited in vain for " << what;
-        return true;
-    };
-}
-
 Step PaymentTypesLive::ListHas(uint32_t rows) {
-    return Until([this, rows] { return Rows() == rows && ::GetActiveWindow() == list.HANDLE(); },
-                 std::to_string(rows) + " rows");
+    return testing::WaitUntil([this, rows] { return Rows() == rows && ::GetActiveWindow() == list.HANDLE(); },
+                              std::to_string(rows) + " rows");
 }
 
 Step PaymentTypesLive::Key(WORD key, bool control) {
     return [key, control] { return testing::PressKey(key, control); };
 }
 
-Step PaymentTypesLive::PageKey(WORD key) {
-    return [key] {
-        INPUT inputs[4]{};
-        const WORD keys[] = {VK_CONTROL, key};
-        for (int i = 0; i < 2; ++i) {
-            inputs[i].type = inputs[3 - i].type = INPUT_KEYBOARD;
-            inputs[i].ki.wVk = inputs[3 - i].ki.wVk = keys[i];
-            inputs[3 - i].ki.dwFlags = KEYEVENTF_KEYUP;
-        }
-        return ::SendInput(4, inputs, sizeof(INPUT)) == 4;
-    };
-}
-
 Step PaymentTypesLive::Click(const std::function<HWND()>& window, int id) {
-    return Until(
+    return testing::WaitUntil(
         [window, id] {
             HWND control = window() ? ::GetDlgItem(window(), id) : nullptr;
             if (!control || !::IsWindowVisible(control)) return false;
@@ -113,7 +90,7 @@ Step PaymentTypesLive::EndList() {
 }
 
 Step PaymentTypesLive::FocusGrid() {
-    return Until(
+    return testing::WaitUntil(
         [this] {
             list.ODCBBROWSER1->SETFOCUS();
             return ::GetFocus() == list.ODCBBROWSER1->HANDLE();

@@ -40,7 +40,6 @@ protected:
     void RunList(std::vector<Step> steps);
     // A step that waits for `done`; after 10 s it reports `what` as failed
     // and lets the script go on, so that a test never hangs.
-    static Step Until(std::function<bool()> done, std::string what);
     // Steps: wait until the list holds `rows` rows; press a key (with Ctrl);
     // click a control of a window with the mouse; type letters, digits and
     // blanks into the focused control; end the list window.
@@ -48,7 +47,6 @@ protected:
     static Step Key(WORD key, bool control = false);
     // Ctrl with Page Up or Page Down, sent as virtual keys: their scan codes
     // alone would read as the number pad's.
-    static Step PageKey(WORD key);
     static Step Click(const std::function<HWND()>& window, int id);
     Step ClickInList(int id);
     static std::vector<Step> Type(const std::string& text);

@@ -22,7 +22,7 @@ TEST_F(PaymentTypesLive, OpeningShowsTheFirstPageAndUpAndDownStayWithinIt) {
         [&] { return CurrentRow() == 1; },
         Key(VK_DOWN),
         Key(VK_DOWN),
-        Until([&] { return CurrentRow() == 3; }, "the third row"),
+        testing::WaitUntil([&] { return CurrentRow() == 3; }, "the third row"),
         Key(VK_DOWN),
         [&] {
             EXPECT_EQ(CurrentRow(), 3u) << "no wrap";
@@ -31,7 +31,7 @@ TEST_F(PaymentTypesLive, OpeningShowsTheFirstPageAndUpAndDownStayWithinIt) {
             return true;
         },
         Key(VK_UP),
-        Until([&] { return CurrentRow() == 2 && Shown("LUNAS_TIPE") == "Debit Card"; }, "the second row"),
+        testing::WaitUntil([&] { return CurrentRow() == 2 && Shown("LUNAS_TIPE") == "Debit Card"; }, "the second row"),
         ClickInList(WINTIPEPEMBAYARAN::kIdOk),
         [&] {
             EXPECT_TRUE(::IsWindowVisible(list.HANDLE())) << "Ok has no action";
@@ -47,22 +47,23 @@ TEST_F(PaymentTypesLive, CtrlPageKeysPageOncePerPress) {
 
     uint32_t size = 0;
     const auto pageFrom = [&](uint32_t page) {
-        return Until([&, page] { return CurrentRow() == 1 && list.ODCBBROWSER1->ID() == (page - 1) * size + 1; },
-                     "page " + std::to_string(page));
+        return testing::WaitUntil(
+            [&, page] { return CurrentRow() == 1 && list.ODCBBROWSER1->ID() == (page - 1) * size + 1; },
+            "page " + std::to_string(page));
     };
     RunList({
-        Until([&] { return Rows() > 0; }, "the first page"),
+        testing::WaitUntil([&] { return Rows() > 0; }, "the first page"),
         FocusGrid(),
         [&] {
             size = Rows();
             EXPECT_GE(60 / size, 2u) << "the list must be longer than two pages";
             return true;
         },
-        PageKey(VK_NEXT),
+        [] { return testing::PressControlKeyWithoutScanCode(VK_NEXT); },
         pageFrom(2),
-        PageKey(VK_NEXT),
+        [] { return testing::PressControlKeyWithoutScanCode(VK_NEXT); },
         pageFrom(3),
-        PageKey(VK_PRIOR),
+        [] { return testing::PressControlKeyWithoutScanCode(VK_PRIOR); },
         pageFrom(2),
         [&] {
             EXPECT_EQ(ListRequests(), 4) << "one request per press";
@@ -80,14 +81,14 @@ TEST_F(PaymentTypesLive, DeleteAsksFirstAndAServerRefusalKeepsTheList) {
         ListHas(3),
         FocusGrid(),
         Key(VK_DOWN),
-        Until([&] { return CurrentRow() == 2; }, "the second row"),
+        testing::WaitUntil([&] { return CurrentRow() == 2; }, "the second row"),
         [&] {
             listHandle = list.HANDLE();
             seam.AnswerMessageBoxes({IDNO});
             return true;
         },
         Key(VK_DELETE),
-        Until([&] { return seam.messageBoxes.size() == 1; }, "the question"),
+        testing::WaitUntil([&] { return seam.messageBoxes.size() == 1; }, "the question"),
         [&] {
             EXPECT_EQ(EditRequests(), 0) << "No sends nothing";
             Fault("/jsphp/luntipedit.php", "text",
@@ -96,7 +97,7 @@ TEST_F(PaymentTypesLive, DeleteAsksFirstAndAServerRefusalKeepsTheList) {
             return true;
         },
         ClickInList(WINTIPEPEMBAYARAN::kIdDelete),
-        Until([&] { return seam.messageBoxes.size() == 3; }, "the refusal"),
+        testing::WaitUntil([&] { return seam.messageBoxes.size() == 3; }, "the refusal"),
         FocusGrid(),
         [&] {
             EXPECT_EQ(Rows(), 3u);
@@ -149,8 +150,9 @@ TEST_F(PaymentTypesLive, PageAnswersThatAreNotQuiteRightNeverStopTheList) {
                      return true;
                  },
                  Key(VK_F5, true),
-                 Until([&, answer] { return Rows() == answer.rows && (!answer.box || !seam.messageBoxes.empty()); },
-                       "the page taken"),
+                 testing::WaitUntil(
+                     [&, answer] { return Rows() == answer.rows && (!answer.box || !seam.messageBoxes.empty()); },
+                     "the page taken"),
                  [&, answer] {
                      SCOPED_TRACE(answer.arg);
                      EXPECT_EQ(Rows(), answer.rows);

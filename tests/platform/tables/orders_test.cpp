@@ -189,6 +189,20 @@ TEST_F(Orders, BadKeysAndSeeksAreErrors) {
     EXPECT_THROW(t.Seek(std::string("10"), false, false), TableError) << "a text in a numeric order";
 }
 
+TEST_F(Orders, AnOrderWhoseNewBagCannotBeWrittenIsForgotten) {
+    WorkArea& t = Members();
+    Create(t, "ID", "ID");
+    EXPECT_THROW(t.CreateOrder(PathOf("MISSING/MEMBER2.CDX"), {"NAMA", "NAMA", "", false}), TableError);
+    EXPECT_EQ(t.OrderCount(), 1);
+    EXPECT_EQ(t.OrderName(1), "ID");
+    t.Append(false);  // the table and its own bag are still written
+    t.Put(1, 5.0);
+    EXPECT_NO_THROW(areas_.Close(t.Number())) << "the failed bag is not written again at close";
+    WorkArea& u = areas_.Use(PathOf("MEMBER.DBF"), "", false, false);
+    EXPECT_EQ(u.OrderCount(), 1);
+    EXPECT_EQ(u.LastRec(), 6u);
+}
+
 TEST_F(Orders, BagIsKeptOpenedWithItsTableAndRebuilt) {
     {
         WorkArea& t = Members();

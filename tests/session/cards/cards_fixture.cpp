@@ -80,21 +80,11 @@ std::vector<std::string> CardWindowTest::BoxTexts() const {
 }
 
 Step CardWindowTest::BoxesShown(size_t count) const {
-    return WaitFor([this, count] { return seam_.messageBoxes.size() >= count; }, "the boxes");
-}
-
-Step CardWindowTest::WaitFor(std::function<bool()> ready, std::string what) {
-    return [ready = std::move(ready), what = std::move(what), start = std::optional<DWORD>()]() mutable {
-        if (ready()) return true;
-        if (!start) start = ::GetTickCount();
-        if (::GetTickCount() - *start < kWaitMilliseconds) return false;
-        ADD_FAILURE() << "waited in vain for " << what;
-        return true;
-    };
+    return testing::WaitUntil([this, count] { return seam_.messageBoxes.size() >= count; }, "the boxes");
 }
 
 Step CardWindowTest::WindowShown(const char* caption) {
-    return WaitFor([caption] { return WindowCaptioned(caption) != nullptr; }, caption);
+    return testing::WaitUntil([caption] { return WindowCaptioned(caption) != nullptr; }, caption);
 }
 
 HWND CardWindowTest::WindowCaptioned(const char* caption) {

@@ -55,8 +55,6 @@ protected:
     std::vector<std::string> BoxTexts() const;
     // A step that waits until `ready` answers TRUE; after 10 s it reports
     // the wait as failed and goes on, so a test never hangs.
-    static Step WaitFor(std::function<bool()> ready, std::string what);
-    static constexpr DWORD kWaitMilliseconds = 10000;
     // A step that waits until `count` boxes have been shown.
     Step BoxesShown(size_t count) const;
     // A step that waits for the window with that caption.

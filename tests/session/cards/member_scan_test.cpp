@@ -108,7 +108,7 @@ TEST_F(MemberScanTest, CardsWithoutAMemberIdOnlyRestartTheMonitor) {
         Present("card");
         const int loginsBefore = CallsOf("ACR120_Login");
         const int result = Scan({
-            WaitFor([&] { return CallsOf("ACR120_Login") >= loginsBefore + 2; }, "a second reading"),
+            testing::WaitUntil([&] { return CallsOf("ACR120_Login") >= loginsBefore + 2; }, "a second reading"),
             [&] {
                 EXPECT_EQ(testing::TextOf(window_->HANDLE(), S::kIdInfoText), "PUT YOUR CARD ON THE DEVICE TO SCAN...");
                 EXPECT_EQ(testing::TextOf(window_->HANDLE(), S::kIdStatus), reader_sim::kFirmwareVersion);

@@ -47,21 +47,9 @@ HWND ActiveTitled(const char* title) {
 
 HWND ConfigurationWindow() { return ActiveTitled("Configuration"); }
 
-// A step that waits for `done`; after 10 s it reports `what` and lets the
-// script go on, so that a test never hangs.
-Step Until(std::function<bool()> done, std::string what) {
-    return [done = std::move(done), what = std::move(what), start = std::optional<DWORD>()]() mutable {
-        if (done()) return true;
-        if (!start) start = ::GetTickCount();
-        if (::GetTickCount() - *start < 10000) return false;
-        ADD_FAILURE() << "waited in vain for " << what;
-        return true;
-    };
-}
-
 // Reads the open configuration window once it is there.
 Step Look(std::function<void(HWND)> reading) {
-    return Until(
+    return testing::WaitUntil(
         [reading = std::move(reading)] {
             HWND window = ConfigurationWindow();
             if (window) reading(window);
@@ -73,7 +61,7 @@ Step Look(std::function<void(HWND)> reading) {
 // The focus on control `id` of the window captioned `title`, then each key,
 // each waiting until it has left the queue.
 void KeysOn(std::vector<Step>& steps, const char* title, int id, const std::vector<WORD>& keys) {
-    steps.push_back(Until(
+    steps.push_back(testing::WaitUntil(
         [title, id] {
             HWND window = ActiveTitled(title);
             if (!window) return false;
@@ -92,7 +80,7 @@ void KeysOn(std::vector<Step>& steps, const char* title, int id, const std::vect
 
 // A click with the mouse, for buttons that open a window of their own.
 Step MouseClick(const char* title, int id) {
-    return Until(
+    return testing::WaitUntil(
         [title, id] {
             HWND window = ActiveTitled(title);
             if (!window) return false;
@@ -103,7 +91,7 @@ Step MouseClick(const char* title, int id) {
 }
 
 Step ButtonClick(const char* title, int id) {
-    return Until(
+    return testing::WaitUntil(
         [title, id] {
             HWND window = ActiveTitled(title);
             return window && testing::ClickControl(window, id);
@@ -113,7 +101,7 @@ Step ButtonClick(const char* title, int id) {
 
 // A right click on the command-code list, then its menu item `command`.
 void ChooseCodeListCommand(std::vector<Step>& steps, UINT command) {
-    steps.push_back(Until(
+    steps.push_back(testing::WaitUntil(
         [] {
             HWND window = ConfigurationWindow();
             if (!window) return false;
@@ -132,7 +120,8 @@ void ChooseCodeListCommand(std::vector<Step>& steps, UINT command) {
         return false;
     });
     steps.push_back([] { return testing::PressKey(VK_RETURN); });
-    steps.push_back(Until([] { return !testing::PopupMenuShown() && ConfigurationWindow(); }, "the menu to close"));
+    steps.push_back(
+        testing::WaitUntil([] { return !testing::PopupMenuShown() && ConfigurationWindow(); }, "the menu to close"));
 }
 
 std::vector<std::string> ComboItems(HWND window, int id) {

@@ -80,6 +80,23 @@ HWND LoginTest::WebCodeWindow() {
     return window && ::IsWindowVisible(window) ? window : nullptr;
 }
 
+namespace {
+
+BOOL CALLBACK NoteUnpaintedControl(HWND control, LPARAM unpainted) {
+    if (::IsWindowVisible(control) && ::GetUpdateRect(control, nullptr, FALSE))
+        *reinterpret_cast<bool*>(unpainted) = true;
+    return TRUE;
+}
+
+}  // namespace
+
+bool LoginTest::ActiveAndPainted(HWND window) {
+    if (!window || !::IsWindowVisible(window) || ::GetActiveWindow() != window) return false;
+    bool unpainted = ::GetUpdateRect(window, nullptr, FALSE) != FALSE;
+    ::EnumChildWindows(window, NoteUnpaintedControl, reinterpret_cast<LPARAM>(&unpainted));
+    return !unpainted;
+}
+
 std::vector<std::string> LoginTest::BoxTexts() const {
     std::vector<std::string> texts;
     for (const auto& box : seam.messageBoxes) texts.push_back(box.text);

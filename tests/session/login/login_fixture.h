@@ -46,8 +46,12 @@ protected:
     static ModalScript::Step Focus(HWND window, int id);
     // Steps that type `text` (letters, digits, "-") into the focused control.
     static std::vector<ModalScript::Step> Type(const std::string& text);
-    // A step that waits for the web-code window and answers it.
+    // The web-code window, once it is shown.
     static HWND WebCodeWindow();
+    // TRUE when `window` is shown, active, and neither it nor a control of
+    // it has anything left to paint (asked from a script step: the script's
+    // timer comes only after the paints that are due).
+    static bool ActiveAndPainted(HWND window);
 
     // The texts of the boxes shown, in order.
     std::vector<std::string> BoxTexts() const;

@@ -38,10 +38,17 @@ protected:
     std::vector<Step> DemoLogin(WINLOGIN& login) {
         return TypeAndOk(login, Environment("BRI_TEST_USER"), Environment("BRI_TEST_PASSWORD"));
     }
-    // Steps that wait for the web-code window, type `code` and press its OK.
-    static std::vector<Step> AnswerWebCode(const std::string& code) {
+    // Steps that wait for the web-code window, see it shown and painted
+    // over the login, type `code` into it and press its OK.
+    static std::vector<Step> AnswerWebCode(WINLOGIN& login, const std::string& code) {
         std::vector<Step> steps{
-            [] { return WebCodeWindow() && ::GetFocus() && ::IsChild(WebCodeWindow(), ::GetFocus()); }};
+            [] { return WebCodeWindow() && ::GetFocus() && ::IsChild(WebCodeWindow(), ::GetFocus()); },
+            [&login] {
+                EXPECT_TRUE(ActiveAndPainted(WebCodeWindow())) << "the web-code window over the login is painted";
+                EXPECT_EQ(::GetWindow(WebCodeWindow(), GW_OWNER), login.HANDLE());
+                EXPECT_FALSE(::IsWindowEnabled(login.HANDLE())) << "the login waits under it";
+                return true;
+            }};
         for (Step& step : Type(code)) steps.push_back(std::move(step));
         steps.push_back([] { return Click(WebCodeWindow(), WINWEBCODE::kIdOk)(); });
         return steps;
@@ -58,7 +65,7 @@ TEST_F(OperatorLogin, AFirstLoginAsksForTheWebCodeStoresItProtectedAndFillsTheSe
     EXPECT_EQ(testing::TextOf(login.HANDLE(), WINLOGIN::kIdAddress), Address());
 
     std::vector<Step> steps = DemoLogin(login);
-    for (Step& step : AnswerWebCode(WebCode())) steps.push_back(std::move(step));
+    for (Step& step : AnswerWebCode(login, WebCode())) steps.push_back(std::move(step));
     EXPECT_EQ(RunModal(login, std::move(steps)), 1);
 
     EXPECT_TRUE(seam.messageBoxes.empty()) << (seam.messageBoxes.empty() ? "" : seam.messageBoxes[0].text);

@@ -30,17 +30,6 @@ std::string PagedScope() {
     return std::string("pg_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
 }
 
-void PagedKey(WORD key) {
-    INPUT inputs[4]{};
-    const WORD keys[] = {VK_CONTROL, key};
-    for (int i = 0; i < 2; ++i) {
-        inputs[i].type = inputs[3 - i].type = INPUT_KEYBOARD;
-        inputs[i].ki.wVk = inputs[3 - i].ki.wVk = keys[i];
-        inputs[3 - i].ki.dwFlags = KEYEVENTF_KEYUP;
-    }
-    ::SendInput(4, inputs, sizeof(INPUT));
-}
-
 class PagedListLive : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -100,7 +89,7 @@ TEST_F(PagedListLive, RealKeysAndClicksAskOnePageEach) {
         Settle();
         for (const auto& key : keys) {
             SCOPED_TRACE(::testing::Message() << (inGrid ? "grid " : "edit ") << key.key);
-            PagedKey(key.key);
+            testing::PressControlKeyWithoutScanCode(key.key);
             Settle();
             EXPECT_EQ(Requests(), ++expected);
             EXPECT_EQ(Text(kPagedPage), std::to_string(key.page));

@@ -62,6 +62,17 @@ bool PressKey(WORD virtualKey, bool control, bool shift) {
     return true;
 }
 
+bool PressControlKeyWithoutScanCode(WORD virtualKey) {
+    INPUT inputs[4]{};
+    const WORD keys[] = {VK_CONTROL, virtualKey};
+    for (int i = 0; i < 2; ++i) {
+        inputs[i].type = inputs[3 - i].type = INPUT_KEYBOARD;
+        inputs[i].ki.wVk = inputs[3 - i].ki.wVk = keys[i];
+        inputs[3 - i].ki.dwFlags = KEYEVENTF_KEYUP;
+    }
+    return ::SendInput(4, inputs, sizeof(INPUT)) == 4;
+}
+
 bool PopupMenuShown() {
     HWND menu = ::FindWindowA("#32768", nullptr);  // the class of Windows' popup menu windows
     return menu && ::IsWindowVisible(menu);

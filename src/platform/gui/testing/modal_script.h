@@ -59,6 +59,9 @@ void SendKey(WORD virtualKey, bool up);
 // Key press and release through the input queue, to the window with the
 // focus; modifiers are held around it. Answers TRUE (usable as a step).
 bool PressKey(WORD virtualKey, bool control = false, bool shift = false);
+// Ctrl + `virtualKey` in one input, by virtual key alone: with a scan code
+// Wine reads the page and arrow keys as the number pad's. TRUE (a step).
+bool PressControlKeyWithoutScanCode(WORD virtualKey);
 // TRUE once a popup menu is on the screen: keys pressed before it shows are
 // lost, so a step that drives a context menu waits for it first.
 bool PopupMenuShown();

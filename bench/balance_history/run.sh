@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# run.sh: builds the history benchmark and runs it under Wine: a history
+# answer of 10,000 bookings to the balance caption, and the history window
+# opened on it (target under 300 ms each).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+cmake -S "$root" -B "$root/build/win64" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake \
+  -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$root/build/win64" -j4 --target history_bench >/dev/null
+"$root/scripts/with-wine.sh" wine "$root/build/win64/tests/members/topup/history_bench.exe"

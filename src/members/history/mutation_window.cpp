@@ -1,0 +1,162 @@
+#include "members/history/mutation_window.h"
+
+#include "choices/buttons/ready_made_buttons.h"
+#include "choices/radio_button/framework_radio_button.h"
+#include "core/helpers/number_helpers.h"
+#include "core/helpers/path_names.h"
+#include "data/grid/framework_browser.h"
+#include "edits/single_line/single_line_edit.h"
+#include "edits/typed/phone_edit.h"
+#include "members/records/history_table.h"
+#include "members/records/member_record.h"
+#include "members/reports/receipt_entry.h"
+#include "platform/grid/data_column.h"
+#include "platform/grid/grid_lines.h"
+#include "platform/grid/key_command.h"
+#include "platform/grid/view_style.h"
+#include "platform/gui/brush.h"
+#include "platform/gui/color.h"
+#include "platform/gui/edits/fixed_text.h"
+#include "platform/gui/edits/multi_line_edit.h"
+#include "platform/gui/font.h"
+#include "session/startup/server_session.h"
+
+namespace brinsolate {
+namespace {
+
+struct HistoryColumn {
+    const char* field;
+    const char* caption;
+    int width;
+    bool money;
+};
+
+constexpr HistoryColumn kHistoryColumns[] = {
+    {"TANGGAL", "DATE", 80, false},   {"PUKUL", "TIME", 40, false},        {"CATATAN", "DESCRIPTION", 200, false},
+    {"DEBET", "DEBIT", 100, true},    {"KREDIT", "CREDIT", 100, true},     {"SALDO", "BALANCE", 100, true},
+    {"CABANG", "BRANCH", 100, false}, {"INPUTIP", "INPUT-IP", 100, false}, {"INPUTCOM", "COMPUTER", 100, false},
+};
+
+constexpr int kTimeColumnAlignment = 771;
+
+}  // namespace
+
+WINMUTATION::WINMUTATION() = default;
+WINMUTATION::~WINMUTATION() = default;
+
+bool WINMUTATION::INIT(const WindowOwner& oOwner, std::shared_ptr<DBMEMBER> oMember,
+                       std::shared_ptr<BASMUTATION> oHistory) {
+    PREINIT();
+    if (!_DIALOGWINDOW::INIT(oOwner, "WinMutation", true)) return false;
+    auto named = [](auto* control, const char* name, const char* caption = "") {
+        control->HyperLabel(HYPERLABEL(Symbol(name), caption));
+        return control;
+    };
+    const auto bigBold = std::make_shared<class FONT>(18, "Tahoma", true);
+    const auto black = std::make_shared<BRUSH>(COLOR(0));
+    // The banner and the balance keep the platform's own painting, so their brushes show.
+    infoText_ = named(OwnControl(std::make_unique<FIXEDTEXT>(this, 101)), "INFOTEXT", "MUTATION");
+    saldo_ = named(OwnControl(std::make_unique<FIXEDTEXT>(this, kIdSaldo)), "SALDO", "...");
+    for (FIXEDTEXT* text : {infoText_, saldo_}) {
+        text->FONT(bigBold);
+        text->BACKGROUND(black);
+        text->TEXTCOLOR(COLOR(2));
+    }
+    FIXEDTEXT* kodeText = named(OwnControl(std::make_unique<FIXEDTEXT>(this, 102)), "KODETEXT", "Code :");
+    kodeText->LUSEDRAWTEXT(false);
+    kode_ = named(OwnControl(std::make_unique<_SINGLELINEEDIT>(this, kIdKode)), "KODE");
+    nama_ = named(OwnControl(std::make_unique<_SINGLELINEEDIT>(this, kIdNama)), "NAMA");
+    alamat_ = named(OwnControl(std::make_unique<MULTILINEEDIT>(this, 111)), "ALAMAT");
+    telepon_ = named(OwnControl(std::make_unique<_SLEPHONE>(this, 112)), "TELEPON");
+    noKtp_ = named(OwnControl(std::make_unique<_SINGLELINEEDIT>(this, 113)), "NOKTP");
+    pria_ = named(OwnControl(std::make_unique<_RADIOBUTTON>(this, 114)), "RBPRIA", "Male");
+    wanita_ = named(OwnControl(std::make_unique<_RADIOBUTTON>(this, 115)), "RBWANITA", "Female");
+    nonAktif_ = named(OwnControl(std::make_unique<_SINGLELINEEDIT>(this, 116)), "NONAKTIF");
+    grid_ = named(OwnControl(std::make_unique<_BBROWSER>(this, kIdGrid)), "BBROWSER1");
+    grid_->FONT(std::make_shared<class FONT>(8, "Tahoma"));
+    grid_->OWNERALIGNMENT(1408);
+    grid_->GRID(std::make_shared<BGRID>(Value(1)));
+    grid_->GRIDINEMPTYAREA = false;
+    named(OwnControl(std::make_unique<_PBPRINT1>(this, kIdPrint)), "BUTTONCETAK", "Print");
+    named(OwnControl(std::make_unique<_PBCLOSE1>(this, kIdClose)), "BUTTONTUTUP", "Clos&e");
+    CAPTION("Mutation");
+    HyperLabel(HYPERLABEL("WINMUTATION"_sym, "Mutation"));
+    const Array pair{Value(std::static_pointer_cast<VOBJECT>(oMember)),
+                     Value(std::static_pointer_cast<VOBJECT>(oHistory))};
+    POSTINIT(Value(RefTo(oOwner.Window())), Value(pair));
+    return true;
+}
+
+void WINMUTATION::POSTINIT(const Value& oOwner, const Value& uArg) {
+    if (uArg.IsArray() && uArg.AsArray().Size() >= 2) {
+        const Array& pair = uArg.AsArray();
+        if (pair[0].IsObject()) member_ = std::dynamic_pointer_cast<DBMEMBER>(pair[0].AsObject());
+        if (pair[1].IsObject()) history_ = std::dynamic_pointer_cast<BASMUTATION>(pair[1].AsObject());
+    }
+    ShowMember();
+    if (history_) {
+        history_->GOBOTTOM();
+        saldo_->CAPTION(VOTRANSFORM(history_->FIELDGET(Value("SALDO")).AsFloat(), Session().CVALUEPICT));
+    }
+    SetUpGrid();
+    _DIALOGWINDOW::POSTINIT(oOwner, uArg);
+    grid_->SETFOCUS();
+}
+
+void WINMUTATION::ShowMember() {
+    for (EDIT* edit : std::initializer_list<EDIT*>{kode_, nama_, alamat_, telepon_, noKtp_, nonAktif_})
+        edit->READONLY(true);
+    pria_->READONLY(true);
+    wanita_->READONLY(true);
+    if (!member_) return;
+    const std::pair<EDIT*, const std::string*> texts[] = {{kode_, &member_->CKODE},
+                                                          {nama_, &member_->CNAMA},
+                                                          {alamat_, &member_->CALAMAT},
+                                                          {telepon_, &member_->CTELEPON},
+                                                          {noKtp_, &member_->CNOKTP}};
+    for (const auto& [edit, text] : texts) edit->VALUE(Value(WithoutTrailingBlanks(*text)));
+    pria_->VALUE(Value(member_->WJENISKEL == 1));
+    wanita_->VALUE(Value(member_->WJENISKEL != 1));
+    nonAktif_->VALUE(Value(member_->DNONAKTIF));
+}
+
+void WINMUTATION::SetUpGrid() {
+    grid_->ALPHABLENDRATIO = 0;
+    grid_->COLUMNALIGNMENT(768);
+    grid_->CAPTIONALIGNMENT(771);
+    grid_->CAPTIONVIEW()->FONT = std::make_shared<class FONT>(8, "Tahoma", true);
+    grid_->CAPTIONHEIGHT(25);
+    grid_->EDITABLE = false;
+    grid_->ROWHEIGHT(22);
+    grid_->VIEWLOGICAS("CHECKBOX"_sym);
+    grid_->CURRENTMODE = Value(49);
+    grid_->CONTEXTMENUMODE = 2;
+    if (!history_) return;
+    Array fields, captions;
+    for (const HistoryColumn& column : kHistoryColumns) {
+        fields.Add(Value(column.field));
+        captions.Add(Value(column.caption));
+    }
+    grid_->USE(history_, Value(fields), Value(), Value(captions));
+    grid_->KEYCOMMAND().ADD(
+        std::make_shared<BKEYCOMMAND>(VK_SPACE, false, false, false, false, RefTo(grid_), "BROWSERCHECKCOLUMN"_sym));
+    const std::string& moneyPicture = Session().CVALUEPICT;
+    for (const HistoryColumn& column : kHistoryColumns) {
+        BDATACOLUMN* shown = grid_->GETCOLUMN(Value(column.field));
+        if (!shown) continue;
+        shown->WIDTH = column.width;
+        if (column.money) shown->PICTURE = moneyPicture;
+    }
+    if (BDATACOLUMN* time = grid_->GETCOLUMN(Value("PUKUL"))) time->DATAVIEW->ALIGNMENT = kTimeColumnAlignment;
+    grid_->SETCHECKBOXES(true, 1, Value(ObjectRef(std::make_shared<COLOR>(0))),
+                         Value(ObjectRef(std::make_shared<BRUSH>(COLOR(2)))));
+    grid_->RECALCULATE();
+    grid_->REFRESH();
+}
+
+void WINMUTATION::BUTTONCETAK() { CETAKMUTASIFORM(this, member_, history_, grid_->CHECKBOXESSELECTEDRECORD()); }
+
+DEFINE_CLASS(WINMUTATION)
+DECLARE_METHODS(WINMUTATION, BUTTONCETAK, BUTTONTUTUP)
+
+}  // namespace brinsolate

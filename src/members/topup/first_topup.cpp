@@ -1,0 +1,20 @@
+#include "members/topup/first_topup.h"
+
+#include "core/boxes/message_boxes.h"
+#include "members/topup/topup_deduct_window.h"
+#include "session/startup/server_session.h"
+
+namespace brinsolate {
+
+void OfferFirstTopUp(WINDOW& form, const std::shared_ptr<DBMEMBER>& oMember) {
+    constexpr std::uint16_t kYesByDefault = 1;
+    if (!BOXASK(&form, "Top Up Value ?", kYesByDefault)) return;
+    Array paymentTypes;
+    if (!Session().LISTLUNTIP(&form, paymentTypes)) return;
+    WINTOPUP dialog;
+    if (!dialog.INIT(&form, oMember)) return;
+    FillPaymentTypes(dialog, paymentTypes);
+    dialog.SHOW();
+}
+
+}  // namespace brinsolate

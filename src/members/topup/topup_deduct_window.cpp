@@ -1,0 +1,208 @@
+#include "members/topup/topup_deduct_window.h"
+
+#include "choices/buttons/ready_made_buttons.h"
+#include "choices/combo_box/framework_combo_box.h"
+#include "choices/radio_button/framework_radio_button.h"
+#include "core/boxes/message_boxes.h"
+#include "core/helpers/path_names.h"
+#include "edits/single_line/single_line_edit.h"
+#include "edits/typed/phone_edit.h"
+#include "members/records/member_record.h"
+#include "members/records/topup_deduct_record.h"
+#include "members/topup/booking_answer.h"
+#include "platform/gui/brush.h"
+#include "platform/gui/color.h"
+#include "platform/gui/edits/fixed_text.h"
+#include "platform/gui/edits/multi_line_edit.h"
+#include "platform/gui/font.h"
+#include "platform/gui/pointer.h"
+#include "session/server/answer_kind.h"
+#include "session/startup/server_session.h"
+#include "utility/busy_windows/wait_window.h"
+
+namespace brinsolate {
+namespace {
+
+constexpr const char* kBookingAmountPicture = "999,999,999";
+
+std::string TrimmedRemark(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : WithoutTrailingBlanks(text.substr(first));
+}
+
+// The dialog stays disabled while it books: the please-wait window lets the
+// queue run, and a second Save or a Close must not reach it mid-request.
+class BookingInProgress {
+public:
+    BookingInProgress(WINDOW& dialog, bool& flag) : dialog_(dialog.HANDLE()), flag_(flag) {
+        flag_ = true;
+        ::EnableWindow(dialog_, FALSE);
+    }
+    ~BookingInProgress() {
+        ::EnableWindow(dialog_, TRUE);
+        flag_ = false;
+    }
+    BookingInProgress(const BookingInProgress&) = delete;
+    BookingInProgress& operator=(const BookingInProgress&) = delete;
+
+private:
+    HWND dialog_;
+    bool& flag_;
+};
+
+}  // namespace
+
+_WINTOPUPDEDUCT::_WINTOPUPDEDUCT() = default;
+_WINTOPUPDEDUCT::~_WINTOPUPDEDUCT() = default;
+
+bool _WINTOPUPDEDUCT::INIT(const WindowOwner& oOwner, std::shared_ptr<DBMEMBER> oMember) {
+    PREINIT();
+    if (!_DIALOGWINDOW::INIT(oOwner, "WinTopUpDeduct", true)) return false;
+    auto named = [](auto* control, const char* name, const char* caption = "") {
+        control->HyperLabel(HYPERLABEL(Symbol(name), caption));
+        return control;
+    };
+    auto label = [&](int id, const char* name, const char* caption) {
+        FIXEDTEXT* text = named(OwnControl(std::make_unique<FIXEDTEXT>(this, id)), name, caption);
+        text->LUSEDRAWTEXT(false);
+        return text;
+    };
+    // The banner keeps the platform's own painting, so its brush shows.
+    ODCINFOTEXT = named(OwnControl(std::make_unique<FIXEDTEXT>(this, kIdInfoText)), "INFOTEXT", "TOP UP");
+    ODCINFOTEXT->FONT(std::make_shared<class FONT>(18, "Tahoma", true));
+    ODCINFOTEXT->BACKGROUND(std::make_shared<BRUSH>(COLOR(0)));
+    ODCINFOTEXT->TEXTCOLOR(COLOR(2));
+    ODCKODETEXT = label(103, "KODETEXT", "Code :");
+    const auto smallBold = std::make_shared<class FONT>(8, "Tahoma", true);
+    ODCTOPUPTEXT = label(112, "TOPUPTEXT", "TOP UP :");
+    ODCCATATANTOPUPTEXT = label(113, "CATATANTOPUPTEXT", "Remarks :");
+    for (FIXEDTEXT* text : {ODCTOPUPTEXT, ODCCATATANTOPUPTEXT}) {
+        text->FONT(smallBold);
+        text->TEXTCOLOR(COLOR(128, 0, 0));
+    }
+    ODCKODE = named(OwnControl(std::make_unique<_SINGLELINEEDIT>(this, kIdKode)), "KODE");
+    ODCNAMA = named(OwnControl(std::make_unique<_SINGLELINEEDIT>(this, kIdNama)), "NAMA");
+    ODCALAMAT = named(OwnControl(std::make_unique<MULTILINEEDIT>(this, 116)), "ALAMAT");
+    ODCTELEPON = named(OwnControl(std::make_unique<_SLEPHONE>(this, 117)), "TELEPON");
+    ODCNOKTP = named(OwnControl(std::make_unique<_SINGLELINEEDIT>(this, 118)), "NOKTP");
+    ODCTGLLAHIR = named(OwnControl(std::make_unique<_SINGLELINEEDIT>(this, 119)), "TGLLAHIR");
+    OCCRBPRIA = named(OwnControl(std::make_unique<_RADIOBUTTON>(this, kIdPria)), "RBPRIA", "Male");
+    OCCRBWANITA = named(OwnControl(std::make_unique<_RADIOBUTTON>(this, kIdWanita)), "RBWANITA", "Female");
+    ODCEMAIL = named(OwnControl(std::make_unique<_SINGLELINEEDIT>(this, 122)), "EMAIL");
+    ODCCATATAN = named(OwnControl(std::make_unique<MULTILINEEDIT>(this, 123)), "CATATAN");
+    ODCNONAKTIF = named(OwnControl(std::make_unique<_SINGLELINEEDIT>(this, 124)), "NONAKTIF");
+    ODCTOPUP = named(OwnControl(std::make_unique<_SINGLELINEEDIT>(this, kIdTopUp)), "TOPUP");
+    ODCTOPUP->PICTURE(kBookingAmountPicture);
+    ODCTOPUP->FONT(smallBold);
+    ODCTIPEPEMBAYARAN = named(OwnControl(std::make_unique<_COMBOBOX>(this, kIdTipePembayaran)), "TIPEPEMBAYARAN");
+    ODCCATATANTOPUP = named(OwnControl(std::make_unique<_SINGLELINEEDIT>(this, kIdCatatanTopUp)), "CATATANTOPUP");
+    ODCCATATANTOPUP->TEXTLIMIT(100);
+    OCCBUTTONSIMPAN = named(OwnControl(std::make_unique<_PBSAVE1>(this, kIdSave)), "BUTTONSIMPAN", "&Save");
+    OCCBUTTONTUTUP = named(OwnControl(std::make_unique<_PBCLOSE1>(this, kIdClose)), "BUTTONTUTUP", "Clos&e");
+    CAPTION("TopUp / Deduct");
+    HyperLabel(HYPERLABEL("_WINTOPUPDEDUCT"_sym, "TopUp / Deduct"));
+    POSTINIT(Value(RefTo(oOwner.Window())), Value(std::static_pointer_cast<VOBJECT>(oMember)));
+    return true;
+}
+
+void _WINTOPUPDEDUCT::POSTINIT(const Value& oOwner, const Value& oMember) {
+    member_ = oMember.IsObject() ? std::dynamic_pointer_cast<DBMEMBER>(oMember.AsObject()) : nullptr;
+    if (member_) {
+        memberId_ = member_->LIID;
+        const std::pair<EDIT*, const std::string*> texts[] = {
+            {ODCKODE, &member_->CKODE},       {ODCNAMA, &member_->CNAMA},   {ODCALAMAT, &member_->CALAMAT},
+            {ODCTELEPON, &member_->CTELEPON}, {ODCNOKTP, &member_->CNOKTP}, {ODCEMAIL, &member_->CEMAIL},
+            {ODCCATATAN, &member_->CCATATAN}};
+        for (const auto& [edit, text] : texts) edit->VALUE(Value(WithoutTrailingBlanks(*text)));
+        ODCTGLLAHIR->VALUE(Value(member_->DTGLLAHIR));
+        ODCNONAKTIF->VALUE(Value(member_->DNONAKTIF));
+        OCCRBPRIA->VALUE(Value(member_->WJENISKEL == 1));
+        OCCRBWANITA->VALUE(Value(member_->WJENISKEL != 1));
+    }
+    for (EDIT* edit : std::initializer_list<EDIT*>{ODCKODE, ODCNAMA, ODCALAMAT, ODCTELEPON, ODCNOKTP, ODCTGLLAHIR,
+                                                   ODCEMAIL, ODCCATATAN, ODCNONAKTIF})
+        edit->READONLY(true);
+    OCCRBPRIA->READONLY(true);
+    OCCRBWANITA->READONLY(true);
+    ODCTOPUP->VALUE(Value(0));
+    ODCCATATANTOPUP->VALUE(Value(std::string()));
+    _DIALOGWINDOW::POSTINIT(oOwner, oMember);
+    ODCTOPUP->SETFOCUS();
+}
+
+void _WINTOPUPDEDUCT::ShowKind() {
+    const BookingKind& kind = Kind();
+    CAPTION(kind.caption);
+    ODCINFOTEXT->CAPTION(kind.banner);
+    ODCINFOTEXT->TEXTCOLOR(COLOR(kind.bannerColor));
+    ODCTOPUPTEXT->CAPTION(kind.amountLabel);
+}
+
+void _WINTOPUPDEDUCT::BUTTONSIMPAN() {
+    if (saving_) return;
+    const BookingKind& kind = Kind();
+    // A negative amount would book the opposite operation under this one's right.
+    if (ODCTOPUP->VALUE().AsFloat() <= 0) {
+        BOXERROR(this, kind.zeroAmountText);
+        ODCTOPUP->SETFOCUS();
+        return;
+    }
+    std::string answer;
+    bool complete = false;
+    {
+        BookingInProgress booking(*this, saving_);
+        POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kBusy));
+        WINTUNGGU wait;
+        const bool shown = wait.INIT(this);
+        if (shown) wait.SHOW();
+        answer = PostBooking();
+        if (IsOkAnswer(answer)) operation_ = RecordOf(answer, complete);
+        if (shown) wait.ENDDIALOG();
+        POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kArrow));
+    }
+    if (!IsOkAnswer(answer)) {
+        BOXERROR(this, answer);
+        ODCTOPUP->SETFOCUS();
+        return;
+    }
+    AfterBooking();
+    BOXINFO(this, "Successfully", "Data successfully recorded !");
+    // Without the new balance the receipt would print a wrong one.
+    if (complete) kind.receipt(this, member_, operation_);
+    ENDDIALOG(1);
+}
+
+std::string _WINTOPUPDEDUCT::PostBooking() {
+    QZHTTP& session = Session();
+    session.DATARESET();
+    session.DATAADD("id", Value(memberId_));
+    session.DATAADD("luntip", ODCTIPEPEMBAYARAN->VALUE());
+    session.DATAADD("nilai", ODCTOPUP->VALUE());
+    session.DATAADD("catatan", Value(ODCCATATANTOPUP->CURRENTTEXT()));
+    session.DATAADD("validasi", Value(member_ ? member_->VALIDASI() : std::string()));
+    return session.GETDOCUMENT(Kind().page);
+}
+
+std::shared_ptr<DBTOPUPDEDUCT> _WINTOPUPDEDUCT::RecordOf(const std::string& answer, bool& complete) const {
+    auto record = std::make_shared<DBTOPUPDEDUCT>();
+    complete = ReadBookingAnswer(answer, *record);
+    record->DWLUNTIPID = ODCTIPEPEMBAYARAN->VALUE().AsDword();
+    record->CLUNTIPE = ODCTIPEPEMBAYARAN->CURRENTTEXT();
+    record->FNILAI = ODCTOPUP->VALUE().AsFloat();
+    record->CREMARKS = TrimmedRemark(ODCCATATANTOPUP->CURRENTTEXT());
+    return record;
+}
+
+void FillPaymentTypes(_WINTOPUPDEDUCT& dialog, const Array& aPaymentTypes) {
+    if (aPaymentTypes.Size() == 0) return;
+    _COMBOBOX& box = *dialog.ODCTIPEPEMBAYARAN;
+    box.SHOW();
+    box.FILLUSING(aPaymentTypes);
+    box.CURRENTITEMNO(1);
+    box.INITREGVALUE();
+}
+
+DEFINE_CLASS(_WINTOPUPDEDUCT)
+DECLARE_METHODS(_WINTOPUPDEDUCT, BUTTONSIMPAN, BUTTONTUTUP)
+
+}  // namespace brinsolate

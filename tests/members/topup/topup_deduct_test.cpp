@@ -1,0 +1,296 @@
+// Top-up and deduct against the test web server: the booking with its
+// payment type, remark and card check, the display echo, the success box and
+// the printed receipt; refusals that keep the dialog open and book nothing;
+// the payment-type list and its faults.
+#include "members/topup/topup_deduct_window.h"
+
+#include "booking_fixture.h"
+#include "devices/display_forwarders.h"
+#include "devices/port_display.h"
+#include "edits/single_line/single_line_edit.h"
+#include "linked_port.h"
+#include "live_server.h"
+#include "members/records/member_record.h"
+#include "members/records/topup_deduct_record.h"
+#include "members/reports/receipt_windows.h"
+#include "platform/gui/app.h"
+#include "platform/runtime/national_format.h"
+#include "printed_pages.h"
+#include "session/server/request_form.h"
+#include "session/startup/server_session.h"
+
+namespace brinsolate::test {
+namespace {
+
+Step FocusOnItem(const WINDOW& dialog, int id) {
+    return [&dialog, id] {
+        HWND item = ::GetDlgItem(dialog.HANDLE(), id);
+        ::SetFocus(item);
+        return ::GetFocus() == item;
+    };
+}
+
+Step ClickItem(const WINDOW& dialog, int id) {
+    return [&dialog, id] { return ::PostMessageA(::GetDlgItem(dialog.HANDLE(), id), BM_CLICK, 0, 0) != FALSE; };
+}
+
+// The global display on COM5 with its rotation off, as the main window
+// leaves it before it opens a booking; `columns` 1 to 12 make it a
+// calculator-type display.
+class DisplayOnLinkedPort {
+public:
+    explicit DisplayOnLinkedPort(uint16_t columns = 20) {
+        PORTDISPLAY settings;
+        settings.PORT("COM5");
+        settings.WTOTALKOLOM = columns;
+        settings.REGISTRYSAVE();
+        SYSTEMPREPAREPORTS();
+        PORTDISPLAYMESSOFF();
+        peer.Received();
+    }
+    ~DisplayOnLinkedPort() { SYSTEMCLOSEPORTS(); }
+    DisplayOnLinkedPort(const DisplayOnLinkedPort&) = delete;
+    DisplayOnLinkedPort& operator=(const DisplayOnLinkedPort&) = delete;
+
+    testing::LinkedPort peer;
+};
+
+class TopUpDeduct : public BookingTest {
+protected:
+    // Steps that replace the amount with `digits`, typed.
+    std::vector<Step> TypeAmount(const WINDOW& dialog, const std::string& digits) {
+        return Then({FocusOnItem(dialog, _WINTOPUPDEDUCT::kIdTopUp), [] { return testing::PressKey(VK_DELETE); }},
+                    TypeSteps(digits));
+    }
+};
+
+TEST_F(TopUpDeduct, ATopUpByCardIsBookedEchoedAndPrinted) {
+    Settings("paymenttypes=2");
+    DisplayOnLinkedPort display;
+    ASSERT_TRUE(display.peer.IsOpen());
+    const std::shared_ptr<DBMEMBER> member = MemberWithCard("T-1", "Siti Rahayu", "A1B2C3D4");
+    ASSERT_NE(member, nullptr);
+    Array types;
+    ASSERT_TRUE(Session().LISTLUNTIP(nullptr, types));
+    ASSERT_EQ(types.Size(), 2u);
+
+    WINTOPUP dialog;
+    ASSERT_TRUE(dialog.INIT(nullptr, member));
+    FillPaymentTypes(dialog, types);
+    EXPECT_EQ(testing::TextOf(dialog.HANDLE(), _WINTOPUPDEDUCT::kIdInfoText), "TOP UP");
+    EXPECT_EQ(testing::TextOf(dialog.HANDLE(), _WINTOPUPDEDUCT::kIdNama), "Siti Rahayu");
+    seam.AnswerMessageBoxes({IDOK, IDNO});  // the success box, then "Preview?" No: print
+    std::string echoed, whileTypingElsewhere;
+    HWND receipt = nullptr;
+    std::vector<Step> steps = TypeAmount(dialog, "150000");
+    steps.push_back([&] {
+        echoed = display.peer.Received();
+        return true;
+    });
+    steps = Then(std::move(steps), PickListItem(dialog.HANDLE(), _WINTOPUPDEDUCT::kIdTipePembayaran, 1));
+    steps.push_back(FocusOnItem(dialog, _WINTOPUPDEDUCT::kIdCatatanTopUp));
+    steps = Then(std::move(steps), TypeSteps("  at counter "));
+    steps.push_back([&] {
+        whileTypingElsewhere = display.peer.Received(200);
+        return true;
+    });
+    steps.push_back(ClickItem(dialog, _WINTOPUPDEDUCT::kIdSave));
+    steps.push_back(ActiveTitled("Print", receipt));
+    steps.push_back([&] { return testing::ClickControl(receipt, WINCETAK::kIdPrint); });
+    steps.push_back([&] { return testing::ClickControl(receipt, WINCETAK::kIdClose); });
+    EXPECT_EQ(RunModal(dialog, std::move(steps)), 1);
+
+    const std::string lastEcho = echoed.substr(std::min(echoed.size(), echoed.rfind('\x0C')));
+    EXPECT_NE(lastEcho.find("TOP UP..."), std::string::npos) << lastEcho;
+    EXPECT_NE(lastEcho.find("             150.000"), std::string::npos) << lastEcho;
+    EXPECT_EQ(whileTypingElsewhere, "") << "the payment type and the remark are not echoed";
+    EXPECT_NE(display.peer.Received().find('\x0C'), std::string::npos) << "cleared after the booking";
+    EXPECT_TRUE(PORTDISPLAY::RotationOn);
+
+    ASSERT_GE(seam.messageBoxes.size(), 1u);
+    EXPECT_EQ(seam.messageBoxes[0].caption, "Successfully");
+    EXPECT_EQ(seam.messageBoxes[0].text, "Data successfully recorded !");
+    const std::shared_ptr<DBTOPUPDEDUCT>& booked = dialog.RecordedOperation();
+    ASSERT_NE(booked, nullptr);
+    EXPECT_GT(booked->LIID, 0);
+    EXPECT_EQ(booked->DWLUNTIPID, 2u);
+    EXPECT_EQ(booked->CLUNTIPE, "Type 2");
+    EXPECT_EQ(booked->FNILAI, 150000);
+    EXPECT_EQ(booked->FSALDO, 150000);
+    EXPECT_EQ(booked->CREMARKS, "at counter");
+    const std::string history = HistoryAnswer(member->LIID);
+    EXPECT_NE(history.find("\"catatan\":\"at counter\",\"debet\":150000"), std::string::npos) << history;
+
+    const std::vector<std::string> pages = report::testing::PrintedPages(1);
+    ASSERT_EQ(pages.size(), 1u);
+    for (const std::string& text : {std::string("Siti Rahayu"), std::string("Type 2"), std::string("150.000,00"),
+                                    DateToText(booked->DTANGGAL), booked->CPUKUL.substr(0, 5)})
+        EXPECT_NE(pages[0].find(text), std::string::npos) << text << " in:\n" << pages[0];
+}
+
+TEST_F(TopUpDeduct, ACalculatorDisplayGetsThePlainAmountAndEscLeavesTheRotationOn) {
+    DisplayOnLinkedPort display(8);
+    AddMember("C-1", "Calc");
+    WINTOPUP dialog;
+    ASSERT_TRUE(dialog.INIT(nullptr, ServerMember("C-1")));
+    std::string echoed;
+    std::vector<Step> steps = TypeAmount(dialog, "1250");
+    steps.push_back([&] {
+        echoed = display.peer.Received();
+        return testing::PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(RunModal(dialog, std::move(steps)), 0);
+    EXPECT_NE(echoed.find("1250"), std::string::npos) << echoed;
+    EXPECT_EQ(echoed.find("TOP UP"), std::string::npos) << "no title on a calculator display: " << echoed;
+    EXPECT_EQ(echoed.find("1.250"), std::string::npos) << "a plain number: " << echoed;
+    EXPECT_TRUE(PORTDISPLAY::RotationOn);
+    EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 0);
+}
+
+TEST_F(TopUpDeduct, ADeductBeyondTheBalanceIsRefusedThenOneWithinItIsBookedWithoutTheDisplay) {
+    DisplayOnLinkedPort display;
+    const int32_t id = AddMember("D-1", "Budi");
+    ASSERT_EQ(Book("/jsphp/mutasidebet.php", id, "100000").rfind("Ok:", 0), 0u);
+    WINDEDUCT dialog;
+    ASSERT_TRUE(dialog.INIT(nullptr, ServerMember("D-1")));
+    EXPECT_EQ(testing::TextOf(dialog.HANDLE(), _WINTOPUPDEDUCT::kIdInfoText), "DEDUCT");
+    HWND receipt = nullptr;
+    std::vector<Step> steps = TypeAmount(dialog, "250000");
+    steps.push_back(ClickItem(dialog, _WINTOPUPDEDUCT::kIdSave));
+    steps.push_back([&] { return seam.messageBoxes.size() == 1; });
+    steps.push_back([&] {
+        EXPECT_EQ(::GetFocus(), ::GetDlgItem(dialog.HANDLE(), _WINTOPUPDEDUCT::kIdTopUp));
+        EXPECT_EQ(dialog.RecordedOperation(), nullptr);
+        return true;
+    });
+    steps = Then(std::move(steps), TypeAmount(dialog, "40000"));
+    steps.push_back(ClickItem(dialog, _WINTOPUPDEDUCT::kIdSave));
+    steps.push_back(ActiveTitled("Print", receipt));
+    steps.push_back([&] { return testing::ClickControl(receipt, WINCETAK::kIdClose); });
+    EXPECT_EQ(RunModal(dialog, std::move(steps)), 1);
+
+    ASSERT_EQ(seam.messageBoxes.size(), 2u);
+    EXPECT_EQ(seam.messageBoxes[0].text, "Insufficient balance ! Balance : 100000");
+    EXPECT_EQ(seam.messageBoxes[1].text, "Data successfully recorded !");
+    EXPECT_EQ(dialog.RecordedOperation()->FSALDO, 60000);
+    EXPECT_EQ(display.peer.Received(200), "") << "a deduct never writes to the display";
+    EXPECT_EQ(Requests("/jsphp/mutasikredit.php"), 2);
+}
+
+TEST_F(TopUpDeduct, RefusalsKeepTheDialogOpenAndBookNothing) {
+    const std::shared_ptr<DBMEMBER> member = MemberWithCard("R-1", "Rina", "0A0B0C0D");
+    ASSERT_NE(member, nullptr);
+    auto otherCard = std::make_shared<DBMEMBER>(*member);
+    otherCard->CSERIALNUM = "FFFF0000";
+    struct RefusalCase {
+        const char* what;
+        std::shared_ptr<DBMEMBER> member;
+        std::function<void(WINDEDUCT&)> enter;
+        const char* box;  // the box's text begins with it; "" for "any server text"
+    };
+    const RefusalCase cases[] = {
+        {"zero amount", member, [](WINDEDUCT&) {}, "Empty field Deduct !"},
+        {"negative amount", member, [](WINDEDUCT& d) { d.ODCTOPUP->VALUE(Value(-5)); }, "Empty field Deduct !"},
+        {"another card", otherCard, [](WINDEDUCT& d) { d.ODCTOPUP->VALUE(Value(5)); }, ""},
+        {"a remark the form refuses", member,
+         [](WINDEDUCT& d) {
+             d.ODCTOPUP->VALUE(Value(5));
+             d.ODCCATATANTOPUP->VALUE(Value("x" + std::string(kFormBoundary)));
+         },
+         "HTTP: "},
+    };
+    for (const RefusalCase& c : cases) {
+        seam.messageBoxes.clear();
+        WINDEDUCT dialog;
+        ASSERT_TRUE(dialog.INIT(nullptr, c.member));
+        c.enter(dialog);
+        std::vector<Step> steps{
+            ClickItem(dialog, _WINTOPUPDEDUCT::kIdSave), [&] { return seam.messageBoxes.size() == 1; },
+            [&] {
+                EXPECT_EQ(::GetFocus(), ::GetDlgItem(dialog.HANDLE(), _WINTOPUPDEDUCT::kIdTopUp)) << c.what;
+                dialog.ENDDIALOG(0);
+                return true;
+            }};
+        EXPECT_EQ(RunModal(dialog, std::move(steps)), 0) << c.what;
+        ASSERT_EQ(seam.messageBoxes.size(), 1u) << c.what;
+        if (*c.box) EXPECT_EQ(seam.messageBoxes[0].text.rfind(c.box, 0), 0u) << seam.messageBoxes[0].text;
+        else EXPECT_EQ(seam.messageBoxes[0].text.rfind("Ok:", 0), std::string::npos) << c.what;
+    }
+    EXPECT_EQ(Requests("/jsphp/mutasikredit.php"), 1) << "only the request with another card went out";
+    EXPECT_EQ(HistoryAnswer(member->LIID).find("\"id\":"), std::string::npos) << "nothing was booked";
+}
+
+TEST_F(TopUpDeduct, ASecondSaveWhileTheRequestRunsBooksNothingTwice) {
+    const int32_t id = AddMember("S-1", "Slow");
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/mutasidebet.php", "slow", "1"), "Ok:1");
+    WINTOPUP dialog;
+    ASSERT_TRUE(dialog.INIT(nullptr, ServerMember("S-1")));
+    dialog.ODCTOPUP->VALUE(Value(700));
+    seam.AnswerMessageBoxes({IDOK});
+    int pumped = 0;
+    // The transport lets the queue run while it waits: a second Save arrives then.
+    Session().SetMessagePump([&] {
+        if (++pumped == 1) dialog.BUTTONSIMPAN();
+        ApplicationExec(1);
+    });
+    HWND receipt = nullptr;
+    EXPECT_EQ(RunModal(dialog, {ClickItem(dialog, _WINTOPUPDEDUCT::kIdSave), ActiveTitled("Print", receipt),
+                                [&] { return testing::ClickControl(receipt, WINCETAK::kIdClose); }}),
+              1);
+    Session().SetMessagePump([] { ApplicationExec(1); });
+    EXPECT_GE(pumped, 1);
+    EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 1);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Data successfully recorded !"});
+    EXPECT_NE(HistoryAnswer(id).find("\"saldo\":700,"), std::string::npos);
+}
+
+TEST_F(TopUpDeduct, AnOkAnswerWithoutItsBalanceIsRecordedWithoutAReceipt) {
+    AddMember("P-1", "Part");
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/mutasidebet.php", "text", "Ok:9;20240131 09:30"), "Ok:1");
+    WINTOPUP dialog;
+    ASSERT_TRUE(dialog.INIT(nullptr, ServerMember("P-1")));
+    dialog.ODCTOPUP->VALUE(Value(500));
+    seam.AnswerMessageBoxes({IDOK});
+    EXPECT_EQ(RunModal(dialog, {ClickItem(dialog, _WINTOPUPDEDUCT::kIdSave)}), 1);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Data successfully recorded !"}) << "no receipt asked about";
+    EXPECT_EQ(dialog.RecordedOperation()->LIID, 9);
+}
+
+TEST_F(TopUpDeduct, ThePaymentTypeListReportsWhatItCannotRead) {
+    struct ListCase {
+        const char* answer;
+        bool result;
+        const char* boxStart;  // nullptr: no box
+    };
+    const ListCase cases[] = {
+        {"Not allowed !", false, "Not allowed !"},
+        {"{\"rows\":[{\"id\":1,", false, ""},
+        {"{\"records\":0}", true, nullptr},
+        {"{\"rows\":[7,{\"id\":4,\"lunastipe\":\"Card\"}]}", true, nullptr},
+    };
+    for (const ListCase& c : cases) {
+        seam.messageBoxes.clear();
+        ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/luntiplistall.php", "text", c.answer), "Ok:1");
+        Array types;
+        EXPECT_EQ(Session().LISTLUNTIP(nullptr, types), c.result) << c.answer;
+        if (!c.boxStart) {
+            EXPECT_EQ(BoxTexts(), std::vector<std::string>{}) << c.answer;
+            continue;
+        }
+        ASSERT_EQ(seam.messageBoxes.size(), 1u) << c.answer;
+        EXPECT_NE(seam.messageBoxes[0].text.find(c.answer), std::string::npos) << seam.messageBoxes[0].text;
+        EXPECT_EQ(seam.messageBoxes[0].text.rfind(c.boxStart, 0), 0u) << seam.messageBoxes[0].text;
+        EXPECT_EQ(types.Size(), 0u);
+    }
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/luntiplistall.php", "text",
+                                   "{\"rows\":[7,{\"id\":4,\"lunastipe\":\"Card\"}]}"),
+              "Ok:1");
+    Array types;
+    ASSERT_TRUE(Session().LISTLUNTIP(nullptr, types));
+    ASSERT_EQ(types.Size(), 1u) << "a row that is no object is left out";
+    EXPECT_EQ(types[0].AsArray()[0].AsString(), "Card");
+    EXPECT_EQ(types[0].AsArray()[1].AsDword(), 4u);
+}
+
+}  // namespace
+}  // namespace brinsolate::test
