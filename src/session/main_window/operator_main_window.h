@@ -56,11 +56,16 @@ class WINSTARTING : public _WINSTARTING {
     // Type of Payment and Print Setup: their windows (setup_buttons.cpp).
     void BUTTONTIPEPEMBAYARAN();
     void BUTTONCETAKSETUP();
-    // Branch check; "NEW MEMBER..." on the display; the new member form
-    // (member_buttons.cpp).
+    // Branch check; in voucher mode the payment types; "NEW MEMBER..." on
+    // the display; the new member form (member_buttons.cpp).
     void BUTTONPELANGGANBARU();
     // Branch check; the member search; the member's form.
     void BUTTONPELANGGANEDIT();
+    // Branch check; "TOP UP..." on the display; the member by card, the
+    // payment types, the top-up dialog (booking_buttons.cpp).
+    void BUTTONTAMBAHNILAI();
+    // As the top-up, without a display title: the deduct dialog.
+    void BUTTONKURANGNILAI();
     // Branch check; the card registration window (card_buttons.cpp).
     void BUTTONREGISTERACR120();
     // The member search; an active member's id onto a blank card; the

@@ -11,14 +11,17 @@
 #include "devices/port_display.h"
 #include "linked_port.h"
 #include "live_server.h"
+#include "members/balance/balance_window.h"
 #include "members/form/member_form.h"
 #include "members/payment_types/payment_types_window.h"
 #include "members/records/member_record.h"
 #include "members/reports/print_setup_window.h"
 #include "members/search/member_find.h"
+#include "members/topup/topup_deduct_window.h"
 #include "session/cards/card_layout.h"
 #include "session/cards/issue_window.h"
 #include "session/cards/register_window.h"
+#include "session/main_window/balance_main_window.h"
 #include "session/main_window/operator_main_window.h"
 #include "session/server/answer_kind.h"
 #include "session/startup/server_session.h"
@@ -69,9 +72,10 @@ protected:
     }
 
     // Clicks the button; `steps` run in what it opens.
-    void Click(int id, std::vector<Step> steps) {
+    void Click(int id, std::vector<Step> steps) { Click(*main_, id, std::move(steps)); }
+    static void Click(WINDOW& window, int id, std::vector<Step> steps) {
         ModalScript script(std::move(steps));
-        ASSERT_TRUE(testing::ClickControl(main_->SurfaceHandle(), id));
+        ASSERT_TRUE(testing::ClickControl(window.SurfaceHandle(), id));
         EXPECT_TRUE(script.Finished());
     }
 
@@ -133,13 +137,20 @@ protected:
 TEST_F(MainWindowOperations, WithoutABranchOnlyTheCardIssueAndWriteOffWork) {
     const int32_t id = AddMember("NB-1", "No Branch").first;
     Session().IKODECABANG = 0;
-    for (int button : {W::kIdNewMember, W::kIdEditMember, W::kIdRegisterCard, W::kIdResetPin}) {
+    for (int button : {W::kIdNewMember, W::kIdEditMember, W::kIdTopUp, W::kIdDeduct, W::kIdRegisterCard,
+                       W::kIdCheckBalance, W::kIdResetPin}) {
         SCOPED_TRACE(button);
         seam_.messageBoxes.clear();
         Click(button, {});  // a window that opened would outlive the script and fail it
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{kNoBranch});
         EXPECT_EQ(peer_.Received(300), "") << "no title";
     }
+    seam_.messageBoxes.clear();
+    WINSTARTING2 station;
+    ASSERT_TRUE(station.INIT(nullptr));
+    station.SHOW(SW_SHOWNORMAL);
+    Click(station, WINSTARTING2::kIdCheckBalance, {});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{kNoBranch}) << "the balance-check window's button";
     EXPECT_EQ(Requests("/jsphp/pelangcari.php"), 0) << "no search";
 
     seam_.messageBoxes.clear();
@@ -161,7 +172,7 @@ TEST_F(MainWindowOperations, WithoutABranchOnlyTheCardIssueAndWriteOffWork) {
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
 }
 
-TEST_F(MainWindowOperations, OnlyNewMemberWritesATitleAndItsFormTurnsTheRotationBackOn) {
+TEST_F(MainWindowOperations, NewMemberTopUpAndCheckBalanceWriteTheirTitlesOnTheDisplay) {
     AddMember("T-1", "Title Member");
     const struct {
         const char* name;
@@ -193,10 +204,19 @@ TEST_F(MainWindowOperations, OnlyNewMemberWritesATitleAndItsFormTurnsTheRotation
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        PORTDISPLAYMESSON();  // as the last operation's window left it
         Click(c.button, c.steps);
         EXPECT_EQ(peer_.Received(300), c.bytes);
-        EXPECT_TRUE(PORTDISPLAY::RotationOn);
     }
+
+    Session().LUSEACR120 = false;  // the station then waits with the member search, which stays closed
+    PORTDISPLAYMESSON();
+    Click(W::kIdCheckBalance, {WindowShown(kFindCaption), ClickInWindow(kFindCaption, WINMEMBERFIND::kIdClose),
+                               WindowShown("Balance"), ClickInWindow("Balance", WINSALDO::kIdClose)});
+    const std::string balanceBytes = peer_.Received(300);
+    EXPECT_EQ(balanceBytes.rfind("\x0C" + kCursorHome + "CHECK BALANCE...    ", 0), 0u)
+        << balanceBytes << " (the station writes its own after the title)";
+    Session().LUSEACR120 = true;
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
 
     SaveDisplay(8);  // a calculator display shows numbers only
@@ -205,6 +225,7 @@ TEST_F(MainWindowOperations, OnlyNewMemberWritesATitleAndItsFormTurnsTheRotation
     peer_.Received();
     Click(W::kIdNewMember, {WindowShown("Member"), ClickInWindow("Member", WINMEMBER::kIdClose)});
     EXPECT_EQ(peer_.Received(300), "\x0C");
+    EXPECT_TRUE(PORTDISPLAY::RotationOn) << "the form switched the rotating texts on again";
 }
 
 TEST_F(MainWindowOperations, TheAdministratorsButtonsOpenTheirWindows) {
@@ -225,6 +246,70 @@ TEST_F(MainWindowOperations, TheAdministratorsButtonsOpenTheirWindows) {
                              return true;
                          },
                          ClickInWindow(c.caption, c.close)});
+    }
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
+}
+
+// The items of a combo box.
+std::vector<std::string> BoxItems(HWND box) {
+    std::vector<std::string> items;
+    for (LRESULT n = 0, count = ::SendMessageA(box, CB_GETCOUNT, 0, 0); n < count; ++n) {
+        std::string text(size_t(::SendMessageA(box, CB_GETLBTEXTLEN, WPARAM(n), 0)), '\0');
+        ::SendMessageA(box, CB_GETLBTEXT, WPARAM(n), LPARAM(text.data()));
+        items.push_back(text);
+    }
+    return items;
+}
+
+TEST_F(MainWindowOperations, ATopUpOpensOnlyWithThePaymentTypesLoaded) {
+    const int32_t id = AddMember("TU-1", "Top Up Member").first;
+    MakeCard("member", kMemberCardUid, kDemoCardKey, id);
+    ASSERT_EQ(Post("/jsphp/pelangedit2.php", {{"id", Value(id)}, {"serial", Value(kMemberCardSerial)}}),
+              "Ok:" + std::to_string(id));
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/luntiplistall.php", "text", "Types%20down%20%21"), "Ok:1");
+    const std::vector<Step> byCard = {WindowShown(kFindCaption), [&] {
+                                          Present("member");
+                                          return true;
+                                      }};
+    Click(W::kIdTopUp, byCard);  // a top-up dialog would outlive the script and fail it
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Types down !"});
+    EXPECT_EQ(Requests("/jsphp/pelangcari.php"), 1) << "the member was found";
+
+    seam_.messageBoxes.clear();
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/luntiplistall.php", ""), "Ok:1");
+    ASSERT_EQ(folder_.RemoveCard(), "");
+    std::vector<Step> steps = byCard;
+    steps.push_back(WindowShown("Top Up"));
+    steps.push_back([] {
+        HWND box = ::GetDlgItem(WindowCaptioned("Top Up"), _WINTOPUPDEDUCT::kIdTipePembayaran);
+        EXPECT_TRUE(::IsWindowVisible(box));
+        EXPECT_EQ(BoxItems(box), (std::vector<std::string>{"Cash", "Debit Card", "Transfer"}));
+        EXPECT_EQ(::SendMessageA(box, CB_GETCURSEL, 0, 0), 0) << "the first type";
+        return true;
+    });
+    steps.push_back(ClickInWindow("Top Up", _WINTOPUPDEDUCT::kIdClose));
+    Click(W::kIdTopUp, steps);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
+}
+
+TEST_F(MainWindowOperations, AVoucherRegisterOffersThePaymentTypesOnlyWhenThereAreSome) {
+    Session().LVOUCHER = true;
+    const struct {
+        const char* types;
+        std::vector<std::string> items;
+    } cases[] = {{"0", {}}, {"2", {"Type 1", "Type 2"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.types);
+        ASSERT_EQ(testing::SwitchSettings(Scope(), std::string("paymenttypes=") + c.types), "Ok:1");
+        Click(W::kIdNewMember, {WindowShown("Voucher Register"),
+                                [&c] {
+                                    HWND box =
+                                        ::GetDlgItem(WindowCaptioned("Voucher Register"), WINMEMBER::kIdTipePembayaran);
+                                    EXPECT_EQ(::IsWindowVisible(box) != FALSE, !c.items.empty());
+                                    EXPECT_EQ(BoxItems(box), c.items);
+                                    return true;
+                                },
+                                ClickInWindow("Voucher Register", WINMEMBER::kIdClose)});
     }
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
 }
