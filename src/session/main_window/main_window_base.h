@@ -20,6 +20,9 @@ class _WINSTARTING : public _DATAWINDOW {
     // "Unknown Branch, set it first at Configuration !" and FALSE.
     bool ISVALIDKONFIGURASI();
     bool BUTTONTUTUP() { return ENDWINDOW(); }
+    // Branch check; "CHECK BALANCE..." on the display; the balance station
+    // (balance_button.cpp).
+    void BUTTONCEKSALDO();
     // The exit question; Yes closes and releases the server session.
     bool QUERYCLOSE(EVENT& oEvent) override;
 

@@ -1,8 +1,8 @@
 // WINSTARTING: the operator's main window: the title (a clickable text
 // that opens the about box) and a column of operation buttons, enabled by
 // the operator's rights. While the window is idle, timer 8888 rotates the
-// idle texts on the customer display. The operations behind the buttons
-// other than the about box and Configuration come with their own windows.
+// idle texts on the customer display. Each button calls the method of its
+// name; the handlers are in files of their own beside this one.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +53,29 @@ class WINSTARTING : public _WINSTARTING {
     // The display prepared again, the server's branch list, the
     // configuration window (configuration_button.cpp).
     void BUTTONKONFIGURASI();
+    // Type of Payment and Print Setup: their windows (setup_buttons.cpp).
+    void BUTTONTIPEPEMBAYARAN();
+    void BUTTONCETAKSETUP();
+    // Branch check; in voucher mode the payment types; "NEW MEMBER..." on
+    // the display; the new member form (member_buttons.cpp).
+    void BUTTONPELANGGANBARU();
+    // Branch check; the member search; the member's form.
+    void BUTTONPELANGGANEDIT();
+    // Branch check; "TOP UP..." on the display; the member by card, the
+    // payment types, the top-up dialog (booking_buttons.cpp).
+    void BUTTONTAMBAHNILAI();
+    // As the top-up, without a display title: the deduct dialog.
+    void BUTTONKURANGNILAI();
+    // Branch check; the card registration window (card_buttons.cpp).
+    void BUTTONREGISTERACR120();
+    // The member search; an active member's id onto a blank card; the
+    // card's serial to the server.
+    void BUTTONBUATACR120();
+    // A card cleared; its serial to the server.
+    void BUTTONHAPUSACR120();
+    // Branch check; the member search; after a Yes the server resets the
+    // member's PIN (reset_pin_button.cpp).
+    void BUTTONRESETPIN();
 
 private:
     _PUSHBUTTONBITMAP* button(int id) const;
