@@ -13,7 +13,7 @@ void OfferFirstTopUp(WINDOW& form, const std::shared_ptr<DBMEMBER>& oMember) {
     if (!Session().LISTLUNTIP(&form, paymentTypes)) return;
     WINTOPUP dialog;
     if (!dialog.INIT(&form, oMember)) return;
-    FillPaymentTypes(dialog, paymentTypes);
+    FillPaymentTypes(*dialog.ODCTIPEPEMBAYARAN, paymentTypes);
     dialog.SHOW();
 }
 

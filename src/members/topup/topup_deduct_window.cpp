@@ -193,9 +193,8 @@ std::shared_ptr<DBTOPUPDEDUCT> _WINTOPUPDEDUCT::RecordOf(const std::string& answ
     return record;
 }
 
-void FillPaymentTypes(_WINTOPUPDEDUCT& dialog, const Array& aPaymentTypes) {
+void FillPaymentTypes(_COMBOBOX& box, const Array& aPaymentTypes) {
     if (aPaymentTypes.Size() == 0) return;
-    _COMBOBOX& box = *dialog.ODCTIPEPEMBAYARAN;
     box.SHOW();
     box.FILLUSING(aPaymentTypes);
     box.CURRENTITEMNO(1);

@@ -5,7 +5,7 @@
 //
 //   WINTOPUP dialog;
 //   if (dialog.INIT(this, member)) {
-//       FillPaymentTypes(dialog, paymentTypes);  // optional: the box stays hidden without
+//       FillPaymentTypes(*dialog.ODCTIPEPEMBAYARAN, paymentTypes);  // optional: hidden without
 //       dialog.SHOW();                           // RESULT 1 once a booking was recorded
 //   }
 #pragma once
@@ -128,8 +128,9 @@ protected:
     const BookingKind& Kind() const override;
 };
 
-// Shows the dialog's payment-type box filled with {name, id} pairs, the
-// first selected and then the remembered default; an empty list leaves it hidden.
-void FillPaymentTypes(_WINTOPUPDEDUCT& dialog, const Array& aPaymentTypes);
+// Shows a payment-type box (the dialog's, or the voucher form's) filled with
+// {name, id} pairs, the first selected and then the remembered default; an
+// empty list leaves it hidden.
+void FillPaymentTypes(_COMBOBOX& box, const Array& aPaymentTypes);
 
 }  // namespace brinsolate

@@ -20,7 +20,7 @@ void OpenBookingDialog(WINDOW& owner) {
     if (!Session().LISTLUNTIP(&owner, paymentTypes)) return;
     BookingDialog dialog;
     if (!dialog.INIT(&owner, member)) return;
-    FillPaymentTypes(dialog, paymentTypes);
+    FillPaymentTypes(*dialog.ODCTIPEPEMBAYARAN, paymentTypes);
     dialog.SHOW();
 }
 

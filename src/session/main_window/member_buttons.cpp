@@ -8,6 +8,7 @@
 #include "session/main_window/operation_steps.h"
 #include "session/main_window/operator_main_window.h"
 #include "session/startup/server_session.h"
+#include "members/topup/topup_deduct_window.h"
 
 namespace brinsolate {
 
@@ -20,13 +21,7 @@ void WINSTARTING::BUTTONPELANGGANBARU() {
     WINMEMBERBARU form;
     if (!form.INIT(this)) return;
     // An empty list leaves the box hidden.
-    if (voucher && paymentTypes.Size() > 0) {
-        _COMBOBOX& box = *form.ODCTIPEPEMBAYARAN;
-        box.SHOW();
-        box.FILLUSING(paymentTypes);
-        box.CURRENTITEMNO(1);
-        box.INITREGVALUE();
-    }
+    if (voucher) FillPaymentTypes(*form.ODCTIPEPEMBAYARAN, paymentTypes);
     form.SHOW();
 }
 

@@ -76,7 +76,7 @@ TEST_F(TopUpDeduct, ATopUpByCardIsBookedEchoedAndPrinted) {
 
     WINTOPUP dialog;
     ASSERT_TRUE(dialog.INIT(nullptr, member));
-    FillPaymentTypes(dialog, types);
+    FillPaymentTypes(*dialog.ODCTIPEPEMBAYARAN, types);
     EXPECT_EQ(testing::TextOf(dialog.HANDLE(), _WINTOPUPDEDUCT::kIdInfoText), "TOP UP");
     EXPECT_EQ(testing::TextOf(dialog.HANDLE(), _WINTOPUPDEDUCT::kIdNama), "Siti Rahayu");
     seam.AnswerMessageBoxes({IDOK, IDNO});  // the success box, then "Preview?" No: print
