@@ -5,10 +5,10 @@
 #include "choices/combo_box/framework_combo_box.h"
 #include "members/form/member_form.h"
 #include "members/records/member_record.h"
+#include "members/topup/topup_deduct_window.h"
 #include "session/main_window/operation_steps.h"
 #include "session/main_window/operator_main_window.h"
 #include "session/startup/server_session.h"
-#include "members/topup/topup_deduct_window.h"
 
 namespace brinsolate {
 
