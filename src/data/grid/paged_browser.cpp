@@ -192,8 +192,7 @@ void _BBROWSERHTTP::HTTPLOADDATA() {
         const std::shared_ptr<JSONOBJECT> answer = owner->BROWSERHTTPLOADDATA(state_.Request(VISIBLEROWCOUNTEX()));
         if (!answer) break;
         if (state_.TakeAnswer(*answer) && attempt == 0) continue;
-        // The owner's hook is the list's own: sent unchecked, as a missing one is a programming error.
-        owner->Send("BROWSERHTTPLOADDATAEX"_sym, {Value(ObjectRef(answer))});
+        if (auto* list = dynamic_cast<PagedListOwner*>(owner)) list->BROWSERHTTPLOADDATAEX(*answer);
         if (LSERVERSORT) {
             for (const auto& column : COLUMNLIST()) SetMarker(*column, state_.SortMarker(column->FIELDNAME()));
             REDRAW("CAPTION"_sym);

@@ -16,7 +16,7 @@
 namespace brinsolate {
 
 DEFINE_CLASS(WINTIPEPEMBAYARAN)
-DECLARE_METHODS(WINTIPEPEMBAYARAN, BROWSERHTTPLOADDATAEX, BUTTONTAMBAH, BUTTONKOREKSI, BUTTONHAPUS)
+DECLARE_METHODS(WINTIPEPEMBAYARAN, BUTTONTAMBAH, BUTTONKOREKSI, BUTTONHAPUS)
 
 namespace {
 
@@ -52,15 +52,13 @@ void WINTIPEPEMBAYARAN::DOAFTERACTIVE() {
     ODCBBROWSER1->OBDATASERVER->GOTOP();
 }
 
-bool WINTIPEPEMBAYARAN::BROWSERHTTPLOADDATAEX(const Value& oAnswer) {
-    const auto answer = std::dynamic_pointer_cast<JSONOBJECT>(oAnswer.AsObject());
-    if (!answer) return false;
+void WINTIPEPEMBAYARAN::BROWSERHTTPLOADDATAEX(const JSONOBJECT& oAnswer) {
     BASLISTTIPEPEMBAYARAN& table = *ODCBBROWSER1->OBDATASERVER;
     table.SUSPENDNOTIFICATION();
     const uint32_t remembered = table.RECNO();
     table.ZAP();
     // Rows that are no array, or elements that are no object, leave no rows or empty rows.
-    if (const JsonValueRef rows = answer->GETJSONVALUE("rows"))
+    if (const JsonValueRef rows = oAnswer.GETJSONVALUE("rows"))
         if (const std::shared_ptr<JSONARRAY> list = rows->VALASARRAY())
             for (const JsonValueRef& row : list->AVALUES()) {
                 table.APPEND();
@@ -70,7 +68,6 @@ bool WINTIPEPEMBAYARAN::BROWSERHTTPLOADDATAEX(const Value& oAnswer) {
     else table.GOTOP();
     table.RESETNOTIFICATION();
     ODCBBROWSER1->REFRESH();
-    return true;
 }
 
 void WINTIPEPEMBAYARAN::BROWSERHTTPUPDATEDATA(const JSONOBJECT* oRow) { ODCBBROWSER1->OBDATASERVER->TakeRow(oRow); }

@@ -11,7 +11,7 @@ namespace brinsolate {
 class BLISTTIPEPEMBAYARAN;
 class JSONOBJECT;
 
-class WINTIPEPEMBAYARAN : public _DIALOGWINDOW {
+class WINTIPEPEMBAYARAN : public _DIALOGWINDOW, public PagedListOwner {
     DECLARE_CLASS(WINTIPEPEMBAYARAN, _DIALOGWINDOW)
     static constexpr int kIdList = 100;
     static constexpr int kIdNew = 101;
@@ -29,9 +29,8 @@ class WINTIPEPEMBAYARAN : public _DIALOGWINDOW {
     void DOAFTERACTIVE() override;
 
     // Fills the table from one page answer (its "rows"), back on the record
-    // number it was on when the page has one, else on the first. FALSE for
-    // anything but an answer object.
-    bool BROWSERHTTPLOADDATAEX(const Value& oAnswer);
+    // number it was on when the page has one, else on the first.
+    void BROWSERHTTPLOADDATAEX(const JSONOBJECT& oAnswer) override;
     // Writes the table's current record from one server row.
     void BROWSERHTTPUPDATEDATA(const JSONOBJECT* oRow);
 

@@ -15,6 +15,7 @@
 
 namespace brinsolate {
 
+class JSONOBJECT;
 class SPINNEREVENT;
 
 // --- Controls ------------------------------------------------------------------
@@ -190,6 +191,14 @@ public:
 };
 
 // --- Windows -------------------------------------------------------------------
+
+// The owner of a server-paged grid: it takes each page answer the grid asked
+// its window for, and fills the grid's table from it.
+class PagedListOwner {
+public:
+    virtual ~PagedListOwner() = default;
+    virtual void BROWSERHTTPLOADDATAEX(const JSONOBJECT& oAnswer) = 0;
+};
 
 // A pop-up choice window (the combo edit's choice list, the pick dialog):
 // Esc in it is its own Cancel, not the dialog's Esc exit.

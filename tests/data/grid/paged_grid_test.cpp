@@ -54,7 +54,7 @@ struct PagedListStandIn {
     }
 };
 
-class PAGEDGRIDWINDOW : public _DIALOGWINDOW {
+class PAGEDGRIDWINDOW : public _DIALOGWINDOW, public PagedListOwner {
     DECLARE_CLASS(PAGEDGRIDWINDOW, _DIALOGWINDOW)
     bool Create() {
         PREINIT();
@@ -71,10 +71,9 @@ class PAGEDGRIDWINDOW : public _DIALOGWINDOW {
         return true;
     }
     // The list's own hook: the answer's rows replace the table's.
-    void BROWSERHTTPLOADDATAEX(const Value& oAnswer) {
-        auto answer = std::dynamic_pointer_cast<JSONOBJECT>(oAnswer.AsObject());
+    void BROWSERHTTPLOADDATAEX(const JSONOBJECT& oAnswer) override {
         table->ZAP();
-        if (const JsonValueRef rows = answer->GETJSONVALUE("rows"))
+        if (const JsonValueRef rows = oAnswer.GETJSONVALUE("rows"))
             for (const JsonValueRef& row : rows->VALASARRAY()->AVALUES()) {
                 table->APPEND();
                 table->FIELDPUT("ID", Value(row->VALASOBJECT()->GETLONGINT("id")));
@@ -90,7 +89,6 @@ class PAGEDGRIDWINDOW : public _DIALOGWINDOW {
 };
 
 DEFINE_CLASS(PAGEDGRIDWINDOW)
-DECLARE_METHODS(PAGEDGRIDWINDOW, BROWSERHTTPLOADDATAEX)
 
 namespace {
 

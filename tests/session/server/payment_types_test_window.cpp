@@ -6,7 +6,6 @@
 namespace brinsolate {
 
 DEFINE_CLASS(PAYMENTTYPESTESTWINDOW)
-DECLARE_METHODS(PAYMENTTYPESTESTWINDOW, BROWSERHTTPLOADDATAEX)
 
 bool PAYMENTTYPESTESTWINDOW::Create() {
     PREINIT();
@@ -27,11 +26,10 @@ bool PAYMENTTYPESTESTWINDOW::Create() {
     return true;
 }
 
-void PAYMENTTYPESTESTWINDOW::BROWSERHTTPLOADDATAEX(const Value& oAnswer) {
-    const auto answer = std::dynamic_pointer_cast<JSONOBJECT>(oAnswer.AsObject());
+void PAYMENTTYPESTESTWINDOW::BROWSERHTTPLOADDATAEX(const JSONOBJECT& oAnswer) {
     table->SUSPENDNOTIFICATION();
     table->ZAP();
-    if (const JsonValueRef rows = answer->GETJSONVALUE("rows"))
+    if (const JsonValueRef rows = oAnswer.GETJSONVALUE("rows"))
         for (const JsonValueRef& row : rows->VALASARRAY()->AVALUES()) {
             table->APPEND();
             table->FIELDPUT("ID", Value(row->VALASOBJECT()->GETLONGINT("id")));

@@ -11,13 +11,13 @@
 
 namespace brinsolate {
 
-class PAYMENTTYPESTESTWINDOW : public _DIALOGWINDOW {
+class PAYMENTTYPESTESTWINDOW : public _DIALOGWINDOW, public PagedListOwner {
     DECLARE_CLASS(PAYMENTTYPESTESTWINDOW, _DIALOGWINDOW)
     // From the template "PagedListWindow"; the grid asks "luntiplist.php",
     // sorted by "ID", sorting on the server, its page keys routed here.
     bool Create();
     // The rows of the answer replace the table's.
-    void BROWSERHTTPLOADDATAEX(const Value& oAnswer);
+    void BROWSERHTTPLOADDATAEX(const JSONOBJECT& oAnswer) override;
 
     _BBROWSERHTTP* grid = nullptr;
     std::shared_ptr<_BARRAYSERVER> table;

@@ -36,7 +36,7 @@ class FakeListView : public LISTVIEW, public ListViewHooks {
 };
 DEFINE_CLASS(FakeListView)
 
-class LISTDIALOG : public _DIALOGWINDOW {
+class LISTDIALOG : public _DIALOGWINDOW, public PagedListOwner {
     DECLARE_CLASS(LISTDIALOG, _DIALOGWINDOW)
     bool Create() {
         if (!INIT(nullptr, "ListDialog", false)) return false;
@@ -56,12 +56,11 @@ class LISTDIALOG : public _DIALOGWINDOW {
         OHTTPBROWSER = grid;
         return grid;
     }
-    void BROWSERHTTPLOADDATAEX(const Value&) {}
+    void BROWSERHTTPLOADDATAEX(const JSONOBJECT&) override {}
     FakeListView* rows = nullptr;
     _BBROWSERHTTP* grid = nullptr;
 };
 DEFINE_CLASS(LISTDIALOG)
-DECLARE_METHODS(LISTDIALOG, BROWSERHTTPLOADDATAEX)
 
 // The same dialog around the framework's own list view.
 class FRAMEWORKLISTDIALOG : public _DIALOGWINDOW {
