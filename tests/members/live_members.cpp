@@ -48,25 +48,11 @@ int LiveMembersTest::Requests(const std::string& page) {
 }
 
 std::string LiveMembersTest::Post(const std::string& page, const std::vector<std::pair<std::string, Value>>& fields) {
-    QZHTTP& session = Session();
-    session.DATARESET();
-    for (const auto& [name, value] : fields) session.DATAADD(name, value);
-    return session.GETDOCUMENT(page);
+    return testing::PostForm(Session(), page, fields);
 }
 
 int32_t LiveMembersTest::AddMember(const std::string& kode, const std::string& nama, const std::string& catatan) {
-    const std::string answer = Post("/jsphp/pelangedit.php", {{"new", Value(true)},
-                                                              {"id", Value(0)},
-                                                              {"kode", Value(kode)},
-                                                              {"nama", Value(nama)},
-                                                              {"alamat", Value("Jl. Test")},
-                                                              {"telepon", Value("")},
-                                                              {"noktp", Value("")},
-                                                              {"tgllahir", Value("")},
-                                                              {"jeniskel", Value(1)},
-                                                              {"email", Value("")},
-                                                              {"catatan", Value(catatan)},
-                                                              {"nonaktif", Value("")}});
+    const std::string answer = Post("/jsphp/pelangedit.php", testing::NewMemberForm(kode, nama, catatan));
     EXPECT_TRUE(IsOkAnswer(answer)) << answer;
     return IsOkAnswer(answer) ? std::stoi(answer.substr(3)) : 0;
 }

@@ -94,26 +94,12 @@ protected:
     }
 
     static std::string Post(const std::string& page, const std::vector<std::pair<std::string, Value>>& fields) {
-        QZHTTP& session = Session();
-        session.DATARESET();
-        for (const auto& [name, value] : fields) session.DATAADD(name, value);
-        return session.GETDOCUMENT(page);
+        return testing::PostForm(Session(), page, fields);
     }
     // Saves a member on the server; answers its id and, with PINs on, its first PIN.
     static std::pair<int32_t, std::string> AddMember(const std::string& kode, const std::string& nama,
                                                      const std::string& nonaktif = "") {
-        const std::string answer = Post("/jsphp/pelangedit.php", {{"new", Value(true)},
-                                                                  {"id", Value(0)},
-                                                                  {"kode", Value(kode)},
-                                                                  {"nama", Value(nama)},
-                                                                  {"alamat", Value("Jl. Test")},
-                                                                  {"telepon", Value("")},
-                                                                  {"noktp", Value("")},
-                                                                  {"tgllahir", Value("")},
-                                                                  {"jeniskel", Value(1)},
-                                                                  {"email", Value("")},
-                                                                  {"catatan", Value("")},
-                                                                  {"nonaktif", Value(nonaktif)}});
+        const std::string answer = Post("/jsphp/pelangedit.php", testing::NewMemberForm(kode, nama, "", nonaktif));
         EXPECT_TRUE(IsOkAnswer(answer)) << answer;
         if (!IsOkAnswer(answer)) return {0, ""};
         const std::string values = answer.substr(3);

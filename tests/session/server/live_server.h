@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "session/server/qzhttp.h"
 
@@ -42,6 +44,26 @@ inline std::string SwitchFault(const std::string& scope, const std::string& page
 inline std::string SwitchSettings(const std::string& scope, const std::string& form) {
     CHTTP control("BrinsolateTest");
     return control.GETDOCUMENTBYFORM(ScopedServer(scope), "/_settings.php", form);
+}
+
+// Posts `fields` to `page` through `session`, as the program posts a form.
+inline std::string PostForm(QZHTTP& session, const std::string& page,
+                            const std::vector<std::pair<std::string, Value>>& fields) {
+    session.DATARESET();
+    for (const auto& [name, value] : fields) session.DATAADD(name, value);
+    return session.GETDOCUMENT(page);
+}
+
+// The form of "/jsphp/pelangedit.php" that saves a new member.
+inline std::vector<std::pair<std::string, Value>> NewMemberForm(const std::string& kode, const std::string& nama,
+                                                                const std::string& catatan = "",
+                                                                const std::string& nonaktif = "") {
+    return {{"new", Value(true)},          {"id", Value(0)},
+            {"kode", Value(kode)},         {"nama", Value(nama)},
+            {"alamat", Value("Jl. Test")}, {"telepon", Value("")},
+            {"noktp", Value("")},          {"tgllahir", Value("")},
+            {"jeniskel", Value(1)},        {"email", Value("")},
+            {"catatan", Value(catatan)},   {"nonaktif", Value(nonaktif)}};
 }
 
 }  // namespace brinsolate::testing
