@@ -71,14 +71,7 @@ fi
 
 echo "== installing the program as C:\\Brinsolate"
 install="$WINEPREFIX/drive_c/Brinsolate"
-mkdir -p "$install/PayRep"
-cp build/win64/src/program/Brinsolate.exe build/win64/tests/reader/ACR120U.DLL build/win64/tests/reader/acr120card.exe \
-   build/win64/src/platform/report/RPIND309.DLL "$install/"
-cp resources/PayRep/*.rp3 "$install/PayRep/"
-cp -r build/win64/src/program/DidOzov "$install/"
-if ! ls "$install/Cards/"*.card >/dev/null 2>&1; then
-  (cd "$install" && wine acr120card.exe create factory)
-fi
+"$root/scripts/install-program.sh" build/win64 "$install"
 
 echo "== starting the test web server (demo data in $run/server)"
 address=$("$root/tests/server/start.sh" "$run/server")

@@ -7,6 +7,7 @@
 # The Windows tests find the web server through the environment:
 #   BRI_TEST_SERVER    its address, 127.0.0.1:PORT
 #   BRI_TEST_WEBCODE, BRI_TEST_USER, BRI_TEST_PASSWORD  the demo web code and operator
+#   BRI_TEST_SERVER_DATA  the folder of its databases (one SQLite file per scope)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -42,7 +43,8 @@ export DISPLAY="$display"
 BRI_TEST_SERVER=$(BRI_SERVER_FAULTS=1 "$root/tests/server/start.sh" "$session/server")
 demo() { php -r 'echo parse_ini_file($argv[1])[$argv[2]];' "$root/tests/server/demo.ini" "$1"; }
 BRI_TEST_WEBCODE=$(demo webcode) BRI_TEST_USER=$(demo operator_user) BRI_TEST_PASSWORD=$(demo operator_password)
-export BRI_TEST_SERVER BRI_TEST_WEBCODE BRI_TEST_USER BRI_TEST_PASSWORD
+BRI_TEST_SERVER_DATA="$session/server/data"
+export BRI_TEST_SERVER BRI_TEST_WEBCODE BRI_TEST_USER BRI_TEST_PASSWORD BRI_TEST_SERVER_DATA
 
 mkdir -p "$WINEPREFIX"
 # The server outlives this line; its own messages (for example the object list

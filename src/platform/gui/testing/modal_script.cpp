@@ -15,15 +15,6 @@ std::unordered_map<UINT_PTR, ModalScript*>& Scripts() {
 
 }  // namespace
 
-void SendKey(WORD virtualKey, bool up) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = virtualKey;
-    input.ki.wScan = WORD(::MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC));
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    ::SendInput(1, &input, sizeof input);
-}
-
 ModalScript::ModalScript(std::vector<Step> steps, UINT tickMilliseconds, UINT graceTicks)
     : steps_(std::move(steps)), graceTicks_(graceTicks) {
     timer_ = ::SetTimer(nullptr, 0, tickMilliseconds, &ModalScript::Tick);
@@ -50,27 +41,6 @@ void ModalScript::RunNext() {
         if (HWND active = ::GetActiveWindow()) ::DestroyWindow(active);
     }
     running_ = false;
-}
-
-bool PressKey(WORD virtualKey, bool control, bool shift) {
-    if (control) SendKey(VK_CONTROL, false);
-    if (shift) SendKey(VK_SHIFT, false);
-    SendKey(virtualKey, false);
-    SendKey(virtualKey, true);
-    if (shift) SendKey(VK_SHIFT, true);
-    if (control) SendKey(VK_CONTROL, true);
-    return true;
-}
-
-bool PressControlKeyWithoutScanCode(WORD virtualKey) {
-    INPUT inputs[4]{};
-    const WORD keys[] = {VK_CONTROL, virtualKey};
-    for (int i = 0; i < 2; ++i) {
-        inputs[i].type = inputs[3 - i].type = INPUT_KEYBOARD;
-        inputs[i].ki.wVk = inputs[3 - i].ki.wVk = keys[i];
-        inputs[3 - i].ki.dwFlags = KEYEVENTF_KEYUP;
-    }
-    return ::SendInput(4, inputs, sizeof(INPUT)) == 4;
 }
 
 bool PopupMenuShown() {

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/testing/input_events.h"
 #include "platform/win32/windows_api.h"
 
 namespace brinsolate::testing {
@@ -53,15 +54,6 @@ private:
 // awaited state never comes fails instead of hanging.
 ModalScript::Step WaitUntil(std::function<bool()> ready, std::string what, DWORD milliseconds = 10000);
 
-// One key going down (or up) through the input queue, to the window with
-// the focus.
-void SendKey(WORD virtualKey, bool up);
-// Key press and release through the input queue, to the window with the
-// focus; modifiers are held around it. Answers TRUE (usable as a step).
-bool PressKey(WORD virtualKey, bool control = false, bool shift = false);
-// Ctrl + `virtualKey` in one input, by virtual key alone: with a scan code
-// Wine reads the page and arrow keys as the number pad's. TRUE (a step).
-bool PressControlKeyWithoutScanCode(WORD virtualKey);
 // TRUE once a popup menu is on the screen: keys pressed before it shows are
 // lost, so a step that drives a context menu waits for it first.
 bool PopupMenuShown();

@@ -1,6 +1,7 @@
-// The mouse through the input queue, as a person moves and clicks it:
-// Windows routes the messages to the window under the pointer, with the
-// hit tests and cursor requests that a real mouse causes.
+// Waiting in a GUI test while the application's queue runs, for example
+// after the mouse (input_events.h) moved or clicked: Windows routes the
+// messages to the window under the pointer, with the hit tests and cursor
+// requests that a real mouse causes.
 //
 //   MovePointerTo(text.HANDLE());
 //   PumpUntil([&] { return entered; });
@@ -9,19 +10,10 @@
 
 #include <functional>
 
+#include "platform/gui/testing/input_events.h"
 #include "platform/win32/windows_api.h"
 
 namespace brinsolate::testing {
-
-// Moves the pointer onto the middle of `window`, or (dx, dy) pixels from it.
-void MovePointerTo(HWND window, int dx = 0, int dy = 0);
-// Moves the pointer to a point of the screen.
-void MovePointerToScreen(int x, int y);
-// The left or right button going down or up where the pointer is.
-void LeftButton(bool down);
-void RightButton(bool down);
-// Moves onto the middle of `window`, then presses and releases the left button.
-void ClickWindow(HWND window);
 
 // Runs the application's queue-only passes until `done` answers TRUE or
 // `milliseconds` have passed; answers the last answer of `done`.

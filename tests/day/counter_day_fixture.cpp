@@ -1,0 +1,84 @@
+#include "counter_day_fixture.h"
+
+#include "unix_command.h"
+
+namespace brinsolate::day {
+namespace {
+
+constexpr const char* kProgramKey = "Software\\Morvek\\Brinsolate";
+
+}  // namespace
+
+std::string CounterDay::Scope() { return "counterday"; }
+std::string CounterDay::Address() { return Environment("BRI_TEST_SERVER") + "/" + Scope(); }
+std::string CounterDay::WebCode() { return Environment("BRI_TEST_WEBCODE"); }
+std::string CounterDay::User() { return Environment("BRI_TEST_USER"); }
+std::string CounterDay::Password() { return Environment("BRI_TEST_PASSWORD"); }
+
+std::unique_ptr<Program>& CounterDay::App() {
+    static std::unique_ptr<Program> program;
+    return program;
+}
+
+const ServerDatabase& CounterDay::Server() {
+    static const ServerDatabase database(Scope());
+    return database;
+}
+
+const reader_sim::CardFolder& CounterDay::Cards() {
+    static const reader_sim::CardFolder folder(Program::Folder() + "\\Cards");
+    return folder;
+}
+
+bool& CounterDay::EarlierStepFailed() {
+    static bool failed = false;
+    return failed;
+}
+
+void CounterDay::SetUpTestSuite() {
+    // A counter that never ran the program: none of its settings kept.
+    ::RegDeleteTreeA(HKEY_CURRENT_USER, kProgramKey);
+    HKEY key = nullptr;
+    ::RegCreateKeyExA(HKEY_CURRENT_USER, kProgramKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr);
+    const std::string address = Address();
+    ::RegSetValueExA(key, "Lokasi", 0, REG_SZ, reinterpret_cast<const BYTE*>(address.c_str()),
+                     DWORD(address.size() + 1));
+    ::RegCloseKey(key);
+}
+
+void CounterDay::TearDownTestSuite() { App().reset(); }
+
+void CounterDay::SetUp() {
+    if (EarlierStepFailed()) GTEST_SKIP() << "an earlier step of the day failed";
+}
+
+void CounterDay::TearDown() {
+    if (HasFailure()) {
+        EarlierStepFailed() = true;
+        Screenshot(std::string("failed-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+}
+
+HWND CounterDay::MainWindow(DWORD milliseconds) {
+    HWND found = nullptr;
+    WaitFor(
+        [&] {
+            for (HWND window : TopWindows(App()->Id()))
+                if (::IsWindowEnabled(window) && ChildWithText(window, "Top Up")) {
+                    found = window;
+                    return true;
+                }
+            return false;
+        },
+        milliseconds);
+    if (found) Activate(found);
+    return found;
+}
+
+void CounterDay::ClickText(HWND window, const std::string& text) {
+    HWND control = ChildWithText(window, text);
+    ASSERT_NE(control, nullptr) << "no \"" << text << "\" in \"" << TextOf(window) << "\"";
+    Click(control);
+}
+
+}  // namespace brinsolate::day

@@ -1,0 +1,130 @@
+#include "program.h"
+
+#include <gtest/gtest.h>
+#include <psapi.h>
+
+#include "screen.h"
+#include "unix_command.h"
+
+namespace brinsolate::day {
+
+std::string Program::Folder() { return Environment("BRI_DAY_PROGRAM_FOLDER"); }
+
+Program::Program(const std::string& arguments) {
+    const std::string folder = Folder();
+    if (folder.empty()) {
+        ADD_FAILURE() << "BRI_DAY_PROGRAM_FOLDER is not set: run the test with tests/day/with_counter.sh";
+        return;
+    }
+    const std::string exe = folder + "\\Brinsolate.exe";
+    std::string line = "\"" + exe + "\"" + (arguments.empty() ? "" : " " + arguments);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!::CreateProcessA(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                          &info)) {
+        ADD_FAILURE() << "cannot start " << exe << " (error " << ::GetLastError() << ")";
+        return;
+    }
+    ::CloseHandle(info.hThread);
+    process_ = info.hProcess;
+    id_ = info.dwProcessId;
+}
+
+Program::~Program() {
+    if (!process_) return;
+    if (Running()) {
+        ADD_FAILURE() << "the program was still running at the end of the test and is ended";
+        Kill();
+    }
+    ::CloseHandle(process_);
+}
+
+bool Program::Running() const { return process_ && ::WaitForSingleObject(process_, 0) == WAIT_TIMEOUT; }
+
+bool Program::WaitForEnd(DWORD milliseconds) {
+    return process_ && ::WaitForSingleObject(process_, milliseconds) == WAIT_OBJECT_0;
+}
+
+void Program::Kill() {
+    if (!Running()) return;
+    ::TerminateProcess(process_, 9);
+    ::WaitForSingleObject(process_, 10000);
+}
+
+DWORD Program::ExitCode() const {
+    DWORD code = STILL_ACTIVE;
+    if (process_) ::GetExitCodeProcess(process_, &code);
+    return code;
+}
+
+size_t Program::Memory() const {
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    return process_ && ::GetProcessMemoryInfo(process_, &counters, sizeof counters) ? counters.WorkingSetSize : 0;
+}
+
+HWND Program::Window(const std::string& caption, DWORD milliseconds) const {
+    HWND found = nullptr;
+    WaitFor(
+        [&] {
+            for (HWND window : TopWindows(id_))
+                if (::IsWindowEnabled(window) && TextOf(window) == caption) {
+                    found = window;
+                    return true;
+                }
+            return false;
+        },
+        milliseconds);
+    if (found) Activate(found);
+    return found;
+}
+
+namespace {
+
+bool IsBox(HWND window) {
+    char className[64] = {};
+    ::GetClassNameA(window, className, sizeof className);
+    // A message box is a dialog of the system's class with a static text
+    // (Wine and Windows both give it id 0xFFFF) and no template of ours.
+    return std::string(className) == "#32770" && ::GetDlgItem(window, 0xFFFF) && ::IsWindowEnabled(window);
+}
+
+}  // namespace
+
+HWND Program::Box(DWORD milliseconds) const {
+    HWND found = nullptr;
+    WaitFor(
+        [&] {
+            for (HWND window : TopWindows(id_))
+                if (IsBox(window)) {
+                    found = window;
+                    return true;
+                }
+            return false;
+        },
+        milliseconds);
+    if (found) Activate(found);
+    return found;
+}
+
+std::string Program::BoxText(HWND box) { return TextOf(::GetDlgItem(box, 0xFFFF)); }
+
+std::string Program::AnswerBox(const std::string& button, DWORD milliseconds) const {
+    HWND box = Box(milliseconds);
+    if (!box) {
+        ADD_FAILURE() << "no message box came to answer with " << button;
+        return {};
+    }
+    const std::string text = BoxText(box);
+    HWND answer = ChildWithText(box, button);
+    if (!answer) {
+        ADD_FAILURE() << "the box \"" << text << "\" has no button " << button;
+        return text;
+    }
+    Click(answer);
+    WaitFor([&] { return !::IsWindow(box); }, 5000);
+    return text;
+}
+
+}  // namespace brinsolate::day

@@ -1,0 +1,158 @@
+#include "screen.h"
+
+#include "platform/gui/testing/input_events.h"
+#include "unix_command.h"
+
+namespace brinsolate::day {
+
+bool WaitFor(const std::function<bool()>& ready, DWORD milliseconds) {
+    const DWORD start = ::GetTickCount();
+    for (;;) {
+        if (ready()) return true;
+        if (::GetTickCount() - start >= milliseconds) return false;
+        ::Sleep(20);
+    }
+}
+
+std::string TextOf(HWND window) {
+    DWORD_PTR length = 0;
+    if (!::SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 1000, &length)) return {};
+    std::string text(length + 1, '\0');
+    DWORD_PTR copied = 0;
+    if (!::SendMessageTimeoutA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                               1000, &copied))
+        return {};
+    text.resize(copied);
+    return text;
+}
+
+std::string Plain(const std::string& caption) {
+    std::string plain;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;  // "&&" stands for one '&'
+        plain += caption[i];
+    }
+    return plain;
+}
+
+std::vector<HWND> TopWindows(DWORD processId) {
+    struct Search {
+        DWORD processId;
+        std::vector<HWND> found;
+    } search{processId, {}};
+    ::EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            ::GetWindowThreadProcessId(window, &owner);
+            if (owner == s.processId && ::IsWindowVisible(window)) s.found.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+namespace {
+
+// Every descendant of `parent`, in the order Windows keeps them.
+std::vector<HWND> Descendants(HWND parent) {
+    std::vector<HWND> all;
+    ::EnumChildWindows(
+        parent,
+        [](HWND child, LPARAM data) -> BOOL {
+            reinterpret_cast<std::vector<HWND>*>(data)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&all));
+    return all;
+}
+
+}  // namespace
+
+HWND Child(HWND parent, int id) {
+    for (HWND child : Descendants(parent))
+        if (::GetDlgCtrlID(child) == id) return child;
+    return nullptr;
+}
+
+HWND ChildWithText(HWND parent, const std::string& text) {
+    for (HWND child : Descendants(parent))
+        if (::IsWindowVisible(child) && Plain(TextOf(child)) == text) return child;
+    return nullptr;
+}
+
+std::string AllTexts(HWND window) {
+    std::string all = TextOf(window);
+    for (HWND child : Descendants(window)) {
+        if (!::IsWindowVisible(child)) continue;
+        const std::string text = TextOf(child);
+        if (!text.empty()) all += "\n" + text;
+    }
+    return all;
+}
+
+std::vector<std::string> ComboItems(HWND combo) {
+    std::vector<std::string> items;
+    DWORD_PTR count = 0;
+    ::SendMessageTimeoutA(combo, CB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, 1000, &count);
+    for (DWORD_PTR i = 0; i < count && count != DWORD_PTR(CB_ERR); ++i) {
+        DWORD_PTR length = 0;
+        ::SendMessageTimeoutA(combo, CB_GETLBTEXTLEN, i, 0, SMTO_ABORTIFHUNG, 1000, &length);
+        std::string item(length + 1, '\0');
+        DWORD_PTR copied = 0;
+        ::SendMessageTimeoutA(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()), SMTO_ABORTIFHUNG, 1000,
+                              &copied);
+        item.resize(copied == DWORD_PTR(CB_ERR) ? 0 : copied);
+        items.push_back(item);
+    }
+    return items;
+}
+
+bool HasFocus(HWND control) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return ::GetGUIThreadInfo(::GetWindowThreadProcessId(control, nullptr), &info) && info.hwndFocus == control;
+}
+
+void Activate(HWND window) {
+    if (::GetForegroundWindow() == window) return;
+    ::SetForegroundWindow(window);
+    WaitFor([&] { return ::GetForegroundWindow() == window; }, 2000);
+}
+
+void Click(HWND control) {
+    Activate(::GetAncestor(control, GA_ROOT));
+    testing::ClickWindow(control);
+    ::Sleep(50);  // the press and release reach the program before the next input
+}
+
+void Type(const std::string& text) {
+    for (const char c : text) {
+        const SHORT key = ::VkKeyScanA(c);
+        testing::PressKey(LOBYTE(key), false, (HIBYTE(key) & 1) != 0);
+    }
+    ::Sleep(50);
+}
+
+void Press(WORD virtualKey, bool control, bool shift) {
+    testing::PressKey(virtualKey, control, shift);
+    ::Sleep(50);
+}
+
+void TypeInto(HWND edit, const std::string& text) {
+    Click(edit);
+    WaitFor([&] { return HasFocus(edit); }, 2000);
+    Press(VK_HOME);
+    Press(VK_END, false, true);
+    Press(VK_DELETE);
+    Type(text);
+}
+
+void Screenshot(const std::string& name) {
+    const std::string folder = Environment("BRI_DAY_SCREENSHOTS");
+    if (folder.empty()) return;
+    ::Sleep(300);  // the last paints reach the screen
+    RunUnix("import -window root " + ShellWord(folder + "/" + name + ".png"));
+}
+
+}  // namespace brinsolate::day
