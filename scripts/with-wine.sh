@@ -54,5 +54,8 @@ wineboot -i >/dev/null 2>&1  # waits for the prefix to be ready
 # Xvfb runs no window manager: windows Wine leaves to one would wait for it
 # (about 2 s each time a shown window goes), so Wine manages them itself.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+# A crashing program prints its backtrace and ends, instead of waiting for
+# someone to close Wine's crash dialog until ctest's time-out.
+wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
 
 "$@"

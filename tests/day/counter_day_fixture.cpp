@@ -1,5 +1,8 @@
 #include "counter_day_fixture.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "unix_command.h"
 
 namespace brinsolate::day {
@@ -7,7 +10,36 @@ namespace {
 
 constexpr const char* kProgramKey = "Software\\Morvek\\Brinsolate";
 
+struct DayStep {
+    const char* name;
+    std::string file;
+    int line;
+    std::function<CounterDay*()> make;
+};
+
+std::vector<DayStep>& DaySteps() {
+    static std::vector<DayStep> steps;
+    return steps;
+}
+
+std::string FileName(const std::string& path) { return path.substr(path.find_last_of("\\/") + 1); }
+
 }  // namespace
+
+bool AddDayStep(const char* name, const char* file, int line, std::function<CounterDay*()> make) {
+    DaySteps().push_back({name, file, line, std::move(make)});
+    return true;
+}
+
+void RegisterDaySteps() {
+    auto steps = DaySteps();
+    std::sort(steps.begin(), steps.end(), [](const DayStep& a, const DayStep& b) {
+        const std::string fa = FileName(a.file), fb = FileName(b.file);
+        return fa != fb ? fa < fb : a.line < b.line;
+    });
+    for (const DayStep& step : steps)
+        ::testing::RegisterTest("CounterDay", step.name, nullptr, nullptr, step.file.c_str(), step.line, step.make);
+}
 
 std::string CounterDay::Scope() { return "counterday"; }
 std::string CounterDay::Address() { return Environment("BRI_TEST_SERVER") + "/" + Scope(); }
@@ -16,6 +48,11 @@ std::string CounterDay::User() { return Environment("BRI_TEST_USER"); }
 std::string CounterDay::Password() { return Environment("BRI_TEST_PASSWORD"); }
 
 std::unique_ptr<Program>& CounterDay::App() {
+    static std::unique_ptr<Program> program;
+    return program;
+}
+
+std::unique_ptr<Program>& CounterDay::BalanceStation() {
     static std::unique_ptr<Program> program;
     return program;
 }
@@ -30,12 +67,17 @@ const reader_sim::CardFolder& CounterDay::Cards() {
     return folder;
 }
 
+DayMember& CounterDay::TodaysMember() {
+    static DayMember member;
+    return member;
+}
+
 bool& CounterDay::EarlierStepFailed() {
     static bool failed = false;
     return failed;
 }
 
-void CounterDay::SetUpTestSuite() {
+void CounterDay::BeginDay() {
     // A counter that never ran the program: none of its settings kept.
     ::RegDeleteTreeA(HKEY_CURRENT_USER, kProgramKey);
     HKEY key = nullptr;
@@ -46,7 +88,10 @@ void CounterDay::SetUpTestSuite() {
     ::RegCloseKey(key);
 }
 
-void CounterDay::TearDownTestSuite() { App().reset(); }
+void CounterDay::EndDay() {
+    BalanceStation().reset();
+    App().reset();
+}
 
 void CounterDay::SetUp() {
     if (EarlierStepFailed()) GTEST_SKIP() << "an earlier step of the day failed";
@@ -61,6 +106,7 @@ void CounterDay::TearDown() {
 
 HWND CounterDay::MainWindow(DWORD milliseconds) {
     HWND found = nullptr;
+    if (!App()) return nullptr;
     WaitFor(
         [&] {
             for (HWND window : TopWindows(App()->Id()))

@@ -1,10 +1,11 @@
 // What the steps of a counter's day share: the program under test (started
 // by the first step, ended by the last), the server scope of the day and its
-// database, the simulated reader's card folder. The steps run in order; once
-// one fails the later ones are skipped, as they would stand on a state that
-// never came.
+// database, the simulated reader's card folder. The steps run in order (see
+// DAY_STEP); once one fails the later ones are skipped, as they would stand on
+// a state that never came.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,10 +18,22 @@
 
 namespace brinsolate::day {
 
+// The member the day registers in the morning and serves through the day.
+struct DayMember {
+    std::string code;  // as the server keeps it
+    std::string name;
+    int id = 0;        // the server's id
+    std::string card;  // the name of the member's card in the reader's folder
+};
+
 class CounterDay : public ::testing::Test {
+public:
+    // Before the first step: a counter that never ran the program. After the
+    // last: a program still running is ended (and the test told).
+    static void BeginDay();
+    static void EndDay();
+
 protected:
-    static void SetUpTestSuite();
-    static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;
 
@@ -32,8 +45,12 @@ protected:
     static std::string Password();
 
     static std::unique_ptr<Program>& App();
+    // The balance-check station beside the counter (the program started with
+    // /CEKSALDO), once the morning has started it.
+    static std::unique_ptr<Program>& BalanceStation();
     static const ServerDatabase& Server();
     static const reader_sim::CardFolder& Cards();
+    static DayMember& TodaysMember();
 
     // The main window of the operator (the window with the "Top Up" button).
     static HWND MainWindow(DWORD milliseconds = 20000);
@@ -45,4 +62,22 @@ private:
     static bool& EarlierStepFailed();
 };
 
+// Adds a step to the day; answers TRUE. DAY_STEP calls it.
+bool AddDayStep(const char* name, const char* file, int line, std::function<CounterDay*()> make);
+// Registers the steps with gtest in the order of the day: by their file's
+// name (day_<N>_...), then by their line in it. The static constructors of
+// the files run in an order the toolchain chooses, so gtest's own order of
+// registration would not be the day's.
+void RegisterDaySteps();
+
 }  // namespace brinsolate::day
+
+// A step of the day, written like a TEST_F of the fixture CounterDay:
+//   DAY_STEP(TheOperatorLogsIn) { ... }
+#define DAY_STEP(name)                                                                                     \
+    class DayStep_##name : public ::brinsolate::day::CounterDay {                                          \
+        void TestBody() override;                                                                          \
+    };                                                                                                     \
+    [[maybe_unused]] const bool kDayStepAdded_##name = ::brinsolate::day::AddDayStep(                      \
+        #name, __FILE__, __LINE__, []() -> ::brinsolate::day::CounterDay* { return new DayStep_##name; }); \
+    void DayStep_##name::TestBody()

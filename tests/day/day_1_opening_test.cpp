@@ -1,4 +1,4 @@
-// A counter's day, step by step, as the operator does it at the screen.
+// The day opens: the operator starts the program and logs in.
 #include "counter_day_fixture.h"
 
 namespace brinsolate::day {
@@ -8,9 +8,7 @@ namespace {
 constexpr int kLoginAddress = 105, kLoginUser = 107, kLoginPassword = 108, kLoginRetypeCode = 109;
 constexpr int kWebCodeText = 102;
 
-using Day = CounterDay;
-
-TEST_F(Day, TheOperatorStartsTheProgramAndLogsIn) {
+DAY_STEP(TheOperatorStartsTheProgramAndLogsIn) {
     App() = std::make_unique<Program>();
     ASSERT_TRUE(App()->Started());
     HWND login = App()->Window("User Login", 30000);
@@ -33,14 +31,6 @@ TEST_F(Day, TheOperatorStartsTheProgramAndLogsIn) {
     Screenshot("main-window");
     // The server handed out the process codes of the login and took them back.
     EXPECT_GE(std::stoi(Server().Value("SELECT COUNT(*) FROM process_codes WHERE used = 1")), 1);
-}
-
-TEST_F(Day, TheOperatorEndsTheDay) {
-    HWND main = MainWindow();
-    ASSERT_NE(main, nullptr);
-    ClickText(main, "Exit");
-    EXPECT_EQ(App()->AnswerBox("Yes"), "Exit/Keluar Brinsolate ?");
-    EXPECT_TRUE(App()->WaitForEnd()) << "the program did not end";
 }
 
 }  // namespace
