@@ -72,6 +72,11 @@ DayMember& CounterDay::TodaysMember() {
     return member;
 }
 
+size_t& CounterDay::MemoryAfterLogin() {
+    static size_t bytes = 0;
+    return bytes;
+}
+
 bool& CounterDay::EarlierStepFailed() {
     static bool failed = false;
     return failed;

@@ -51,6 +51,8 @@ protected:
     static const ServerDatabase& Server();
     static const reader_sim::CardFolder& Cards();
     static DayMember& TodaysMember();
+    // The program's working set right after the login, in bytes.
+    static size_t& MemoryAfterLogin();
 
     // The main window of the operator (the window with the "Top Up" button).
     static HWND MainWindow(DWORD milliseconds = 20000);

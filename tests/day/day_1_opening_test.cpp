@@ -29,6 +29,7 @@ DAY_STEP(TheOperatorStartsTheProgramAndLogsIn) {
     HWND main = MainWindow();
     ASSERT_NE(main, nullptr) << "no main window after the login";
     Screenshot("main-window");
+    MemoryAfterLogin() = App()->Memory();
     // The server handed out the process codes of the login and took them back.
     EXPECT_GE(std::stoi(Server().Value("SELECT COUNT(*) FROM process_codes WHERE used = 1")), 1);
 }

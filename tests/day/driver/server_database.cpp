@@ -9,7 +9,14 @@
 namespace brinsolate::day {
 
 ServerDatabase::ServerDatabase(std::string scope)
-    : file_(Environment("BRI_TEST_SERVER_DATA") + "/" + std::move(scope) + ".sqlite") {}
+    : scope_(std::move(scope)), file_(Environment("BRI_TEST_SERVER_DATA") + "/" + scope_ + ".sqlite") {}
+
+std::string ServerDatabase::Switch(const std::string& page, const std::string& form) const {
+    const std::string url = "http://" + Environment("BRI_TEST_SERVER") + "/" + scope_ + "/" + page;
+    const auto answer = RunUnix("curl -s --max-time 30 --data " + ShellWord(form) + " " + ShellWord(url));
+    if (!answer) ADD_FAILURE() << "the server's switch " << page << " did not answer";
+    return answer.value_or("");
+}
 
 std::vector<Row> ServerDatabase::Rows(const std::string& sql, const std::vector<std::string>& parameters) const {
     std::string command = "php";
