@@ -16,7 +16,7 @@ DAY_STEP(TheOperatorStartsTheProgramAndLogsIn) {
     EXPECT_EQ(TextOf(Child(login, kLoginAddress)), Address());
     EXPECT_EQ(::SendMessageA(Child(login, kLoginRetypeCode), BM_GETCHECK, 0, 0), BST_CHECKED)
         << "a first start asks for the web code";
-    Screenshot("login");
+    Screenshot("login", login);
     TypeInto(Child(login, kLoginUser), User());
     TypeInto(Child(login, kLoginPassword), Password());
     ClickText(login, "Ok");

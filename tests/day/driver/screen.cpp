@@ -148,11 +148,17 @@ void TypeInto(HWND edit, const std::string& text) {
     Type(text);
 }
 
-void Screenshot(const std::string& name) {
+void Screenshot(const std::string& name, HWND window) {
     const std::string folder = Environment("BRI_DAY_SCREENSHOTS");
     if (folder.empty()) return;
     ::Sleep(300);  // the last paints reach the screen
-    RunUnix("import -window root " + ShellWord(folder + "/" + name + ".png"));
+    std::string crop;
+    RECT r{};
+    if (window && ::GetWindowRect(window, &r))
+        crop = " -crop " + std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) + "+" +
+               std::to_string(r.left) + "+" + std::to_string(r.top) + " +repage";
+    // Not xwd: it draws a window lying wholly inside another one as black.
+    RunUnix("import -window root" + crop + " " + ShellWord(folder + "/" + name + ".png"));
 }
 
 }  // namespace brinsolate::day

@@ -45,8 +45,9 @@ void Press(WORD virtualKey, bool control = false, bool shift = false);
 // Clicks into an edit, selects its whole text and types `text` over it.
 void TypeInto(HWND edit, const std::string& text);
 
-// Keeps a picture of the whole screen as NAME.png in the folder named by
-// BRI_DAY_SCREENSHOTS; nothing when it is not set.
-void Screenshot(const std::string& name);
+// Keeps a picture of the screen as NAME.png in the folder named by
+// BRI_DAY_SCREENSHOTS (nothing when it is not set): the part that `window`
+// covers, or the whole screen.
+void Screenshot(const std::string& name, HWND window = nullptr);
 
 }  // namespace brinsolate::day
