@@ -74,12 +74,14 @@ bool MorningChooseItem(HWND combo, const std::string& item) {
     return MorningTextBecomes(combo, item, 1000) == item;
 }
 
-std::string CardSerialOf(const reader_sim::CardImage& card) {
+// The card's serial as the server keeps it ("0C1C67CF"), or with
+// `separator` between the bytes as the card register shows it.
+std::string CardSerialOf(const reader_sim::CardImage& card, const std::string& separator = "") {
     std::string serial;
     for (uint8_t byte : card.CardUid()) {
         char hex[3];
         std::snprintf(hex, sizeof hex, "%02X", byte);
-        serial += hex;
+        serial += (serial.empty() ? "" : separator) + hex;
     }
     return serial;
 }
@@ -207,7 +209,7 @@ DAY_STEP(TheOperatorRegistersTheFactoryCard) {
     ASSERT_NE(box, nullptr) << "no answer to the card";
     const auto card = Cards().LoadCard("factory");
     ASSERT_TRUE(card);
-    EXPECT_EQ(Program::BoxText(box), "Card successfully register!  Serial Number: " + CardSerialOf(*card));
+    EXPECT_EQ(Program::BoxText(box), "Card successfully register!  Serial Number: " + CardSerialOf(*card, " "));
     ASSERT_EQ(Cards().RemoveCard(), "");
     App()->AnswerBox("OK");
     for (int sector = 6; sector <= 10; ++sector) {
