@@ -68,10 +68,13 @@ bool MorningChooseItem(HWND combo, const std::string& item) {
         if (::SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0)) Press(VK_ESCAPE);
     }
     for (size_t tries = 0; tries < ComboItems(combo).size(); ++tries) {
-        if (TextOf(combo) == item) return true;
+        const std::string shown = TextOf(combo);
+        if (shown == item) return true;
         Type(item.substr(0, 1));
+        // One letter at a time: a letter still on its way would step past the item.
+        WaitFor([&] { return TextOf(combo) != shown; }, 2000);
     }
-    return MorningTextBecomes(combo, item, 1000) == item;
+    return TextOf(combo) == item;
 }
 
 // The card's serial as the server keeps it ("0C1C67CF"), or with
@@ -140,8 +143,7 @@ DAY_STEP(TheOperatorRegistersAVoucherRange) {
     ClickText(form, "Save");
     EXPECT_EQ(App()->AnswerBox("Yes"), "Save your data ?");
     // The range saved, the form empty and ready for the next one.
-    EXPECT_TRUE(WaitFor(
-        [&] { return ::IsWindowEnabled(form) && TextOf(Child(form, kMemberName)).empty(); }, 30000))
+    EXPECT_TRUE(WaitFor([&] { return ::IsWindowEnabled(form) && TextOf(Child(form, kMemberName)).empty(); }, 30000))
         << "the form did not come back after the save";
     const std::vector<Row> vouchers =
         Server().Rows("SELECT kode, nama, catatan, balance, serial, pin_hash FROM members ORDER BY kode");

@@ -108,8 +108,8 @@ std::vector<std::string> ComboItems(HWND combo) {
                               &copied);
         item.resize(copied == DWORD_PTR(CB_ERR) || copied > length ? 0 : copied);
         std::string text(item.size() * 2, '\0');
-        const int bytes = ::WideCharToMultiByte(CP_ACP, 0, item.data(), int(item.size()), text.data(),
-                                                int(text.size()), nullptr, nullptr);
+        const int bytes = ::WideCharToMultiByte(CP_ACP, 0, item.data(), int(item.size()), text.data(), int(text.size()),
+                                                nullptr, nullptr);
         text.resize(size_t(bytes > 0 ? bytes : 0));
         items.push_back(text);
     }
