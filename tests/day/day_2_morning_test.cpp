@@ -185,7 +185,7 @@ DAY_STEP(TheOperatorLogsInAgainOutOfVoucherMode) {
     ClickText(login, "Ok");
     main = MainWindow();
     ASSERT_NE(main, nullptr) << "no main window after the login";
-    MemoryAfterLogin() = App()->Memory();
+    MemoryAfterLogin() = App()->Memory();  // the day's program from now on
     for (const char* button : {"New Member", "Top Up", "Deduct", "Issue ACR120 Card", "Register ACR120 Card"}) {
         HWND control = ChildWithText(main, button);
         EXPECT_TRUE(control && ::IsWindowEnabled(control)) << button;
