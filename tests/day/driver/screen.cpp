@@ -96,14 +96,19 @@ std::vector<std::string> ComboItems(HWND combo) {
     DWORD_PTR count = 0;
     ::SendMessageTimeoutA(combo, CB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, 1000, &count);
     for (DWORD_PTR i = 0; i < count && count != DWORD_PTR(CB_ERR); ++i) {
+        // Read as UTF-16: Wine hands another process's item text to an ANSI
+        // CB_GETLBTEXT unconverted.
         DWORD_PTR length = 0;
-        ::SendMessageTimeoutA(combo, CB_GETLBTEXTLEN, i, 0, SMTO_ABORTIFHUNG, 1000, &length);
-        std::string item(length + 1, '\0');
+        ::SendMessageTimeoutW(combo, CB_GETLBTEXTLEN, i, 0, SMTO_ABORTIFHUNG, 1000, &length);
+        std::wstring item(length + 1, L'\0');
         DWORD_PTR copied = 0;
-        ::SendMessageTimeoutA(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()), SMTO_ABORTIFHUNG, 1000,
+        ::SendMessageTimeoutW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()), SMTO_ABORTIFHUNG, 1000,
                               &copied);
         item.resize(copied == DWORD_PTR(CB_ERR) ? 0 : copied);
-        items.push_back(item);
+        std::string text(item.size() * 2, '\0');
+        text.resize(::WideCharToMultiByte(CP_ACP, 0, item.data(), int(item.size()), text.data(), int(text.size()),
+                                          nullptr, nullptr));
+        items.push_back(text);
     }
     return items;
 }
