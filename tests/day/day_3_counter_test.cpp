@@ -70,6 +70,14 @@ std::string LastDisplayScreen(const std::string& bytes) {
     return clear == std::string::npos ? bytes : bytes.substr(clear + 1);
 }
 
+// The amount a top-up's display screen shows under its title; "" without
+// the title.
+std::string DisplayedTopUp(const std::string& screen) {
+    const std::string title = "TOP UP...";
+    const size_t at = screen.find(title);
+    return at == std::string::npos ? std::string() : Trimmed(screen.substr(at + title.size()));
+}
+
 // Picks `item` in a drop-down list with the keys an operator uses: the list
 // opened with a click, the item reached with the arrow keys, Enter.
 void PickComboItem(HWND combo, const std::string& item) {
@@ -123,6 +131,17 @@ protected:
                    Server().Value("SELECT balance FROM members WHERE id = ?", {std::to_string(TodaysMember().id)})) /
                10000;
     }
+    // The enabled top-level window of the station that has a control `text`;
+    // nullptr after the wait.
+    static HWND StationWindowWith(const std::string& text) {
+        HWND found = nullptr;
+        WaitFor([&] {
+            for (HWND window : TopWindows(BalanceStation()->Id()))
+                if (::IsWindowEnabled(window) && ChildWithText(window, text)) found = window;
+            return found != nullptr;
+        });
+        return found;
+    }
     // The requests the server served for `page` in the day's scope.
     static int Requests(const std::string& page) {
         const std::string answer = Server().Switch("_settings.php", "requests=" + page);
@@ -151,14 +170,11 @@ protected:
         if (mistyped) {
             TypeInto(Child(dialog, kTopUpAmount), std::to_string(mistyped));
             const std::string shown = LastDisplayScreen(display.Received());
-            EXPECT_NE(shown.find("TOP UP..."), std::string::npos) << shown;
-            EXPECT_EQ(Trimmed(shown.substr(shown.find("TOP UP...") + 9)), Grouped(mistyped)) << shown;
+            EXPECT_EQ(DisplayedTopUp(shown), Grouped(mistyped)) << shown;
         }
         TypeInto(Child(dialog, kTopUpAmount), std::to_string(topUp.amount));
         const std::string shown = LastDisplayScreen(display.Received());
-        EXPECT_NE(shown.find("TOP UP..."), std::string::npos) << shown;
-        EXPECT_EQ(Trimmed(shown.substr(shown.find("TOP UP...") + 9)), Grouped(topUp.amount))
-            << "the display follows the amount: " << shown;
+        EXPECT_EQ(DisplayedTopUp(shown), Grouped(topUp.amount)) << "the display follows the amount: " << shown;
         EXPECT_EQ(Trimmed(TextOf(Child(dialog, kTopUpAmount))), Grouped(topUp.amount));
 
         PickComboItem(Child(dialog, kTopUpPaymentType), topUp.paymentType);
@@ -219,12 +235,8 @@ DAY_STEP_F(CounterWork, TheBalanceStationLogsInTheBranch) {
     }
     // The station's main window: Check Balance opens the balance window,
     // which waits for a card.
-    HWND stationMain = nullptr;
-    ASSERT_TRUE(WaitFor([&] {
-        for (HWND window : TopWindows(BalanceStation()->Id()))
-            if (::IsWindowEnabled(window) && ChildWithText(window, "Check Balance")) stationMain = window;
-        return stationMain != nullptr;
-    })) << "no station window after the branch login";
+    HWND stationMain = StationWindowWith("Check Balance");
+    ASSERT_NE(stationMain, nullptr) << "no station window after the branch login";
     ClickText(stationMain, "Check Balance");
     HWND scan = BalanceStation()->Window("Scan Member", 30000);
     ASSERT_NE(scan, nullptr) << "the station does not wait for a card";
@@ -305,12 +317,8 @@ DAY_STEP_F(CounterWork, TheBalanceStationShowsTheHistory) {
     ASSERT_NE(balance, nullptr);
     Press(VK_ESCAPE);
     EXPECT_TRUE(WaitFor([&] { return !::IsWindow(balance); }, 5000)) << "Esc does not close the balance window";
-    HWND stationMain = nullptr;
-    ASSERT_TRUE(WaitFor([&] {
-        for (HWND window : TopWindows(BalanceStation()->Id()))
-            if (::IsWindowEnabled(window) && ChildWithText(window, "Exit")) stationMain = window;
-        return stationMain != nullptr;
-    }));
+    HWND stationMain = StationWindowWith("Exit");
+    ASSERT_NE(stationMain, nullptr);
     ClickText(stationMain, "Exit");
     EXPECT_EQ(BalanceStation()->AnswerBox("Yes"), "Exit/Keluar Brinsolate ?");
     EXPECT_TRUE(BalanceStation()->WaitForEnd()) << "the station did not end";
