@@ -5,7 +5,8 @@
 //
 // The member comes from the morning with a balance of 0 and leaves the
 // counter with 250,000 (150,000 in cash + 100,000 by debit card), which the
-// afternoon deducts from.
+// afternoon deducts from. Afterwards the card lies on no reader and the
+// station has ended.
 #include <algorithm>
 
 #include "counter_day_fixture.h"
