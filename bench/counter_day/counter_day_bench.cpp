@@ -232,8 +232,12 @@ int Run(int rounds) {
     std::printf("start to the program's first window (the splash) painted: %.0f ms\n",
                 median(&StartFigures::firstWindow));
     std::printf("start to the login window shown: %.0f ms\n", median(&StartFigures::loginShown));
-    std::printf("start to the login window painted: %.0f ms = %.1f x the bare window (target 2)\n", login,
-                login / bare);
+    std::vector<double> ratios;  // each round's pair, started close together, sees the same load
+    for (const StartFigures& figures : all) ratios.push_back(figures.loginPainted / figures.bare);
+    std::printf(
+        "start to the login window painted: %.0f ms = %.1f x the bare window (median of the rounds' "
+        "ratios %.1f; target 2)\n",
+        login, login / bare, Median(ratios));
     std::printf("login (Ok clicked) to the main window painted: %.0f ms\n", median(&StartFigures::mainPainted));
     std::fflush(stdout);
     return 0;
