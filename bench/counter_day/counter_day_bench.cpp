@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "../run_timing.h"
+#include "counter_day_topup.h"
 #include "program.h"
 #include "screen.h"
+#include "server_database.h"
 #include "shown_picture.h"
 #include "unix_command.h"
 
@@ -22,6 +24,7 @@ using day::Program;
 using Clock = PictureWatch::Clock;
 
 constexpr const char* kProgramKey = "Software\\Morvek\\Brinsolate";
+constexpr const char* kScope = "counterdaybench";
 constexpr int kLoginUser = 107, kLoginPassword = 108, kWebCodeText = 102;
 constexpr int kPollMilliseconds = 10;
 constexpr int kLimitMilliseconds = 60000;
@@ -32,6 +35,7 @@ struct StartFigures {
     double loginShown = 0;   // the login window visible
     double loginPainted = 0;
     double mainPainted = 0;  // the click on Ok to the main window painted
+    double topUp = 0;        // Save to the receipt's PDF
 };
 
 std::string Caption(HWND window) {
@@ -130,14 +134,23 @@ std::optional<Clock::time_point> MainWindowPainted(const Program& app, const Scr
     return main.PaintedAt();
 }
 
-// Ends the program as the operator does, from its painted main window.
+// Ends the program as the operator does, from its painted main window: Exit,
+// then Yes. A click that Wine drops while the box comes up is repeated,
+// since a round must not fail on the driver's timing.
 bool EndProgram(Program& app) {
     HWND main = MainWindowOf(app.Id());
     if (!main) return false;
-    day::Activate(main);
-    day::Click(day::ChildWithText(main, "Exit"));
-    app.AnswerBox("Yes");
-    return app.WaitForEnd();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        HWND box = app.Box(attempt == 0 ? 0 : 1000);  // a box still up from the last attempt
+        if (!box) {
+            day::Activate(main);
+            day::Click(day::ChildWithText(main, "Exit"));
+            box = app.Box(5000);
+        }
+        if (box) day::Click(day::ChildWithText(box, "Yes"));
+        if (app.WaitForEnd(5000)) return true;
+    }
+    return false;
 }
 
 // The first start of a counter: logs in with the web code, which the program
@@ -189,6 +202,9 @@ bool ProgramStart(StartFigures& figures) {
     const std::optional<Clock::time_point> mainPainted = MainWindowPainted(app, beforeOk);
     if (!mainPainted) return GaveUp("the main window painted");
     figures.mainPainted = Milliseconds(okAt, *mainPainted);
+    const std::optional<double> topUp = TimeTopUp(app);
+    if (!topUp) return GaveUp("the top-up");
+    figures.topUp = *topUp;
     return EndProgram(app) || GaveUp("the program's end");
 }
 
@@ -196,14 +212,17 @@ void SetUpCounter() {
     ::RegDeleteTreeA(HKEY_CURRENT_USER, kProgramKey);
     HKEY key = nullptr;
     ::RegCreateKeyExA(HKEY_CURRENT_USER, kProgramKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr);
-    const std::string address = day::Environment("BRI_TEST_SERVER") + "/counterdaybench";
+    const std::string address = day::Environment("BRI_TEST_SERVER") + "/" + kScope;
     ::RegSetValueExA(key, "Lokasi", 0, REG_SZ, reinterpret_cast<const BYTE*>(address.c_str()),
                      DWORD(address.size() + 1));
+    const DWORD branch = 1;  // the demo's head office, so that the top-up is open
+    ::RegSetValueExA(key, "KodeCabang", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&branch), sizeof branch);
     ::RegCloseKey(key);
 }
 
 int Run(int rounds) {
     SetUpCounter();
+    if (!PrepareTopUpMember(kScope)) return 1;
     if (!FirstStart()) {
         std::fprintf(stderr, "the first start and login failed\n");
         return 1;
@@ -217,10 +236,17 @@ int Run(int rounds) {
             std::fprintf(stderr, "round %d failed\n", round + 1);
             return 1;
         }
-        std::fprintf(stderr, "round %d: bare %.0f, splash %.0f, login shown %.0f, painted %.0f, main %.0f ms\n",
+        std::fprintf(stderr,
+                     "round %d: bare %.0f, splash %.0f, login shown %.0f, painted %.0f, main %.0f, top-up %.0f ms\n",
                      round + 1, figures.bare, figures.firstWindow, figures.loginShown, figures.loginPainted,
-                     figures.mainPainted);
+                     figures.mainPainted, figures.topUp);
         all.push_back(figures);
+    }
+    // Every timed Save booked one top-up, or the figure times something else.
+    const std::string booked = day::ServerDatabase(kScope).Value("SELECT COUNT(*) FROM mutations WHERE debet > 0");
+    if (booked != std::to_string(rounds)) {
+        std::fprintf(stderr, "the server booked %s top-ups in %d rounds\n", booked.c_str(), rounds);
+        return 1;
     }
     const auto median = [&](double StartFigures::*field) {
         std::vector<double> values;
@@ -239,6 +265,8 @@ int Run(int rounds) {
         "ratios %.1f; target 2)\n",
         login, login / bare, Median(ratios));
     std::printf("login (Ok clicked) to the main window painted: %.0f ms\n", median(&StartFigures::mainPainted));
+    std::printf("one top-up, Save to the receipt's PDF in the printer's folder: %.0f ms\n",
+                median(&StartFigures::topUp));
     std::fflush(stdout);
     return 0;
 }

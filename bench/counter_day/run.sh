@@ -20,6 +20,6 @@ with_load() {
 }
 
 "$root/scripts/with-wine.sh" bash "$root/tests/day/with_counter.sh" "$build" \
-  bash "$root/scripts/wine-run.sh" "$build/tests/day/counter_day_bench.exe" "$rounds" | grep -E '^(start|login|gave up)' | with_load
+  bash "$root/scripts/wine-run.sh" "$build/tests/day/counter_day_bench.exe" "$rounds" | grep -E '^(start|login|one top-up|gave up|top-up:|the server)' | with_load
 "$root/scripts/with-wine.sh" bash "$root/tests/day/with_counter.sh" "$build" \
   bash "$root/scripts/wine-run.sh" "$build/tests/day/counter_day_test.exe" | grep '^memory:' | with_load
