@@ -1,8 +1,9 @@
 // The counter's waits, timed from outside on the installed program as the
 // day's driver starts and drives it (run.sh runs it beside a counter):
 // the start to the login window painted against a bare Win32 window's start
-// to its first paint, and the login to the main window painted. Medians of
-// several rounds, the two programs taking turns.
+// to its first paint, the login to the main window painted and one top-up
+// to its printed receipt. Medians of several rounds, the two programs
+// taking turns.
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
