@@ -2,6 +2,7 @@
 
 #include "platform/report/page_painter.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/late_system_function.h"
 
 namespace brinsolate::report {
 
@@ -14,9 +15,12 @@ std::string Failure(const std::string& printerName, const char* step) {
 }  // namespace
 
 std::string DefaultPrinterName() {
+    // The spooler is bound at the first print (late_system_function.h).
+    static const auto defaultPrinter =
+        LateSystemFunction<decltype(::GetDefaultPrinterA)>("winspool.drv", "GetDefaultPrinterA");
     char name[512];
     DWORD size = sizeof name;
-    return ::GetDefaultPrinterA(name, &size) ? std::string(name) : std::string();
+    return defaultPrinter && defaultPrinter(name, &size) ? std::string(name) : std::string();
 }
 
 std::string PrintDocument(const ReportDocument& document, const std::string& printerName, int copies,

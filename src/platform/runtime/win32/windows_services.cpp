@@ -5,11 +5,18 @@
 #include <vector>
 
 #include "platform/win32/handles.h"
+#include "platform/win32/late_system_function.h"
 
 namespace brinsolate {
 namespace {
 
 HWND Window(uintptr_t handle) { return reinterpret_cast<HWND>(handle); }
+
+// The common dialogs are bound at their first use (late_system_function.h).
+template <typename Function>
+Function* CommonDialog(const char* name) {
+    return LateSystemFunction<Function>("comdlg32.dll", name);
+}
 
 // "name\0pattern\0...\0\0", the filter form of OPENFILENAMEA.
 std::string FilterText(const FileDialogRequest& request) {
@@ -38,6 +45,7 @@ std::vector<std::string> ChosenFiles(const std::vector<char>& buffer) {
 }
 
 bool ShowFileDialog(FileDialogRequest& request, BOOL(WINAPI* show)(LPOPENFILENAMEA)) {
+    if (!show) return false;
     std::vector<char> buffer(32768, '\0');  // room for a multi-selection
     request.fileName.copy(buffer.data(), buffer.size() - 1);
     const std::string filter = FilterText(request);
@@ -66,10 +74,19 @@ int WindowsServices::ShowMessageBox(const MessageBoxRequest& request) {
 
 void WindowsServices::SoundBeep(uint32_t type) { ::MessageBeep(type); }
 
-bool WindowsServices::ShowOpenDialog(FileDialogRequest& request) { return ShowFileDialog(request, ::GetOpenFileNameA); }
-bool WindowsServices::ShowSaveDialog(FileDialogRequest& request) { return ShowFileDialog(request, ::GetSaveFileNameA); }
+bool WindowsServices::ShowOpenDialog(FileDialogRequest& request) {
+    static const auto show = CommonDialog<decltype(::GetOpenFileNameA)>("GetOpenFileNameA");
+    return ShowFileDialog(request, show);
+}
+
+bool WindowsServices::ShowSaveDialog(FileDialogRequest& request) {
+    static const auto show = CommonDialog<decltype(::GetSaveFileNameA)>("GetSaveFileNameA");
+    return ShowFileDialog(request, show);
+}
 
 bool WindowsServices::ShowColorDialog(ColorDialogRequest& request) {
+    static const auto chooseColor = CommonDialog<decltype(::ChooseColorA)>("ChooseColorA");
+    if (!chooseColor) return false;
     COLORREF custom[16];
     std::copy(request.customColors.begin(), request.customColors.end(), custom);
     CHOOSECOLORA cc{};
@@ -78,13 +95,15 @@ bool WindowsServices::ShowColorDialog(ColorDialogRequest& request) {
     cc.rgbResult = request.color;
     cc.lpCustColors = custom;
     cc.Flags = request.flags | CC_RGBINIT;
-    const bool accepted = ::ChooseColorA(&cc);
+    const bool accepted = chooseColor(&cc);
     std::copy(custom, custom + 16, request.customColors.begin());  // kept also when cancelled, as Windows does
     if (accepted) request.color = cc.rgbResult;
     return accepted;
 }
 
 bool WindowsServices::ShowFontDialog(FontDialogRequest& request) {
+    static const auto chooseFont = CommonDialog<decltype(::ChooseFontA)>("ChooseFontA");
+    if (!chooseFont) return false;
     LOGFONTA font{};
     request.faceName.copy(font.lfFaceName, LF_FACESIZE - 1);
     font.lfHeight = request.height;
@@ -99,7 +118,7 @@ bool WindowsServices::ShowFontDialog(FontDialogRequest& request) {
     cf.lpLogFont = &font;
     cf.rgbColors = request.color;
     cf.Flags = request.flags | CF_INITTOLOGFONTSTRUCT;
-    if (!::ChooseFontA(&cf)) return false;
+    if (!chooseFont(&cf)) return false;
     request.faceName = font.lfFaceName;
     request.height = font.lfHeight;
     request.weight = font.lfWeight;
@@ -113,6 +132,8 @@ bool WindowsServices::ShowFontDialog(FontDialogRequest& request) {
 }
 
 bool WindowsServices::ShowPrintDialog(PrintDialogRequest& request) {
+    static const auto printDialog = CommonDialog<decltype(::PrintDlgA)>("PrintDlgA");
+    if (!printDialog) return false;
     PRINTDLGA pd{};
     pd.lStructSize = sizeof pd;
     pd.hwndOwner = Window(request.owner);
@@ -122,7 +143,7 @@ bool WindowsServices::ShowPrintDialog(PrintDialogRequest& request) {
     pd.nMinPage = request.minPage;
     pd.nMaxPage = request.maxPage;
     pd.nCopies = request.copies;
-    const bool accepted = ::PrintDlgA(&pd);
+    const bool accepted = printDialog(&pd);
     const GlobalMemory deviceMode(pd.hDevMode), deviceNames(pd.hDevNames);
     if (accepted) {
         request.fromPage = pd.nFromPage;
