@@ -1,0 +1,36 @@
+// What the afternoon's steps share: a card laid on the reader for one of the
+// program's member look-ups, the receipt window's print, and requests made
+// to the server as the day's operator (the history made long for the
+// statement).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "program.h"
+#include "reader/card_folder.h"
+
+namespace brinsolate::day {
+
+// Waits for the program's window `caption` (a member look-up by card), lays
+// `card` on the reader until the window has gone, then takes it off again.
+// FALSE when the window never came or stayed.
+bool ServeCard(const Program& app, const reader_sim::CardFolder& cards, const std::string& card,
+               const std::string& caption);
+
+// The receipt window ("Print", or "Cetak" in Indonesian) once it is shown.
+HWND ReceiptWindow(const Program& app);
+// Prints from the receipt window (a "Preview?" question answered No), reads
+// the printed pages back and closes the window.
+std::vector<std::string> PrintFromReceiptWindow(const Program& app, HWND receipt);
+// Closes the receipt window unprinted.
+void CloseReceiptWindow(const Program& app);
+
+// Runs bash `commands` with the test server's client (tests/server/tests/
+// client.sh: `post PAGE NAME=VALUE...`) bound to `address` as operator
+// `operatorId` at branch 1; answers their output, nothing when they failed.
+std::optional<std::string> AsOperator(const std::string& address, const std::string& operatorId,
+                                      const std::string& commands);
+
+}  // namespace brinsolate::day
