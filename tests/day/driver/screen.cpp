@@ -1,7 +1,5 @@
 #include "screen.h"
 
-#include <algorithm>
-
 #include "platform/gui/testing/input_events.h"
 #include "unix_command.h"
 
@@ -94,24 +92,17 @@ std::string AllTexts(HWND window) {
 }
 
 std::vector<std::string> ComboItems(HWND combo) {
-    // Asked in UTF-16: Wine answers a combo's item to a caller in another
-    // process in UTF-16 whichever form was asked.
     std::vector<std::string> items;
     DWORD_PTR count = 0;
-    ::SendMessageTimeoutW(combo, CB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, 1000, &count);
+    ::SendMessageTimeoutA(combo, CB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, 1000, &count);
     for (DWORD_PTR i = 0; i < count && count != DWORD_PTR(CB_ERR); ++i) {
         DWORD_PTR length = 0;
-        ::SendMessageTimeoutW(combo, CB_GETLBTEXTLEN, i, 0, SMTO_ABORTIFHUNG, 1000, &length);
-        if (length == DWORD_PTR(CB_ERR)) length = 0;
-        std::wstring wide(length + 1, L'\0');
+        ::SendMessageTimeoutA(combo, CB_GETLBTEXTLEN, i, 0, SMTO_ABORTIFHUNG, 1000, &length);
+        std::string item(length + 1, '\0');
         DWORD_PTR copied = 0;
-        ::SendMessageTimeoutW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(wide.data()), SMTO_ABORTIFHUNG, 1000,
+        ::SendMessageTimeoutA(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()), SMTO_ABORTIFHUNG, 1000,
                               &copied);
-        wide.resize(copied == DWORD_PTR(CB_ERR) ? 0 : std::min<size_t>(copied, length));
-        std::string item(wide.size() * 2 + 1, '\0');
-        const int bytes = ::WideCharToMultiByte(CP_ACP, 0, wide.data(), int(wide.size()), item.data(), int(item.size()),
-                                                nullptr, nullptr);
-        item.resize(size_t(std::max(bytes, 0)));
+        item.resize(copied == DWORD_PTR(CB_ERR) ? 0 : copied);
         items.push_back(item);
     }
     return items;
