@@ -91,6 +91,10 @@ void CounterDay::BeginDay() {
     ::RegSetValueExA(key, "Lokasi", 0, REG_SZ, reinterpret_cast<const BYTE*>(address.c_str()),
                      DWORD(address.size() + 1));
     ::RegCloseKey(key);
+    // The morning registers a voucher range, which only voucher mode offers;
+    // the login reads the mode (the morning's steps switch it off again).
+    const std::string voucherMode = Server().Switch("_settings.php", "voucher=1");
+    if (voucherMode != "Ok:1") ADD_FAILURE() << "the scope's voucher mode: " << voucherMode;
 }
 
 void CounterDay::EndDay() {

@@ -92,18 +92,26 @@ std::string AllTexts(HWND window) {
 }
 
 std::vector<std::string> ComboItems(HWND combo) {
+    // Asked in UTF-16: Wine hands another process's Unicode combo box its
+    // item unconverted to an ANSI CB_GETLBTEXT, twice the bytes the length
+    // promised.
     std::vector<std::string> items;
     DWORD_PTR count = 0;
-    ::SendMessageTimeoutA(combo, CB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, 1000, &count);
+    ::SendMessageTimeoutW(combo, CB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, 1000, &count);
     for (DWORD_PTR i = 0; i < count && count != DWORD_PTR(CB_ERR); ++i) {
         DWORD_PTR length = 0;
-        ::SendMessageTimeoutA(combo, CB_GETLBTEXTLEN, i, 0, SMTO_ABORTIFHUNG, 1000, &length);
-        std::string item(length + 1, '\0');
+        ::SendMessageTimeoutW(combo, CB_GETLBTEXTLEN, i, 0, SMTO_ABORTIFHUNG, 1000, &length);
+        if (length == DWORD_PTR(CB_ERR)) length = 0;
+        std::wstring item(length + 1, L'\0');
         DWORD_PTR copied = 0;
-        ::SendMessageTimeoutA(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()), SMTO_ABORTIFHUNG, 1000,
+        ::SendMessageTimeoutW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()), SMTO_ABORTIFHUNG, 1000,
                               &copied);
-        item.resize(copied == DWORD_PTR(CB_ERR) ? 0 : copied);
-        items.push_back(item);
+        item.resize(copied == DWORD_PTR(CB_ERR) || copied > length ? 0 : copied);
+        std::string text(item.size() * 2, '\0');
+        const int bytes = ::WideCharToMultiByte(CP_ACP, 0, item.data(), int(item.size()), text.data(), int(text.size()),
+                                                nullptr, nullptr);
+        text.resize(size_t(bytes > 0 ? bytes : 0));
+        items.push_back(text);
     }
     return items;
 }
