@@ -6,6 +6,7 @@
 
 #include "counter_day_fixture.h"
 #include "day_afternoon_steps.h"
+#include "unix_command.h"
 
 namespace brinsolate::day {
 namespace {
@@ -16,6 +17,8 @@ constexpr long long kAmountUnits = 10000;
 constexpr int kBookingAmount = 125, kBookingPaymentType = 126;
 constexpr int kPaymentTypeGrid = 100, kPaymentTypeName = 103;
 constexpr int kBalanceText = 100, kBalanceClose = 107;
+constexpr int kPinPrompt = 100, kPinStars = 101;
+constexpr const char* kMemberPin = "246813";
 // A payment type of the day, last in every list (the lists go by id).
 constexpr const char* kDayPaymentType = "Voucher Mall";
 // Bookings enough for a statement of two pages.
@@ -79,6 +82,40 @@ DAY_STEP(TheOperatorDeductsBeyondTheBalanceThenWithinIt) {
     ASSERT_EQ(last.size(), 1u);
     EXPECT_EQ(last[0], (Row{"0", std::to_string(within * kAmountUnits), std::to_string(left), "1"}));
     EXPECT_TRUE(WaitFor([&] { return MainWindow(1000) != nullptr; })) << "the deduct dialog stayed";
+}
+
+// The member's PIN at the balance window: the new one twice on the PIN pad
+// (typed, then Enter), as a member with no PIN yet sets it.
+DAY_STEP(TheMemberSetsAPinAtTheBalanceWindow) {
+    const DayMember& member = TodaysMember();
+    const std::string id = std::to_string(member.id);
+    ASSERT_EQ(Server().Value("SELECT pin_hash FROM members WHERE id = ?", {id}), "") << "the member has a PIN already";
+    HWND main = MainWindow();
+    ASSERT_NE(main, nullptr);
+    ClickText(main, "Check Balance");
+    ASSERT_TRUE(ServeCard(*App(), Cards(), member.card, "Scan Member")) << "the card found no member";
+    HWND station = App()->Window("Balance");
+    ASSERT_NE(station, nullptr);
+    ClickText(station, "Change PIN [F9]");
+    for (const char* prompt : {"Enter New PIN / PIN Baru :", "Enter New PIN Again / PIN Baru Lagi :"}) {
+        HWND pad = App()->Window("PIN");
+        ASSERT_NE(pad, nullptr) << "no PIN pad for \"" << prompt << "\"";
+        EXPECT_EQ(TextOf(Child(pad, kPinPrompt)), prompt);
+        Type(kMemberPin);
+        ASSERT_TRUE(WaitFor([&] { return TextOf(Child(pad, kPinStars)) == "* * * * * * "; }))
+            << "the pad took no digits";
+        Press(VK_RETURN);
+        ASSERT_TRUE(WaitFor([&] { return !::IsWindow(pad); })) << "the pad stayed";
+    }
+    EXPECT_EQ(App()->AnswerBox("OK"), "PIN Baru Member : " + member.name + " telah diupdate !");
+    const std::string hash = Server().Value("SELECT pin_hash FROM members WHERE id = ?", {id});
+    EXPECT_TRUE(RunUnix("php -r 'exit(password_verify($argv[1], $argv[2]) ? 0 : 1);' " + ShellWord(kMemberPin) + " " +
+                        ShellWord(hash)))
+        << "the server keeps another PIN than the one typed";
+    station = App()->Window("Balance");
+    ASSERT_NE(station, nullptr);
+    Click(Child(station, kBalanceClose));
+    EXPECT_NE(MainWindow(), nullptr);
 }
 
 DAY_STEP(TheOperatorResetsTheMembersPin) {
