@@ -16,6 +16,10 @@ namespace {
 // 6 MB; the rest is margin for a slower or busier machine.
 constexpr size_t kDayMemoryGrowth = 16u << 20;
 
+// The Close buttons of the station's card look-up and balance windows.
+constexpr int kScanClose = 103, kBalanceClose = 107;
+// The program's single-copy lock, in its folder.
+constexpr const char* kLockFile = "Brinsola.fil";
 // The workstation folder the program keeps its work tables in.
 constexpr const char* kWorkstationFolder = "C:\\Temp_Pay";
 
@@ -60,20 +64,64 @@ bool Unheld(const std::string& path) {
     return true;
 }
 
+std::string UpperCase(std::string text) {
+    for (char& c : text) c = char(::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// A file a program makes for a while and takes away again: a table's
+// temporary index, a lock, a table made for one task.
+bool IsTemporary(const std::string& file) {
+    const std::string name = UpperCase(file.substr(file.find_last_of('\\') + 1));
+    return EndsWith(name, ".TMP") || EndsWith(name, ".LCK") || EndsWith(name, ".$$$") || name.rfind('~', 0) == 0;
+}
+
+// A report's work table, which stays complete until the next print makes it
+// anew: its header's record count fits its size.
+bool IsCompleteWorkTable(const std::string& path) {
+    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    unsigned char header[12] = {};
+    DWORD read = 0;
+    const bool headed = ::ReadFile(file, header, sizeof header, &read, nullptr) && read == sizeof header;
+    const DWORD size = ::GetFileSize(file, nullptr);
+    ::CloseHandle(file);
+    if (!headed) return false;
+    const unsigned long long records =
+        header[4] | header[5] << 8 | header[6] << 16 | (unsigned long long)header[7] << 24;
+    const unsigned headerSize = header[8] | header[9] << 8, recordSize = header[10] | header[11] << 8;
+    const unsigned long long data = headerSize + records * recordSize;
+    return size == data || size == data + 1;  // with or without the end-of-file mark
+}
+
+// The station's main window (the one with "Check Balance"), once it takes input.
+HWND StationMainWindow(const Program& station, DWORD milliseconds) {
+    HWND main = nullptr;
+    WaitFor(
+        [&] {
+            for (HWND window : TopWindows(station.Id()))
+                if (::IsWindowEnabled(window) && ChildWithText(window, "Check Balance")) main = window;
+            return main != nullptr;
+        },
+        milliseconds);
+    return main;
+}
+
 DAY_STEP(TheBalanceStationCloses) {
     if (!BalanceStation() || !BalanceStation()->Running()) GTEST_SKIP() << "no balance station runs";
     Program& station = *BalanceStation();
-    // The station waits for the next card; its Close leads back to its own
-    // main window, whose Exit ends it.
-    HWND waiting = station.Window("Scan Member");
-    ASSERT_NE(waiting, nullptr) << "the station is not waiting for a card";
-    ClickText(waiting, "Close [ESC]");
+    // The station waits for the next card or shows a member: Close leads
+    // back to its own main window, whose Exit ends it.
     HWND main = nullptr;
-    ASSERT_TRUE(WaitFor([&] {
-        for (HWND window : TopWindows(station.Id()))
-            if (::IsWindowEnabled(window) && ChildWithText(window, "Check Balance")) main = window;
-        return main != nullptr;
-    })) << "the station's main window did not come back";
+    for (int attempt = 0; attempt < 4 && !(main = StationMainWindow(station, 1000)); ++attempt) {
+        if (HWND scan = station.Window("Scan Member", 1000)) Click(Child(scan, kScanClose));
+        else if (HWND balance = station.Window("Balance", 1000)) Click(Child(balance, kBalanceClose));
+    }
+    ASSERT_NE(main, nullptr) << "the station's main window did not come back";
     Activate(main);
     ClickText(main, "Exit");
     EXPECT_EQ(station.AnswerBox("Yes"), "Exit/Keluar Brinsolate ?");
@@ -89,6 +137,8 @@ DAY_STEP(TheOperatorEndsTheDay) {
     std::printf("memory: after the login %.1f MB, after the day %.1f MB\n", MemoryAfterLogin() / 1048576.0,
                 afterDay / 1048576.0);
     EXPECT_LT(afterDay, MemoryAfterLogin() + kDayMemoryGrowth) << "the day left more in memory than the caches keep";
+    // Held while the program runs, so that its release below means something.
+    EXPECT_FALSE(Unheld(Program::Folder() + "\\" + kLockFile)) << "the running program holds no lock file";
     ClickText(main, "Exit");
     EXPECT_EQ(App()->AnswerBox("Yes"), "Exit/Keluar Brinsolate ?");
     EXPECT_TRUE(App()->WaitForEnd()) << "the program did not end";
@@ -96,11 +146,21 @@ DAY_STEP(TheOperatorEndsTheDay) {
 
 DAY_STEP(NothingIsLeftBehind) {
     EXPECT_EQ(RunningCopies(), 0) << "a Brinsolate.exe still runs";
+    // The program's folder keeps what the installation put there, the
+    // reader's cards and the single-copy lock file, released; the
+    // workstation folder keeps the last print's work tables, whole.
     for (const std::string& folder : {Program::Folder(), std::string(kWorkstationFolder)}) {
         for (const std::string& file : FilesBelow(folder)) {
-            std::printf("left in %s: %s\n", folder.c_str(), file.c_str());
-            EXPECT_TRUE(Unheld(folder + "\\" + file)) << folder << "\\" << file << " is still held open";
+            const std::string path = folder + "\\" + file;
+            EXPECT_TRUE(Unheld(path)) << path << " is still held open";
+            EXPECT_FALSE(IsTemporary(file)) << path << " was left behind";
         }
+    }
+    for (const std::string& file : FilesBelow(kWorkstationFolder)) {
+        const std::string name = UpperCase(file);
+        EXPECT_EQ(name.rfind("REP_DB\\R_", 0), 0u) << kWorkstationFolder << "\\" << file << " is no report table";
+        if (EndsWith(name, ".DBF"))
+            EXPECT_TRUE(IsCompleteWorkTable(std::string(kWorkstationFolder) + "\\" + file)) << file << " is cut short";
     }
 }
 

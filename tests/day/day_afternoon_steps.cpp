@@ -10,9 +10,9 @@ namespace {
 // The receipt window's picture buttons, as its template numbers them.
 constexpr int kReceiptPrint = 101, kReceiptClose = 102;
 
-bool ShownEnabled(const Program& app, HWND window) {
+bool HasShownEnabled(const Program& app, const std::string& caption) {
     for (HWND shown : TopWindows(app.Id()))
-        if (shown == window) return ::IsWindowEnabled(window);
+        if (::IsWindowEnabled(shown) && TextOf(shown) == caption) return true;
     return false;
 }
 
@@ -20,12 +20,11 @@ bool ShownEnabled(const Program& app, HWND window) {
 
 bool ServeCard(const Program& app, const reader_sim::CardFolder& cards, const std::string& card,
                const std::string& caption) {
-    HWND lookUp = app.Window(caption);
-    if (!lookUp) return false;
-    cards.PresentCard(card);
-    const bool read = WaitFor([&] { return !ShownEnabled(app, lookUp); });
-    cards.RemoveCard();
-    return read;
+    if (cards.PresentCardName() != card && !cards.PresentCard(card).empty()) return false;
+    // A card already lying there is read at once: the window may come and go
+    // before it is seen.
+    WaitFor([&] { return HasShownEnabled(app, caption); }, 2000);
+    return WaitFor([&] { return !HasShownEnabled(app, caption); });
 }
 
 HWND ReceiptWindow(const Program& app) {

@@ -13,9 +13,9 @@
 
 namespace brinsolate::day {
 
-// Waits for the program's window `caption` (a member look-up by card), lays
-// `card` on the reader until the window has gone, then takes it off again.
-// FALSE when the window never came or stayed.
+// Lays `card` on the reader for the program's member look-up `caption` and
+// leaves it there, as a member's card lies at the counter; FALSE when the
+// look-up window stayed open.
 bool ServeCard(const Program& app, const reader_sim::CardFolder& cards, const std::string& card,
                const std::string& caption);
 
