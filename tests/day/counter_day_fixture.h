@@ -76,10 +76,13 @@ void RegisterDaySteps();
 
 // A step of the day, written like a TEST_F of the fixture CounterDay:
 //   DAY_STEP(TheOperatorLogsIn) { ... }
-#define DAY_STEP(name)                                                                                     \
-    class DayStep_##name : public ::brinsolate::day::CounterDay {                                          \
+// or of a fixture derived from it that holds a part's own helpers:
+//   DAY_STEP_F(CounterWork, TheOperatorTopsUp) { ... }
+#define DAY_STEP_F(fixture, name)                                                                          \
+    class DayStep_##name : public fixture {                                                                \
         void TestBody() override;                                                                          \
     };                                                                                                     \
     [[maybe_unused]] const bool kDayStepAdded_##name = ::brinsolate::day::AddDayStep(                      \
         #name, __FILE__, __LINE__, []() -> ::brinsolate::day::CounterDay* { return new DayStep_##name; }); \
     void DayStep_##name::TestBody()
+#define DAY_STEP(name) DAY_STEP_F(::brinsolate::day::CounterDay, name)

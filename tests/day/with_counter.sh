@@ -2,15 +2,18 @@
 # with_counter.sh BUILD_DIR PROGRAM ARGS...: runs PROGRAM (the day's driver)
 # beside a counter: the program freshly installed as C:\CounterDay with the
 # simulated reader and a factory card, the customer display's linked serial
-# ports and the PDF printer. Needs scripts/with-wine.sh around it.
+# ports and the PDF printer. The balance-check station beside the counter is
+# a second PC with its own copy of the program and its own reader: a second
+# installation, C:\BalanceStation. Needs scripts/with-wine.sh around it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=$1; shift
 : "${WINEPREFIX:?run under scripts/with-wine.sh}"
 
-folder="$WINEPREFIX/drive_c/CounterDay"
-rm -rf "$folder" "$WINEPREFIX/drive_c/Temp_Pay"
+folder="$WINEPREFIX/drive_c/CounterDay" station="$WINEPREFIX/drive_c/BalanceStation"
+rm -rf "$folder" "$station" "$WINEPREFIX/drive_c/Temp_Pay"
 "$root/scripts/install-program.sh" "$build" "$folder"
-export BRI_DAY_PROGRAM_FOLDER='C:\CounterDay'
+"$root/scripts/install-program.sh" "$build" "$station"
+export BRI_DAY_PROGRAM_FOLDER='C:\CounterDay' BRI_DAY_STATION_FOLDER='C:\BalanceStation'
 exec bash "$root/tests/platform/report/with_pdf_printer.sh" bash "$root/tests/devices/with_linked_ports.sh" "$@"

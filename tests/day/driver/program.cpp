@@ -10,10 +10,11 @@ namespace brinsolate::day {
 
 std::string Program::Folder() { return Environment("BRI_DAY_PROGRAM_FOLDER"); }
 
-Program::Program(const std::string& arguments) {
-    const std::string folder = Folder();
+Program::Program(const std::string& arguments) : Program(arguments, Folder()) {}
+
+Program::Program(const std::string& arguments, const std::string& folder) {
     if (folder.empty()) {
-        ADD_FAILURE() << "BRI_DAY_PROGRAM_FOLDER is not set: run the test with tests/day/with_counter.sh";
+        ADD_FAILURE() << "no program folder: run the test with tests/day/with_counter.sh";
         return;
     }
     const std::string exe = folder + "\\Brinsolate.exe";

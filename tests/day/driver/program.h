@@ -15,6 +15,9 @@ public:
 
     // Starts Brinsolate.exe of the folder with `arguments`.
     explicit Program(const std::string& arguments = "");
+    // Starts the copy of the program installed in `folder` (a second PC of
+    // the counter, such as the balance-check station).
+    Program(const std::string& arguments, const std::string& folder);
     // A program still running is ended (and the test was already told).
     ~Program();
     Program(const Program&) = delete;

@@ -1,0 +1,301 @@
+// The counter's work: the balance-check station opens beside the counter,
+// the member's card is topped up twice (cash, then by debit card) with the
+// receipts printed and the amounts on the pole display, the station shows
+// the new balance and the history of the top-ups is printed from it.
+//
+// The member leaves the counter with 250,000 more than the morning left
+// (150,000 in cash + 100,000 by debit card; 250,000 for a member the morning
+// booked nothing for), which the afternoon deducts from.
+#include <algorithm>
+
+#include "counter_day_fixture.h"
+#include "linked_port.h"
+#include "printed_pages.h"
+#include "unix_command.h"
+
+namespace brinsolate::day {
+namespace {
+
+// The controls of the windows of the counter and the station, as their
+// templates number them.
+constexpr int kStationAddress = 103, kStationRetypeCode = 104;
+constexpr int kWebCodeEdit = 102;
+constexpr int kTopUpName = 115, kTopUpAmount = 125, kTopUpPaymentType = 126, kTopUpRemark = 127;
+constexpr int kReceiptPrint = 101, kReceiptClose = 102;
+constexpr int kBalanceText = 100, kBalanceName = 102;
+constexpr int kHistoryBalance = 108, kHistoryCode = 109, kHistoryName = 110, kHistoryPrint = 118, kHistoryClose = 119;
+
+// Amounts on the server are kept in ten-thousandths.
+std::string ServerAmount(long long amount) { return std::to_string(amount * 10000); }
+
+// The digits of a text: amounts read back whatever their separators.
+std::string DigitsOf(const std::string& text) {
+    std::string digits;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+    return digits;
+}
+
+// What the display showed last: the bytes after its last clear.
+std::string LastDisplayScreen(const std::string& bytes) {
+    const size_t clear = bytes.rfind('\x0C');
+    return clear == std::string::npos ? bytes : bytes.substr(clear + 1);
+}
+
+// Picks `item` in a drop-down list with the keys an operator uses: the list
+// opened with a click, the item reached with the arrow keys, Enter.
+void PickComboItem(HWND combo, const std::string& item) {
+    const std::vector<std::string> items = ComboItems(combo);
+    const auto found = std::find(items.begin(), items.end(), item);
+    std::string all;
+    for (const std::string& each : items) all += "[" + each + "]";
+    ASSERT_NE(found, items.end()) << "no \"" << item << "\" in the list " << all;
+    Click(combo);
+    Press(VK_HOME);
+    for (auto i = items.begin(); i != found; ++i) Press(VK_DOWN);
+    Press(VK_RETURN);
+    EXPECT_TRUE(WaitFor([&] { return TextOf(combo) == item; }, 5000)) << TextOf(combo);
+}
+
+// Prints a receipt from its "Print" window (print, not preview) and closes
+// it; answers the text of the printed page(s).
+std::vector<std::string> PrintReceipt(const Program& program) {
+    report::testing::ForgetPrintedJobs();
+    HWND receipt = program.Window("Print");
+    if (!receipt) {
+        ADD_FAILURE() << "no receipt window";
+        return {};
+    }
+    Click(Child(receipt, kReceiptPrint));
+    EXPECT_EQ(program.AnswerBox("No"), "Do you want to preview the report ?");
+    std::vector<std::string> pages = report::testing::PrintedPages(1);
+    receipt = program.Window("Print");
+    if (receipt) Click(Child(receipt, kReceiptClose));
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(receipt); }, 5000)) << "the receipt window stays open";
+    return pages;
+}
+
+struct CounterTopUp {
+    long long amount;
+    const char* paymentType;
+    const char* remark;
+};
+
+class CounterWork : public CounterDay {
+protected:
+    // The station's own installation and the card folder of its reader.
+    static std::string StationFolder() { return Environment("BRI_DAY_STATION_FOLDER"); }
+    static const reader_sim::CardFolder& StationCards() {
+        static const reader_sim::CardFolder folder(StationFolder() + "\\Cards");
+        return folder;
+    }
+    // The member's balance on the server, in whole units.
+    static long long ServerBalance() {
+        return std::stoll(
+                   Server().Value("SELECT balance FROM members WHERE id = ?", {std::to_string(TodaysMember().id)})) /
+               10000;
+    }
+    // The balance the member brought from the morning.
+    static long long& MorningBalance() {
+        static long long balance = 0;
+        return balance;
+    }
+    // The requests the server served for `page` in the day's scope.
+    static int Requests(const std::string& page) {
+        const std::string answer = Server().Switch("_settings.php", "requests=" + page);
+        return answer.rfind("Ok:", 0) == 0 ? std::stoi(answer.substr(3)) : -1;
+    }
+
+    // One top-up at the counter: the member found by the card on the
+    // reader, the amount typed (first `mistyped`, then corrected, when
+    // given), the payment type picked, the remark typed, Save, the receipt
+    // printed. Checks the display, the receipt and the server's booking.
+    void TopUp(const CounterTopUp& topUp, long long mistyped = 0, bool screenshot = false) {
+        const DayMember& member = TodaysMember();
+        HWND main = MainWindow();
+        ASSERT_NE(main, nullptr);
+        ASSERT_EQ(Cards().PresentCard(member.card), "");
+        const std::string bookingsBefore =
+            Server().Value("SELECT COUNT(*) FROM mutations WHERE member_id = ?", {std::to_string(member.id)});
+        const long long balanceAfter = ServerBalance() + topUp.amount;
+        ClickText(main, "Top Up");
+        HWND dialog = App()->Window("Top Up");
+        ASSERT_NE(dialog, nullptr) << "no top-up window for the card on the reader";
+        EXPECT_EQ(TextOf(Child(dialog, kTopUpName)), member.name);
+
+        testing::LinkedPort display;  // the far end of the pole display's port
+        ASSERT_TRUE(display.IsOpen());
+        if (mistyped) {
+            TypeInto(Child(dialog, kTopUpAmount), std::to_string(mistyped));
+            const std::string shown = LastDisplayScreen(display.Received());
+            EXPECT_NE(shown.find("TOP UP..."), std::string::npos) << shown;
+            EXPECT_NE(DigitsOf(shown).find(std::to_string(mistyped)), std::string::npos) << shown;
+        }
+        TypeInto(Child(dialog, kTopUpAmount), std::to_string(topUp.amount));
+        const std::string shown = LastDisplayScreen(display.Received());
+        EXPECT_NE(shown.find("TOP UP..."), std::string::npos) << shown;
+        EXPECT_EQ(DigitsOf(shown), std::to_string(topUp.amount)) << "the display follows the amount: " << shown;
+        EXPECT_EQ(DigitsOf(TextOf(Child(dialog, kTopUpAmount))), std::to_string(topUp.amount));
+
+        PickComboItem(Child(dialog, kTopUpPaymentType), topUp.paymentType);
+        TypeInto(Child(dialog, kTopUpRemark), topUp.remark);
+        if (screenshot) Screenshot("top-up");
+        display.Received(0);
+        ClickText(dialog, "Save");
+        EXPECT_EQ(App()->AnswerBox("OK"), "Data successfully recorded !");
+        const std::vector<std::string> pages = PrintReceipt(*App());
+        EXPECT_TRUE(WaitFor([&] { return !::IsWindow(dialog); })) << "the top-up window stays open";
+        EXPECT_NE(display.Received().find('\x0C'), std::string::npos) << "the display is cleared after the booking";
+
+        // The receipt: the member, the payment type, the amount and the balance.
+        ASSERT_EQ(pages.size(), 1u);
+        for (const std::string& text : {member.name, std::string(topUp.paymentType)})
+            EXPECT_NE(pages[0].find(text), std::string::npos) << text << " in:\n" << pages[0];
+        const std::string printedDigits = DigitsOf(pages[0]);
+        for (long long figure : {topUp.amount, balanceAfter})
+            EXPECT_NE(printedDigits.find(std::to_string(figure)), std::string::npos) << figure << " in:\n" << pages[0];
+
+        // The server booked it once, under the branch and the payment type.
+        const std::vector<Row> rows = Server().Rows(
+            "SELECT m.debet, m.kredit, m.saldo, m.catatan, p.lunastipe, b.nama FROM mutations m"
+            " LEFT JOIN payment_types p ON p.id = m.luntip_id LEFT JOIN branches b ON b.id = m.cabang_id"
+            " WHERE m.member_id = ? ORDER BY m.id DESC LIMIT 1",
+            {std::to_string(member.id)});
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0], (Row{ServerAmount(topUp.amount), "0", ServerAmount(balanceAfter), topUp.remark,
+                                topUp.paymentType, "Head Office"}));
+        EXPECT_EQ(Server().Value("SELECT COUNT(*) FROM mutations WHERE member_id = ?", {std::to_string(member.id)}),
+                  std::to_string(std::stoi(bookingsBefore) + 1));
+        EXPECT_EQ(Server().Value("SELECT balance FROM members WHERE id = ?", {std::to_string(member.id)}),
+                  ServerAmount(balanceAfter));
+    }
+};
+
+// The station beside the counter is started as its PC starts it: the branch
+// login with the server address kept, then the balance window waits for a
+// card.
+DAY_STEP_F(CounterWork, TheBalanceStationLogsInTheBranch) {
+    const int loginsBefore = Requests("/jsphp/userlogin3.php");
+    ASSERT_GE(loginsBefore, 0) << "the server does not count requests";
+    BalanceStation() = std::make_unique<Program>("/CEKSALDO", StationFolder());
+    ASSERT_TRUE(BalanceStation()->Started());
+    HWND login = BalanceStation()->Window("Starting", 30000);
+    ASSERT_NE(login, nullptr) << "no branch login";
+    EXPECT_EQ(TextOf(Child(login, kStationAddress)), Address());
+    const bool retype = ::SendMessageA(Child(login, kStationRetypeCode), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    // The window takes input once its first field has the focus; Ok is
+    // reached with the keys (a click on it under Wine is lost while the
+    // window is new to the desktop).
+    ASSERT_TRUE(WaitFor([&] { return HasFocus(Child(login, kStationAddress)); }, 10000));
+    HWND ok = ChildWithText(login, "Ok");
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            Press(VK_TAB);
+            return HasFocus(ok);
+        },
+        5000));
+    Press(VK_SPACE);
+    if (retype) {
+        HWND webCode = BalanceStation()->Window("Web Code");
+        ASSERT_NE(webCode, nullptr) << "no web-code window";
+        TypeInto(Child(webCode, kWebCodeEdit), WebCode());
+        ClickText(webCode, "Ok");
+    }
+    // The station's main window: Check Balance opens the balance window,
+    // which waits for a card.
+    HWND stationMain = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        for (HWND window : TopWindows(BalanceStation()->Id()))
+            if (::IsWindowEnabled(window) && ChildWithText(window, "Check Balance")) stationMain = window;
+        return stationMain != nullptr;
+    })) << "no station window after the branch login";
+    ClickText(stationMain, "Check Balance");
+    HWND scan = BalanceStation()->Window("Scan Member", 30000);
+    ASSERT_NE(scan, nullptr) << "the station does not wait for a card";
+    const std::vector<HWND> shown = TopWindows(BalanceStation()->Id());
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](HWND window) { return TextOf(window) == "Balance"; }))
+        << "no balance window under the card request";
+    EXPECT_EQ(Requests("/jsphp/userlogin3.php"), loginsBefore + 1) << "one branch login at the server";
+}
+
+DAY_STEP_F(CounterWork, TheOperatorTopsUpInCash) {
+    MorningBalance() = ServerBalance();
+    TopUp({150000, "Cash", "cash at the counter"}, 15000, true);
+}
+
+DAY_STEP_F(CounterWork, TheOperatorTopsUpByDebitCard) {
+    TopUp({100000, "Debit Card", "debit card"});
+    // The card leaves the counter's reader.
+    EXPECT_EQ(Cards().RemoveCard(), "");
+}
+
+// The member lays the card on the station's reader: the station shows the
+// member and the balance of both top-ups.
+DAY_STEP_F(CounterWork, TheBalanceStationShowsTheNewBalance) {
+    const DayMember& member = TodaysMember();
+    const auto card = Cards().LoadCard(member.card);
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(StationCards().SaveCard(member.card, *card));
+    const std::string expected = std::to_string(MorningBalance() + 250000);
+    ASSERT_EQ(StationCards().PresentCard(member.card), "");
+    HWND balance = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        balance = BalanceStation()->Window("Balance", 0);
+        return balance && DigitsOf(TextOf(Child(balance, kBalanceText))).rfind(expected, 0) == 0;
+    })) << (balance ? AllTexts(balance) : std::string("no balance window"));
+    EXPECT_EQ(TextOf(Child(balance, kBalanceName)), member.name);
+    EXPECT_EQ(ServerBalance(), MorningBalance() + 250000);
+    Screenshot("balance-station");
+}
+
+// The history of the top-ups from the station's "Check Mutation [F5]": the
+// window shows the member and the balance; its grid is read through its
+// print, the statement.
+DAY_STEP_F(CounterWork, TheBalanceStationShowsTheHistory) {
+    const DayMember& member = TodaysMember();
+    HWND balance = BalanceStation()->Window("Balance");
+    ASSERT_NE(balance, nullptr);
+    Press(VK_F5);
+    HWND history = BalanceStation()->Window("Mutation");
+    ASSERT_NE(history, nullptr) << "no history window";
+    EXPECT_EQ(TextOf(Child(history, kHistoryCode)), member.code);
+    EXPECT_EQ(TextOf(Child(history, kHistoryName)), member.name);
+    const std::string expected = std::to_string(MorningBalance() + 250000);
+    EXPECT_EQ(DigitsOf(TextOf(Child(history, kHistoryBalance))).rfind(expected, 0), 0u)
+        << TextOf(Child(history, kHistoryBalance));
+
+    Click(Child(history, kHistoryPrint));
+    const std::vector<std::string> pages = PrintReceipt(*BalanceStation());
+    ASSERT_FALSE(pages.empty());
+    const std::string statement = pages[0];
+    for (const char* text : {"cash at the counter", "debit card"})
+        EXPECT_NE(statement.find(text), std::string::npos) << text << " in:\n" << statement;
+    const std::string digits = DigitsOf(statement);
+    for (const std::string& figure : {std::string("150000"), std::string("100000"), expected})
+        EXPECT_NE(digits.find(figure), std::string::npos) << figure << " in:\n" << statement;
+    EXPECT_EQ(Server().Value("SELECT COUNT(*) FROM mutations WHERE member_id = ? AND debet > 0 AND catatan IN"
+                             " ('cash at the counter', 'debit card')",
+                             {std::to_string(member.id)}),
+              "2");
+
+    Click(Child(history, kHistoryClose));
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(history); }, 5000)) << "the history window stays open";
+    // The card is taken off; the station ends for the day.
+    EXPECT_EQ(StationCards().RemoveCard(), "");
+    balance = BalanceStation()->Window("Balance");
+    ASSERT_NE(balance, nullptr);
+    Press(VK_ESCAPE);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(balance); }, 5000)) << "Esc does not close the balance window";
+    HWND stationMain = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        for (HWND window : TopWindows(BalanceStation()->Id()))
+            if (::IsWindowEnabled(window) && ChildWithText(window, "Exit")) stationMain = window;
+        return stationMain != nullptr;
+    }));
+    ClickText(stationMain, "Exit");
+    EXPECT_EQ(BalanceStation()->AnswerBox("Yes"), "Exit/Keluar Brinsolate ?");
+    EXPECT_TRUE(BalanceStation()->WaitForEnd()) << "the station did not end";
+}
+
+}  // namespace
+}  // namespace brinsolate::day
