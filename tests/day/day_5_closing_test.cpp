@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "counter_day_fixture.h"
+#include "unix_command.h"
 // After windows.h, which the fixture brings.
 #include <tlhelp32.h>
 
@@ -111,21 +112,25 @@ HWND StationMainWindow(const Program& station, DWORD milliseconds) {
     return main;
 }
 
-DAY_STEP(TheBalanceStationCloses) {
-    if (!BalanceStation() || !BalanceStation()->Running()) GTEST_SKIP() << "no balance station runs";
-    Program& station = *BalanceStation();
-    // The station waits for the next card or shows a member: Close leads
-    // back to its own main window, whose Exit ends it.
-    HWND main = nullptr;
-    for (int attempt = 0; attempt < 4 && !(main = StationMainWindow(station, 1000)); ++attempt) {
-        if (HWND scan = station.Window("Scan Member", 1000)) Click(Child(scan, kScanClose));
-        else if (HWND balance = station.Window("Balance", 1000)) Click(Child(balance, kBalanceClose));
+// The station is closed at the end of the day, by its operator's Close and
+// Exit where the day left it open.
+DAY_STEP(TheBalanceStationIsClosed) {
+    if (BalanceStation() && BalanceStation()->Running()) {
+        Program& station = *BalanceStation();
+        // It waits for the next card or shows a member: Close leads back to
+        // its own main window, whose Exit ends it.
+        HWND main = nullptr;
+        for (int attempt = 0; attempt < 4 && !(main = StationMainWindow(station, 1000)); ++attempt) {
+            if (HWND scan = station.Window("Scan Member", 1000)) Click(Child(scan, kScanClose));
+            else if (HWND balance = station.Window("Balance", 1000)) Click(Child(balance, kBalanceClose));
+        }
+        ASSERT_NE(main, nullptr) << "the station's main window did not come back";
+        Activate(main);
+        ClickText(main, "Exit");
+        EXPECT_EQ(station.AnswerBox("Yes"), "Exit/Keluar Brinsolate ?");
+        EXPECT_TRUE(station.WaitForEnd()) << "the balance station did not end";
     }
-    ASSERT_NE(main, nullptr) << "the station's main window did not come back";
-    Activate(main);
-    ClickText(main, "Exit");
-    EXPECT_EQ(station.AnswerBox("Yes"), "Exit/Keluar Brinsolate ?");
-    EXPECT_TRUE(station.WaitForEnd()) << "the balance station did not end";
+    if (BalanceStation()) EXPECT_EQ(BalanceStation()->ExitCode(), 0u) << "the balance station did not end by itself";
 }
 
 DAY_STEP(TheOperatorEndsTheDay) {
@@ -146,10 +151,13 @@ DAY_STEP(TheOperatorEndsTheDay) {
 
 DAY_STEP(NothingIsLeftBehind) {
     EXPECT_EQ(RunningCopies(), 0) << "a Brinsolate.exe still runs";
-    // The program's folder keeps what the installation put there, the
-    // reader's cards and the single-copy lock file, released; the
-    // workstation folder keeps the last print's work tables, whole.
-    for (const std::string& folder : {Program::Folder(), std::string(kWorkstationFolder)}) {
+    // The program's folders (the counter's and the station's) keep what the
+    // installation put there, the readers' cards and the single-copy lock
+    // file, released; the workstation folder keeps the last print's work
+    // tables, whole.
+    std::vector<std::string> folders = {Program::Folder(), kWorkstationFolder};
+    if (const std::string station = Environment("BRI_DAY_STATION_FOLDER"); !station.empty()) folders.push_back(station);
+    for (const std::string& folder : folders) {
         for (const std::string& file : FilesBelow(folder)) {
             const std::string path = folder + "\\" + file;
             EXPECT_TRUE(Unheld(path)) << path << " is still held open";
