@@ -14,7 +14,7 @@ namespace {
 // The server keeps amounts in ten-thousandths.
 constexpr long long kAmountUnits = 10000;
 // The controls of the top-up and deduct dialog, as its template numbers them.
-constexpr int kBookingAmount = 125, kBookingPaymentType = 126;
+constexpr int kBookingName = 115, kBookingAmount = 125, kBookingPaymentType = 126;
 constexpr int kPaymentTypeGrid = 100, kPaymentTypeName = 103;
 constexpr int kBalanceText = 100, kBalanceClose = 107;
 constexpr int kPinPrompt = 100, kPinStars = 101;
@@ -53,7 +53,7 @@ DAY_STEP(TheOperatorDeductsBeyondTheBalanceThenWithinIt) {
     ASSERT_TRUE(ServeCard(*App(), Cards(), member.card, "Find Member")) << "the card found no member";
     HWND deduct = App()->Window("Deduct");
     ASSERT_NE(deduct, nullptr) << "no deduct dialog";
-    EXPECT_EQ(TextOf(Child(deduct, 115)), member.name);
+    EXPECT_EQ(TextOf(Child(deduct, kBookingName)), member.name);
 
     // One more than the balance: the server refuses it and says why.
     TypeInto(Child(deduct, kBookingAmount), std::to_string(balance / kAmountUnits + 1));
@@ -226,7 +226,7 @@ DAY_STEP(TheOperatorPrintsTheMembersStatement) {
     ASSERT_TRUE(booked) << "the history was not booked";
     const int lines = std::stoi(Server().Value("SELECT COUNT(*) FROM mutations WHERE member_id = ?", {id}));
     ASSERT_GE(lines, kStatementBookings);
-    const std::string balance = Server().Value("SELECT balance FROM members WHERE id = ?", {id});
+    const long long balance = std::stoll(Server().Value("SELECT balance FROM members WHERE id = ?", {id}));
 
     HWND main = MainWindow();
     ASSERT_NE(main, nullptr);
@@ -234,8 +234,8 @@ DAY_STEP(TheOperatorPrintsTheMembersStatement) {
     ASSERT_TRUE(ServeCard(*App(), Cards(), member.card, "Scan Member")) << "the card found no member";
     HWND station = App()->Window("Balance");
     ASSERT_NE(station, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return TextOf(Child(station, kBalanceText)) != "..."; }));
-    std::printf("balance shown: %s (server %s)\n", TextOf(Child(station, kBalanceText)).c_str(), balance.c_str());
+    EXPECT_TRUE(WaitFor([&] { return TextOf(Child(station, kBalanceText)) == PrintedAmount(balance / kAmountUnits); }))
+        << TextOf(Child(station, kBalanceText));
     ClickText(station, "Check Mutation [F5]");
     HWND history = App()->Window("Mutation");
     ASSERT_NE(history, nullptr) << "no history window";
@@ -244,12 +244,22 @@ DAY_STEP(TheOperatorPrintsTheMembersStatement) {
     ASSERT_NE(receipt, nullptr) << "no print window for the statement";
     const std::vector<std::string> pages = PrintFromReceiptWindow(*App(), receipt);
     ASSERT_GE(pages.size(), 2u) << "the statement of " << lines << " lines printed " << pages.size() << " page(s)";
-    std::printf("statement: %zu pages\n--- first ---\n%s\n--- last ---\n%s\n", pages.size(), pages.front().c_str(),
-                pages.back().c_str());
-    EXPECT_NE(pages.front().find(member.name), std::string::npos);
-    EXPECT_NE(pages.back().find("Day booking " + std::to_string(kStatementBookings)), std::string::npos);
+    std::printf("statement: %d lines on %zu pages\n", lines, pages.size());
+    EXPECT_NE(pages.front().find(member.name), std::string::npos) << pages.front();
+    EXPECT_NE(pages.front().find(member.code), std::string::npos) << pages.front();
+    // Every booking once, in order, and the closing balance at the end.
     const std::string all = AllPages(pages);
-    EXPECT_NE(all.find("Day booking 1\n"), std::string::npos);
+    size_t from = 0;
+    for (int booking = 1; booking <= kStatementBookings; ++booking) {
+        const std::string line = "Day booking " + std::to_string(booking) + "\n";
+        const size_t at = all.find(line, from);
+        ASSERT_NE(at, std::string::npos) << "\"" << line << "\" missing or out of order";
+        EXPECT_EQ(all.find(line, at + 1), std::string::npos) << "\"" << line << "\" printed twice";
+        from = at + line.size();
+    }
+    const size_t closing = pages.back().find("Closing balance");
+    ASSERT_NE(closing, std::string::npos) << pages.back();
+    EXPECT_NE(pages.back().find(PrintedAmount(balance / kAmountUnits), closing), std::string::npos) << pages.back();
 
     history = App()->Window("Mutation");
     ASSERT_NE(history, nullptr);
