@@ -13,8 +13,8 @@ namespace {
 
 // What the program may keep beyond its state after the login at the end of
 // the day: its caches (pictures of the windows opened, the JSON reader's
-// lists, the report runtime) and the heap's slack. The day grows it by about
-// 6 MB; the rest is margin for a slower or busier machine.
+// lists, the report runtime) and the heap's slack. The whole day grows it by
+// about 7 MB (44 to 52 MB); the rest is margin for another machine's heap.
 constexpr size_t kDayMemoryGrowth = 16u << 20;
 
 // The Close buttons of the station's card look-up and balance windows.
