@@ -28,11 +28,36 @@ constexpr int kHistoryBalance = 108, kHistoryCode = 109, kHistoryName = 110, kHi
 // Amounts on the server are kept in ten-thousandths.
 std::string ServerAmount(long long amount) { return std::to_string(amount * 10000); }
 
-// The digits of a text: amounts read back whatever their separators.
-std::string DigitsOf(const std::string& text) {
-    std::string digits;
-    std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
-    return digits;
+// An amount as the program shows whole units: thousands grouped with "."
+// (the national format of the day's Windows user).
+std::string Grouped(long long amount) {
+    std::string text = std::to_string(amount);
+    for (int at = int(text.size()) - 3; at > 0; at -= 3) text.insert(size_t(at), ".");
+    return text;
+}
+// An amount as printed and shown as a balance: with the two decimals.
+std::string Money(long long amount) { return Grouped(amount) + ",00"; }
+
+// The `count` texts printed after `label` (the next lines of the form's
+// layout, blank ones left out), joined with "|"; "" when the label is not there.
+std::string PrintedAfter(const std::string& page, const std::string& label, int count = 1) {
+    size_t at = page.find(label);
+    if (at == std::string::npos) return {};
+    at += label.size();
+    std::string texts;
+    for (int i = 0; i < count; ++i) {
+        const size_t start = page.find_first_not_of(" \r\n", at);
+        if (start == std::string::npos) break;
+        at = std::min(page.find_first_of("\r\n", start), page.size());
+        texts += (i ? "|" : "") + page.substr(start, at - start);
+    }
+    return texts;
+}
+
+// A text without the blanks around it.
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \r\n");
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \r\n") - first + 1);
 }
 
 // What the display showed last: the bytes after its last clear.
@@ -128,13 +153,14 @@ protected:
             TypeInto(Child(dialog, kTopUpAmount), std::to_string(mistyped));
             const std::string shown = LastDisplayScreen(display.Received());
             EXPECT_NE(shown.find("TOP UP..."), std::string::npos) << shown;
-            EXPECT_NE(DigitsOf(shown).find(std::to_string(mistyped)), std::string::npos) << shown;
+            EXPECT_EQ(Trimmed(shown.substr(shown.find("TOP UP...") + 9)), Grouped(mistyped)) << shown;
         }
         TypeInto(Child(dialog, kTopUpAmount), std::to_string(topUp.amount));
         const std::string shown = LastDisplayScreen(display.Received());
         EXPECT_NE(shown.find("TOP UP..."), std::string::npos) << shown;
-        EXPECT_EQ(DigitsOf(shown), std::to_string(topUp.amount)) << "the display follows the amount: " << shown;
-        EXPECT_EQ(DigitsOf(TextOf(Child(dialog, kTopUpAmount))), std::to_string(topUp.amount));
+        EXPECT_EQ(Trimmed(shown.substr(shown.find("TOP UP...") + 9)), Grouped(topUp.amount))
+            << "the display follows the amount: " << shown;
+        EXPECT_EQ(Trimmed(TextOf(Child(dialog, kTopUpAmount))), Grouped(topUp.amount));
 
         PickComboItem(Child(dialog, kTopUpPaymentType), topUp.paymentType);
         TypeInto(Child(dialog, kTopUpRemark), topUp.remark);
@@ -148,11 +174,14 @@ protected:
 
         // The receipt: the member, the payment type, the amount and the balance.
         ASSERT_EQ(pages.size(), 1u);
-        for (const std::string& text : {member.name, std::string(topUp.paymentType)})
-            EXPECT_NE(pages[0].find(text), std::string::npos) << text << " in:\n" << pages[0];
-        const std::string printedDigits = DigitsOf(pages[0]);
-        for (long long figure : {topUp.amount, balanceAfter})
-            EXPECT_NE(printedDigits.find(std::to_string(figure)), std::string::npos) << figure << " in:\n" << pages[0];
+        EXPECT_NE(pages[0].find("TOP UP RECEIPT"), std::string::npos) << pages[0];
+        EXPECT_NE(pages[0].find("Head Office"), std::string::npos) << pages[0];
+        EXPECT_NE(pages[0].find(topUp.remark), std::string::npos) << pages[0];
+        EXPECT_EQ(PrintedAfter(pages[0], "Member code"), member.code);
+        EXPECT_EQ(PrintedAfter(pages[0], "Member name"), member.name);
+        EXPECT_EQ(PrintedAfter(pages[0], "Payment type"), topUp.paymentType);
+        EXPECT_EQ(PrintedAfter(pages[0], "Top-up amount"), Money(topUp.amount));
+        EXPECT_EQ(PrintedAfter(pages[0], "New balance"), Money(balanceAfter));
 
         // The server booked it once, under the branch and the payment type.
         const std::vector<Row> rows = Server().Rows(
@@ -236,12 +265,12 @@ DAY_STEP_F(CounterWork, TheBalanceStationShowsTheNewBalance) {
     const auto card = Cards().LoadCard(member.card);
     ASSERT_TRUE(card);
     ASSERT_TRUE(StationCards().SaveCard(member.card, *card));
-    const std::string expected = std::to_string(MorningBalance() + 250000);
+    const std::string expected = Money(MorningBalance() + 250000);
     ASSERT_EQ(StationCards().PresentCard(member.card), "");
     HWND balance = nullptr;
     ASSERT_TRUE(WaitFor([&] {
         balance = BalanceStation()->Window("Balance", 0);
-        return balance && DigitsOf(TextOf(Child(balance, kBalanceText))).rfind(expected, 0) == 0;
+        return balance && TextOf(Child(balance, kBalanceText)) == expected;
     })) << (balance ? AllTexts(balance) : std::string("no balance window"));
     EXPECT_EQ(TextOf(Child(balance, kBalanceName)), member.name);
     EXPECT_EQ(ServerBalance(), MorningBalance() + 250000);
@@ -260,19 +289,22 @@ DAY_STEP_F(CounterWork, TheBalanceStationShowsTheHistory) {
     ASSERT_NE(history, nullptr) << "no history window";
     EXPECT_EQ(TextOf(Child(history, kHistoryCode)), member.code);
     EXPECT_EQ(TextOf(Child(history, kHistoryName)), member.name);
-    const std::string expected = std::to_string(MorningBalance() + 250000);
-    EXPECT_EQ(DigitsOf(TextOf(Child(history, kHistoryBalance))).rfind(expected, 0), 0u)
-        << TextOf(Child(history, kHistoryBalance));
+    const std::string expected = Money(MorningBalance() + 250000);
+    EXPECT_EQ(Trimmed(TextOf(Child(history, kHistoryBalance))), expected) << TextOf(Child(history, kHistoryBalance));
 
     Click(Child(history, kHistoryPrint));
     const std::vector<std::string> pages = PrintReceipt(*BalanceStation());
     ASSERT_FALSE(pages.empty());
     const std::string statement = pages[0];
-    for (const char* text : {"cash at the counter", "debit card"})
-        EXPECT_NE(statement.find(text), std::string::npos) << text << " in:\n" << statement;
-    const std::string digits = DigitsOf(statement);
-    for (const std::string& figure : {std::string("150000"), std::string("100000"), expected})
-        EXPECT_NE(digits.find(figure), std::string::npos) << figure << " in:\n" << statement;
+    EXPECT_NE(statement.find("TRANSACTION STATEMENT"), std::string::npos) << statement;
+    EXPECT_EQ(PrintedAfter(statement, "Member code"), member.code);
+    // Each top-up a row: debit, credit, the balance after it and the branch.
+    EXPECT_EQ(PrintedAfter(statement, "cash at the counter", 3),
+              Money(150000) + "|0,00|" + Money(MorningBalance() + 150000) + " Head Office")
+        << statement;
+    EXPECT_EQ(PrintedAfter(statement, "debit card", 3), Money(100000) + "|0,00|" + expected + " Head Office")
+        << statement;
+    EXPECT_EQ(PrintedAfter(statement, "End of statement"), expected) << "the closing balance in:\n" << statement;
     EXPECT_EQ(Server().Value("SELECT COUNT(*) FROM mutations WHERE member_id = ? AND debet > 0 AND catatan IN"
                              " ('cash at the counter', 'debit card')",
                              {std::to_string(member.id)}),
