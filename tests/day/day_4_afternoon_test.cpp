@@ -16,7 +16,7 @@ constexpr long long kAmountUnits = 10000;
 // The controls of the top-up and deduct dialog, as its template numbers them.
 constexpr int kBookingName = 115, kBookingAmount = 125, kBookingPaymentType = 126;
 constexpr int kPaymentTypeGrid = 100, kPaymentTypeName = 103;
-constexpr int kBalanceText = 100, kBalanceClose = 107;
+constexpr int kStationBalance = 100, kStationClose = 107;
 constexpr int kPinPrompt = 100, kPinStars = 101;
 constexpr const char* kMemberPin = "246813";
 // A payment type of the day, last in every list (the lists go by id).
@@ -69,9 +69,8 @@ DAY_STEP(TheOperatorDeductsBeyondTheBalanceThenWithinIt) {
     TypeInto(Child(deduct, kBookingAmount), std::to_string(within));
     ClickText(deduct, "Save");
     EXPECT_EQ(App()->AnswerBox("OK"), "Data successfully recorded !");
-    HWND receipt = ReceiptWindow(*App());
-    ASSERT_NE(receipt, nullptr) << "no receipt window after the deduct";
-    const std::string printed = AllPages(PrintFromReceiptWindow(*App(), receipt));
+    const std::string printed = AllPages(PrintFromReceiptWindow(*App()));
+    ASSERT_FALSE(printed.empty()) << "no receipt printed after the deduct";
     const long long left = balance - within * kAmountUnits;
     for (const std::string& shown : {member.name, member.code, std::string("Deducted amount"), PrintedAmount(within),
                                      PrintedAmount(left / kAmountUnits)})
@@ -114,7 +113,7 @@ DAY_STEP(TheMemberSetsAPinAtTheBalanceWindow) {
         << "the server keeps another PIN than the one typed";
     station = App()->Window("Balance");
     ASSERT_NE(station, nullptr);
-    Click(Child(station, kBalanceClose));
+    Click(Child(station, kStationClose));
     EXPECT_NE(MainWindow(), nullptr);
 }
 
@@ -183,8 +182,7 @@ DAY_STEP(TheOperatorAddsAPaymentTypeUsesItAndCannotDeleteIt) {
     TypeInto(Child(topUp, kBookingAmount), "20000");
     ClickText(topUp, "Save");
     EXPECT_EQ(App()->AnswerBox("OK"), "Data successfully recorded !");
-    ASSERT_NE(ReceiptWindow(*App()), nullptr) << "no receipt window after the top-up";
-    CloseReceiptWindow(*App());
+    ASSERT_TRUE(CloseReceiptWindow(*App())) << "no receipt window after the top-up";
     const auto last =
         Server().Rows("SELECT debet, luntip_id FROM mutations WHERE member_id = ? ORDER BY id DESC LIMIT 1", {id});
     ASSERT_EQ(last.size(), 1u);
@@ -234,15 +232,14 @@ DAY_STEP(TheOperatorPrintsTheMembersStatement) {
     ASSERT_TRUE(ServeCard(*App(), Cards(), member.card, "Scan Member")) << "the card found no member";
     HWND station = App()->Window("Balance");
     ASSERT_NE(station, nullptr);
-    EXPECT_TRUE(WaitFor([&] { return TextOf(Child(station, kBalanceText)) == PrintedAmount(balance / kAmountUnits); }))
-        << TextOf(Child(station, kBalanceText));
+    EXPECT_TRUE(WaitFor([&] {
+        return TextOf(Child(station, kStationBalance)) == PrintedAmount(balance / kAmountUnits);
+    })) << TextOf(Child(station, kStationBalance));
     ClickText(station, "Check Mutation [F5]");
     HWND history = App()->Window("Mutation");
     ASSERT_NE(history, nullptr) << "no history window";
     ClickText(history, "Print");
-    HWND receipt = ReceiptWindow(*App());
-    ASSERT_NE(receipt, nullptr) << "no print window for the statement";
-    const std::vector<std::string> pages = PrintFromReceiptWindow(*App(), receipt);
+    const std::vector<std::string> pages = PrintFromReceiptWindow(*App());
     ASSERT_GE(pages.size(), 2u) << "the statement of " << lines << " lines printed " << pages.size() << " page(s)";
     std::printf("statement: %d lines on %zu pages\n", lines, pages.size());
     EXPECT_NE(pages.front().find(member.name), std::string::npos) << pages.front();
@@ -266,7 +263,7 @@ DAY_STEP(TheOperatorPrintsTheMembersStatement) {
     ClickText(history, "Close");
     station = App()->Window("Balance");
     ASSERT_NE(station, nullptr);
-    Click(Child(station, kBalanceClose));
+    Click(Child(station, kStationClose));
     EXPECT_NE(MainWindow(), nullptr);
 }
 

@@ -18,7 +18,7 @@ namespace {
 constexpr size_t kDayMemoryGrowth = 16u << 20;
 
 // The Close buttons of the station's card look-up and balance windows.
-constexpr int kScanClose = 103, kBalanceClose = 107;
+constexpr int kClosingScanClose = 103, kClosingBalanceClose = 107;
 // The program's single-copy lock, in its folder.
 constexpr const char* kLockFile = "Brinsola.fil";
 // The workstation folder the program keeps its work tables in.
@@ -65,20 +65,21 @@ bool Unheld(const std::string& path) {
     return true;
 }
 
-std::string UpperCase(std::string text) {
+std::string PathUpperCase(std::string text) {
     for (char& c : text) c = char(::toupper(static_cast<unsigned char>(c)));
     return text;
 }
 
-bool EndsWith(const std::string& text, const std::string& end) {
+bool PathEndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // A file a program makes for a while and takes away again: a table's
 // temporary index, a lock, a table made for one task.
 bool IsTemporary(const std::string& file) {
-    const std::string name = UpperCase(file.substr(file.find_last_of('\\') + 1));
-    return EndsWith(name, ".TMP") || EndsWith(name, ".LCK") || EndsWith(name, ".$$$") || name.rfind('~', 0) == 0;
+    const std::string name = PathUpperCase(file.substr(file.find_last_of('\\') + 1));
+    return PathEndsWith(name, ".TMP") || PathEndsWith(name, ".LCK") || PathEndsWith(name, ".$$$") ||
+           name.rfind('~', 0) == 0;
 }
 
 // A report's work table, which stays complete until the next print makes it
@@ -121,8 +122,8 @@ DAY_STEP(TheBalanceStationIsClosed) {
         // its own main window, whose Exit ends it.
         HWND main = nullptr;
         for (int attempt = 0; attempt < 4 && !(main = StationMainWindow(station, 1000)); ++attempt) {
-            if (HWND scan = station.Window("Scan Member", 1000)) Click(Child(scan, kScanClose));
-            else if (HWND balance = station.Window("Balance", 1000)) Click(Child(balance, kBalanceClose));
+            if (HWND scan = station.Window("Scan Member", 1000)) Click(Child(scan, kClosingScanClose));
+            else if (HWND balance = station.Window("Balance", 1000)) Click(Child(balance, kClosingBalanceClose));
         }
         ASSERT_NE(main, nullptr) << "the station's main window did not come back";
         Activate(main);
@@ -165,9 +166,9 @@ DAY_STEP(NothingIsLeftBehind) {
         }
     }
     for (const std::string& file : FilesBelow(kWorkstationFolder)) {
-        const std::string name = UpperCase(file);
+        const std::string name = PathUpperCase(file);
         EXPECT_EQ(name.rfind("REP_DB\\R_", 0), 0u) << kWorkstationFolder << "\\" << file << " is no report table";
-        if (EndsWith(name, ".DBF"))
+        if (PathEndsWith(name, ".DBF"))
             EXPECT_TRUE(IsCompleteWorkTable(std::string(kWorkstationFolder) + "\\" + file)) << file << " is cut short";
     }
 }

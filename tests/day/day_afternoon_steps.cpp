@@ -1,5 +1,7 @@
 #include "day_afternoon_steps.h"
 
+#include <gtest/gtest.h>
+
 #include "printed_pages.h"
 #include "screen.h"
 #include "unix_command.h"
@@ -8,7 +10,7 @@ namespace brinsolate::day {
 namespace {
 
 // The receipt window's picture buttons, as its template numbers them.
-constexpr int kReceiptPrint = 101, kReceiptClose = 102;
+constexpr int kReceiptWindowPrint = 101, kReceiptWindowClose = 102;
 
 bool HasShownEnabled(const Program& app, const std::string& caption) {
     for (HWND shown : TopWindows(app.Id()))
@@ -27,40 +29,22 @@ bool ServeCard(const Program& app, const reader_sim::CardFolder& cards, const st
     return WaitFor([&] { return !HasShownEnabled(app, caption); });
 }
 
-HWND ReceiptWindow(const Program& app) {
-    HWND receipt = nullptr;
-    WaitFor([&] {
-        for (HWND window : TopWindows(app.Id())) {
-            const std::string caption = TextOf(window);
-            if (::IsWindowEnabled(window) && (caption == "Print" || caption == "Cetak")) {
-                receipt = window;
-                return true;
-            }
-        }
-        return false;
-    });
-    if (receipt) Activate(receipt);
-    return receipt;
-}
-
-std::vector<std::string> PrintFromReceiptWindow(const Program& app, HWND receipt) {
+std::vector<std::string> PrintFromReceiptWindow(const Program& app) {
     report::testing::ForgetPrintedJobs();
-    HWND print = Child(receipt, kReceiptPrint);
-    if (!print) return {};
-    Click(print);
-    // A form kept as "ask" asks whether to preview it: No prints.
-    if (HWND question = app.Box(2000)) {
-        if (Program::BoxText(question).find("preview") != std::string::npos ||
-            Program::BoxText(question).find("menampilkan") != std::string::npos)
-            app.AnswerBox("No");
-    }
+    HWND receipt = app.Window("Print");
+    if (!receipt) return {};
+    Click(Child(receipt, kReceiptWindowPrint));
+    EXPECT_EQ(app.AnswerBox("No"), "Do you want to preview the report ?");
     std::vector<std::string> pages = report::testing::PrintedPages(1);
-    CloseReceiptWindow(app);
+    EXPECT_TRUE(CloseReceiptWindow(app)) << "the receipt window did not close after printing";
     return pages;
 }
 
-void CloseReceiptWindow(const Program& app) {
-    if (HWND receipt = ReceiptWindow(app)) Click(Child(receipt, kReceiptClose));
+bool CloseReceiptWindow(const Program& app) {
+    HWND receipt = app.Window("Print");
+    if (!receipt) return false;
+    Click(Child(receipt, kReceiptWindowClose));
+    return WaitFor([&] { return !::IsWindow(receipt); }, 5000);
 }
 
 std::optional<std::string> AsOperator(const std::string& address, const std::string& operatorId,

@@ -1,7 +1,7 @@
-// What the afternoon's steps share: a card laid on the reader for one of the
-// program's member look-ups, the receipt window's print, and requests made
-// to the server as the day's operator (the history made long for the
-// statement).
+// What the afternoon's steps share: the member's card laid on the reader for
+// one of the program's member look-ups, the receipt window's print, and
+// requests made to the server as the day's operator (the history made long
+// for the statement).
 #pragma once
 
 #include <optional>
@@ -19,13 +19,12 @@ namespace brinsolate::day {
 bool ServeCard(const Program& app, const reader_sim::CardFolder& cards, const std::string& card,
                const std::string& caption);
 
-// The receipt window ("Print", or "Cetak" in Indonesian) once it is shown.
-HWND ReceiptWindow(const Program& app);
-// Prints from the receipt window (a "Preview?" question answered No), reads
-// the printed pages back and closes the window.
-std::vector<std::string> PrintFromReceiptWindow(const Program& app, HWND receipt);
-// Closes the receipt window unprinted.
-void CloseReceiptWindow(const Program& app);
+// Prints from the receipt window ("Print"; its question whether to preview
+// answered No), reads the printed pages back and closes the window; no pages
+// when there was no window.
+std::vector<std::string> PrintFromReceiptWindow(const Program& app);
+// Closes the receipt window unprinted; FALSE when there was none.
+bool CloseReceiptWindow(const Program& app);
 
 // Runs bash `commands` with the test server's client (tests/server/tests/
 // client.sh: `post PAGE NAME=VALUE...`) bound to `address` as operator
