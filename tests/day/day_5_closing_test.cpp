@@ -143,11 +143,13 @@ DAY_STEP(TheOperatorEndsTheDay) {
     std::printf("memory: after the login %.1f MB, after the day %.1f MB\n", MemoryAfterLogin() / 1048576.0,
                 afterDay / 1048576.0);
     EXPECT_LT(afterDay, MemoryAfterLogin() + kDayMemoryGrowth) << "the day left more in memory than the caches keep";
-    // Held while the program runs, so that its release below means something.
+    // Seen while the program runs, so that their absence below means something.
+    EXPECT_EQ(RunningCopies(), 1) << "the process list does not show the one program left";
     EXPECT_FALSE(Unheld(Program::Folder() + "\\" + kLockFile)) << "the running program holds no lock file";
     ClickText(main, "Exit");
     EXPECT_EQ(App()->AnswerBox("Yes"), "Exit/Keluar Brinsolate ?");
     EXPECT_TRUE(App()->WaitForEnd()) << "the program did not end";
+    EXPECT_EQ(App()->ExitCode(), 0u);
 }
 
 DAY_STEP(NothingIsLeftBehind) {
