@@ -46,7 +46,7 @@ protected:
 
     static std::unique_ptr<Program>& App();
     // The balance-check station beside the counter (the program started with
-    // /CEKSALDO), once the morning has started it.
+    // /CEKSALDO), while the counter's work has it started.
     static std::unique_ptr<Program>& BalanceStation();
     static const ServerDatabase& Server();
     static const reader_sim::CardFolder& Cards();

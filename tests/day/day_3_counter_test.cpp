@@ -3,9 +3,10 @@
 // receipts printed and the amounts on the pole display, the station shows
 // the new balance and the history of the top-ups is printed from it.
 //
-// The member leaves the counter with 250,000 more than the morning left
-// (150,000 in cash + 100,000 by debit card; 250,000 for a member the morning
-// booked nothing for), which the afternoon deducts from.
+// The member comes from the morning with a balance of 0 and leaves the
+// counter with 250,000 (150,000 in cash + 100,000 by debit card), which the
+// afternoon deducts from. Afterwards the card lies on no reader and the
+// station has ended.
 #include <algorithm>
 
 #include "counter_day_fixture.h"
@@ -24,6 +25,10 @@ constexpr int kTopUpName = 115, kTopUpAmount = 125, kTopUpPaymentType = 126, kTo
 constexpr int kReceiptPrint = 101, kReceiptClose = 102;
 constexpr int kBalanceText = 100, kBalanceName = 102;
 constexpr int kHistoryBalance = 108, kHistoryCode = 109, kHistoryName = 110, kHistoryPrint = 118, kHistoryClose = 119;
+
+// The member's balance once both top-ups are booked: what the afternoon
+// deducts from.
+constexpr long long kBalanceAfterCounter = 250000;
 
 // Amounts on the server are kept in ten-thousandths.
 std::string ServerAmount(long long amount) { return std::to_string(amount * 10000); }
@@ -64,6 +69,14 @@ std::string Trimmed(const std::string& text) {
 std::string LastDisplayScreen(const std::string& bytes) {
     const size_t clear = bytes.rfind('\x0C');
     return clear == std::string::npos ? bytes : bytes.substr(clear + 1);
+}
+
+// The amount a top-up's display screen shows under its title; "" without
+// the title.
+std::string DisplayedTopUp(const std::string& screen) {
+    const std::string title = "TOP UP...";
+    const size_t at = screen.find(title);
+    return at == std::string::npos ? std::string() : Trimmed(screen.substr(at + title.size()));
 }
 
 // Picks `item` in a drop-down list with the keys an operator uses: the list
@@ -119,10 +132,16 @@ protected:
                    Server().Value("SELECT balance FROM members WHERE id = ?", {std::to_string(TodaysMember().id)})) /
                10000;
     }
-    // The balance the member brought from the morning.
-    static long long& MorningBalance() {
-        static long long balance = 0;
-        return balance;
+    // The enabled top-level window of the station that has a control `text`;
+    // nullptr after the wait.
+    static HWND StationWindowWith(const std::string& text) {
+        HWND found = nullptr;
+        WaitFor([&] {
+            for (HWND window : TopWindows(BalanceStation()->Id()))
+                if (::IsWindowEnabled(window) && ChildWithText(window, text)) found = window;
+            return found != nullptr;
+        });
+        return found;
     }
     // The requests the server served for `page` in the day's scope.
     static int Requests(const std::string& page) {
@@ -152,14 +171,11 @@ protected:
         if (mistyped) {
             TypeInto(Child(dialog, kTopUpAmount), std::to_string(mistyped));
             const std::string shown = LastDisplayScreen(display.Received());
-            EXPECT_NE(shown.find("TOP UP..."), std::string::npos) << shown;
-            EXPECT_EQ(Trimmed(shown.substr(shown.find("TOP UP...") + 9)), Grouped(mistyped)) << shown;
+            EXPECT_EQ(DisplayedTopUp(shown), Grouped(mistyped)) << shown;
         }
         TypeInto(Child(dialog, kTopUpAmount), std::to_string(topUp.amount));
         const std::string shown = LastDisplayScreen(display.Received());
-        EXPECT_NE(shown.find("TOP UP..."), std::string::npos) << shown;
-        EXPECT_EQ(Trimmed(shown.substr(shown.find("TOP UP...") + 9)), Grouped(topUp.amount))
-            << "the display follows the amount: " << shown;
+        EXPECT_EQ(DisplayedTopUp(shown), Grouped(topUp.amount)) << "the display follows the amount: " << shown;
         EXPECT_EQ(Trimmed(TextOf(Child(dialog, kTopUpAmount))), Grouped(topUp.amount));
 
         PickComboItem(Child(dialog, kTopUpPaymentType), topUp.paymentType);
@@ -211,19 +227,7 @@ DAY_STEP_F(CounterWork, TheBalanceStationLogsInTheBranch) {
     ASSERT_NE(login, nullptr) << "no branch login";
     EXPECT_EQ(TextOf(Child(login, kStationAddress)), Address());
     const bool retype = ::SendMessageA(Child(login, kStationRetypeCode), BM_GETCHECK, 0, 0) == BST_CHECKED;
-    // The window takes input once its first field has the focus; Ok is
-    // reached with the keys (a click on it under Wine is lost while the
-    // window is new to the desktop).
-    ASSERT_TRUE(WaitFor([&] { return HasFocus(Child(login, kStationAddress)); }, 10000));
-    HWND ok = ChildWithText(login, "Ok");
-    ASSERT_NE(ok, nullptr);
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            Press(VK_TAB);
-            return HasFocus(ok);
-        },
-        5000));
-    Press(VK_SPACE);
+    ClickText(login, "Ok");
     if (retype) {
         HWND webCode = BalanceStation()->Window("Web Code");
         ASSERT_NE(webCode, nullptr) << "no web-code window";
@@ -232,12 +236,8 @@ DAY_STEP_F(CounterWork, TheBalanceStationLogsInTheBranch) {
     }
     // The station's main window: Check Balance opens the balance window,
     // which waits for a card.
-    HWND stationMain = nullptr;
-    ASSERT_TRUE(WaitFor([&] {
-        for (HWND window : TopWindows(BalanceStation()->Id()))
-            if (::IsWindowEnabled(window) && ChildWithText(window, "Check Balance")) stationMain = window;
-        return stationMain != nullptr;
-    })) << "no station window after the branch login";
+    HWND stationMain = StationWindowWith("Check Balance");
+    ASSERT_NE(stationMain, nullptr) << "no station window after the branch login";
     ClickText(stationMain, "Check Balance");
     HWND scan = BalanceStation()->Window("Scan Member", 30000);
     ASSERT_NE(scan, nullptr) << "the station does not wait for a card";
@@ -248,7 +248,7 @@ DAY_STEP_F(CounterWork, TheBalanceStationLogsInTheBranch) {
 }
 
 DAY_STEP_F(CounterWork, TheOperatorTopsUpInCash) {
-    MorningBalance() = ServerBalance();
+    ASSERT_EQ(ServerBalance(), 0) << "the morning booked nothing for the member";
     TopUp({150000, "Cash", "cash at the counter"}, 15000, true);
 }
 
@@ -265,7 +265,7 @@ DAY_STEP_F(CounterWork, TheBalanceStationShowsTheNewBalance) {
     const auto card = Cards().LoadCard(member.card);
     ASSERT_TRUE(card);
     ASSERT_TRUE(StationCards().SaveCard(member.card, *card));
-    const std::string expected = Money(MorningBalance() + 250000);
+    const std::string expected = Money(kBalanceAfterCounter);
     ASSERT_EQ(StationCards().PresentCard(member.card), "");
     HWND balance = nullptr;
     ASSERT_TRUE(WaitFor([&] {
@@ -273,7 +273,7 @@ DAY_STEP_F(CounterWork, TheBalanceStationShowsTheNewBalance) {
         return balance && TextOf(Child(balance, kBalanceText)) == expected;
     })) << (balance ? AllTexts(balance) : std::string("no balance window"));
     EXPECT_EQ(TextOf(Child(balance, kBalanceName)), member.name);
-    EXPECT_EQ(ServerBalance(), MorningBalance() + 250000);
+    EXPECT_EQ(ServerBalance(), kBalanceAfterCounter);
     Screenshot("balance-station");
 }
 
@@ -289,7 +289,7 @@ DAY_STEP_F(CounterWork, TheBalanceStationShowsTheHistory) {
     ASSERT_NE(history, nullptr) << "no history window";
     EXPECT_EQ(TextOf(Child(history, kHistoryCode)), member.code);
     EXPECT_EQ(TextOf(Child(history, kHistoryName)), member.name);
-    const std::string expected = Money(MorningBalance() + 250000);
+    const std::string expected = Money(kBalanceAfterCounter);
     EXPECT_EQ(Trimmed(TextOf(Child(history, kHistoryBalance))), expected) << TextOf(Child(history, kHistoryBalance));
 
     Click(Child(history, kHistoryPrint));
@@ -300,7 +300,7 @@ DAY_STEP_F(CounterWork, TheBalanceStationShowsTheHistory) {
     EXPECT_EQ(PrintedAfter(statement, "Member code"), member.code);
     // Each top-up a row: debit, credit, the balance after it and the branch.
     EXPECT_EQ(PrintedAfter(statement, "cash at the counter", 3),
-              Money(150000) + "|0,00|" + Money(MorningBalance() + 150000) + " Head Office")
+              Money(150000) + "|0,00|" + Money(150000) + " Head Office")
         << statement;
     EXPECT_EQ(PrintedAfter(statement, "debit card", 3), Money(100000) + "|0,00|" + expected + " Head Office")
         << statement;
@@ -318,12 +318,8 @@ DAY_STEP_F(CounterWork, TheBalanceStationShowsTheHistory) {
     ASSERT_NE(balance, nullptr);
     Press(VK_ESCAPE);
     EXPECT_TRUE(WaitFor([&] { return !::IsWindow(balance); }, 5000)) << "Esc does not close the balance window";
-    HWND stationMain = nullptr;
-    ASSERT_TRUE(WaitFor([&] {
-        for (HWND window : TopWindows(BalanceStation()->Id()))
-            if (::IsWindowEnabled(window) && ChildWithText(window, "Exit")) stationMain = window;
-        return stationMain != nullptr;
-    }));
+    HWND stationMain = StationWindowWith("Exit");
+    ASSERT_NE(stationMain, nullptr);
     ClickText(stationMain, "Exit");
     EXPECT_EQ(BalanceStation()->AnswerBox("Yes"), "Exit/Keluar Brinsolate ?");
     EXPECT_TRUE(BalanceStation()->WaitForEnd()) << "the station did not end";

@@ -129,7 +129,18 @@ void Activate(HWND window) {
 }
 
 void Click(HWND control) {
-    Activate(::GetAncestor(control, GA_ROOT));
+    const HWND root = ::GetAncestor(control, GA_ROOT);
+    Activate(root);
+    // A window above the control's (a splash screen still up for its second)
+    // would take the click.
+    WaitFor(
+        [&] {
+            RECT r{};
+            ::GetWindowRect(control, &r);
+            const HWND under = ::WindowFromPoint({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+            return under && ::GetAncestor(under, GA_ROOT) == root;
+        },
+        3000);
     testing::ClickWindow(control);
     ::Sleep(50);  // the press and release reach the program before the next input
 }

@@ -36,7 +36,8 @@ std::vector<std::string> ComboItems(HWND combo);
 bool HasFocus(HWND control);
 // Brings a top-level window to the front, so that keys reach it.
 void Activate(HWND window);
-// Clicks a control with the mouse, in its middle.
+// Clicks a control with the mouse, in its middle, once no other window
+// covers it (waits up to 3 s).
 void Click(HWND control);
 // Types `text` key by key into the control with the focus.
 void Type(const std::string& text);
