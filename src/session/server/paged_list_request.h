@@ -1,8 +1,9 @@
 // The request of one page of a server-paged list: "page", "limit", "sidx",
 // "sord", then one field per filter pair whose value is not NIL, posted to
 // "/jsphp/" + the list's page. LoadPagedList is every window's
-// BROWSERHTTPLOADDATA: it shows the progress window meanwhile, and the
-// operator an error box when the answer is no JSON object.
+// BROWSERHTTPLOADDATA: it shows the progress window meanwhile, the window
+// takes no input until the answer is in, and the operator gets an error box
+// when the answer is no JSON object.
 #pragma once
 
 #include <memory>

@@ -8,6 +8,7 @@
 #include "core/private_messages.h"
 #include "live_server.h"
 #include "payment_types_test_window.h"
+#include "platform/gui/app.h"
 #include "platform/gui/canvas_coordinates.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/gui/testing/pointer_input.h"
@@ -162,6 +163,28 @@ TEST_F(PagedListLive, AFaultedPageKeepsTheRowsAndShowsTheAnswer) {
         ASSERT_EQ(SwitchFault(PagedScope(), "/jsphp/luntiplist.php", ""), "Ok:1");
         window.grid->HTTPFIRSTPAGE();
     }
+}
+
+TEST_F(PagedListLive, TheWindowTakesNoInputWhileItsPageLoads) {
+    int pumped = 0;
+    bool enabledMidRequest = true;
+    // The transport lets the queue run while it waits: a click on New then
+    // would open its window under the request.
+    session.SetMessagePump([&] {
+        if (++pumped == 1) enabledMidRequest = ::IsWindowEnabled(window.HANDLE());
+        ApplicationExec(1);
+    });
+    window.grid->HTTPREFRESH();
+    session.SetMessagePump([] { ApplicationExec(1); });
+    ASSERT_GE(pumped, 1);
+    EXPECT_FALSE(enabledMidRequest);
+    EXPECT_TRUE(::IsWindowEnabled(window.HANDLE()));
+
+    // A window disabled already (under a modal one) stays so.
+    ::EnableWindow(window.HANDLE(), FALSE);
+    window.grid->HTTPREFRESH();
+    EXPECT_FALSE(::IsWindowEnabled(window.HANDLE()));
+    ::EnableWindow(window.HANDLE(), TRUE);
 }
 
 TEST_F(PagedListLive, AResizeMovesTheBar) {

@@ -1,0 +1,57 @@
+#include "day_afternoon_steps.h"
+
+#include <gtest/gtest.h>
+
+#include "printed_pages.h"
+#include "screen.h"
+#include "unix_command.h"
+
+namespace brinsolate::day {
+namespace {
+
+// The receipt window's picture buttons, as its template numbers them.
+constexpr int kReceiptWindowPrint = 101, kReceiptWindowClose = 102;
+
+bool HasShownEnabled(const Program& app, const std::string& caption) {
+    for (HWND shown : TopWindows(app.Id()))
+        if (::IsWindowEnabled(shown) && TextOf(shown) == caption) return true;
+    return false;
+}
+
+}  // namespace
+
+bool ServeCard(const Program& app, const reader_sim::CardFolder& cards, const std::string& card,
+               const std::string& caption) {
+    if (cards.PresentCardName() != card && !cards.PresentCard(card).empty()) return false;
+    // A card already lying there is read at once: the window may come and go
+    // before it is seen.
+    WaitFor([&] { return HasShownEnabled(app, caption); }, 2000);
+    return WaitFor([&] { return !HasShownEnabled(app, caption); });
+}
+
+std::vector<std::string> PrintFromReceiptWindow(const Program& app) {
+    report::testing::ForgetPrintedJobs();
+    HWND receipt = app.Window("Print");
+    if (!receipt) return {};
+    Click(Child(receipt, kReceiptWindowPrint));
+    EXPECT_EQ(app.AnswerBox("No"), "Do you want to preview the report ?");
+    std::vector<std::string> pages = report::testing::PrintedPages(1);
+    EXPECT_TRUE(CloseReceiptWindow(app)) << "the receipt window did not close after printing";
+    return pages;
+}
+
+bool CloseReceiptWindow(const Program& app) {
+    HWND receipt = app.Window("Print");
+    if (!receipt) return false;
+    Click(Child(receipt, kReceiptWindowClose));
+    return WaitFor([&] { return !::IsWindow(receipt); }, 5000);
+}
+
+std::optional<std::string> AsOperator(const std::string& address, const std::string& operatorId,
+                                      const std::string& commands) {
+    return RunUnix("export SERVER=" + ShellWord(address) + " USERID=" + ShellWord(operatorId) +
+                       " CABANG=1 COMPUTER=COUNTERDAY; source " + ShellWord(BRI_DAY_SERVER_CLIENT) + "; " + commands,
+                   120);
+}
+
+}  // namespace brinsolate::day
