@@ -138,7 +138,7 @@ DAY_STEP(TheOperatorRegistersAVoucherRange) {
     TypeInto(Child(form, kMemberRemarks), kVoucherRemarks);
     ASSERT_EQ(MorningTextBecomes(Child(form, kMemberRemarks), kVoucherRemarks), kVoucherRemarks);
     EXPECT_EQ(TextOf(Child(form, kMemberLastCode)), kRangeLast);
-    Screenshot("member-form");
+    Screenshot("member-form", form);
 
     ClickText(form, "Save");
     EXPECT_EQ(App()->AnswerBox("Yes"), "Save your data ?");

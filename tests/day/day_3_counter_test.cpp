@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "counter_day_fixture.h"
+#include "day_shared_steps.h"
 #include "linked_port.h"
 #include "printed_pages.h"
 #include "unix_command.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr int kStationAddress = 103, kStationRetypeCode = 104;
 constexpr int kWebCodeEdit = 102;
 constexpr int kTopUpName = 115, kTopUpAmount = 125, kTopUpPaymentType = 126, kTopUpRemark = 127;
-constexpr int kReceiptPrint = 101, kReceiptClose = 102;
 constexpr int kBalanceText = 100, kBalanceName = 102;
 constexpr int kHistoryBalance = 108, kHistoryCode = 109, kHistoryName = 110, kHistoryPrint = 118, kHistoryClose = 119;
 
@@ -32,16 +32,6 @@ constexpr long long kBalanceAfterCounter = 250000;
 
 // Amounts on the server are kept in ten-thousandths.
 std::string ServerAmount(long long amount) { return std::to_string(amount * 10000); }
-
-// An amount as the program shows whole units: thousands grouped with "."
-// (the national format of the day's Windows user).
-std::string Grouped(long long amount) {
-    std::string text = std::to_string(amount);
-    for (int at = int(text.size()) - 3; at > 0; at -= 3) text.insert(size_t(at), ".");
-    return text;
-}
-// An amount as printed and shown as a balance: with the two decimals.
-std::string Money(long long amount) { return Grouped(amount) + ",00"; }
 
 // The `count` texts printed after `label` (the next lines of the form's
 // layout, blank ones left out), joined with "|"; "" when the label is not there.
@@ -92,24 +82,6 @@ void PickComboItem(HWND combo, const std::string& item) {
     for (auto i = items.begin(); i != found; ++i) Press(VK_DOWN);
     Press(VK_RETURN);
     EXPECT_TRUE(WaitFor([&] { return TextOf(combo) == item; }, 5000)) << TextOf(combo);
-}
-
-// Prints a receipt from its "Print" window (print, not preview) and closes
-// it; answers the text of the printed page(s).
-std::vector<std::string> PrintReceipt(const Program& program) {
-    report::testing::ForgetPrintedJobs();
-    HWND receipt = program.Window("Print");
-    if (!receipt) {
-        ADD_FAILURE() << "no receipt window";
-        return {};
-    }
-    Click(Child(receipt, kReceiptPrint));
-    EXPECT_EQ(program.AnswerBox("No"), "Do you want to preview the report ?");
-    std::vector<std::string> pages = report::testing::PrintedPages(1);
-    receipt = program.Window("Print");
-    if (receipt) Click(Child(receipt, kReceiptClose));
-    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(receipt); }, 5000)) << "the receipt window stays open";
-    return pages;
 }
 
 struct CounterTopUp {
@@ -171,20 +143,20 @@ protected:
         if (mistyped) {
             TypeInto(Child(dialog, kTopUpAmount), std::to_string(mistyped));
             const std::string shown = LastDisplayScreen(display.Received());
-            EXPECT_EQ(DisplayedTopUp(shown), Grouped(mistyped)) << shown;
+            EXPECT_EQ(DisplayedTopUp(shown), GroupedAmount(mistyped)) << shown;
         }
         TypeInto(Child(dialog, kTopUpAmount), std::to_string(topUp.amount));
         const std::string shown = LastDisplayScreen(display.Received());
-        EXPECT_EQ(DisplayedTopUp(shown), Grouped(topUp.amount)) << "the display follows the amount: " << shown;
-        EXPECT_EQ(Trimmed(TextOf(Child(dialog, kTopUpAmount))), Grouped(topUp.amount));
+        EXPECT_EQ(DisplayedTopUp(shown), GroupedAmount(topUp.amount)) << "the display follows the amount: " << shown;
+        EXPECT_EQ(Trimmed(TextOf(Child(dialog, kTopUpAmount))), GroupedAmount(topUp.amount));
 
         PickComboItem(Child(dialog, kTopUpPaymentType), topUp.paymentType);
         TypeInto(Child(dialog, kTopUpRemark), topUp.remark);
-        if (screenshot) Screenshot("top-up");
+        if (screenshot) Screenshot("top-up", dialog);
         display.Received(0);
         ClickText(dialog, "Save");
         EXPECT_EQ(App()->AnswerBox("OK"), "Data successfully recorded !");
-        const std::vector<std::string> pages = PrintReceipt(*App());
+        const std::vector<std::string> pages = PrintFromReceiptWindow(*App());
         EXPECT_TRUE(WaitFor([&] { return !::IsWindow(dialog); })) << "the top-up window stays open";
         EXPECT_NE(display.Received().find('\x0C'), std::string::npos) << "the display is cleared after the booking";
 
@@ -196,8 +168,8 @@ protected:
         EXPECT_EQ(PrintedAfter(pages[0], "Member code"), member.code);
         EXPECT_EQ(PrintedAfter(pages[0], "Member name"), member.name);
         EXPECT_EQ(PrintedAfter(pages[0], "Payment type"), topUp.paymentType);
-        EXPECT_EQ(PrintedAfter(pages[0], "Top-up amount"), Money(topUp.amount));
-        EXPECT_EQ(PrintedAfter(pages[0], "New balance"), Money(balanceAfter));
+        EXPECT_EQ(PrintedAfter(pages[0], "Top-up amount"), PrintedAmount(topUp.amount));
+        EXPECT_EQ(PrintedAfter(pages[0], "New balance"), PrintedAmount(balanceAfter));
 
         // The server booked it once, under the branch and the payment type.
         const std::vector<Row> rows = Server().Rows(
@@ -265,7 +237,7 @@ DAY_STEP_F(CounterWork, TheBalanceStationShowsTheNewBalance) {
     const auto card = Cards().LoadCard(member.card);
     ASSERT_TRUE(card);
     ASSERT_TRUE(StationCards().SaveCard(member.card, *card));
-    const std::string expected = Money(kBalanceAfterCounter);
+    const std::string expected = PrintedAmount(kBalanceAfterCounter);
     ASSERT_EQ(StationCards().PresentCard(member.card), "");
     HWND balance = nullptr;
     ASSERT_TRUE(WaitFor([&] {
@@ -274,7 +246,7 @@ DAY_STEP_F(CounterWork, TheBalanceStationShowsTheNewBalance) {
     })) << (balance ? AllTexts(balance) : std::string("no balance window"));
     EXPECT_EQ(TextOf(Child(balance, kBalanceName)), member.name);
     EXPECT_EQ(ServerBalance(), kBalanceAfterCounter);
-    Screenshot("balance-station");
+    Screenshot("balance-station", balance);
 }
 
 // The history of the top-ups from the station's "Check Mutation [F5]": the
@@ -289,20 +261,20 @@ DAY_STEP_F(CounterWork, TheBalanceStationShowsTheHistory) {
     ASSERT_NE(history, nullptr) << "no history window";
     EXPECT_EQ(TextOf(Child(history, kHistoryCode)), member.code);
     EXPECT_EQ(TextOf(Child(history, kHistoryName)), member.name);
-    const std::string expected = Money(kBalanceAfterCounter);
+    const std::string expected = PrintedAmount(kBalanceAfterCounter);
     EXPECT_EQ(Trimmed(TextOf(Child(history, kHistoryBalance))), expected) << TextOf(Child(history, kHistoryBalance));
 
     Click(Child(history, kHistoryPrint));
-    const std::vector<std::string> pages = PrintReceipt(*BalanceStation());
+    const std::vector<std::string> pages = PrintFromReceiptWindow(*BalanceStation());
     ASSERT_FALSE(pages.empty());
     const std::string statement = pages[0];
     EXPECT_NE(statement.find("TRANSACTION STATEMENT"), std::string::npos) << statement;
     EXPECT_EQ(PrintedAfter(statement, "Member code"), member.code);
     // Each top-up a row: debit, credit, the balance after it and the branch.
     EXPECT_EQ(PrintedAfter(statement, "cash at the counter", 3),
-              Money(150000) + "|0,00|" + Money(150000) + " Head Office")
+              PrintedAmount(150000) + "|0,00|" + PrintedAmount(150000) + " Head Office")
         << statement;
-    EXPECT_EQ(PrintedAfter(statement, "debit card", 3), Money(100000) + "|0,00|" + expected + " Head Office")
+    EXPECT_EQ(PrintedAfter(statement, "debit card", 3), PrintedAmount(100000) + "|0,00|" + expected + " Head Office")
         << statement;
     EXPECT_EQ(PrintedAfter(statement, "End of statement"), expected) << "the closing balance in:\n" << statement;
     EXPECT_EQ(Server().Value("SELECT COUNT(*) FROM mutations WHERE member_id = ? AND debet > 0 AND catatan IN"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "counter_day_fixture.h"
-#include "day_afternoon_steps.h"
+#include "day_shared_steps.h"
 #include "unix_command.h"
 
 namespace brinsolate::day {
@@ -28,14 +28,6 @@ std::string AllPages(const std::vector<std::string>& pages) {
     std::string all;
     for (const std::string& page : pages) all += page + "\n";
     return all;
-}
-
-// Whole units as the receipts print them (the national format): dots
-// between the thousands, two decimals after a comma.
-std::string PrintedAmount(long long whole) {
-    std::string digits = std::to_string(whole);
-    for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(size_t(at), ".");
-    return digits + ",00";
 }
 
 DAY_STEP(TheOperatorDeductsBeyondTheBalanceThenWithinIt) {

@@ -1,4 +1,4 @@
-// What the afternoon's steps share: the member's card laid on the reader for
+// What the day's steps share: the member's card laid on the reader for
 // one of the program's member look-ups, the receipt window's print, and
 // requests made to the server as the day's operator (the history made long
 // for the statement).
@@ -13,6 +13,13 @@
 
 namespace brinsolate::day {
 
+// Whole units as the program shows them in the national format of the day's
+// Windows user: dots between the thousands ("150.000").
+std::string GroupedAmount(long long whole);
+// Whole units as receipts print them and balances show them: grouped, with
+// two decimals after a comma ("150.000,00").
+std::string PrintedAmount(long long whole);
+
 // Lays `card` on the reader for the program's member look-up `caption` and
 // leaves it there, as a member's card lies at the counter; FALSE when the
 // look-up window stayed open.
@@ -21,7 +28,7 @@ bool ServeCard(const Program& app, const reader_sim::CardFolder& cards, const st
 
 // Prints from the receipt window ("Print"; its question whether to preview
 // answered No), reads the printed pages back and closes the window; no pages
-// when there was no window.
+// (and a failure of the test) when there was no window.
 std::vector<std::string> PrintFromReceiptWindow(const Program& app);
 // Closes the receipt window unprinted; FALSE when there was none.
 bool CloseReceiptWindow(const Program& app);

@@ -1,4 +1,4 @@
-#include "day_afternoon_steps.h"
+#include "day_shared_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +29,21 @@ bool ServeCard(const Program& app, const reader_sim::CardFolder& cards, const st
     return WaitFor([&] { return !HasShownEnabled(app, caption); });
 }
 
+std::string GroupedAmount(long long whole) {
+    std::string text = std::to_string(whole);
+    for (int at = int(text.size()) - 3; at > 0; at -= 3) text.insert(size_t(at), ".");
+    return text;
+}
+
+std::string PrintedAmount(long long whole) { return GroupedAmount(whole) + ",00"; }
+
 std::vector<std::string> PrintFromReceiptWindow(const Program& app) {
     report::testing::ForgetPrintedJobs();
     HWND receipt = app.Window("Print");
-    if (!receipt) return {};
+    if (!receipt) {
+        ADD_FAILURE() << "no receipt window";
+        return {};
+    }
     Click(Child(receipt, kReceiptWindowPrint));
     EXPECT_EQ(app.AnswerBox("No"), "Do you want to preview the report ?");
     std::vector<std::string> pages = report::testing::PrintedPages(1);
