@@ -114,20 +114,20 @@ void CounterDay::TearDown() {
 }
 
 HWND CounterDay::MainWindow(DWORD milliseconds) {
-    HWND found = nullptr;
     if (!App()) return nullptr;
-    WaitFor(
-        [&] {
-            for (HWND window : TopWindows(App()->Id()))
-                if (::IsWindowEnabled(window) && ChildWithText(window, "Top Up")) {
-                    found = window;
-                    return true;
-                }
-            return false;
-        },
+    return App()->WindowWhere(
+        [](HWND window) { return ::IsWindowEnabled(window) && ChildWithText(window, "Top Up") != nullptr; },
         milliseconds);
-    if (found) Activate(found);
-    return found;
+}
+
+bool CounterDay::ClickOnMainWindow(const std::string& button) {
+    HWND main = MainWindow();
+    if (!main) {
+        ADD_FAILURE() << "no main window to click \"" << button << "\" on";
+        return false;
+    }
+    ClickText(main, button);
+    return !::testing::Test::HasFatalFailure();
 }
 
 void CounterDay::ClickText(HWND window, const std::string& text) {

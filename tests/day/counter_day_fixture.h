@@ -56,6 +56,9 @@ protected:
 
     // The main window of the operator (the window with the "Top Up" button).
     static HWND MainWindow(DWORD milliseconds = 20000);
+    // Clicks `button` of the operator's main window; FALSE (and the test
+    // told) when there is no main window or no such button.
+    static bool ClickOnMainWindow(const std::string& button);
     // Clicks the control of `window` whose text is `text`; fails the test
     // when there is none.
     static void ClickText(HWND window, const std::string& text);

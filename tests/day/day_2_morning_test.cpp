@@ -196,9 +196,7 @@ DAY_STEP(TheOperatorLogsInAgainOutOfVoucherMode) {
 // A card from the factory opens with the factory key: the operator writes
 // the company's card key into it first.
 DAY_STEP(TheOperatorRegistersTheFactoryCard) {
-    HWND main = MainWindow();
-    ASSERT_NE(main, nullptr);
-    ClickText(main, "Register ACR120 Card");
+    ASSERT_TRUE(ClickOnMainWindow("Register ACR120 Card"));
     HWND registration = App()->Window("Register ACR120 Card");
     ASSERT_NE(registration, nullptr) << "no card register";
     EXPECT_EQ(TextOf(Child(registration, kRegisterOldCode)), "") << "blank: the factory key";

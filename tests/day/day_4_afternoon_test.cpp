@@ -39,9 +39,7 @@ DAY_STEP(TheOperatorDeductsBeyondTheBalanceThenWithinIt) {
     const long long within = balance / kAmountUnits / 2;
     ASSERT_GT(within, 0) << "the member has no balance to deduct from";
 
-    HWND main = MainWindow();
-    ASSERT_NE(main, nullptr);
-    ClickText(main, "Deduct");
+    ASSERT_TRUE(ClickOnMainWindow("Deduct"));
     ASSERT_TRUE(ServeCard(*App(), Cards(), member.card, "Find Member")) << "the card found no member";
     HWND deduct = App()->Window("Deduct");
     ASSERT_NE(deduct, nullptr) << "no deduct dialog";
@@ -81,9 +79,7 @@ DAY_STEP(TheMemberSetsAPinAtTheBalanceWindow) {
     const DayMember& member = TodaysMember();
     const std::string id = std::to_string(member.id);
     ASSERT_EQ(Server().Value("SELECT pin_hash FROM members WHERE id = ?", {id}), "") << "the member has a PIN already";
-    HWND main = MainWindow();
-    ASSERT_NE(main, nullptr);
-    ClickText(main, "Check Balance");
+    ASSERT_TRUE(ClickOnMainWindow("Check Balance"));
     ASSERT_TRUE(ServeCard(*App(), Cards(), member.card, "Scan Member")) << "the card found no member";
     HWND station = App()->Window("Balance");
     ASSERT_NE(station, nullptr);
@@ -115,9 +111,7 @@ DAY_STEP(TheOperatorResetsTheMembersPin) {
     const std::string pinBefore = Server().Value("SELECT pin_hash FROM members WHERE id = ?", {id});
     EXPECT_FALSE(pinBefore.empty()) << "the member had no PIN to reset";
 
-    HWND main = MainWindow();
-    ASSERT_NE(main, nullptr);
-    ClickText(main, "Reset Member PIN");
+    ASSERT_TRUE(ClickOnMainWindow("Reset Member PIN"));
     ASSERT_TRUE(ServeCard(*App(), Cards(), member.card, "Find Member")) << "the card found no member";
     EXPECT_EQ(App()->AnswerBox("Yes"), "Reset PIN Member : " + member.name + " ?");
     // The server forgets the PIN; the member sets a new one at the station.
@@ -218,9 +212,7 @@ DAY_STEP(TheOperatorPrintsTheMembersStatement) {
     ASSERT_GE(lines, kStatementBookings);
     const long long balance = std::stoll(Server().Value("SELECT balance FROM members WHERE id = ?", {id}));
 
-    HWND main = MainWindow();
-    ASSERT_NE(main, nullptr);
-    ClickText(main, "Check Balance");
+    ASSERT_TRUE(ClickOnMainWindow("Check Balance"));
     ASSERT_TRUE(ServeCard(*App(), Cards(), member.card, "Scan Member")) << "the card found no member";
     HWND station = App()->Window("Balance");
     ASSERT_NE(station, nullptr);

@@ -65,12 +65,12 @@ size_t Program::Memory() const {
     return process_ && ::GetProcessMemoryInfo(process_, &counters, sizeof counters) ? counters.WorkingSetSize : 0;
 }
 
-HWND Program::Window(const std::string& caption, DWORD milliseconds) const {
+HWND Program::WindowWhere(const std::function<bool(HWND)>& matches, DWORD milliseconds) const {
     HWND found = nullptr;
     WaitFor(
         [&] {
             for (HWND window : TopWindows(id_))
-                if (::IsWindowEnabled(window) && TextOf(window) == caption) {
+                if (matches(window)) {
                     found = window;
                     return true;
                 }
@@ -79,6 +79,11 @@ HWND Program::Window(const std::string& caption, DWORD milliseconds) const {
         milliseconds);
     if (found) Activate(found);
     return found;
+}
+
+HWND Program::Window(const std::string& caption, DWORD milliseconds) const {
+    return WindowWhere([&](HWND window) { return ::IsWindowEnabled(window) && TextOf(window) == caption; },
+                       milliseconds);
 }
 
 namespace {
@@ -93,21 +98,7 @@ bool IsBox(HWND window) {
 
 }  // namespace
 
-HWND Program::Box(DWORD milliseconds) const {
-    HWND found = nullptr;
-    WaitFor(
-        [&] {
-            for (HWND window : TopWindows(id_))
-                if (IsBox(window)) {
-                    found = window;
-                    return true;
-                }
-            return false;
-        },
-        milliseconds);
-    if (found) Activate(found);
-    return found;
-}
+HWND Program::Box(DWORD milliseconds) const { return WindowWhere(IsBox, milliseconds); }
 
 std::string Program::BoxText(HWND box) { return TextOf(::GetDlgItem(box, 0xFFFF)); }
 

@@ -2,6 +2,7 @@
 // starts it, and its windows as they come and go on the screen.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/win32/windows_api.h"
@@ -34,6 +35,10 @@ public:
     // Working set of the program now, in bytes.
     size_t Memory() const;
 
+    // The first visible top-level window of the program that `matches`,
+    // brought to the front; waits for it and answers nullptr after
+    // `milliseconds`.
+    HWND WindowWhere(const std::function<bool(HWND)>& matches, DWORD milliseconds = 20000) const;
     // The visible, enabled top-level window of the program captioned
     // `caption` (the one that takes input), brought to the front; waits for
     // it and answers nullptr after `milliseconds`.
