@@ -7,11 +7,13 @@
 namespace brinsolate::day {
 namespace {
 
-constexpr int kTopUpAmount = 125, kTopUpSave = 128;
+constexpr int kTopUpAmount = 125, kTopUpSave = 128, kTopUpClose = 129;
 constexpr int kReceiptPrint = 101, kReceiptClose = 102;
 constexpr const char* kTopUpPage = "/jsphp/mutasidebet.php";
 constexpr const char* kTopUpTyped = "50000";
 constexpr long long kTopUpStored = 50000LL * 10000;  // the server keeps ten-thousandths
+constexpr const char* kLostTopUpTyped = "25000";
+constexpr long long kLostTopUpStored = 25000LL * 10000;
 
 // The folder start.sh keeps the server's process id, log and databases in.
 std::string ServerStateFolder() {
@@ -96,6 +98,39 @@ DAY_STEP(TheReceiptFindsNoPrinter) {
     EXPECT_EQ(BookedTopUps(Server(), member.id), 1);
     EXPECT_EQ(Server().Value("SELECT balance FROM members WHERE id = ?", {std::to_string(member.id)}),
               std::to_string(kTopUpStored));
+}
+
+// The server books, then goes before its answer leaves. The operator sees
+// the same transport text as when nothing was booked: the protocol has no
+// booking reference a repeat could be refused by, so Save again would book a
+// second time. The operator closes the dialog; the booking stands once.
+DAY_STEP(TheAnswerOfABookedTopUpIsLost) {
+    const DayMember& member = TodaysMember();
+    HWND main = MainWindow();
+    ASSERT_NE(main, nullptr);
+    ClickText(main, "Top Up");
+    ASSERT_NE(App()->Window("Find Member"), nullptr);
+    ASSERT_EQ(Cards().PresentCard(member.card), "");
+    HWND topUp = App()->Window("Top Up");
+    ASSERT_NE(topUp, nullptr) << "no top-up window for the member's card";
+    Cards().RemoveCard();
+    TypeInto(Child(topUp, kTopUpAmount), kLostTopUpTyped);
+
+    ASSERT_EQ(Server().Switch("_fault.php", std::string("page=") + kTopUpPage + "&kind=lost"), "Ok:1");
+    Click(Child(topUp, kTopUpSave));
+    HWND box = App()->Box(40000);
+    ASSERT_NE(box, nullptr) << "the operator was not told";
+    const std::string text = Program::BoxText(box);
+    EXPECT_NE(text.find("HTTP"), std::string::npos) << text;
+    App()->AnswerBox("OK");
+    ASSERT_EQ(Server().Switch("_fault.php", std::string("page=") + kTopUpPage + "&kind="), "Ok:1");
+    EXPECT_EQ(BookedTopUps(Server(), member.id), 2);
+    EXPECT_EQ(Server().Value("SELECT balance FROM members WHERE id = ?", {std::to_string(member.id)}),
+              std::to_string(kTopUpStored + kLostTopUpStored));
+    topUp = App()->Window("Top Up");
+    ASSERT_NE(topUp, nullptr);
+    Click(Child(topUp, kTopUpClose));
+    ASSERT_NE(MainWindow(), nullptr);
 }
 
 }  // namespace
