@@ -7,7 +7,7 @@
 namespace brinsolate::day {
 namespace {
 
-constexpr int kTopUpAmount = 125, kTopUpSave = 128, kTopUpClose = 129;
+constexpr int kTopUpAmount = 125, kTopUpSave = 128;
 constexpr int kReceiptPrint = 101, kReceiptClose = 102;
 constexpr const char* kTopUpPage = "/jsphp/mutasidebet.php";
 constexpr const char* kTopUpTyped = "50000";
@@ -100,10 +100,9 @@ DAY_STEP(TheReceiptFindsNoPrinter) {
               std::to_string(kTopUpStored));
 }
 
-// The server books, then goes before its answer leaves. The operator sees
-// the same transport text as when nothing was booked: the protocol has no
-// booking reference a repeat could be refused by, so Save again would book a
-// second time. The operator closes the dialog; the booking stands once.
+// The server books, then goes before its answer leaves: the program finds
+// the booking in the member's history instead of leaving the operator to
+// save it a second time.
 DAY_STEP(TheAnswerOfABookedTopUpIsLost) {
     const DayMember& member = TodaysMember();
     HWND main = MainWindow();
@@ -118,18 +117,14 @@ DAY_STEP(TheAnswerOfABookedTopUpIsLost) {
 
     ASSERT_EQ(Server().Switch("_fault.php", std::string("page=") + kTopUpPage + "&kind=lost"), "Ok:1");
     Click(Child(topUp, kTopUpSave));
-    HWND box = App()->Box(40000);
-    ASSERT_NE(box, nullptr) << "the operator was not told";
-    const std::string text = Program::BoxText(box);
-    EXPECT_NE(text.find("HTTP"), std::string::npos) << text;
-    App()->AnswerBox("OK");
+    EXPECT_EQ(App()->AnswerBox("OK", 40000), "Data successfully recorded !");
     ASSERT_EQ(Server().Switch("_fault.php", std::string("page=") + kTopUpPage + "&kind="), "Ok:1");
     EXPECT_EQ(BookedTopUps(Server(), member.id), 2);
     EXPECT_EQ(Server().Value("SELECT balance FROM members WHERE id = ?", {std::to_string(member.id)}),
               std::to_string(kTopUpStored + kLostTopUpStored));
-    topUp = App()->Window("Top Up");
-    ASSERT_NE(topUp, nullptr);
-    Click(Child(topUp, kTopUpClose));
+    HWND receipt = App()->Window("Print");
+    ASSERT_NE(receipt, nullptr) << "no receipt window after the top-up";
+    Click(Child(receipt, kReceiptClose));
     ASSERT_NE(MainWindow(), nullptr);
 }
 
