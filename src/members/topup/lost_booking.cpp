@@ -21,7 +21,7 @@ constexpr std::string_view kLostAnswerStep = "HTTP: Request error";
 // The history keeps minutes, and the server's clock is read after the
 // booking: one minute either side of the sending covers both.
 constexpr long long kLostBookingSlackMinutes = 1;
-constexpr double kAmountUnit = 0.0001;  // the server keeps ten-thousandths
+constexpr double kBookingAmountUnit = 0.0001;  // the server keeps ten-thousandths
 
 // The highest booking id each server (by address) answered to this
 // program: never a lost booking.
@@ -39,7 +39,7 @@ std::map<LostBookingKey, std::uint64_t>& LostBookings() {
 }
 
 // Minutes since 1970-01-01 of "YYYYMMDD" and hour, minute; -1 when the date is no date.
-long long MinutesOf(std::string_view date, int hour, int minute) {
+long long HistoryMinutes(std::string_view date, int hour, int minute) {
     if (date.size() < 8 || !std::all_of(date.begin(), date.begin() + 8, [](char c) { return c >= '0' && c <= '9'; }))
         return -1;
     const auto number = [&](size_t at, size_t length) { return std::stoi(std::string(date.substr(at, length))); };
@@ -60,12 +60,12 @@ long long ServerMinutesNow(QZHTTP& session, std::string& error) {
     session.DATARESET();
     const std::string now = session.GETDOCUMENT("/jsphp/getserverdatetime.php");
     const auto two = [&](size_t at) { return now.size() >= at + 2 ? std::atoi(now.substr(at, 2).c_str()) : 0; };
-    const long long minutes = now.size() >= 12 ? MinutesOf(now, two(8), two(10)) : -1;
+    const long long minutes = now.size() >= 12 ? HistoryMinutes(now, two(8), two(10)) : -1;
     if (minutes < 0) error = now;
     return minutes;
 }
 
-std::string NumberText(double value) {
+std::string BookingNumberText(double value) {
     char text[48];
     std::snprintf(text, sizeof text, "%.4f", value);
     return text;
@@ -101,11 +101,11 @@ std::string FindLostBooking(QZHTTP& session, const SentBooking& sent, std::uint6
         const int hour = time.size() >= 5 ? std::atoi(time.substr(0, 2).c_str()) : 0;
         const int minute = time.size() >= 5 ? std::atoi(time.substr(3, 2).c_str()) : 0;
         const std::int32_t id = row->GETLONGINT("id");
-        if (id <= HighestAnsweredBooking(session) || MinutesOf(date, hour, minute) < since) continue;
-        if (std::fabs(row->GETFLOAT(sent.historyColumn) - sent.amount) >= kAmountUnit / 2 ||
+        if (id <= HighestAnsweredBooking(session) || HistoryMinutes(date, hour, minute) < since) continue;
+        if (std::fabs(row->GETFLOAT(sent.historyColumn) - sent.amount) >= kBookingAmountUnit / 2 ||
             row->GETSTRING("catatan") != sent.remark || row->GETSTRING("inputComputer") != sent.computer)
             continue;
-        return "Ok:" + std::to_string(id) + ";" + date + " " + time + ";" + NumberText(row->GETFLOAT("saldo"));
+        return "Ok:" + std::to_string(id) + ";" + date + " " + time + ";" + BookingNumberText(row->GETFLOAT("saldo"));
     }
     return {};
 }

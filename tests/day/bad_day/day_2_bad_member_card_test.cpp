@@ -1,5 +1,7 @@
 // The bad day's member gets a card, and the card leaves the reader while the
-// program writes it: the card must come back unchanged and the operator told.
+// program registers it and while it writes the member on it: each time the
+// card comes back unchanged, the operator is told, and laid on again it is
+// written.
 #include <cstring>
 
 #include "counter_day_fixture.h"
@@ -33,18 +35,36 @@ DAY_STEP(TheMemberIsOnTheServer) {
     EXPECT_EQ(Server().Value("SELECT nama FROM members WHERE id = ?", {std::to_string(member.id)}), member.name);
 }
 
-DAY_STEP(TheOperatorRegistersABlankCard) {
+// The card leaves the reader when its first key is written: nothing of it
+// changed; laid on again, it is registered.
+DAY_STEP(TheCardIsTakenAwayWhileItIsRegistered) {
     HWND main = MainWindow();
     ASSERT_NE(main, nullptr);
     ClickText(main, "Register ACR120 Card");
     HWND registration = App()->Window("Register ACR120 Card");
     ASSERT_NE(registration, nullptr);
     ClickText(registration, "Start");
+    const auto factory = Cards().LoadCard(kBadDayCard);
+    ASSERT_TRUE(factory);
+
+    Cards().SetFault(reader_sim::Fault::Write, acr120::kNoTag);
     ASSERT_EQ(Cards().PresentCard(kBadDayCard), "");
     HWND box = App()->Box();
+    ASSERT_NE(box, nullptr) << "the operator was not told";
+    EXPECT_NE(Program::BoxText(box).find("Write failed"), std::string::npos) << Program::BoxText(box);
+    for (int sector = card_layout::kFirstKeySector; sector <= card_layout::kLastKeySector; ++sector)
+        EXPECT_EQ(Cards().LoadCard(kBadDayCard)->ReadBlock(sector * acr120::kBlocksPerSector + 3),
+                  factory->ReadBlock(sector * acr120::kBlocksPerSector + 3))
+            << "sector " << sector << " changed";
+    // Taken off before a box is answered: the window writes every card laid on the reader.
+    Cards().RemoveCard();
+    Cards().ClearFaults();
+    App()->AnswerBox("OK");
+
+    ASSERT_EQ(Cards().PresentCard(kBadDayCard), "");
+    box = App()->Box();
     ASSERT_NE(box, nullptr);
     EXPECT_NE(Program::BoxText(box).find("Card successfully register!"), std::string::npos) << Program::BoxText(box);
-    // Taken off before the box is answered: the window writes every card laid on the reader.
     Cards().RemoveCard();
     App()->AnswerBox("OK");
     registration = App()->Window("Register ACR120 Card");
