@@ -1,6 +1,6 @@
-// The server stops in the middle of a top-up, and the printer is gone when
-// its receipt should print: the operator is told each time, and the server
-// books the top-up once.
+// The server stops in the middle of a top-up, the printer is gone when its
+// receipt should print, and the server loses the answer of a booked top-up:
+// the operator is told, and the server books each top-up once.
 #include "counter_day_fixture.h"
 #include "unix_command.h"
 
