@@ -186,6 +186,14 @@ bool ACR120::WRITEKEY(uint8_t sector, const std::string& oldKey, const std::stri
     return record && record->LSTATUS;
 }
 
+bool ACR120::KeyOpensSector(uint8_t sector, const std::string& key) {
+    std::optional<Key> loginKey = LoginKey(key);
+    uint8_t tagType = 0, serialLength = 0;
+    uint8_t serial[kSerialBufferSize] = {};
+    return loginKey && Acr120Library().select(handle_, &tagType, &serialLength, serial) == 0 &&
+           Acr120Library().login(handle_, sector, kKeyTypeA, kStoredKeyNumber, loginKey->data()) == 0;
+}
+
 bool ACR120::STARTMONITOR() {
     if (monitor_.IsRunning()) return false;
     if (!Acr120LibraryLoaded()) {

@@ -49,6 +49,9 @@ class ACR120 : public VOBJECT {
     // Rewrites the sector trailer: key A = newKey (exactly 6 characters),
     // transport access bytes FF 07 80 69, key B = six FF; logs in with oldKey.
     virtual bool WRITEKEY(uint8_t sector, const std::string& oldKey, const std::string& newKey);
+    // TRUE when the card on the reader opens `sector` with key A = `key`;
+    // nothing is shown either way.
+    bool KeyOpensSector(uint8_t sector, const std::string& key);
     virtual std::string ERRORTEXT(int16_t code) const;
 
     void CLOSE();

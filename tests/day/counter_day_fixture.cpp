@@ -41,7 +41,17 @@ void RegisterDaySteps() {
         ::testing::RegisterTest("CounterDay", step.name, nullptr, nullptr, step.file.c_str(), step.line, step.make);
 }
 
-std::string CounterDay::Scope() { return "counterday"; }
+namespace {
+
+std::string& DayScope() {
+    static std::string scope;
+    return scope;
+}
+
+}  // namespace
+
+void CounterDay::SetScope(std::string scope) { DayScope() = std::move(scope); }
+std::string CounterDay::Scope() { return DayScope(); }
 std::string CounterDay::Address() { return Environment("BRI_TEST_SERVER") + "/" + Scope(); }
 std::string CounterDay::WebCode() { return Environment("BRI_TEST_WEBCODE"); }
 std::string CounterDay::User() { return Environment("BRI_TEST_USER"); }

@@ -32,6 +32,9 @@ public:
     // last: a program still running is ended (and the test told).
     static void BeginDay();
     static void EndDay();
+    // The server scope of the day's program, set by its main before the
+    // first step: each day has its own database and fault switches.
+    static void SetScope(std::string scope);
 
 protected:
     void SetUp() override;

@@ -14,6 +14,7 @@ public:
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    brinsolate::day::CounterDay::SetScope("counterday");
     brinsolate::day::RegisterDaySteps();
     ::testing::AddGlobalTestEnvironment(new DayEnvironment);
     return RUN_ALL_TESTS();

@@ -52,5 +52,9 @@ function play_fault(string $page): void
             bri_undefined_function();
         case 'drop':    // the connection closes without any answer
             posix_kill(getmypid(), SIGKILL);
+        case 'lost':    // the page does its work, then the connection closes before its answer
+            ob_start();
+            register_shutdown_function(fn() => posix_kill(getmypid(), SIGKILL));
+            return;
     }
 }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# start.sh STATE_DIR: starts the test web server on a free loopback port with
-# fresh databases in STATE_DIR/data, and prints its address (127.0.0.1:PORT).
+# start.sh STATE_DIR [PORT]: starts the test web server on a free loopback port
+# (or on PORT, as a server restarted after a stop) with the databases in
+# STATE_DIR/data (fresh ones made on first use), and prints its address
+# (127.0.0.1:PORT).
 # STATE_DIR also keeps the process id and the log; stop.sh STATE_DIR ends it.
 # BRI_SERVER_FAULTS=1 in the environment enables the tests' fault switch.
 set -euo pipefail
@@ -8,8 +10,10 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 state=$1
 mkdir -p "$state/data"
 
-for _ in $(seq 20); do
-  port=$(( 20000 + RANDOM % 20000 ))
+tries=20
+[ $# -ge 2 ] && tries=1
+for _ in $(seq $tries); do
+  port=${2:-$(( 20000 + RANDOM % 20000 ))}
   # A port that answers is taken; try the next.
   (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && continue
   BRI_SERVER_DATA="$state/data" PHP_CLI_SERVER_WORKERS=16 \

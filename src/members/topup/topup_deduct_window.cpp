@@ -10,6 +10,7 @@
 #include "members/records/member_record.h"
 #include "members/records/topup_deduct_record.h"
 #include "members/topup/booking_answer.h"
+#include "members/topup/lost_booking.h"
 #include "platform/gui/brush.h"
 #include "platform/gui/color.h"
 #include "platform/gui/edits/fixed_text.h"
@@ -173,6 +174,12 @@ void _WINTOPUPDEDUCT::BUTTONSIMPAN() {
 }
 
 std::string _WINTOPUPDEDUCT::PostBooking() {
+    const SentBooking booking{memberId_, Kind().historyColumn, ODCTOPUP->VALUE().AsFloat(),
+                              TrimmedRemark(ODCCATATANTOPUP->CURRENTTEXT()), Session().CCOMPUTER};
+    return BookOnce(Session(), booking, Kind().page, [this] { return SendBooking(); });
+}
+
+std::string _WINTOPUPDEDUCT::SendBooking() {
     QZHTTP& session = Session();
     session.DATARESET();
     session.DATAADD("id", Value(memberId_));

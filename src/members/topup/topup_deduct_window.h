@@ -34,6 +34,7 @@ struct BookingKind {
     const char* amountLabel;
     const char* zeroAmountText;
     const char* page;
+    const char* historyColumn;  // the column of the member's history that holds the amount
     bool (*receipt)(WINDOW*, const std::shared_ptr<DBMEMBER>&, const std::shared_ptr<DBTOPUPDEDUCT>&);
 };
 
@@ -94,8 +95,10 @@ protected:
     void ShowKind();
 
 private:
-    // The booking request; answers the server's answer.
+    // The booking, sent once (lost_booking.h); answers the server's answer.
     std::string PostBooking();
+    // The booking request; answers the server's answer.
+    std::string SendBooking();
     // The record of an "Ok:" answer with the box's entries; nullptr when
     // the answer holds no balance, so no receipt may be printed from it.
     std::shared_ptr<DBTOPUPDEDUCT> RecordOf(const std::string& answer, bool& complete) const;

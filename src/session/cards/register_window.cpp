@@ -118,8 +118,12 @@ void WINREGISTERACR120::RegisterCard() {
     const std::string oldKey = keyOld_->TEXTVALUE();
     const std::string newKey = key_->TEXTVALUE();
     bool registered = true;
-    for (int sector = card_layout::kFirstKeySector; registered && sector <= card_layout::kLastKeySector; ++sector)
-        registered = reader_->WRITEKEY(static_cast<std::uint8_t>(sector), oldKey, newKey);
+    // A card taken away mid-way has its first sectors on the new key already:
+    // laid on again, it gets the rest instead of being refused for good.
+    for (int sector = card_layout::kFirstKeySector; registered && sector <= card_layout::kLastKeySector; ++sector) {
+        const auto at = static_cast<std::uint8_t>(sector);
+        registered = reader_->KeyOpensSector(at, newKey) || reader_->WRITEKEY(at, oldKey, newKey);
+    }
     if (registered)
         BOXINFO(this, "Successfully", "Card successfully register!  Serial Number: " + reader_->SERIALNUMBER());
     reader_->STARTMONITOR();

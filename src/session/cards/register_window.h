@@ -1,7 +1,9 @@
 // WINREGISTERACR120: prepares blank cards. After Start it writes the
 // session's card key as key A into the trailers of sectors 6 to 10 of every
 // card laid on the reader, logging in with the Old Code (the factory key
-// when it is empty), until the operator closes the window.
+// when it is empty), until the operator closes the window. A sector that
+// opens with the new key already is left as it is: a card taken away
+// mid-way is finished when it is laid on again.
 #pragma once
 
 #include <memory>

@@ -244,6 +244,61 @@ TEST_F(TopUpDeduct, ASecondSaveWhileTheRequestRunsBooksNothingTwice) {
     EXPECT_NE(HistoryAnswer(id).find("\"saldo\":700,"), std::string::npos);
 }
 
+// The server books, then its answer is lost: the history shows the booking,
+// which is recorded as the server's answer would have recorded it.
+TEST_F(TopUpDeduct, ATopUpWhoseAnswerIsLostIsFoundInTheHistoryAndNotSentAgain) {
+    const int32_t id = AddMember("L-1", "Lost");
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/mutasidebet.php", "lost", ""), "Ok:1");
+    WINTOPUP dialog;
+    ASSERT_TRUE(dialog.INIT(nullptr, ServerMember("L-1")));
+    dialog.ODCTOPUP->VALUE(Value(700));
+    HWND receipt = nullptr;
+    EXPECT_EQ(RunModal(dialog, {ClickItem(dialog, _WINTOPUPDEDUCT::kIdSave), ActiveTitled("Print", receipt),
+                                [&] { return testing::ClickControl(receipt, WINCETAK::kIdClose); }}),
+              1);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Data successfully recorded !"});
+    EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 1);
+    const std::string history = HistoryAnswer(id);
+    EXPECT_NE(history.find("\"saldo\":700,"), std::string::npos) << history;
+    EXPECT_EQ(history.find("\"saldo\":1400,"), std::string::npos) << history;
+    ASSERT_NE(dialog.RecordedOperation(), nullptr);
+    EXPECT_GT(dialog.RecordedOperation()->LIID, 0);
+    EXPECT_DOUBLE_EQ(dialog.RecordedOperation()->FSALDO, 700);
+}
+
+// The connection goes before the server booked: the operator hears the
+// transport's text and the next Save books it. A booking with the same
+// entries answered a moment before is not taken for the lost one.
+TEST_F(TopUpDeduct, ATopUpLostBeforeItWasBookedIsBookedOnTheNextSave) {
+    const int32_t id = AddMember("D-1", "Dropped");
+    // Save, then `between` and Save again when given; the receipt is closed.
+    const auto bookSeven = [&](std::vector<Step> between) {
+        WINTOPUP dialog;
+        EXPECT_TRUE(dialog.INIT(nullptr, ServerMember("D-1")));
+        dialog.ODCTOPUP->VALUE(Value(700));
+        HWND receipt = nullptr;
+        std::vector<Step> steps{ClickItem(dialog, _WINTOPUPDEDUCT::kIdSave)};
+        if (!between.empty()) {
+            steps.insert(steps.end(), between.begin(), between.end());
+            steps.push_back(ClickItem(dialog, _WINTOPUPDEDUCT::kIdSave));
+        }
+        steps.push_back(ActiveTitled("Print", receipt));
+        steps.push_back([&] { return testing::ClickControl(receipt, WINCETAK::kIdClose); });
+        return RunModal(dialog, std::move(steps));
+    };
+    EXPECT_EQ(bookSeven({}), 1);
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/mutasidebet.php", "drop", ""), "Ok:1");
+    seam.messageBoxes.clear();
+    EXPECT_EQ(bookSeven({[&] { return seam.messageBoxes.size() == 1; },
+                         [&] { return testing::SwitchFault(Scope(), "/jsphp/mutasidebet.php", "", "") == "Ok:1"; }}),
+              1);
+    ASSERT_EQ(seam.messageBoxes.size(), 2u);
+    EXPECT_EQ(seam.messageBoxes[0].text.rfind("HTTP: Request error", 0), 0u) << seam.messageBoxes[0].text;
+    EXPECT_EQ(seam.messageBoxes[1].text, "Data successfully recorded !");
+    EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 3);
+    EXPECT_NE(HistoryAnswer(id).find("\"saldo\":1400,"), std::string::npos) << HistoryAnswer(id);
+}
+
 TEST_F(TopUpDeduct, AnOkAnswerWithoutItsBalanceIsRecordedWithoutAReceipt) {
     AddMember("P-1", "Part");
     ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/mutasidebet.php", "text", "Ok:9;20240131 09:30"), "Ok:1");

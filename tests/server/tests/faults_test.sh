@@ -22,6 +22,13 @@ check "a slow answer takes its time" "$(( ($(date +%s%N) - start) / 1000000000 >
 fault /jsphp/getserverdatetime.php drop >/dev/null
 post /jsphp/getserverdatetime.php 2>/dev/null
 check "a dropped connection answers nothing (curl 52)" "$?" "52"
+fault /jsphp/getserverdatetime.php lost >/dev/null
+code=$(process_code)
+post_raw /jsphp/getserverdatetime.php --form-string "processcode=$code" 2>/dev/null
+check "a lost answer answers nothing (curl 52)" "$?" "52"
+fault /jsphp/getserverdatetime.php "" >/dev/null
+check "the page did its work before its answer was lost" \
+  "$(post_raw /jsphp/getserverdatetime.php --form-string "processcode=$code")" "Invalid process code !"
 fault /_getcode.php text "Kode:" >/dev/null
 check "a fault on the code exchange" "$(post_raw /_getcode.php -X POST --data-binary '')" "Kode:"
 fault /_getcode.php "" >/dev/null

@@ -39,7 +39,7 @@ TEST_F(CardWindowTest, RegisterKeysAFactoryCardOnceAndWaitsForTheNext) {
             EXPECT_EQ(testing::TextOf(window.HANDLE(), W::kIdStatus), reader_sim::kFirmwareVersion);
             return true;
         },
-        BoxesShown(2),  // the same card again: its key is no longer the factory key
+        BoxesShown(2),  // the same card again: registered already, nothing written
         ClickRegister(window, W::kIdClose),
     });
     window.SHOW();
@@ -50,14 +50,40 @@ TEST_F(CardWindowTest, RegisterKeysAFactoryCardOnceAndWaitsForTheNext) {
     EXPECT_EQ(seam_.messageBoxes[0].caption, "Successfully");
     EXPECT_EQ(seam_.messageBoxes[0].text, "Card successfully register!  Serial Number: 0A B1 2C D3");
     for (size_t i = 1; i < seam_.messageBoxes.size(); ++i)
-        EXPECT_EQ(seam_.messageBoxes[i].text, "ACR120: Login failed: \r\nLogin failed");
+        EXPECT_EQ(seam_.messageBoxes[i].text, seam_.messageBoxes[0].text);
     for (int sector = 0; sector < 16; ++sector) {
         const std::string trailer = CardBlock("factory", sector * 4 + 3);
         const std::string keyA = sector >= 6 && sector <= 10 ? kDemoCardKey : std::string(6, '\xFF');
         EXPECT_EQ(trailer, keyA + std::string("\xFF\x07\x80\x69\xFF\xFF\xFF\xFF\xFF\xFF", 10)) << sector;
     }
-    EXPECT_EQ(CallsOf("ACR120_Write"), 5) << "no write after the failed login";
+    EXPECT_EQ(CallsOf("ACR120_Write"), 5) << "a registered card is not written again";
     EXPECT_EQ(folder_.Calls().back(), "ACR120_Close handle=1 -> 0") << "closing the window closes the reader";
+}
+
+// A card taken away after two of its five trailers: laid on again, it gets
+// the other three, logging in with the factory key where that is still the key.
+TEST_F(CardWindowTest, RegisterFinishesACardTakenAwayMidWay) {
+    ASSERT_EQ(folder_.CreateFactoryCard("half", kBlankCardUid), "");
+    auto card = folder_.LoadCard("half");
+    ASSERT_TRUE(card);
+    const std::string trailer = std::string(kDemoCardKey) + std::string("\xFF\x07\x80\x69\xFF\xFF\xFF\xFF\xFF\xFF", 10);
+    for (int sector : {6, 7}) card->WriteBlock(sector * 4 + 3, reinterpret_cast<const uint8_t*>(trailer.data()));
+    ASSERT_TRUE(folder_.SaveCard("half", *card));
+    Present("half");
+    W window;
+    ASSERT_TRUE(window.INIT(nullptr));
+    ModalScript script({ClickRegister(window, W::kIdStart), BoxesShown(1),
+                        [&] {
+                            folder_.RemoveCard();
+                            return true;
+                        },
+                        ClickRegister(window, W::kIdClose)});
+    window.SHOW();
+    EXPECT_TRUE(script.Finished());
+    ASSERT_GE(seam_.messageBoxes.size(), 1u);
+    EXPECT_EQ(seam_.messageBoxes[0].text, "Card successfully register!  Serial Number: 0A B1 2C D3");
+    for (int sector = 6; sector <= 10; ++sector) EXPECT_EQ(CardBlock("half", sector * 4 + 3), trailer) << sector;
+    EXPECT_EQ(CallsOf("ACR120_Write"), 3);
 }
 
 TEST_F(CardWindowTest, RegisterRefusesCodesThatAreNoKeysBeforeTheReaderIsTouched) {

@@ -1,0 +1,39 @@
+// A booking whose answer never came back: the server may have booked it
+// before the connection went. Its pages give a booking no reference that a
+// repeat could be refused by, so before the same booking is sent again the
+// member's history is asked whether it is there.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace brinsolate {
+
+class QZHTTP;
+
+// The booking about to be sent, with what tells it apart in the history.
+struct SentBooking {
+    std::int32_t memberId = 0;
+    const char* historyColumn = "";  // "debet" for a top-up, "kredit" for a deduct
+    double amount = 0;
+    std::string remark;    // trimmed, as the server keeps it
+    std::string computer;  // the session's computer name, which the server records
+};
+
+// Books through `post` (which sends the booking to `page` and answers the
+// answer) once: when the answer of an earlier booking of the member never
+// came, the history is asked first and a booking with the same entries found
+// there since it was sent is answered as the server would have answered it,
+// and nothing is sent. A booking whose answer is lost now is looked for at
+// once. Answers the "Ok:" answer, the server's text or the transport's text.
+std::string BookOnce(QZHTTP& session, const SentBooking& booking, std::string_view page,
+                     const std::function<std::string()>& post);
+
+// TRUE when `answer` to `page` is the transport's text for a request that
+// went out without an answer coming back (not a refusal made before sending,
+// not a failed code exchange).
+bool IsLostBookingAnswer(std::string_view answer, std::string_view page);
+
+}  // namespace brinsolate
