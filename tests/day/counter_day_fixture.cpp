@@ -92,7 +92,7 @@ bool& CounterDay::EarlierStepFailed() {
     return failed;
 }
 
-void CounterDay::BeginDay() {
+void CounterDay::BeginDay(const std::string& serverSettings) {
     // A counter that never ran the program: none of its settings kept.
     ::RegDeleteTreeA(HKEY_CURRENT_USER, kProgramKey);
     HKEY key = nullptr;
@@ -101,10 +101,9 @@ void CounterDay::BeginDay() {
     ::RegSetValueExA(key, "Lokasi", 0, REG_SZ, reinterpret_cast<const BYTE*>(address.c_str()),
                      DWORD(address.size() + 1));
     ::RegCloseKey(key);
-    // The morning registers a voucher range, which only voucher mode offers;
-    // the login reads the mode (the morning's steps switch it off again).
-    const std::string voucherMode = Server().Switch("_settings.php", "voucher=1");
-    if (voucherMode != "Ok:1") ADD_FAILURE() << "the scope's voucher mode: " << voucherMode;
+    if (serverSettings.empty()) return;
+    const std::string answer = Server().Switch("_settings.php", serverSettings);
+    if (answer != "Ok:1") ADD_FAILURE() << "the scope's settings " << serverSettings << ": " << answer;
 }
 
 void CounterDay::EndDay() {

@@ -28,9 +28,11 @@ struct DayMember {
 
 class CounterDay : public ::testing::Test {
 public:
-    // Before the first step: a counter that never ran the program. After the
-    // last: a program still running is ended (and the test told).
-    static void BeginDay();
+    // Before the first step: a counter that never ran the program, and the
+    // scope's server settings the day starts with (an urlencoded form of
+    // the settings page). After the last: a program still running is ended
+    // (and the test told).
+    static void BeginDay(const std::string& serverSettings = "");
     static void EndDay();
     // The server scope of the day's program, set by its main before the
     // first step: each day has its own database and fault switches.

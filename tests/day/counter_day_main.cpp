@@ -6,7 +6,9 @@ namespace {
 
 class DayEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { brinsolate::day::CounterDay::BeginDay(); }
+    // The morning registers a voucher range, which only voucher mode offers;
+    // the login reads the mode (the morning's steps switch it off again).
+    void SetUp() override { brinsolate::day::CounterDay::BeginDay("voucher=1"); }
     void TearDown() override { brinsolate::day::CounterDay::EndDay(); }
 };
 

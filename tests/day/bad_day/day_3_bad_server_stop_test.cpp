@@ -84,7 +84,11 @@ DAY_STEP(TheReceiptFindsNoPrinter) {
     ASSERT_NE(box, nullptr) << "the operator was not told that nothing printed";
     Screenshot("bad-day-no-printer");
     const std::string text = Program::BoxText(box);
-    EXPECT_NE(text.find("Printing on \"" + *queue + "\" failed"), std::string::npos) << text;
+    // The spooler is first asked at the first print: with the queue gone by
+    // then, no printer is known; known before, its print fails.
+    EXPECT_TRUE(text.find("No printer is installed") != std::string::npos ||
+                text.find("Printing on \"" + *queue + "\" failed") != std::string::npos)
+        << text;
     App()->AnswerBox("OK");
     // The printer is put back for the rest of the day.
     ASSERT_TRUE(RunUnix("lpadmin -p " + ShellWord(*queue) + " -v " + ShellWord("cups-pdf:/" + *queue) +
