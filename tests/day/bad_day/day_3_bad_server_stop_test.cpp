@@ -29,16 +29,27 @@ int BookedTopUps(const ServerDatabase& server, int memberId) {
     return std::stoi(server.Value("SELECT COUNT(*) FROM mutations WHERE member_id = ?", {std::to_string(memberId)}));
 }
 
-DAY_STEP(TheServerStopsWhileATopUpIsSent) {
+class BadDayCounter : public CounterDay {
+protected:
+    // The top-up window of the member, opened as the operator opens it: Top
+    // Up, the member's card shown to the reader and taken back; nullptr when
+    // it did not open.
+    static HWND TopUpWindowFor(const DayMember& member) {
+        HWND main = MainWindow();
+        HWND button = main ? ChildWithText(main, "Top Up") : nullptr;
+        if (!button) return nullptr;
+        Click(button);
+        if (!App()->Window("Find Member") || !Cards().PresentCard(member.card).empty()) return nullptr;
+        HWND topUp = App()->Window("Top Up");
+        Cards().RemoveCard();
+        return topUp;
+    }
+};
+
+DAY_STEP_F(BadDayCounter, TheServerStopsWhileATopUpIsSent) {
     const DayMember& member = TodaysMember();
-    HWND main = MainWindow();
-    ASSERT_NE(main, nullptr);
-    ClickText(main, "Top Up");
-    ASSERT_NE(App()->Window("Find Member"), nullptr);
-    ASSERT_EQ(Cards().PresentCard(member.card), "");
-    HWND topUp = App()->Window("Top Up");
+    HWND topUp = TopUpWindowFor(member);
     ASSERT_NE(topUp, nullptr) << "no top-up window for the member's card";
-    Cards().RemoveCard();
     TypeInto(Child(topUp, kTopUpAmount), kTopUpTyped);
 
     // The page answers late, and the server stops while the program waits.
@@ -107,16 +118,10 @@ DAY_STEP(TheReceiptFindsNoPrinter) {
 // The server books, then goes before its answer leaves: the program finds
 // the booking in the member's history instead of leaving the operator to
 // save it a second time.
-DAY_STEP(TheAnswerOfABookedTopUpIsLost) {
+DAY_STEP_F(BadDayCounter, TheAnswerOfABookedTopUpIsLost) {
     const DayMember& member = TodaysMember();
-    HWND main = MainWindow();
-    ASSERT_NE(main, nullptr);
-    ClickText(main, "Top Up");
-    ASSERT_NE(App()->Window("Find Member"), nullptr);
-    ASSERT_EQ(Cards().PresentCard(member.card), "");
-    HWND topUp = App()->Window("Top Up");
+    HWND topUp = TopUpWindowFor(member);
     ASSERT_NE(topUp, nullptr) << "no top-up window for the member's card";
-    Cards().RemoveCard();
     TypeInto(Child(topUp, kTopUpAmount), kLostTopUpTyped);
 
     ASSERT_EQ(Server().Switch("_fault.php", std::string("page=") + kTopUpPage + "&kind=lost"), "Ok:1");
