@@ -109,6 +109,9 @@ void CounterDay::BeginDay(const std::string& serverSettings) {
 void CounterDay::EndDay() {
     BalanceStation().reset();
     App().reset();
+    // The counter's settings go with the day: the tests after it share the
+    // Wine prefix, and some start the program's own windows on its key.
+    ::RegDeleteTreeA(HKEY_CURRENT_USER, kProgramKey);
 }
 
 void CounterDay::SetUp() {

@@ -31,7 +31,7 @@ public:
     // Before the first step: a counter that never ran the program, and the
     // scope's server settings the day starts with (an urlencoded form of
     // the settings page). After the last: a program still running is ended
-    // (and the test told).
+    // (and the test told) and the program's settings are removed.
     static void BeginDay(const std::string& serverSettings = "");
     static void EndDay();
     // The server scope of the day's program, set by its main before the

@@ -12,8 +12,14 @@ build=$1; shift
 : "${WINEPREFIX:?run under scripts/with-wine.sh}"
 
 folder="$WINEPREFIX/drive_c/CounterDay" station="$WINEPREFIX/drive_c/BalanceStation"
-rm -rf "$folder" "$station" "$WINEPREFIX/drive_c/Temp_Pay"
+# The workstation folder of both installations: the drive's Temp_Pay.
+workstation="$WINEPREFIX/drive_c/Temp_Pay"
+# The counter goes with the day: the tests after it share the Wine prefix,
+# and the programs they start from drive C: use the same workstation folder.
+cleanup() { rm -rf "$folder" "$station" "$workstation"; }
+trap cleanup EXIT
+cleanup
 "$root/scripts/install-program.sh" "$build" "$folder"
 "$root/scripts/install-program.sh" "$build" "$station"
 export BRI_DAY_PROGRAM_FOLDER='C:\CounterDay' BRI_DAY_STATION_FOLDER='C:\BalanceStation'
-exec bash "$root/tests/platform/report/with_pdf_printer.sh" bash "$root/tests/devices/with_linked_ports.sh" "$@"
+bash "$root/tests/platform/report/with_pdf_printer.sh" bash "$root/tests/devices/with_linked_ports.sh" "$@"
