@@ -123,8 +123,7 @@ Array AdapterRows(const IP_ADAPTER_INFO* first) {
 Array VOGETMACADDRESSES() {
     // Bound at the first call (late_system_function.h): iphlpapi brings the
     // network stack's start-up, which no window before the login needs.
-    static const auto adaptersInfo =
-        LateSystemFunction<decltype(::GetAdaptersInfo)>("iphlpapi.dll", "GetAdaptersInfo");
+    static const auto adaptersInfo = LateSystemFunction<decltype(::GetAdaptersInfo)>("iphlpapi.dll", "GetAdaptersInfo");
     if (!adaptersInfo) return Array();
     ULONG size = 0;
     adaptersInfo(nullptr, &size);

@@ -62,7 +62,7 @@ std::string CHTTP::Request(const char* verb, std::string_view address, std::stri
 
     if (headers && !headers->empty()) {
         const BOOL added = WinInet().addRequestHeaders(request_.get(), headers->data(),
-                                                    static_cast<DWORD>(headers->size()), HTTP_ADDREQ_FLAG_ADD);
+                                                       static_cast<DWORD>(headers->size()), HTTP_ADDREQ_FLAG_ADD);
         const std::string failure = added ? std::string() : StepError("AddRequestHeaders error", path);
         pump_();
         if (!added) {
@@ -73,8 +73,8 @@ std::string CHTTP::Request(const char* verb, std::string_view address, std::stri
 
     SetRequestTimeouts();
     std::string answer;
-    const BOOL sent =
-        WinInet().sendRequest(request_.get(), nullptr, 0, const_cast<char*>(body.data()), static_cast<DWORD>(body.size()));
+    const BOOL sent = WinInet().sendRequest(request_.get(), nullptr, 0, const_cast<char*>(body.data()),
+                                            static_cast<DWORD>(body.size()));
     // A connection closed without a status line, or a body that cannot be
     // read to its end, is no answer either.
     if (!sent || !HasStatus() || !GETRESPONSE(answer))

@@ -12,7 +12,7 @@ bool CSESSION::OPEN(DWORD flags) {
     if (!WinInet().complete()) return false;  // the caller's "Session error"
     const DWORD access = CPROXY.empty() ? INTERNET_OPEN_TYPE_DIRECT : INTERNET_OPEN_TYPE_PROXY;
     internet_.reset(WinInet().open(sessionName_.c_str(), access, CPROXY.empty() ? nullptr : CPROXY.c_str(),
-                                      CPROXYBYPASS.empty() ? nullptr : CPROXYBYPASS.c_str(), flags));
+                                   CPROXYBYPASS.empty() ? nullptr : CPROXYBYPASS.c_str(), flags));
     if (internet_) SetTimeout(timeout_);
     return static_cast<bool>(internet_);
 }
