@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/win32/late_system_function.h"
+
 namespace brinsolate {
 
 namespace {
@@ -119,12 +121,16 @@ Array AdapterRows(const IP_ADAPTER_INFO* first) {
 }
 
 Array VOGETMACADDRESSES() {
+    // Bound at the first call (late_system_function.h): iphlpapi brings the
+    // network stack's start-up, which no window before the login needs.
+    static const auto adaptersInfo = LateSystemFunction<decltype(::GetAdaptersInfo)>("iphlpapi.dll", "GetAdaptersInfo");
+    if (!adaptersInfo) return Array();
     ULONG size = 0;
-    ::GetAdaptersInfo(nullptr, &size);
+    adaptersInfo(nullptr, &size);
     std::vector<unsigned char> buffer(size == 0 ? sizeof(IP_ADAPTER_INFO) : size);
     auto* first = reinterpret_cast<IP_ADAPTER_INFO*>(buffer.data());
     size = static_cast<ULONG>(buffer.size());
-    return ::GetAdaptersInfo(first, &size) == ERROR_SUCCESS ? AdapterRows(first) : Array();
+    return adaptersInfo(first, &size) == ERROR_SUCCESS ? AdapterRows(first) : Array();
 }
 
 }  // namespace brinsolate

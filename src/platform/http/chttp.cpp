@@ -2,6 +2,7 @@
 
 #include "platform/gui/app.h"
 #include "platform/http/server_address.h"
+#include "platform/win32/wininet_functions.h"
 
 namespace brinsolate {
 
@@ -56,12 +57,12 @@ std::string CHTTP::Request(const char* verb, std::string_view address, std::stri
 
     const std::string& path = server.path;
     request_.reset(
-        ::HttpOpenRequestA(connection_.get(), verb, path.c_str(), "HTTP/1.0", nullptr, nullptr, kRequestFlags, 0));
+        WinInet().openRequest(connection_.get(), verb, path.c_str(), "HTTP/1.0", nullptr, nullptr, kRequestFlags, 0));
     if (!request_) return StepError("OpenRequest error", path);
 
     if (headers && !headers->empty()) {
-        const BOOL added = ::HttpAddRequestHeadersA(request_.get(), headers->data(),
-                                                    static_cast<DWORD>(headers->size()), HTTP_ADDREQ_FLAG_ADD);
+        const BOOL added = WinInet().addRequestHeaders(request_.get(), headers->data(),
+                                                       static_cast<DWORD>(headers->size()), HTTP_ADDREQ_FLAG_ADD);
         const std::string failure = added ? std::string() : StepError("AddRequestHeaders error", path);
         pump_();
         if (!added) {
@@ -72,8 +73,8 @@ std::string CHTTP::Request(const char* verb, std::string_view address, std::stri
 
     SetRequestTimeouts();
     std::string answer;
-    const BOOL sent =
-        ::HttpSendRequestA(request_.get(), nullptr, 0, const_cast<char*>(body.data()), static_cast<DWORD>(body.size()));
+    const BOOL sent = WinInet().sendRequest(request_.get(), nullptr, 0, const_cast<char*>(body.data()),
+                                            static_cast<DWORD>(body.size()));
     // A connection closed without a status line, or a body that cannot be
     // read to its end, is no answer either.
     if (!sent || !HasStatus() || !GETRESPONSE(answer))
@@ -89,20 +90,20 @@ void CHTTP::Connect(const std::string& host, uint16_t port) {
     host_ = host;
     port_ = port;
     connection_.reset(
-        ::InternetConnectA(InternetHandle(), host.c_str(), port, nullptr, nullptr, INTERNET_SERVICE_HTTP, 0, 0));
+        WinInet().connect(InternetHandle(), host.c_str(), port, nullptr, nullptr, INTERNET_SERVICE_HTTP, 0, 0));
 }
 
 void CHTTP::SetRequestTimeouts() {
     DWORD timeout = Timeout();
     for (const DWORD option : {INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT})
-        ::InternetSetOptionA(request_.get(), option, &timeout, sizeof timeout);
+        WinInet().setOption(request_.get(), option, &timeout, sizeof timeout);
 }
 
 // Any status will do: a server's error page is an answer like any other.
 bool CHTTP::HasStatus() {
     DWORD status = 0;
     DWORD size = sizeof status;
-    if (!::HttpQueryInfoA(request_.get(), HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr))
+    if (!WinInet().queryInfo(request_.get(), HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr))
         return false;
     if (status == 0) ::SetLastError(ERROR_INTERNET_CONNECTION_RESET);
     return status != 0;
@@ -113,7 +114,7 @@ bool CHTTP::GETRESPONSE(std::string& answer) {
     char buffer[8192];
     for (;;) {
         DWORD read = 0;
-        if (!::InternetReadFile(request_.get(), buffer, sizeof buffer, &read)) return false;
+        if (!WinInet().readFile(request_.get(), buffer, sizeof buffer, &read)) return false;
         if (read == 0) return true;
         answer.append(buffer, read);
     }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/win32/windows_api.h"
+#include "platform/win32/wininet_functions.h"
 
 namespace brinsolate {
 
@@ -17,7 +18,8 @@ namespace brinsolate {
 namespace handle_close {
 inline bool Kernel(HANDLE handle) { return ::CloseHandle(handle) != FALSE; }
 inline bool Search(HANDLE handle) { return ::FindClose(handle) != FALSE; }
-inline bool Internet(HINTERNET handle) { return ::InternetCloseHandle(handle) != FALSE; }
+// Only a handle WinINet made is closed, so WinINet is bound by then.
+inline bool Internet(HINTERNET handle) { return WinInet().closeHandle(handle) != FALSE; }
 inline bool Module(HMODULE module) { return ::FreeLibrary(module) != FALSE; }
 inline bool RegistryKey(HKEY key) { return ::RegCloseKey(key) == ERROR_SUCCESS; }
 inline bool Global(HGLOBAL memory) { return ::GlobalFree(memory) == nullptr; }

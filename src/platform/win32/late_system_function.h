@@ -2,8 +2,10 @@
 // program loads. For libraries that cost every start and that few runs use:
 // loading the print spooler (winspool.drv, which the common dialogs load too)
 // makes Wine copy each CUPS printer into the registry, some 30 ms before the
-// first window, though only a print or a dialog needs it. The library stays
-// loaded for the rest of the run.
+// first window, though only a print or a dialog needs it. WinINet, crypt32,
+// iphlpapi and GDI+ likewise (wininet_functions.h, gdiplus_session.h): none
+// serves a window before the login. The library stays loaded for the rest of
+// the run.
 #pragma once
 
 #include "platform/win32/windows_api.h"

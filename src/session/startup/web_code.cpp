@@ -4,6 +4,7 @@
 
 #include "core/registry/registry.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/late_system_function.h"
 #include "session/startup/app_registry_values.h"
 #include "session/startup/protected_value_text.h"
 
@@ -11,6 +12,19 @@ namespace brinsolate {
 namespace {
 
 constexpr char kWebCodeValue[] = "WebCode";
+
+// The data-protection API is bound at its first use (late_system_function.h):
+// crypt32 costs the start, and only the login needs the code.
+decltype(::CryptProtectData)* ProtectFunction() {
+    static const auto protect = LateSystemFunction<decltype(::CryptProtectData)>("crypt32.dll", "CryptProtectData");
+    return protect;
+}
+
+decltype(::CryptUnprotectData)* UnprotectFunction() {
+    static const auto unprotect =
+        LateSystemFunction<decltype(::CryptUnprotectData)>("crypt32.dll", "CryptUnprotectData");
+    return unprotect;
+}
 
 DATA_BLOB BlobOf(const std::string& bytes) {
     return DATA_BLOB{static_cast<DWORD>(bytes.size()), reinterpret_cast<BYTE*>(const_cast<char*>(bytes.data()))};
@@ -28,7 +42,8 @@ std::string TakeBlob(DATA_BLOB& blob) {
 std::optional<std::string> Unprotect(const std::string& protectedBytes) {
     DATA_BLOB in = BlobOf(protectedBytes);
     DATA_BLOB out{};
-    if (!::CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out))
+    const auto unprotect = UnprotectFunction();
+    if (!unprotect || !unprotect(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out))
         return std::nullopt;
     return TakeBlob(out);
 }
@@ -48,7 +63,9 @@ StoredWebCode ReadWebCode() {
 std::int32_t WriteWebCode(const std::string& code) {
     DATA_BLOB in = BlobOf(code);
     DATA_BLOB out{};
-    if (!::CryptProtectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out))
+    const auto protect = ProtectFunction();
+    if (!protect) return ERROR_PROC_NOT_FOUND;
+    if (!protect(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out))
         return static_cast<std::int32_t>(::GetLastError());
     const std::string text = ProtectedValueText(TakeBlob(out));
     // A cut text could never be unprotected again.
