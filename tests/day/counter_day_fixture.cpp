@@ -132,6 +132,12 @@ HWND CounterDay::MainWindow(DWORD milliseconds) {
         milliseconds);
 }
 
+bool CounterDay::ExitFrom(Program& program, HWND main) {
+    ClickText(main, "Exit");
+    EXPECT_EQ(program.AnswerBox("Yes"), "Exit/Keluar Brinsolate ?");
+    return program.WaitForEnd();
+}
+
 bool CounterDay::ClickOnMainWindow(const std::string& button) {
     HWND main = MainWindow();
     if (!main) {

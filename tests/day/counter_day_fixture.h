@@ -61,6 +61,10 @@ protected:
 
     // The main window of the operator (the window with the "Top Up" button).
     static HWND MainWindow(DWORD milliseconds = 20000);
+    // Ends `program` as the operator does from its main window `main`: Exit,
+    // the question "Exit/Keluar Brinsolate ?" answered Yes. Answers whether
+    // the program ended.
+    static bool ExitFrom(Program& program, HWND main);
     // Clicks `button` of the operator's main window; FALSE (and the test
     // told) when there is no main window or no such button.
     static bool ClickOnMainWindow(const std::string& button);

@@ -167,9 +167,7 @@ DAY_STEP(TheOperatorRegistersAVoucherRange) {
 DAY_STEP(TheOperatorLogsInAgainOutOfVoucherMode) {
     HWND main = MainWindow();
     ASSERT_NE(main, nullptr);
-    ClickText(main, "Exit");
-    EXPECT_EQ(App()->AnswerBox("Yes"), "Exit/Keluar Brinsolate ?");
-    ASSERT_TRUE(App()->WaitForEnd()) << "the program did not end";
+    ASSERT_TRUE(ExitFrom(*App(), main)) << "the program did not end";
     ASSERT_EQ(Server().Switch("_settings.php", "voucher=0"), "Ok:1");
 
     testing::LinkedPort display;

@@ -292,9 +292,7 @@ DAY_STEP_F(CounterWork, TheBalanceStationShowsTheHistory) {
     EXPECT_TRUE(WaitFor([&] { return !::IsWindow(balance); }, 5000)) << "Esc does not close the balance window";
     HWND stationMain = StationWindowWith("Exit");
     ASSERT_NE(stationMain, nullptr);
-    ClickText(stationMain, "Exit");
-    EXPECT_EQ(BalanceStation()->AnswerBox("Yes"), "Exit/Keluar Brinsolate ?");
-    EXPECT_TRUE(BalanceStation()->WaitForEnd()) << "the station did not end";
+    EXPECT_TRUE(ExitFrom(*BalanceStation(), stationMain)) << "the station did not end";
 }
 
 }  // namespace

@@ -127,11 +127,11 @@ DAY_STEP(TheBalanceStationIsClosed) {
         }
         ASSERT_NE(main, nullptr) << "the station's main window did not come back";
         Activate(main);
-        ClickText(main, "Exit");
-        EXPECT_EQ(station.AnswerBox("Yes"), "Exit/Keluar Brinsolate ?");
-        EXPECT_TRUE(station.WaitForEnd()) << "the balance station did not end";
+        EXPECT_TRUE(ExitFrom(station, main)) << "the balance station did not end";
     }
-    if (BalanceStation()) EXPECT_EQ(BalanceStation()->ExitCode(), 0u) << "the balance station did not end by itself";
+    if (BalanceStation()) {
+        EXPECT_EQ(BalanceStation()->ExitCode(), 0u) << "the balance station did not end by itself";
+    }
 }
 
 DAY_STEP(TheOperatorEndsTheDay) {
@@ -146,9 +146,7 @@ DAY_STEP(TheOperatorEndsTheDay) {
     // Seen while the program runs, so that their absence below means something.
     EXPECT_EQ(RunningCopies(), 1) << "the process list does not show the one program left";
     EXPECT_FALSE(Unheld(Program::Folder() + "\\" + kLockFile)) << "the running program holds no lock file";
-    ClickText(main, "Exit");
-    EXPECT_EQ(App()->AnswerBox("Yes"), "Exit/Keluar Brinsolate ?");
-    EXPECT_TRUE(App()->WaitForEnd()) << "the program did not end";
+    EXPECT_TRUE(ExitFrom(*App(), main)) << "the program did not end";
     EXPECT_EQ(App()->ExitCode(), 0u);
 }
 
@@ -170,8 +168,9 @@ DAY_STEP(NothingIsLeftBehind) {
     for (const std::string& file : FilesBelow(kWorkstationFolder)) {
         const std::string name = PathUpperCase(file);
         EXPECT_EQ(name.rfind("REP_DB\\R_", 0), 0u) << kWorkstationFolder << "\\" << file << " is no report table";
-        if (PathEndsWith(name, ".DBF"))
+        if (PathEndsWith(name, ".DBF")) {
             EXPECT_TRUE(IsCompleteWorkTable(std::string(kWorkstationFolder) + "\\" + file)) << file << " is cut short";
+        }
     }
 }
 
