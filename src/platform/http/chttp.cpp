@@ -14,6 +14,8 @@ constexpr DWORD kRequestFlags = 0x84400000;
 // The application's loop, once, over what is queued now.
 void RunQueuedMessages() { ApplicationExec(1); }
 
+HttpAnswer NotSent(std::string_view text) { return {HttpOutcome::NotSent, std::string(text)}; }
+
 std::string StepError(std::string_view step, std::string_view path) {
     return "HTTP: " + std::string(step) + "\r\n" + std::string(path) + "\r\n" + HTTPLASTERRORTEXT();
 }
@@ -34,31 +36,36 @@ private:
 
 CHTTP::CHTTP(std::string sessionName) : CSESSION(std::move(sessionName)), pump_(RunQueuedMessages) {}
 
-std::string CHTTP::GETDOCUMENTBYFORM(std::string_view address, std::string_view path, std::string_view body,
-                                     std::string_view headers) {
+HttpAnswer CHTTP::PostRequest(std::string_view address, std::string_view path, std::string_view body,
+                              std::string_view headers) {
     return Request("POST", address, path, body, &headers);
 }
 
-std::string CHTTP::GETDOCUMENTBYURL2(std::string_view address, std::string_view path) {
-    return Request("GET", address, path, {}, nullptr);
+std::string CHTTP::GETDOCUMENTBYFORM(std::string_view address, std::string_view path, std::string_view body,
+                                     std::string_view headers) {
+    return PostRequest(address, path, body, headers).text;
 }
 
-std::string CHTTP::Request(const char* verb, std::string_view address, std::string_view fullPath, std::string_view body,
+std::string CHTTP::GETDOCUMENTBYURL2(std::string_view address, std::string_view path) {
+    return Request("GET", address, path, {}, nullptr).text;
+}
+
+HttpAnswer CHTTP::Request(const char* verb, std::string_view address, std::string_view fullPath, std::string_view body,
                            const std::string_view* headers) {
-    if (running_) return std::string(kBusyText);
+    if (running_) return NotSent(kBusyText);
     const ServerAddress server = SplitServerAddress(address, fullPath);
-    if (server.host.empty()) return std::string(kNoAddressText);
+    if (server.host.empty()) return NotSent(kNoAddressText);
     RunningRequest running(running_);
 
-    if (!InternetHandle() && !OPEN()) return "HTTP: Session error";
+    if (!InternetHandle() && !OPEN()) return NotSent("HTTP: Session error");
     Connect(server.host, server.port);
     pump_();
-    if (!connection_) return "HTTP: Connect error";
+    if (!connection_) return NotSent("HTTP: Connect error");
 
     const std::string& path = server.path;
     request_.reset(
         WinInet().openRequest(connection_.get(), verb, path.c_str(), "HTTP/1.0", nullptr, nullptr, kRequestFlags, 0));
-    if (!request_) return StepError("OpenRequest error", path);
+    if (!request_) return NotSent(StepError("OpenRequest error", path));
 
     if (headers && !headers->empty()) {
         const BOOL added = WinInet().addRequestHeaders(request_.get(), headers->data(),
@@ -67,18 +74,19 @@ std::string CHTTP::Request(const char* verb, std::string_view address, std::stri
         pump_();
         if (!added) {
             CLOSEREQUEST();
-            return failure;
+            return NotSent(failure);
         }
     }
 
     SetRequestTimeouts();
-    std::string answer;
+    HttpAnswer answer{HttpOutcome::Answered, {}};
     const BOOL sent = WinInet().sendRequest(request_.get(), nullptr, 0, const_cast<char*>(body.data()),
                                             static_cast<DWORD>(body.size()));
     // A connection closed without a status line, or a body that cannot be
     // read to its end, is no answer either.
-    if (!sent || !HasStatus() || !GETRESPONSE(answer))
-        answer = StepError("Request error (Possible script php error or missing php document)", path);
+    if (!sent || !HasStatus() || !GETRESPONSE(answer.text))
+        answer = {HttpOutcome::NoAnswer,
+                  StepError("Request error (Possible script php error or missing php document)", path)};
     CLOSEREQUEST();
     return answer;
 }

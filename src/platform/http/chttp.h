@@ -1,11 +1,11 @@
 // The platform's HTTP session with the system's own request methods.
 //
-// Every server request goes through GETDOCUMENTBYFORM: the server address is
+// Every server request goes through PostRequest: the server address is
 // taken apart (server_address.h), the connection to that host and port is
 // made once and kept, and the request is sent as HTTP/1.0 without cache. Any
 // failing step answers a text that begins with "HTTP: " in place of the
-// answer; the HTTP status is not examined, so a server's error page arrives
-// as its text.
+// answer, and the outcome says whether the request went out; the HTTP status
+// is not examined, so a server's error page arrives as its text.
 //
 // The request runs on the GUI thread and lets pending window messages run
 // while it connects and sends. A request started from such a message while
@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "platform/http/csession.h"
+#include "platform/http/http_answer.h"
 
 namespace brinsolate {
 
@@ -27,8 +28,10 @@ class CHTTP : public CSESSION {
 
     explicit CHTTP(std::string sessionName);
 
-    // POST of `body` with the extra request `headers` to `path` on the server
-    // `address`; answers the response body or an "HTTP: " text.
+    // POST of `body` with the extra request `headers` to `path` on the server `address`.
+    HttpAnswer PostRequest(std::string_view address, std::string_view path, std::string_view body,
+                           std::string_view headers = "Content-Type: application/x-www-form-urlencoded\r\n");
+    // The text of PostRequest: the response body or an "HTTP: " text.
     std::string GETDOCUMENTBYFORM(std::string_view address, std::string_view path, std::string_view body,
                                   std::string_view headers = "Content-Type: application/x-www-form-urlencoded\r\n");
     // The same transport with GET, no extra headers and no body.
@@ -55,7 +58,7 @@ protected:
     void CLOSEREQUEST();
 
 private:
-    std::string Request(const char* verb, std::string_view address, std::string_view path, std::string_view body,
+    HttpAnswer Request(const char* verb, std::string_view address, std::string_view path, std::string_view body,
                         const std::string_view* headers);
     void Connect(const std::string& host, uint16_t port);
     void SetRequestTimeouts();

@@ -20,12 +20,12 @@ void QZHTTP::DATARESET() {
 }
 
 std::string QZHTTP::GETCODE() {
-    const std::string answer = GETDOCUMENT("/_getcode.php");
-    if (answer.starts_with("HTTP: ")) {
-        form_.Refuse(answer);
+    const HttpAnswer answer = PostForm("/_getcode.php");
+    if (answer.outcome != HttpOutcome::Answered) {
+        form_.Refuse(answer.text);
         return {};
     }
-    const std::string code = GETCODEDECODE(CodedTextOfAnswer(answer), CCRYPTCODE);
+    const std::string code = GETCODEDECODE(CodedTextOfAnswer(answer.text), CCRYPTCODE);
     DATAADD("processcode", Value(code));
     return code;
 }
@@ -36,10 +36,13 @@ void QZHTTP::DATAADD(std::string_view name, const Value& value) {
 
 std::string QZHTTP::CONVERTVALUE(const Value& value) const { return ServerValueText(value); }
 
-std::string QZHTTP::GETDOCUMENT(std::string_view path) {
-    if (IsRequestRunning()) return std::string(kBusyText);
-    if (!form_.Refusal().empty()) return form_.Refusal();
-    return GETDOCUMENTBYFORM(CSERVER, path, form_.ClosedBody(), FormHeaders());
+std::string QZHTTP::GETDOCUMENT(std::string_view path) { return PostForm(path).text; }
+
+HttpAnswer QZHTTP::PostForm(std::string_view path) {
+    if (IsRequestRunning()) return {HttpOutcome::NotSent, std::string(kBusyText)};
+    // A refused form, or a failed code exchange, sends nothing of the page.
+    if (!form_.Refusal().empty()) return {HttpOutcome::NotSent, form_.Refusal()};
+    return PostRequest(CSERVER, path, form_.ClosedBody(), FormHeaders());
 }
 
 DEFINE_CLASS(QZHTTP)

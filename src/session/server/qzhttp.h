@@ -38,6 +38,8 @@ class QZHTTP : public CHTTP {
     std::string CONVERTVALUE(const Value& value) const;
     // Posts the form to `path` of CSERVER; answers the answer text or an "HTTP: " text.
     std::string GETDOCUMENT(std::string_view path);
+    // The same, with the outcome: whether the page's request went out and its answer came.
+    HttpAnswer PostForm(std::string_view path);
 
     // Appends {name, id} to aList for every payment type of the server, under
     // the busy pointer and the please-wait window of oOwner. FALSE after an

@@ -181,6 +181,42 @@ TEST_F(LiveServer, InjectedFaultsGiveTheirTexts) {
     EXPECT_TRUE(Matches(Post(session, page.c_str()), "^[0-9]{14}$"));
 }
 
+// Only the outcome tells a failure from an answer: a server may answer any
+// text, one that looks like the transport's own included.
+TEST_F(LiveServer, TheOutcomeSaysWhetherThePageWentOutAndItsAnswerCame) {
+    const std::string page = "/jsphp/getserverdatetime.php";
+    const std::string lookalike = "HTTP: Request error (Possible script php error or missing php document)";
+    session.SetTimeout(2000);
+    const struct {
+        const char* name;
+        const char* faultPage;
+        const char* kind;
+        std::string arg;
+        std::string address;  // "" for the scope's
+        std::string field;    // a field value added to the form
+        HttpOutcome outcome;
+    } cases[] = {
+        {"the page", "", "", "", "", "", HttpOutcome::Answered},
+        {"a server text like the transport's", "/jsphp/getserverdatetime.php", "text", lookalike, "", "",
+         HttpOutcome::Answered},
+        {"PHP's error page", "/jsphp/getserverdatetime.php", "phperror", "", "", "", HttpOutcome::Answered},
+        {"connection dropped", "/jsphp/getserverdatetime.php", "drop", "", "", "", HttpOutcome::NoAnswer},
+        {"code exchange dropped", "/_getcode.php", "drop", "", "", "", HttpOutcome::NotSent},
+        {"no address", "", "", "", "http:///app", "", HttpOutcome::NotSent},
+        {"field holding the boundary", "", "", "", "", "x" + std::string(kFormBoundary), HttpOutcome::NotSent},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (*c.faultPage) ASSERT_EQ(SwitchFault(Scope(), c.faultPage, c.kind, c.arg), "Ok:1");
+        session.CSERVER = c.address.empty() ? testing::ScopedServer(Scope()) : c.address;
+        session.DATARESET();
+        session.DATAADD("remark", Value(c.field));
+        const HttpAnswer answer = session.PostForm(page);
+        EXPECT_EQ(answer.outcome, c.outcome) << answer.text;
+        if (*c.faultPage) ASSERT_EQ(SwitchFault(Scope(), c.faultPage, ""), "Ok:1");
+    }
+}
+
 TEST_F(LiveServer, FailedCodeExchangeSendsNothing) {
     Post(session, "/jsphp/pelangedit.php",
          {{"new", Value(true)}, {"id", Value(0)}, {"kode", Value("F1")}, {"nama", Value("Ann")}});
