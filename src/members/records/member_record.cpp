@@ -4,6 +4,7 @@
 
 #include "core/helpers/string_helpers.h"
 #include "core/json/json_object.h"
+#include "members/records/member_id.h"
 
 namespace brinsolate {
 
@@ -33,9 +34,11 @@ std::string CARDSERIALVALIDASI(const std::string& cSerial) {
 
 std::string DBMEMBER::VALIDASI() const { return CARDSERIALVALIDASI(CSERIALNUM); }
 
-void ReadMemberFromAnswerRow(DBMEMBER& member, const JSONOBJECT& row) {
+bool ReadMemberFromAnswerRow(DBMEMBER& member, const JSONOBJECT& row) {
+    const std::optional<std::int32_t> id = CheckedMemberId(row.GETFLOAT("id"));
+    member.LIID = id.value_or(0);
+    if (!id) return false;
     member.DNONAKTIF = row.GETDATE("nonaktif");
-    member.LIID = row.GETLONGINT("id");
     member.CKODE = row.GETSTRING("kode");
     member.CNAMA = row.GETSTRING("nama");
     member.CALAMAT = row.GETSTRING("alamat");
@@ -46,6 +49,7 @@ void ReadMemberFromAnswerRow(DBMEMBER& member, const JSONOBJECT& row) {
     member.CEMAIL = row.GETSTRING("email");
     member.CCATATAN = row.GETSTRING("catatan");
     member.LEMPTYPIN = row.GETLOGIC("EmptyPIN");
+    return true;
 }
 
 }  // namespace brinsolate

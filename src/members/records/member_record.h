@@ -40,7 +40,8 @@ class DBMEMBER : public VOBJECT {
 std::string CARDSERIALVALIDASI(const std::string& cSerial);
 
 // The record of one row of a member search answer, each field from its key
-// with the typed getters; texts exactly as received, no serial.
-void ReadMemberFromAnswerRow(DBMEMBER& member, const JSONOBJECT& row);
+// with the typed getters; texts exactly as received, no serial. FALSE when
+// the row's "id" is no member id (member_id.h): `member` is then no member.
+bool ReadMemberFromAnswerRow(DBMEMBER& member, const JSONOBJECT& row);
 
 }  // namespace brinsolate

@@ -4,6 +4,7 @@
 
 #include "core/json/json_object.h"
 #include "core/json/json_parser.h"
+#include "members/records/member_id.h"
 #include "members/records/member_record.h"
 
 namespace brinsolate {
@@ -76,7 +77,7 @@ TEST(MemberRecord, ReadsAnAnswerRowWithTheTypedGetters) {
     ASSERT_TRUE(row);
     DBMEMBER member;
     member.CSERIALNUM = "kept";
-    ReadMemberFromAnswerRow(member, *row);
+    ASSERT_TRUE(ReadMemberFromAnswerRow(member, *row));
     EXPECT_EQ(member.LIID, 42);
     EXPECT_EQ(member.CKODE, "M0042 ");  // texts exactly as received
     EXPECT_EQ(member.CNAMA, "Ann  ");
@@ -85,6 +86,37 @@ TEST(MemberRecord, ReadsAnAnswerRowWithTheTypedGetters) {
     EXPECT_TRUE(member.DNONAKTIF.IsEmpty());
     EXPECT_TRUE(member.LEMPTYPIN);
     EXPECT_EQ(member.CSERIALNUM, "kept");  // the serial comes from the card, not the answer
+}
+
+// The card and the client hold 32 bits: every id past them, or no id, is
+// refused rather than cut.
+TEST(MemberId, OnlyWholeNumbersFromOneTo2Pow31Minus1AreIds) {
+    const struct {
+        const char* text;
+        std::optional<std::int32_t> id;
+    } texts[] = {
+        {"1", 1},           {"2147483647", 2147483647}, {"57;123456", 57}, {" 12", 12},
+        {"2147483648", {}}, {"4294967297", {}},         {"0", {}},         {"-5", {}},
+        {"", {}},           {"abc", {}},                {"99999999999999999999", {}},
+    };
+    for (const auto& c : texts) EXPECT_EQ(CheckedMemberId(std::string_view(c.text)), c.id) << c.text;
+    const struct {
+        double number;
+        std::optional<std::int32_t> id;
+    } numbers[] = {{42, 42}, {2147483647.0, 2147483647}, {2147483648.0, {}}, {4294967297.0, {}},
+                   {1.5, {}}, {0, {}},                   {-1, {}},           {1e300, {}}};
+    for (const auto& c : numbers) EXPECT_EQ(CheckedMemberId(c.number), c.id) << c.number;
+}
+
+TEST(MemberRecord, ARowWithoutAValidIdIsNoMember) {
+    for (const char* row : {R"({"id":4294967297,"nama":"Big"})", R"({"id":"4294967297"})", R"({"nama":"No id"})",
+                            R"({"id":null})"}) {
+        JSONPARSER parser;
+        ASSERT_TRUE(parser.LOADFROMSTRING(row)) << row;
+        DBMEMBER member;
+        EXPECT_FALSE(ReadMemberFromAnswerRow(member, *parser.ROOTJSON()->VALASOBJECT())) << row;
+        EXPECT_EQ(member.LIID, 0) << row;
+    }
 }
 
 }  // namespace
