@@ -12,6 +12,8 @@
 #include "data/grid/framework_browser.h"
 #include "members/search/find_member_table.h"
 #include "members/search/member_pick.h"
+#include "platform/http/chttp.h"
+#include "session/server/pages/member_search.h"
 #include "platform/gui/app.h"
 #include "windows/app/app_object.h"
 #include "../run_timing.h"
@@ -56,10 +58,10 @@ struct PickRun {
 PickRun RunOnce(const std::string& answer) {
     const double cpuBefore = ProcessCpuMilliseconds();
     const auto start = std::chrono::steady_clock::now();
-    const MemberSearchAnswer read = ReadMemberSearchAnswer(answer);
+    const Answer<MemberSearch> read = ReadMemberSearch({HttpOutcome::Answered, answer});
     const auto readDone = std::chrono::steady_clock::now();
     auto table = std::make_shared<BASFINDMEMBER>();
-    table->AppendAnswerRows(read.rows);
+    table->AppendMembers(read.value.members);
     const auto filled = std::chrono::steady_clock::now();
     ShownPickList pick;
     pick.INIT(nullptr, table);

@@ -9,7 +9,6 @@
 #include "edits/multi_line/multi_line_edits.h"
 #include "edits/single_line/single_line_edit.h"
 #include "members/balance/balance_window.h"
-#include "members/balance/history_answer.h"
 #include "members/history/mutation_window.h"
 #include "members/pin/member_pin.h"
 #include "members/records/history_table.h"
@@ -21,7 +20,8 @@
 #include "platform/runtime/national_format.h"
 #include "session/acr120.h"
 #include "session/cards/member_scan_window.h"
-#include "session/server/answer_kind.h"
+#include "session/server/pages/member_history.h"
+#include "session/server/pages/member_pin.h"
 #include "session/startup/server_session.h"
 #include "utility/busy_windows/wait_window.h"
 
@@ -97,19 +97,16 @@ void WINSALDO::SCANMUTASI() {
     POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kBusy));
     nama_->VALUE(Value(WithoutTrailingBlanks(member_->CNAMA)));
     alamat_->VALUE(Value(WithoutTrailingBlanks(member_->CALAMAT)));
-    std::string answer;
+    Answer<Done> read;
     {
         WINTUNGGU wait;
         const bool shown = wait.INIT(this);
         if (shown) wait.SHOW();
-        session.DATARESET();
-        session.DATAADD("id", Value(member_->LIID));
-        answer = session.GETDOCUMENT("/jsphp/mutasilist.php");
+        read = MemberHistory(session, member_->LIID, *history_);
         if (shown) wait.ENDDIALOG();
     }
-    std::string error;
     // A history that could not be read shows no balance: a 0 would tell the member a wrong one.
-    if (ReadHistoryAnswer(answer, *history_, error)) {
+    if (read.Ok()) {
         double balance = 0;
         if (history_->LASTREC() > 0) {
             history_->GOBOTTOM();
@@ -118,8 +115,8 @@ void WINSALDO::SCANMUTASI() {
         const std::string caption = WithoutLeadingBlanksOf(VOTRANSFORM(balance, session.CVALUEPICT));
         saldo_->CAPTION(caption);
         ShowBalanceOnDisplay(caption);
-    } else if (!error.empty()) {
-        BOXERROR(this, error);
+    } else if (!read.text.empty()) {
+        BOXERROR(this, read.text);
     }
     if (session.LMEMBERPIN) gantiPin_->ENABLE();
     cekMutasi_->ENABLE();
@@ -147,13 +144,9 @@ bool WINSALDO::CHECKPIN() {
     if (member_->LEMPTYPIN) return true;
     const std::optional<std::string> pin = AskPin(this, "Enter PIN :");
     if (!pin) return false;
-    QZHTTP& session = Session();
-    session.DATARESET();
-    session.DATAADD("id", Value(member_->LIID));
-    session.DATAADD("PIN", Value(*pin));
-    const std::string answer = session.GETDOCUMENT("/jsphp/pelangcekpin.php");
-    if (IsOkAnswer(answer)) return true;
-    BOXERROR(this, answer);
+    const Answer<Done> checked = CheckPin(Session(), member_->LIID, *pin);
+    if (checked.Ok()) return true;
+    BOXERROR(this, checked.text);
     return false;
 }
 
@@ -174,18 +167,13 @@ void WINSALDO::BUTTONGANTIPIN() {
         BOXERROR(this, "Your new PIN was not matched ! / PIN Baru anda tidak cocok !");
         return;
     }
-    QZHTTP& session = Session();
-    session.DATARESET();
-    session.DATAADD("id", Value(member_->LIID));
-    session.DATAADD("PIN", Value(current));
-    session.DATAADD("PIN_BARU", Value(*fresh));
-    const std::string answer = session.GETDOCUMENT("/jsphp/pelanggantipin.php");
-    if (IsOkAnswer(answer)) {
+    const Answer<Done> changed = ChangePin(Session(), member_->LIID, current, *fresh);
+    if (changed.Ok()) {
         BOXINFO(this, "PIN Changed", "PIN Baru Member : " + member_->CNAMA + " telah diupdate !");
         // The member has a PIN from now on: the next change asks for it.
         member_->LEMPTYPIN = false;
     } else {
-        BOXERROR(this, answer);
+        BOXERROR(this, changed.text);
     }
 }
 

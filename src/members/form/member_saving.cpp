@@ -21,7 +21,9 @@
 #include "platform/gui/pointer.h"
 #include "session/cards/card_layout.h"
 #include "session/cards/card_operations.h"
-#include "session/server/answer_kind.h"
+#include "session/server/pages/booking.h"
+#include "session/server/pages/member_card_serial.h"
+#include "session/server/pages/member_save.h"
 #include "session/startup/server_session.h"
 #include "utility/busy_windows/process_window.h"
 #include "utility/busy_windows/wait_window.h"
@@ -108,12 +110,8 @@ void WINMEMBER::IssueCard(DBMEMBER& oMember) {
     // No card written (no reader, closed, failed): the member stays without one.
     if (serial.empty()) return;
     oMember.CSERIALNUM = serial;
-    QZHTTP& session = Session();
-    session.DATARESET();
-    session.DATAADD("id", Value(oMember.LIID));
-    session.DATAADD("serial", Value(serial));
-    const std::string answer = session.GETDOCUMENT("/jsphp/pelangedit2.php");
-    if (!IsOkAnswer(answer)) BOXERROR(this, answer);
+    const Answer<Done> recorded = RecordMemberCard(Session(), oMember.LIID, serial);
+    if (!recorded.Ok()) BOXERROR(this, recorded.text);
 }
 
 bool WINMEMBER::SaveVoucherRange(std::shared_ptr<DBMEMBER>& saved) {
@@ -159,43 +157,23 @@ int32_t WINMEMBER::BUTTONSIMPANEX(DBMEMBER& oMember, WINDOW& wait, const std::st
     oMember.DTGLLAHIR = ODCTGLLAHIR->VALUE().AsDate();
 
     QZHTTP& session = Session();
-    session.DATARESET();
-    session.DATAADD("new", Value(LNEW));
-    session.DATAADD("id", Value(LIMEMBERID));
-    session.DATAADD("kode", Value(oMember.CKODE));
-    session.DATAADD("nama", Value(oMember.CNAMA));
-    session.DATAADD("alamat", Value(oMember.CALAMAT));
-    session.DATAADD("telepon", Value(oMember.CTELEPON));
-    session.DATAADD("noktp", Value(oMember.CNOKTP));
-    session.DATAADD("tgllahir", Value(oMember.DTGLLAHIR));
-    session.DATAADD("jeniskel", Value(int32_t(oMember.WJENISKEL)));
-    session.DATAADD("email", Value(oMember.CEMAIL));
-    session.DATAADD("catatan", Value(oMember.CCATATAN));
-    session.DATAADD("nonaktif", Value(oMember.DNONAKTIF));
-    const std::string answer = session.GETDOCUMENT("/jsphp/pelangedit.php");
-    if (!IsOkAnswer(answer)) {
-        BOXERROR(&wait, answer);
+    const Answer<SavedMember> saved = SaveMember(session, LNEW, LIMEMBERID, oMember);
+    if (!saved.Ok()) {
+        BOXERROR(&wait, saved.text);
         return 0;
     }
-    // "Ok:" id, and for a new member with PINs on ";" and its first PIN.
-    const std::string values = answer.substr(3);
-    const size_t separator = values.find(';');
-    const std::string pin = separator == std::string::npos ? std::string() : values.substr(separator + 1);
-    oMember.LIID = VOVAL(values.substr(0, separator)).AsLong();
+    oMember.LIID = saved.value.id;
+    const std::string& pin = saved.value.pin;
 
     const double topUp = ODCTOPUP->VALUE().AsFloat();
     if (session.LVOUCHER && LNEW && topUp > 0) {
         if (auto* progress = dynamic_cast<WINPROCESS*>(&wait)) progress->ODCINFO2->CAPTION(code + " ... topup.");
-        session.DATARESET();
-        session.DATAADD("id", Value(oMember.LIID));
-        session.DATAADD("luntip", ODCTIPEPEMBAYARAN->VALUE());
-        session.DATAADD("nilai", ODCTOPUP->VALUE());
-        session.DATAADD("catatan", Value("PRE-TOPUP"));
-        session.DATAADD("validasi", Value(oMember.VALIDASI()));
-        const std::string booking = session.GETDOCUMENT("/jsphp/mutasidebet.php");
-        if (!IsOkAnswer(booking)) {
+        const Answer<Booking> booked =
+            Book(session, kTopUpPage,
+                 {oMember.LIID, ODCTIPEPEMBAYARAN->VALUE(), ODCTOPUP->VALUE(), "PRE-TOPUP", oMember.VALIDASI()});
+        if (!booked.Ok()) {
             // The voucher itself stays registered; the range ends here.
-            BOXERROR(&wait, booking);
+            BOXERROR(&wait, booked.text);
             return 0;
         }
     }

@@ -11,6 +11,8 @@
 #include "members/payment_types/payment_type_requests.h"
 #include "members/payment_types/payment_types_window.h"
 #include "platform/gui/pointer.h"
+#include "session/server/pages/payment_types.h"
+#include "session/startup/server_session.h"
 
 namespace brinsolate {
 
@@ -78,26 +80,20 @@ void WINTIPEPEMBAYARANE::BUTTONSIMPAN() {
 }
 
 bool WINTIPEPEMBAYARANE::Save(const std::string& name) {
-    const std::string answer = PostPaymentTypeRequest(*this,
-                                                      {{"oper", Value(NEWDATA() ? "add" : "edit")},
-                                                       {"id", Value(id_)},
-                                                       {"hide", Value(hide_->CHECKED())},
-                                                       {"lunastipe", Value(name)}},
-                                                      "/jsphp/luntipedit.php");
-    const std::shared_ptr<JSONOBJECT> record = PaymentTypeAnswerObject(*this, answer);
-    if (!record) return false;
-    if (record->GETDWORD("id") == 0) {
-        // The server kept nothing: say so, or the operator takes the type for saved.
-        const std::string message = record->GETSTRING("message");
-        BOXERROR(this, message.empty() ? answer : message);
+    Answer<std::shared_ptr<JSONOBJECT>> saved;
+    RunPaymentTypeRequest(*this, [&] { saved = SavePaymentType(Session(), NEWDATA(), id_, hide_->CHECKED(), name); });
+    // A refusal says so, or the operator takes the type for saved.
+    if (!saved.Ok()) {
+        BOXERROR(this, saved.text);
         return false;
     }
+    const JSONOBJECT& record = *saved.value;
     auto* list = dynamic_cast<WINTIPEPEMBAYARAN*>(OWNER());
     if (NEWDATA()) {
-        if (list) list->BUTTONTAMBAHREFRESH(*record);
+        if (list) list->BUTTONTAMBAHREFRESH(record);
         BUTTONRESET();
     } else {
-        if (list) list->BUTTONKOREKSIREFRESH(*record);
+        if (list) list->BUTTONKOREKSIREFRESH(record);
         ENDDIALOG(1);
     }
     return true;

@@ -11,7 +11,8 @@
 #include "members/payment_types/payment_type_grid.h"
 #include "members/payment_types/payment_type_requests.h"
 #include "platform/gui/pointer.h"
-#include "session/server/answer_kind.h"
+#include "session/server/pages/payment_types.h"
+#include "session/startup/server_session.h"
 
 namespace brinsolate {
 
@@ -92,10 +93,10 @@ void WINTIPEPEMBAYARAN::BUTTONKOREKSI() {
 void WINTIPEPEMBAYARAN::BUTTONHAPUS() {
     const uint32_t id = ODCBBROWSER1->ID();
     if (id > 0 && BOXASK(this, "Delete selected record ?", 2)) {
-        const std::string answer =
-            PostPaymentTypeRequest(*this, {{"oper", Value("del")}, {"id", Value(id)}}, "/jsphp/luntipedit.php");
-        if (IsOkAnswer(answer)) ODCBBROWSER1->HTTPREFRESH();
-        else BOXERROR(this, answer);
+        Answer<Done> deleted;
+        RunPaymentTypeRequest(*this, [&] { deleted = DeletePaymentType(Session(), id); });
+        if (deleted.Ok()) ODCBBROWSER1->HTTPREFRESH();
+        else BOXERROR(this, deleted.text);
     }
     POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kArrow));
 }

@@ -1,12 +1,7 @@
 #include "members/search/find_member_table.h"
 
 #include "core/helpers/path_names.h"
-#include "core/json/json_array.h"
-#include "core/json/json_object.h"
-#include "core/json/json_parser.h"
-#include "core/json/json_value.h"
 #include "members/records/member_record.h"
-#include "session/server/answer_kind.h"
 
 namespace brinsolate {
 namespace {
@@ -32,53 +27,29 @@ std::string TextField(const BARRAYSERVER& table, int field) {
 
 }  // namespace
 
-MemberSearchAnswer ReadMemberSearchAnswer(const std::string& answer) {
-    MemberSearchAnswer read;
-    if (!IsJsonAnswer(answer)) {
-        read.error = answer;
-        return read;
-    }
-    JSONPARSER parser;
-    if (!parser.LOADFROMSTRING(answer) || !parser.CERRMSG.empty()) {
-        read.error = parser.CERRMSG + "\r\n" + answer;
-        return read;
-    }
-    const std::shared_ptr<JSONOBJECT> root = parser.ROOTJSON() ? parser.ROOTJSON()->VALASOBJECT() : nullptr;
-    read.records = root ? root->GETLONGINT("records") : 0;
-    const JsonValueRef rowsValue = root ? root->GETJSONVALUE("rows") : nullptr;
-    const std::shared_ptr<JSONARRAY> rows = rowsValue ? rowsValue->VALASARRAY() : nullptr;
-    if (read.records > 0 && rows) {
-        read.rows.reserve(rows->AVALUES().size());
-        for (const JsonValueRef& row : rows->AVALUES())
-            if (std::shared_ptr<JSONOBJECT> member = row ? row->VALASOBJECT() : nullptr) read.rows.push_back(member);
-    }
-    return read;
-}
-
 BASFINDMEMBER::BASFINDMEMBER() : BARRAYSERVER(FindMemberStructure(), Value(), Value(2), Value(1)) {}
 
-void BASFINDMEMBER::AppendAnswerRows(const std::vector<std::shared_ptr<JSONOBJECT>>& rows) {
+void BASFINDMEMBER::AppendMembers(const std::vector<std::shared_ptr<DBMEMBER>>& members) {
     SUSPENDNOTIFICATION();
-    for (const auto& row : rows) AppendAnswerRow(*row);
+    for (const auto& member : members) AppendMember(*member);
     RESETNOTIFICATION();
 }
 
-void BASFINDMEMBER::AppendAnswerRow(const JSONOBJECT& row) {
+void BASFINDMEMBER::AppendMember(const DBMEMBER& member) {
     APPEND();
-    FIELDPUT(Value(kFindNonAktif), Value(row.GETDATE("nonaktif")));
-    FIELDPUT(Value(kFindId), Value(row.GETLONGINT("id")));
-    FIELDPUT(Value(kFindKode), Value(row.GETSTRING("kode")));
-    FIELDPUT(Value(kFindNama), Value(row.GETSTRING("nama")));
-    FIELDPUT(Value(kFindAlamat), Value(row.GETSTRING("alamat")));
-    FIELDPUT(Value(kFindTelepon), Value(row.GETSTRING("telepon")));
-    FIELDPUT(Value(kFindNoKtp), Value(row.GETSTRING("noktp")));
+    FIELDPUT(Value(kFindNonAktif), Value(member.DNONAKTIF));
+    FIELDPUT(Value(kFindId), Value(member.LIID));
+    FIELDPUT(Value(kFindKode), Value(member.CKODE));
+    FIELDPUT(Value(kFindNama), Value(member.CNAMA));
+    FIELDPUT(Value(kFindAlamat), Value(member.CALAMAT));
+    FIELDPUT(Value(kFindTelepon), Value(member.CTELEPON));
+    FIELDPUT(Value(kFindNoKtp), Value(member.CNOKTP));
     // One digit: 1 is male, any other value female, so a wider one is kept as 0.
-    const int32_t sex = row.GETLONGINT("jeniskel");
-    FIELDPUT(Value(kFindJenisKel), Value(sex >= 0 && sex <= 9 ? sex : 0));
-    FIELDPUT(Value(kFindTglLahir), Value(row.GETDATE("tgllahir")));
-    FIELDPUT(Value(kFindEmail), Value(row.GETSTRING("email")));
-    FIELDPUT(Value(kFindCatatan), Value(row.GETSTRING("catatan")));
-    FIELDPUT(Value(kFindEmptyPin), Value(row.GETLOGIC("EmptyPIN")));
+    FIELDPUT(Value(kFindJenisKel), Value(member.WJENISKEL <= 9 ? int32_t(member.WJENISKEL) : 0));
+    FIELDPUT(Value(kFindTglLahir), Value(member.DTGLLAHIR));
+    FIELDPUT(Value(kFindEmail), Value(member.CEMAIL));
+    FIELDPUT(Value(kFindCatatan), Value(member.CCATATAN));
+    FIELDPUT(Value(kFindEmptyPin), Value(member.LEMPTYPIN));
 }
 
 std::shared_ptr<DBMEMBER> BASFINDMEMBER::CurrentMember() const {

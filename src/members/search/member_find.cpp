@@ -15,6 +15,7 @@
 #include "platform/gui/pointer.h"
 #include "session/acr120.h"
 #include "session/cards/card_layout.h"
+#include "session/server/pages/member_search.h"
 #include "session/startup/server_session.h"
 #include "utility/busy_windows/wait_window.h"
 
@@ -131,24 +132,16 @@ void WINMEMBERFIND::BUTTONOK(int32_t nId, std::string cSerial) {
     }
     searching_ = true;
     POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kBusy));
-    std::string answer;
+    Answer<MemberSearch> found;
     {
         WINTUNGGU wait;
         if (wait.INIT(this)) wait.SHOW();
         QZHTTP& session = Session();
-        session.DATARESET();
-        session.DATAADD("id", Value(nId));
-        session.DATAADD("kode", Value(kode));
-        session.DATAADD("nama", Value(nama));
-        session.DATAADD("alamat", Value(alamat));
-        session.DATAADD("noktp", Value(noKtp));
-        session.DATAADD("email", Value(email));
-        session.DATAADD("validasi",
-                        Value(session.LUSEACR120 && !cSerial.empty() ? CARDSERIALVALIDASI(cSerial) : std::string()));
-        answer = session.GETDOCUMENT("/jsphp/pelangcari.php");
+        found = FindMembers(session, {nId, kode, nama, alamat, noKtp, email,
+                                      session.LUSEACR120 && !cSerial.empty() ? CARDSERIALVALIDASI(cSerial) : ""});
         wait.ENDDIALOG();
     }
-    TakeAnswer(answer, nId, cSerial);
+    ShowFound(found, nId, cSerial);
     POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kArrow));
     searching_ = false;
     // The window stays open (no hit, the pick list closed): it notices the
@@ -156,20 +149,21 @@ void WINMEMBERFIND::BUTTONOK(int32_t nId, std::string cSerial) {
     if (OACR120 && !DIALOGENDED()) OACR120->STARTMONITOR();
 }
 
-void WINMEMBERFIND::TakeAnswer(const std::string& answer, int32_t nId, const std::string& cSerial) {
-    const MemberSearchAnswer read = ReadMemberSearchAnswer(answer);
-    if (!read.error.empty()) {
-        FailWith(read.error);
+void WINMEMBERFIND::ShowFound(const Answer<MemberSearch>& found, int32_t nId, const std::string& cSerial) {
+    // An answer with nothing to say (an empty page) is no hit either.
+    if (!found.Ok() && !found.text.empty()) {
+        FailWith(found.text);
         return;
     }
+    const std::vector<std::shared_ptr<DBMEMBER>>& members = found.value.members;
     // No usable row is no hit.
-    if (read.rows.empty()) {
+    if (members.empty()) {
         FailWith(kDataNotFound);
         return;
     }
-    if (read.records > 1) {
+    if (found.value.records > 1) {
         auto table = std::make_shared<BASFINDMEMBER>();
-        table->AppendAnswerRows(read.rows);
+        table->AppendMembers(members);
         WINMEMBERFINDEX pick;
         if (!pick.INIT(this, table)) return;
         pick.SHOW();
@@ -178,10 +172,8 @@ void WINMEMBERFIND::TakeAnswer(const std::string& answer, int32_t nId, const std
         ENDDIALOG(1);
         return;
     }
-    auto member = std::make_shared<DBMEMBER>();
-    ReadMemberFromAnswerRow(*member, *read.rows.front());
-    if (nId != 0 && !cSerial.empty()) member->CSERIALNUM = cSerial;
-    OSELECTMEMBER = member;
+    OSELECTMEMBER = members.front();
+    if (nId != 0 && !cSerial.empty()) OSELECTMEMBER->CSERIALNUM = cSerial;
     ENDDIALOG(1);
 }
 

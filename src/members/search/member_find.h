@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "session/server/pages/member_search.h"
 #include "windows/dialog/dialog_window.h"
 
 namespace brinsolate {
@@ -20,7 +21,6 @@ class ACR120;
 class DBMEMBER;
 class FIXEDBITMAP;
 class FIXEDTEXT;
-class JSONOBJECT;
 class SINGLELINEEDIT;
 
 class WINMEMBERFIND : public _DIALOGWINDOW {
@@ -58,7 +58,7 @@ class WINMEMBERFIND : public _DIALOGWINDOW {
 private:
     void CardPresent();
     // Ends the window with the member found, or tells why not.
-    void TakeAnswer(const std::string& answer, int32_t nId, const std::string& cSerial);
+    void ShowFound(const Answer<MemberSearch>& found, int32_t nId, const std::string& cSerial);
     void FailWith(const std::string& text);
 
     std::unique_ptr<ACR120> OACR120;

@@ -1,7 +1,6 @@
 #include "members/topup/lost_booking.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -10,6 +9,7 @@
 #include "core/json/json_array.h"
 #include "core/json/json_object.h"
 #include "core/json/json_parser.h"
+#include "members/records/topup_deduct_record.h"
 #include "platform/win32/windows_api.h"
 #include "session/server/answer_kind.h"
 #include "session/server/qzhttp.h"
@@ -17,7 +17,6 @@
 namespace brinsolate {
 namespace {
 
-constexpr std::string_view kLostAnswerStep = "HTTP: Request error";
 // The history keeps minutes, and the server's clock is read after the
 // booking: one minute either side of the sending covers both.
 constexpr long long kLostBookingSlackMinutes = 1;
@@ -112,42 +111,34 @@ std::string FindLostBooking(QZHTTP& session, const SentBooking& sent, std::uint6
 
 }  // namespace
 
-bool IsLostBookingAnswer(std::string_view answer, std::string_view page) {
-    // The failing step's text names the path asked for on its second line.
-    if (!answer.starts_with(kLostAnswerStep)) return false;
-    const size_t begin = answer.find("\r\n");
-    if (begin == std::string_view::npos) return false;
-    const std::string_view path = answer.substr(begin + 2, answer.find("\r\n", begin + 2) - (begin + 2));
-    return path.ends_with(page);
-}
-
-std::string BookOnce(QZHTTP& session, const SentBooking& booking, std::string_view page,
-                     const std::function<std::string()>& post) {
-    std::string answer;
+Answer<Booking> BookOnce(QZHTTP& session, const SentBooking& booking, const std::function<Answer<Booking>()>& book) {
+    Answer<Booking> answer;
+    bool answered = false;
     const LostBookingKey key{session.CSERVER, booking.memberId};
     const auto lost = LostBookings().find(key);
     if (lost != LostBookings().end()) {
-        answer = FindLostBooking(session, booking, lost->second);
+        const std::string found = FindLostBooking(session, booking, lost->second);
         // Not reachable yet: the operator hears why and nothing is sent.
-        if (!answer.empty() && !IsOkAnswer(answer)) return answer;
+        if (!found.empty() && !IsOkAnswer(found)) return {AnswerKind::Refused, {}, found};
         LostBookings().erase(lost);
+        if (!found.empty()) {
+            answer = ReadBooking({HttpOutcome::Answered, found});
+            answered = true;
+        }
     }
-    if (answer.empty()) {
+    if (!answered) {
         const std::uint64_t sentAt = ::GetTickCount64();
-        answer = post();
-        if (IsLostBookingAnswer(answer, page)) {
+        answer = book();
+        if (answer.kind == AnswerKind::Lost) {
             LostBookings()[key] = sentAt;
             const std::string found = FindLostBooking(session, booking, sentAt);
             if (!IsOkAnswer(found)) return answer;
             LostBookings().erase(key);
-            answer = found;
+            answer = ReadBooking({HttpOutcome::Answered, found});
         }
     }
-    if (IsOkAnswer(answer)) {
-        std::int32_t id = 0;
-        std::from_chars(answer.data() + 3, answer.data() + answer.size(), id);
-        HighestAnsweredBooking(session) = std::max(HighestAnsweredBooking(session), id);
-    }
+    if (answer.Ok())
+        HighestAnsweredBooking(session) = std::max(HighestAnsweredBooking(session), answer.value.record->LIID);
     return answer;
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "session/server/pages/booking.h"
+
 namespace brinsolate {
 
 class QZHTTP;
@@ -22,18 +24,11 @@ struct SentBooking {
     std::string computer;  // the session's computer name, which the server records
 };
 
-// Books through `post` (which sends the booking to `page` and answers the
-// answer) once: when the answer of an earlier booking of the member never
-// came, the history is asked first and a booking with the same entries found
-// there since it was sent is answered as the server would have answered it,
-// and nothing is sent. A booking whose answer is lost now is looked for at
-// once. Answers the "Ok:" answer, the server's text or the transport's text.
-std::string BookOnce(QZHTTP& session, const SentBooking& booking, std::string_view page,
-                     const std::function<std::string()>& post);
-
-// TRUE when `answer` to `page` is the transport's text for a request that
-// went out without an answer coming back (not a refusal made before sending,
-// not a failed code exchange).
-bool IsLostBookingAnswer(std::string_view answer, std::string_view page);
+// Books through `book` once: when the answer of an earlier booking of the
+// member never came, the history is asked first and a booking with the same
+// entries found there since it was sent is answered as the server would have
+// answered it, and nothing is sent. A booking whose answer is lost now is
+// looked for at once.
+Answer<Booking> BookOnce(QZHTTP& session, const SentBooking& booking, const std::function<Answer<Booking>()>& book);
 
 }  // namespace brinsolate

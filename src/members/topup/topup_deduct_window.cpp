@@ -9,7 +9,6 @@
 #include "edits/typed/phone_edit.h"
 #include "members/records/member_record.h"
 #include "members/records/topup_deduct_record.h"
-#include "members/topup/booking_answer.h"
 #include "members/topup/lost_booking.h"
 #include "platform/gui/brush.h"
 #include "platform/gui/color.h"
@@ -17,7 +16,6 @@
 #include "platform/gui/edits/multi_line_edit.h"
 #include "platform/gui/font.h"
 #include "platform/gui/pointer.h"
-#include "session/server/answer_kind.h"
 #include "session/startup/server_session.h"
 #include "utility/busy_windows/wait_window.h"
 
@@ -148,51 +146,41 @@ void _WINTOPUPDEDUCT::BUTTONSIMPAN() {
         ODCTOPUP->SETFOCUS();
         return;
     }
-    std::string answer;
-    bool complete = false;
+    Answer<Booking> booked;
     {
         BookingInProgress booking(*this, saving_);
         POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kBusy));
         WINTUNGGU wait;
         const bool shown = wait.INIT(this);
         if (shown) wait.SHOW();
-        answer = PostBooking();
-        if (IsOkAnswer(answer)) operation_ = RecordOf(answer, complete);
+        booked = PostBooking();
+        if (booked.Ok()) operation_ = RecordOf(booked.value);
         if (shown) wait.ENDDIALOG();
         POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kArrow));
     }
-    if (!IsOkAnswer(answer)) {
-        BOXERROR(this, answer);
+    if (!booked.Ok()) {
+        BOXERROR(this, booked.text);
         ODCTOPUP->SETFOCUS();
         return;
     }
     AfterBooking();
     BOXINFO(this, "Successfully", "Data successfully recorded !");
     // Without the new balance the receipt would print a wrong one.
-    if (complete) kind.receipt(this, member_, operation_);
+    if (booked.value.complete) kind.receipt(this, member_, operation_);
     ENDDIALOG(1);
 }
 
-std::string _WINTOPUPDEDUCT::PostBooking() {
-    const SentBooking booking{memberId_, Kind().historyColumn, ODCTOPUP->VALUE().AsFloat(),
-                              TrimmedRemark(ODCCATATANTOPUP->CURRENTTEXT()), Session().CCOMPUTER};
-    return BookOnce(Session(), booking, Kind().page, [this] { return SendBooking(); });
-}
-
-std::string _WINTOPUPDEDUCT::SendBooking() {
+Answer<Booking> _WINTOPUPDEDUCT::PostBooking() {
     QZHTTP& session = Session();
-    session.DATARESET();
-    session.DATAADD("id", Value(memberId_));
-    session.DATAADD("luntip", ODCTIPEPEMBAYARAN->VALUE());
-    session.DATAADD("nilai", ODCTOPUP->VALUE());
-    session.DATAADD("catatan", Value(ODCCATATANTOPUP->CURRENTTEXT()));
-    session.DATAADD("validasi", Value(member_ ? member_->VALIDASI() : std::string()));
-    return session.GETDOCUMENT(Kind().page);
+    const SentBooking sent{memberId_, Kind().historyColumn, ODCTOPUP->VALUE().AsFloat(),
+                           TrimmedRemark(ODCCATATANTOPUP->CURRENTTEXT()), session.CCOMPUTER};
+    const BookingForm form{memberId_, ODCTIPEPEMBAYARAN->VALUE(), ODCTOPUP->VALUE(), ODCCATATANTOPUP->CURRENTTEXT(),
+                           member_ ? member_->VALIDASI() : std::string()};
+    return BookOnce(session, sent, [&] { return Book(session, Kind().page, form); });
 }
 
-std::shared_ptr<DBTOPUPDEDUCT> _WINTOPUPDEDUCT::RecordOf(const std::string& answer, bool& complete) const {
-    auto record = std::make_shared<DBTOPUPDEDUCT>();
-    complete = ReadBookingAnswer(answer, *record);
+std::shared_ptr<DBTOPUPDEDUCT> _WINTOPUPDEDUCT::RecordOf(const Booking& booking) const {
+    const std::shared_ptr<DBTOPUPDEDUCT>& record = booking.record;
     record->DWLUNTIPID = ODCTIPEPEMBAYARAN->VALUE().AsDword();
     record->CLUNTIPE = ODCTIPEPEMBAYARAN->CURRENTTEXT();
     record->FNILAI = ODCTOPUP->VALUE().AsFloat();

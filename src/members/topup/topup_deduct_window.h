@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "session/server/pages/booking.h"
 #include "windows/dialog/dialog_window.h"
 
 namespace brinsolate {
@@ -95,13 +96,10 @@ protected:
     void ShowKind();
 
 private:
-    // The booking, sent once (lost_booking.h); answers the server's answer.
-    std::string PostBooking();
-    // The booking request; answers the server's answer.
-    std::string SendBooking();
-    // The record of an "Ok:" answer with the box's entries; nullptr when
-    // the answer holds no balance, so no receipt may be printed from it.
-    std::shared_ptr<DBTOPUPDEDUCT> RecordOf(const std::string& answer, bool& complete) const;
+    // The booking of the box's entries, sent once (lost_booking.h).
+    Answer<Booking> PostBooking();
+    // The booked record with the box's entries added.
+    std::shared_ptr<DBTOPUPDEDUCT> RecordOf(const Booking& booking) const;
 
     std::int32_t memberId_ = 0;
     std::shared_ptr<DBMEMBER> member_;

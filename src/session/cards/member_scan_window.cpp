@@ -2,9 +2,6 @@
 
 #include "choices/buttons/ready_made_buttons.h"
 #include "core/boxes/message_boxes.h"
-#include "core/json/json_array.h"
-#include "core/json/json_object.h"
-#include "core/json/json_parser.h"
 #include "core/private_messages.h"
 #include "members/records/member_record.h"
 #include "platform/gui/brush.h"
@@ -16,7 +13,6 @@
 #include "session/acr120.h"
 #include "session/cards/card_layout.h"
 #include "session/cards/reader_status_text.h"
-#include "session/server/answer_kind.h"
 #include "session/startup/server_session.h"
 #include "utility/busy_windows/wait_window.h"
 
@@ -103,14 +99,11 @@ void WINMEMBERSCANACR120::BUTTONOK(std::int32_t nId, const std::string& cSerial)
     WINTUNGGU wait;
     if (wait.INIT(this)) wait.SHOW();
     QZHTTP& session = Session();
-    session.DATARESET();
-    session.DATAADD("id", Value(nId));
-    for (const char* empty : {"kode", "nama", "alamat", "noktp", "email"}) session.DATAADD(empty, Value(""));
-    session.DATAADD("validasi", Value(session.LUSEACR120 ? CARDSERIALVALIDASI(cSerial) : std::string()));
-    const std::string answer = session.GETDOCUMENT("/jsphp/pelangcari.php");
+    const Answer<MemberSearch> found =
+        FindMembers(session, {nId, "", "", "", "", "", session.LUSEACR120 ? CARDSERIALVALIDASI(cSerial) : ""});
     wait.ENDDIALOG();
 
-    if (std::shared_ptr<DBMEMBER> member = MemberOfAnswer(answer)) {
+    if (std::shared_ptr<DBMEMBER> member = OneMemberOf(found)) {
         member->CSERIALNUM = cSerial;
         OSELECTMEMBER = std::move(member);
         ENDDIALOG(1);
@@ -119,29 +112,17 @@ void WINMEMBERSCANACR120::BUTTONOK(std::int32_t nId, const std::string& cSerial)
     reader_->STARTMONITOR();
 }
 
-std::shared_ptr<DBMEMBER> WINMEMBERSCANACR120::MemberOfAnswer(const std::string& answer) {
-    if (!IsJsonAnswer(answer)) {
-        BOXERROR(this, answer);
+// A card names one member: any other count is no member of that card.
+std::shared_ptr<DBMEMBER> WINMEMBERSCANACR120::OneMemberOf(const Answer<MemberSearch>& found) {
+    if (!found.Ok()) {
+        BOXERROR(this, found.text);
         return nullptr;
     }
-    JSONPARSER parser;
-    if (!parser.LOADFROMSTRING(answer) || !parser.CERRMSG.empty()) {
-        BOXERROR(this, parser.CERRMSG + "\r\n" + answer);
-        return nullptr;
-    }
-    const std::shared_ptr<JSONOBJECT> root = parser.ROOTJSON() ? parser.ROOTJSON()->VALASOBJECT() : nullptr;
-    const std::shared_ptr<JSONVALUE> rows =
-        root && root->GETLONGINT("records") == 1 ? root->GETJSONVALUE("rows") : nullptr;
-    const std::shared_ptr<JSONARRAY> list = rows ? rows->VALASARRAY() : nullptr;
-    const std::shared_ptr<JSONVALUE> first = list && list->SIZE() >= 1 ? list->GETJSON(1) : nullptr;
-    const std::shared_ptr<JSONOBJECT> row = first ? first->VALASOBJECT() : nullptr;
-    if (!row) {
+    if (found.value.records != 1 || found.value.members.empty()) {
         BOXERROR(this, kNotFound);
         return nullptr;
     }
-    auto member = std::make_shared<DBMEMBER>();
-    ReadMemberFromAnswerRow(*member, *row);
-    return member;
+    return found.value.members.front();
 }
 
 DEFINE_CLASS(WINMEMBERSCANACR120)

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "session/server/pages/member_search.h"
 #include "windows/dialog/dialog_window.h"
 
 namespace brinsolate {
@@ -47,7 +48,7 @@ class WINMEMBERSCANACR120 : public _DIALOGWINDOW {
 private:
     void TakeCard();
     // The member of the server's answer; nullptr after the answer's box.
-    std::shared_ptr<DBMEMBER> MemberOfAnswer(const std::string& answer);
+    std::shared_ptr<DBMEMBER> OneMemberOf(const Answer<MemberSearch>& found);
 
     ACR120* reader_ = nullptr;
     FIXEDTEXT* status_ = nullptr;

@@ -4,12 +4,11 @@
 
 #include "choices/buttons/ready_made_buttons.h"
 #include "core/boxes/message_boxes.h"
-#include "core/json/json_parser.h"
 #include "edits/single_line/single_line_edit.h"
 #include "platform/gui/controls/check_box.h"
 #include "session/login/login_steps.h"
 #include "session/login/login_texts.h"
-#include "session/server/answer_kind.h"
+#include "session/server/pages/login.h"
 #include "session/startup/app_registry_values.h"
 #include "session/startup/server_session.h"
 #include "utility/busy_windows/wait_window.h"
@@ -55,31 +54,23 @@ void WINLOGIN2::BUTTONOK() {
 
 bool WINLOGIN2::LogIn(const LoginWebCode& webCode) {
     QZHTTP& session = Session();
-    const std::string answer =
-        PostLoginPage(session, "/jsphp/userlogin3.php", {{"kodecabang", std::to_string(session.IKODECABANG)}});
-    if (!IsJsonAnswer(answer)) {
-        BOXERROR(this, answer);
+    const Answer<LoginAnswer> login = LogInBranch(session, session.IKODECABANG);
+    if (!login.Ok()) {
+        BOXERROR(this, login.text);
         return false;
     }
-    JSONPARSER parser;
-    if (!parser.LOADFROMSTRING(answer) || !parser.CERRMSG.empty()) {
-        BOXERROR(this, parser.CERRMSG + "\r\n" + answer);
-        return false;
-    }
+    // A readable answer keeps the address, also when it refuses the login.
     APPREGWRITESTRING("Lokasi", session.CSERVER);
-    const std::shared_ptr<JSONOBJECT> root = parser.ROOTJSON() ? parser.ROOTJSON()->VALASOBJECT() : nullptr;
-    const std::string message = root ? root->GETSTRING("message") : std::string();
-    // Exactly "Ok": a message that only begins with it is a refusal.
-    if (message != "Ok") {
-        BOXERROR(this, message);
+    if (!login.value.accepted) {
+        BOXERROR(this, login.value.message);
         return false;
     }
     session.LIUSERID = 0;
     session.LIUSERLEVEL = 999;
     session.CUSERNAMA.clear();
-    TakeBranchSettings(session, *root);
-    session.LMEMBERPIN = root->GETLOGIC("memberpin");
-    FinishLogin(session, *root, webCode);
+    TakeBranchSettings(session, login.value.branch);
+    session.LMEMBERPIN = login.value.memberPin;
+    FinishLogin(session, login.value, webCode);
     return true;
 }
 

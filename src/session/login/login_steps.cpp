@@ -1,10 +1,10 @@
 #include "session/login/login_steps.h"
 
-#include "core/json/json_object.h"
 #include "core/settings/global_settings.h"
 #include "platform/gui/controls/check_box.h"
 #include "platform/runtime/national_format.h"
 #include "session/login/web_code_window.h"
+#include "session/server/pages/login.h"
 #include "session/server/qzhttp.h"
 #include "session/startup/web_code.h"
 
@@ -26,13 +26,6 @@ void PresetRetypeWebCode(CHECKBOX& retype) {
     if (noneKept) retype.DISABLE();
 }
 
-std::string PostLoginPage(QZHTTP& session, std::string_view path,
-                          std::initializer_list<std::pair<std::string_view, std::string>> fields) {
-    session.DATARESET();
-    for (const auto& [name, value] : fields) session.DATAADD(name, Value(value));
-    return session.GETDOCUMENT(path);
-}
-
 void TakeServerDateTime(QZHTTP& session, std::string_view text) {
     session.DSERVERDATE = DateFromDigits(text.substr(0, 8));
     const std::string_view hour = text.size() >= 10 ? text.substr(8, 2) : std::string_view();
@@ -41,20 +34,20 @@ void TakeServerDateTime(QZHTTP& session, std::string_view text) {
     session.ISERVERHOUR = digits ? (hour[0] - '0') * 10 + (hour[1] - '0') : 0;
 }
 
-void TakeBranchSettings(QZHTTP& session, const JSONOBJECT& answer) {
-    session.CPERUSAHAAN = answer.GETSTRING("perusahaan");
-    session.CACR120CODE = answer.GETSTRING("acr120code");
-    session.LVOUCHER = answer.GETLOGIC("voucher");
-    session.FVOUCHERVALUE = answer.GETFLOAT("vouchervalue");
-    session.LMEMBERNOKODE = answer.GETLOGIC("membernocode");
-    session.LUSEACR120 = answer.GETLOGIC("useacr120");
-    session.CVALUEPICT = answer.GETSTRING("valuepict");
-    session.CNAMACABANG = answer.GETSTRING("namacabang");
+void TakeBranchSettings(QZHTTP& session, const BranchSettings& branch) {
+    session.CPERUSAHAAN = branch.company;
+    session.CACR120CODE = branch.cardCode;
+    session.LVOUCHER = branch.voucher;
+    session.FVOUCHERVALUE = branch.voucherValue;
+    session.LMEMBERNOKODE = branch.memberNoCode;
+    session.LUSEACR120 = branch.useCardReader;
+    session.CVALUEPICT = branch.valuePicture;
+    session.CNAMACABANG = branch.branchName;
 }
 
-void FinishLogin(QZHTTP& session, const JSONOBJECT& answer, const LoginWebCode& webCode) {
+void FinishLogin(QZHTTP& session, const LoginAnswer& login, const LoginWebCode& webCode) {
     LICENSETOSET(session.CPERUSAHAAN);
-    if (!answer.GETLOGIC("kodecabangvalid")) {
+    if (!login.branchValid) {
         session.IKODECABANG = 0;
         session.CNAMACABANG.clear();
     }

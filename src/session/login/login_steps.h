@@ -1,6 +1,6 @@
 // What the operator login and the branch login share: the web code they
-// log in with, the request they post, the settings they copy from the
-// answer into the session, and how a successful login ends.
+// log in with, the settings they copy from the answer into the session,
+// and how a successful login ends.
 #pragma once
 
 #include <optional>
@@ -9,7 +9,8 @@
 
 namespace brinsolate {
 
-class JSONOBJECT;
+struct BranchSettings;
+struct LoginAnswer;
 class QZHTTP;
 class WINDOW;
 class _CHECKBOX;
@@ -31,23 +32,17 @@ std::optional<LoginWebCode> TakeWebCode(WINDOW* owner, bool retype);
 // "Retype Web Code" ticked and locked when no code is kept, else unticked.
 void PresetRetypeWebCode(CHECKBOX& retype);
 
-// One framed request: a fresh process code, the four fixed fields, then
-// `fields` (name, value text) in order; answers the answer text.
-std::string PostLoginPage(QZHTTP& session, std::string_view path,
-                          std::initializer_list<std::pair<std::string_view, std::string>> fields = {});
-
 // The server date of a text that begins with YYYYMMDD and the hour as its
 // characters 9 and 10: the session's DSERVERDATE and ISERVERHOUR. A text
 // too short gives the empty date (and hour 0).
 void TakeServerDateTime(QZHTTP& session, std::string_view text);
 
-// The settings both login answers carry, from "perusahaan" to "namacabang"
-// in the answer's order.
-void TakeBranchSettings(QZHTTP& session, const JSONOBJECT& answer);
+// The settings both login answers carry, into the session.
+void TakeBranchSettings(QZHTTP& session, const BranchSettings& branch);
 
 // The end of a successful login: the company text, the branch cleared when
 // the answer says it is not valid, the card modes off in voucher mode, and
 // the web code stored when it is to be.
-void FinishLogin(QZHTTP& session, const JSONOBJECT& answer, const LoginWebCode& webCode);
+void FinishLogin(QZHTTP& session, const LoginAnswer& login, const LoginWebCode& webCode);
 
 }  // namespace brinsolate

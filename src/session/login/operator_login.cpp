@@ -5,13 +5,13 @@
 #include "choices/buttons/ready_made_buttons.h"
 #include "choices/check_box/framework_check_box.h"
 #include "core/boxes/message_boxes.h"
-#include "core/json/json_parser.h"
 #include "edits/single_line/single_line_edit.h"
 #include "platform/gui/edits/fixed_text.h"
 #include "platform/gui/font.h"
 #include "session/login/login_steps.h"
 #include "session/login/login_texts.h"
-#include "session/server/answer_kind.h"
+#include "session/server/pages/login.h"
+#include "session/server/pages/server_start.h"
 #include "session/startup/app_registry_values.h"
 #include "session/startup/server_session.h"
 #include "utility/busy_windows/wait_window.h"
@@ -82,58 +82,53 @@ bool WINLOGIN::CheckDatabase(WINTUNGGU& wait) {
     const bool create = createDatabase_->CHECKED();
     if (wait.ODCINFO) wait.ODCINFO->CAPTION(create ? "Create New Database..." : "Verify Database...");
     QZHTTP& session = Session();
-    const std::string serverTime = PostLoginPage(session, "/jsphp/getserverdatetime.php");
-    TakeServerDateTime(session, serverTime);
-    if (session.DSERVERDATE.IsEmpty()) {
-        BOXERROR(this, "Error Getting Server Date Time !\r\n" + serverTime);
+    const Answer<std::string> clock = ServerDateTime(session);
+    TakeServerDateTime(session, clock.value);
+    if (!clock.Ok()) {
+        BOXERROR(this, "Error Getting Server Date Time !\r\n" + clock.text);
         return false;
     }
-    const std::string database = PostLoginPage(session, create ? "/database/createdb.php" : "/database/updatedb.php");
-    if (database.starts_with("Ok:1")) return true;
-    BOXERROR(this, (create ? "Error Create New Database !\r\n" : "Error Update Database !\r\n") + database);
+    const Answer<Done> database = PrepareDatabase(session, create);
+    if (database.Ok()) return true;
+    BOXERROR(this, (create ? "Error Create New Database !\r\n" : "Error Update Database !\r\n") + database.text);
     return false;
 }
 
 bool WINLOGIN::LogIn(WINTUNGGU& wait, const LoginWebCode& webCode) {
     if (wait.ODCINFO) wait.ODCINFO->CAPTION("Login...");
     QZHTTP& session = Session();
-    const std::string answer =
-        PostLoginPage(session, "/jsphp/userlogin2.php",
-                      {{"user", TrimBlanks(userName_->TEXTVALUE())}, {"pass", TrimBlanks(password_->TEXTVALUE())}});
-    if (!IsJsonAnswer(answer)) {
-        BOXERROR(this, answer);
+    const Answer<LoginAnswer> login =
+        ::brinsolate::LogIn(session, {TrimBlanks(userName_->TEXTVALUE()), TrimBlanks(password_->TEXTVALUE())});
+    if (!login.Ok()) {
+        BOXERROR(this, login.text);
         return false;
     }
-    JSONPARSER parser;
-    if (!parser.LOADFROMSTRING(answer) || !parser.CERRMSG.empty()) {
-        BOXERROR(this, parser.CERRMSG + "\r\n" + answer);
-        return false;
-    }
+    // A readable answer keeps the address, also when it refuses the login.
     APPREGWRITESTRING("Lokasi", session.CSERVER);
-    const std::shared_ptr<JSONOBJECT> root = parser.ROOTJSON() ? parser.ROOTJSON()->VALASOBJECT() : nullptr;
-    if (!root || root->GETLONGINT("userid") <= 0) {
-        BOXERROR(this, root ? root->GETSTRING("message") : std::string());
+    if (!login.value.accepted) {
+        BOXERROR(this, login.value.message);
         return false;
     }
-    TakeOperator(*root);
-    FinishLogin(session, *root, webCode);
+    TakeOperator(login.value);
+    FinishLogin(session, login.value, webCode);
     return true;
 }
 
 // The session fields of the answer, in the answer's order.
-void WINLOGIN::TakeOperator(const JSONOBJECT& answer) {
+void WINLOGIN::TakeOperator(const LoginAnswer& login) {
     QZHTTP& session = Session();
-    session.LIUSERID = answer.GETLONGINT("userid");
-    session.LIUSERLEVEL = answer.GETLONGINT("level");
-    session.CUSERNAMA = answer.GETSTRING("user");
-    TakeBranchSettings(session, answer);
-    session.LNEWMEMBER = answer.GETLOGIC("Menu_NewMember");
-    session.LEDITMEMBER = answer.GETLOGIC("Menu_EditMember");
-    session.LTOPUP = answer.GETLOGIC("Menu_TopUp");
-    session.LDEDUCT = answer.GETLOGIC("Menu_Deduct");
-    session.LRESETPIN = answer.GETLOGIC("Menu_ResetPIN");
-    session.LMEMBERPIN = answer.GETLOGIC("memberpin");
-    TakeServerDateTime(session, answer.GETSTRING("datetime"));
+    const OperatorRights& rights = login.rights;
+    session.LIUSERID = rights.userId;
+    session.LIUSERLEVEL = rights.level;
+    session.CUSERNAMA = rights.userName;
+    TakeBranchSettings(session, login.branch);
+    session.LNEWMEMBER = rights.newMember;
+    session.LEDITMEMBER = rights.editMember;
+    session.LTOPUP = rights.topUp;
+    session.LDEDUCT = rights.deduct;
+    session.LRESETPIN = rights.resetPin;
+    session.LMEMBERPIN = login.memberPin;
+    TakeServerDateTime(session, login.dateTime);
 }
 
 DEFINE_CLASS(WINLOGIN)

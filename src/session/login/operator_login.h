@@ -12,7 +12,7 @@ namespace brinsolate {
 
 class _CHECKBOX;
 class _SINGLELINEEDIT;
-class JSONOBJECT;
+struct LoginAnswer;
 class WINTUNGGU;
 struct LoginWebCode;
 
@@ -42,7 +42,7 @@ private:
     bool CheckDatabase(WINTUNGGU& wait);
     // The login request and its answer; TRUE when logged in.
     bool LogIn(WINTUNGGU& wait, const LoginWebCode& webCode);
-    void TakeOperator(const JSONOBJECT& answer);
+    void TakeOperator(const LoginAnswer& login);
 
     _SINGLELINEEDIT* address_ = nullptr;
     _SINGLELINEEDIT* userName_ = nullptr;

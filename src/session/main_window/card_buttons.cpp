@@ -9,6 +9,8 @@
 #include "session/cards/card_operations.h"
 #include "session/cards/register_window.h"
 #include "session/main_window/operation_steps.h"
+#include "session/server/pages/member_card_serial.h"
+#include "session/startup/server_session.h"
 #include "session/main_window/operator_main_window.h"
 
 namespace brinsolate {
@@ -29,13 +31,13 @@ void WINSTARTING::BUTTONBUATACR120() {
     const std::string serial = ACR120ISSUECARD(this, card_layout::MemberIdBytes(member->LIID), "");
     // No card written: the card window has said why.
     if (serial.empty()) return;
-    PostOperationPage(*this, "/jsphp/pelangedit2.php", {{"id", Value(member->LIID)}, {"serial", Value(serial)}});
+    RunOperation(*this, [&] { return RecordMemberCard(Session(), member->LIID, serial); });
 }
 
 void WINSTARTING::BUTTONHAPUSACR120() {
     const std::string serial = ACR120CLEARCARD(this, "");
     if (serial.empty()) return;
-    PostOperationPage(*this, "/jsphp/pelangedit3.php", {{"serial", Value(serial)}});
+    RunOperation(*this, [&] { return RecordCardWrittenOff(Session(), serial); });
 }
 
 }  // namespace brinsolate

@@ -3,10 +3,11 @@
 // branch list, then the configuration window.
 #include <string>
 
+#include "core/boxes/message_boxes.h"
 #include "platform/gui/pointer.h"
-#include "session/configuration/branch_list.h"
 #include "session/configuration/configuration_window.h"
 #include "session/main_window/operator_main_window.h"
+#include "session/server/pages/branch_list.h"
 #include "session/startup/server_session.h"
 #include "utility/busy_windows/wait_window.h"
 
@@ -14,21 +15,24 @@ namespace brinsolate {
 
 void WINSTARTING::BUTTONKONFIGURASI() {
     POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kBusy));
-    std::string answer;
+    Answer<std::vector<Branch>> branches;
     {
         WINTUNGGU wait;
         const bool waiting = wait.INIT(this);
         if (waiting) wait.SHOW();
         CHECKPORT();
-        QZHTTP& session = Session();
-        session.DATARESET();
-        answer = session.GETDOCUMENT("/jsphp/getlistcabang.php");
+        branches = Branches(Session());
         if (waiting) wait.ENDDIALOG();
     }
-    const Array branches = BranchListFromAnswer(*this, answer);
-    if (!branches.IsEmpty()) {
+    if (!branches.Ok()) {
+        BOXERROR(this, branches.text);
+    } else if (branches.value.empty()) {
+        BOXERROR(this, "No Branch List found !");
+    } else {
+        Array choices;
+        for (const Branch& branch : branches.value) choices.Add(Value(Array{Value(branch.name), Value(branch.id)}));
         WINKONFIGURASI configuration;
-        if (configuration.INIT(this, Value(branches))) configuration.SHOW();
+        if (configuration.INIT(this, Value(choices))) configuration.SHOW();
     }
     POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kArrow));
 }

@@ -4,8 +4,6 @@
 #include "devices/display_forwarders.h"
 #include "members/search/member_find.h"
 #include "platform/gui/pointer.h"
-#include "session/server/answer_kind.h"
-#include "session/startup/server_session.h"
 #include "utility/busy_windows/wait_window.h"
 
 namespace brinsolate {
@@ -26,22 +24,19 @@ std::shared_ptr<DBMEMBER> SearchMember(WINDOW& owner, bool cardOnly) {
     return find.RESULT() == 1 ? find.OSELECTMEMBER : nullptr;
 }
 
-bool PostOperationPage(WINDOW& owner, std::string_view path, PageFields fields) {
+bool RunOperation(WINDOW& owner, const std::function<Answer<Done>()>& call) {
     owner.POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kBusy));
-    std::string answer;
+    Answer<Done> answer;
     {
         WINTUNGGU wait;
         const bool waiting = wait.INIT(&owner);
         if (waiting) wait.SHOW();
-        QZHTTP& session = Session();
-        session.DATARESET();
-        for (const auto& [name, value] : fields) session.DATAADD(name, value);
-        answer = session.GETDOCUMENT(path);
+        answer = call();
         if (waiting) wait.ENDDIALOG();
     }
     owner.POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kArrow));
-    if (IsOkAnswer(answer)) return true;
-    BOXERROR(&owner, answer);
+    if (answer.Ok()) return true;
+    BOXERROR(&owner, answer.text);
     return false;
 }
 

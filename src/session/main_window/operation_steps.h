@@ -3,13 +3,11 @@
 // short server pages the buttons post themselves.
 #pragma once
 
-#include <initializer_list>
+#include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "platform/runtime/value.h"
+#include "session/server/answer.h"
 
 namespace brinsolate {
 
@@ -25,11 +23,8 @@ void WriteOperationTitle(const std::string& title);
 // search ended without one. `cardOnly`: with the reader, only a card counts.
 std::shared_ptr<DBMEMBER> SearchMember(WINDOW& owner, bool cardOnly);
 
-using PageFields = std::initializer_list<std::pair<std::string_view, Value>>;
-
-// Posts `fields` to `path` under the busy pointer and the please-wait
-// window. TRUE for an "Ok:" answer; any other is shown unchanged in an
-// error box owned by `owner`.
-bool PostOperationPage(WINDOW& owner, std::string_view path, PageFields fields);
+// Runs the server `call` under the busy pointer and the please-wait window.
+// TRUE when it succeeded; else its text is shown in an error box owned by `owner`.
+bool RunOperation(WINDOW& owner, const std::function<Answer<Done>()>& call);
 
 }  // namespace brinsolate

@@ -6,6 +6,8 @@
 #include "members/records/member_record.h"
 #include "session/main_window/operation_steps.h"
 #include "session/main_window/operator_main_window.h"
+#include "session/server/pages/member_pin.h"
+#include "session/startup/server_session.h"
 
 namespace brinsolate {
 namespace {
@@ -19,7 +21,7 @@ void WINSTARTING::BUTTONRESETPIN() {
     const std::shared_ptr<DBMEMBER> member = SearchMember(*this, false);
     if (!member) return;
     if (!BOXASK(this, "Reset PIN Member : " + member->CNAMA + " ?", kResetAnswerYesByDefault)) return;
-    if (PostOperationPage(*this, "/jsphp/pelangresetpin.php", {{"id", Value(member->LIID)}}))
+    if (RunOperation(*this, [&] { return ResetPin(Session(), member->LIID); }))
         BOXINFO(this, "Reset PIN", "PIN Member : " + member->CNAMA + " telah direset !");
 }
 

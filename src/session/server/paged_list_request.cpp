@@ -1,8 +1,7 @@
 #include "session/server/paged_list_request.h"
 
 #include "core/boxes/message_boxes.h"
-#include "core/json/json_parser.h"
-#include "session/server/answer_kind.h"
+#include "session/server/page_request.h"
 #include "session/startup/server_session.h"
 #include "utility/busy_windows/process_window.h"
 #include "windows/additions/browser_http_loader.h"
@@ -34,7 +33,7 @@ private:
 
 }  // namespace
 
-std::string SendPagedListRequest(QZHTTP& session, const HTTPLOADDATAPARAM& param) {
+HttpAnswer SendPagedListRequest(QZHTTP& session, const HTTPLOADDATAPARAM& param) {
     session.DATARESET();
     session.DATAADD("page", Value(param.DWPAGE));
     session.DATAADD("limit", Value(param.DWLIMIT));
@@ -44,11 +43,11 @@ std::string SendPagedListRequest(QZHTTP& session, const HTTPLOADDATAPARAM& param
         const Array filter = pair.AsArray();
         if (filter.Size() >= 2 && !filter[1].IsNil()) session.DATAADD(filter[0].AsString(), filter[1]);
     }
-    return session.GETDOCUMENT("/jsphp/" + param.CADDRESS);
+    return session.PostForm("/jsphp/" + param.CADDRESS);
 }
 
 std::shared_ptr<JSONOBJECT> LoadPagedList(WINDOW& window, QZHTTP& session, const HTTPLOADDATAPARAM& param) {
-    std::string answer;
+    HttpAnswer answer;
     {
         InputHeldWhileLoading held(window);
         WINPROCESS progress;
@@ -61,14 +60,9 @@ std::shared_ptr<JSONOBJECT> LoadPagedList(WINDOW& window, QZHTTP& session, const
         answer = SendPagedListRequest(session, param);
         if (shown) progress.ENDDIALOG();
     }
-    std::string message = answer;
-    if (IsJsonAnswer(answer)) {
-        JSONPARSER parser;
-        parser.LOADFROMSTRING(answer);
-        if (parser.CERRMSG.empty()) return parser.ROOTJSON()->VALASOBJECT();
-        message = parser.CERRMSG + "\r\n" + answer;
-    }
-    BOXERROR(&window, message);
+    Answer<std::shared_ptr<JSONOBJECT>> page = JsonRootOf(answer);
+    if (page.Ok()) return std::move(page.value);
+    BOXERROR(&window, page.text);
     return nullptr;
 }
 

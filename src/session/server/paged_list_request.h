@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/grid/http_load_data_param.h"
+#include "platform/http/http_answer.h"
 #include "session/server/qzhttp.h"
 
 namespace brinsolate {
@@ -17,8 +18,8 @@ namespace brinsolate {
 class JSONOBJECT;
 class WINDOW;
 
-// Answers the answer text, or the session's "HTTP: " text.
-std::string SendPagedListRequest(QZHTTP& session, const HTTPLOADDATAPARAM& param);
+// The answer, or the session's "HTTP: " text with the outcome.
+HttpAnswer SendPagedListRequest(QZHTTP& session, const HTTPLOADDATAPARAM& param);
 
 // The answer's root object, or no object after the error box.
 std::shared_ptr<JSONOBJECT> LoadPagedList(WINDOW& window, QZHTTP& session, const HTTPLOADDATAPARAM& param);

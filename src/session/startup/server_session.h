@@ -2,10 +2,7 @@
 // name, before any window opens; the login windows fill it in; every
 // subsystem that talks to the server reaches it here.
 //
-//   QZHTTP& session = Session();
-//   session.DATARESET();
-//   session.DATAADD("id", Value(memberId));
-//   const std::string answer = session.GETDOCUMENT("/jsphp/pelangcari.php");
+//   const Answer<Done> checked = CheckPin(Session(), memberId, pin);   // session/server/pages/
 #pragma once
 
 #include <string>

@@ -133,6 +133,38 @@ TEST_F(MemberSaving, ANewMemberWithIssueTickedGetsItsIdOnTheCardAndTheServerItsS
     EXPECT_NE(byCard.find("\"records\":1"), std::string::npos) << "the server knows the card: " << byCard;
 }
 
+// A card holds four bytes of id: an answered id it cannot hold must stop the
+// save before the card is written, not reach the card cut to 32 bits.
+TEST_F(MemberSaving, AnAnsweredIdOutsideTheMemberRangeWritesNoCard) {
+    Session().LUSEACR120 = true;
+    AnswerSaveQuestionsYes();
+    MakeCard("blank", {0x0A, 0xB1, 0x2C, 0xD3}, 0);
+    ASSERT_EQ(cards_.PresentCard("blank"), "");
+    for (const char* id : {"4294967297", "2147483648", "0", "-5", "none"}) {
+        SCOPED_TRACE(id);
+        seam.messageBoxes.clear();
+        ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangedit.php", "text", std::string("Ok:") + id), "Ok:1");
+        WINMEMBERBARU form;
+        ASSERT_TRUE(form.INIT(nullptr));
+        std::vector<Step> steps{
+            SetText(form, WINMEMBER::kIdKode, "M-BIG"),
+            SetText(form, WINMEMBER::kIdNama, "Big Id"),
+            [&] { return ::CheckDlgButton(form.HANDLE(), WINMEMBER::kIdAcr120, BST_CHECKED) != FALSE; },
+            ClickSave(form),
+            WaitUntil([&] { return !Refusals().empty(); }, "the refusal"),
+            [&] {
+                EXPECT_EQ(TextOf(form.HANDLE(), WINMEMBER::kIdKode), "M-BIG") << "the form kept";
+                form.ENDDIALOG(0);
+                return true;
+            }};
+        EXPECT_EQ(RunModal(form, std::move(steps)), 0);
+        EXPECT_EQ(Refusals(), std::vector<std::string>{std::string("The server answered an invalid member id: ") + id});
+        const reader_sim::Block record = cards_.LoadCard("blank")->ReadBlock(41);
+        EXPECT_EQ(record[0] | record[1] | record[2] | record[3], 0) << "the card is still blank";
+    }
+    EXPECT_EQ(Requests("/jsphp/pelangedit2.php"), 0);
+}
+
 TEST_F(MemberSaving, AnEditSavesTheMemberAndEndsWithOne) {
     AnswerSaveQuestionsYes();
     const int32_t id = AddMember("E-1", "Old Name");

@@ -5,6 +5,7 @@
 
 #include "data/grid/framework_browser.h"
 #include "live_members.h"
+#include "live_server.h"
 #include "members/records/member_record.h"
 #include "members/search/member_pick.h"
 #include "platform/gui/handle_registry.h"
@@ -92,6 +93,41 @@ TEST_F(MemberFind, NoHitTellsOneHitEndsWithTheRecordAsReceived) {
     EXPECT_EQ(find.OSELECTMEMBER->CNAMA, "Sari \"Quoted\"\r\nName");
     EXPECT_EQ(find.OSELECTMEMBER->CCATATAN, "line 1\r\n  line 2") << "texts as received";
     EXPECT_EQ(find.OSELECTMEMBER->CSERIALNUM, "");
+}
+
+// A member id is 1..2^31-1 wherever it comes from: one the card or the
+// client would cut is refused with the answer, whichever row carries it.
+TEST_F(MemberFind, AnAnswerNamingAnIdOutsideTheMemberRangeIsRefused) {
+    const struct {
+        const char* rows;
+        const char* shown;
+    } cases[] = {
+        {R"({"id":4294967297,"kode":"BIG"})", "4294967297"},
+        {R"({"id":2147483648})", "2147483648"},
+        {R"({"id":0})", "0"},
+        {R"({"id":-1})", "-1"},
+        {R"({"id":1.5})", "1.5"},
+        {R"({"kode":"NO-ID"})", ""},
+        {R"({"id":7},{"id":4294967297})", "4294967297"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        seam.messageBoxes.clear();
+        const std::string answer = std::string(R"({"records":2,"rows":[)") + c.rows + "]}";
+        ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangcari.php", "text", answer), "Ok:1");
+        WINMEMBERFIND find;
+        ASSERT_TRUE(find.INIT(nullptr, false));
+        EXPECT_EQ(RunModal(find, {TypeInto(find, WINMEMBERFIND::kIdKode, "ANY"), ClickOk(find),
+                                  WaitUntil([&] { return !seam.messageBoxes.empty(); }, "a box"),
+                                  [&] {
+                                      find.ENDDIALOG(0);
+                                      return true;
+                                  }}),
+                  0);
+        EXPECT_EQ(BoxTexts(),
+                  std::vector<std::string>{std::string("The server answered an invalid member id: ") + c.shown});
+        EXPECT_EQ(find.OSELECTMEMBER, nullptr);
+    }
 }
 
 TEST_F(MemberFind, SeveralHitsArePickedByEnterOrDoubleClickAndClosingThePickStaysSilent) {

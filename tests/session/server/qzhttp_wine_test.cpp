@@ -139,12 +139,12 @@ TEST_F(LiveServer, FrameBeginsWithTheCodeAndTheThreeFixedFields) {
 
 TEST_F(LiveServer, PagedListRequestSendsPageSortAndFilters) {
     HTTPLOADDATAPARAM request{"luntiplist.php", 1, 2, "lunastipe", "DESC", Array{}};
-    std::string answer = SendPagedListRequest(session, request);
+    std::string answer = SendPagedListRequest(session, request).text;
     ASSERT_TRUE(IsJsonAnswer(answer)) << answer;
     EXPECT_TRUE(Matches(answer, "\"total\":2,.*\"records\":3,.*\"rows\":\\[\\{\"id\":3,")) << answer;
 
     request.AFILTER = Array{Value(Array{Value("lunastipe"), Value("card")}), Value(Array{Value("hide"), Value()})};
-    answer = SendPagedListRequest(session, request);
+    answer = SendPagedListRequest(session, request).text;
     EXPECT_TRUE(Matches(answer, "\"records\":1,.*\"lunastipe\":\"Debit Card\"")) << answer;
     EXPECT_EQ(session.Body().find("name=\"hide\""), std::string::npos);  // a NIL filter is not sent
 }
