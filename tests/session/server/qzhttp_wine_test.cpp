@@ -181,6 +181,68 @@ TEST_F(LiveServer, InjectedFaultsGiveTheirTexts) {
     EXPECT_TRUE(Matches(Post(session, page.c_str()), "^[0-9]{14}$"));
 }
 
+// An answer is taken up to its limit and refused beyond it.
+TEST_F(LiveServer, AnswerBeyondTheLimitIsRefused) {
+    const std::string page = "/jsphp/getserverdatetime.php";
+    const std::size_t limit = CHTTP::kMaxAnswerSize;
+    ASSERT_EQ(SwitchFault(Scope(), page, "big", std::to_string(limit)), "Ok:1");
+    EXPECT_EQ(Post(session, page.c_str()), std::string(limit, 'x'));
+    ASSERT_EQ(SwitchFault(Scope(), page, "big", std::to_string(limit + 1)), "Ok:1");
+    EXPECT_EQ(Post(session, page.c_str()), "HTTP: Answer too large\r\n/" + Scope() + page);
+}
+
+// The request error names its reason, also where the system has no text
+// for WinINet's error numbers.
+TEST_F(LiveServer, TransportFailuresSayWhy) {
+    const std::string page = "/jsphp/getserverdatetime.php";
+    session.SetTimeout(2000);
+    const struct {
+        std::string server;
+        const char* fault;  // on the page
+        const char* arg;
+        std::string failedPath;  // the code exchange fails first when the server is out of reach
+        const char* reason;
+    } cases[] = {
+        {"127.0.0.1:1/" + Scope(), "", "", "/_getcode.php", "Cannot connect to the server"},
+        {"nowhere.invalid/" + Scope(), "", "", "/_getcode.php", "The server name cannot be resolved"},
+        {testing::ScopedServer(Scope()), "slow", "5", page, "The request timed out"},
+        {testing::ScopedServer(Scope()), "drop", "", page, "The connection to the server was reset"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(SwitchFault(Scope(), page, c.fault, c.arg), "Ok:1");
+        session.CSERVER = c.server;
+        EXPECT_EQ(Post(session, page.c_str()),
+                  "HTTP: Request error (Possible script php error or missing php document)\r\n/" + Scope() +
+                      c.failedPath + "\r\n" + c.reason)
+            << c.server << " " << c.fault;
+    }
+}
+
+int timerTicks = 0;
+void CALLBACK CountTick(HWND, UINT, UINT_PTR, DWORD) { ++timerTicks; }
+
+// A server that trickles its answer byte by byte is cut off at the session's
+// time-out, and the windows' messages run while the request waits.
+TEST_F(LiveServer, TricklingAnswerEndsAtTheTimeOutWhileMessagesRun) {
+    const std::string page = "/jsphp/getserverdatetime.php";
+    ASSERT_EQ(SwitchFault(Scope(), page, "trickle", "30"), "Ok:1");
+    session.SetTimeout(3000);
+    timerTicks = 0;
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, CountTick);
+    const ULONGLONG start = ::GetTickCount64();
+    const std::string answer = Post(session, page.c_str());
+    const ULONGLONG elapsed = ::GetTickCount64() - start;
+    ::KillTimer(nullptr, timer);
+
+    EXPECT_EQ(answer, "HTTP: Request error (Possible script php error or missing php document)\r\n/" + Scope() +
+                          page + "\r\nThe request timed out");
+    EXPECT_GE(elapsed, 3000u);
+    EXPECT_LT(elapsed, 15000u) << "the trickle lasts 30 s";
+    EXPECT_GE(timerTicks, 10) << "the timer ran while the request waited";
+    ASSERT_EQ(SwitchFault(Scope(), page, ""), "Ok:1");
+    EXPECT_TRUE(Matches(Post(session, page.c_str()), "^[0-9]{14}$"));
+}
+
 TEST_F(LiveServer, FailedCodeExchangeSendsNothing) {
     Post(session, "/jsphp/pelangedit.php",
          {{"new", Value(true)}, {"id", Value(0)}, {"kode", Value("F1")}, {"nama", Value("Ann")}});
