@@ -52,6 +52,7 @@ std::string CHTTP::Request(const char* verb, std::string_view address, std::stri
                            const std::string_view* headers) {
     if (running_) return std::string(kBusyText);
     const ServerAddress server = SplitServerAddress(address, fullPath);
+    if (!server.fault.empty()) return "HTTP: " + server.fault;
     if (server.host.empty()) return std::string(kNoAddressText);
     RunningRequest running(running_);
 
@@ -61,8 +62,11 @@ std::string CHTTP::Request(const char* verb, std::string_view address, std::stri
     if (!connection_) return "HTTP: Connect error";
 
     const std::string& path = server.path;
+    // A secure request checks the server's certificate; no flag here lets an
+    // untrusted or mismatched one pass.
+    const DWORD flags = kRequestFlags | (server.secure ? INTERNET_FLAG_SECURE : 0);
     request_.reset(
-        WinInet().openRequest(connection_.get(), verb, path.c_str(), "HTTP/1.0", nullptr, nullptr, kRequestFlags, 0));
+        WinInet().openRequest(connection_.get(), verb, path.c_str(), "HTTP/1.0", nullptr, nullptr, flags, 0));
     if (!request_) return StepError("OpenRequest error", path);
 
     if (headers && !headers->empty()) {

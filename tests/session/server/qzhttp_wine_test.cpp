@@ -3,6 +3,8 @@
 // of the request frame.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -309,6 +311,49 @@ TEST_F(LiveServer, ConnectsAnewWhenThePortChanges) {
     EXPECT_EQ(Post(session, "/jsphp/getserverdatetime.php").rfind("HTTP: ", 0), 0u);
     session.CSERVER = "http://" + server + "/" + Scope();
     EXPECT_TRUE(Matches(Post(session, "/jsphp/getserverdatetime.php"), "^[0-9]{14}$"));
+}
+
+// The test server behind TLS. The test's Wine prefix trusts the test
+// certificate authority, as a counter's Windows trusts the authority that
+// signed its server's certificate; the untrusted endpoint's certificate is
+// self-signed.
+class SecureServer : public LiveServer {
+protected:
+    static void SetUpTestSuite() {
+        // Before any certificate is checked: the checks read the trusted roots once.
+        std::ifstream file("Z:" + Environment("BRI_TEST_TLS_CA"), std::ios::binary);
+        const std::string der((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(der.empty()) << "run under scripts/with-wine.sh";
+        const HCERTSTORE roots = ::CertOpenStore(CERT_STORE_PROV_SYSTEM_A, 0, 0, CERT_SYSTEM_STORE_CURRENT_USER, "Root");
+        ASSERT_NE(roots, nullptr);
+        EXPECT_TRUE(::CertAddEncodedCertificateToStore(roots, X509_ASN_ENCODING,
+                                                        reinterpret_cast<const BYTE*>(der.data()), DWORD(der.size()),
+                                                        CERT_STORE_ADD_REPLACE_EXISTING, nullptr));
+        ::CertCloseStore(roots, 0);
+    }
+    std::string Secure(const char* endpoint) { return "https://" + Environment(endpoint) + "/" + Scope(); }
+};
+
+TEST_F(SecureServer, HttpsAddressTalksThroughTls) {
+    session.CSERVER = Secure("BRI_TEST_TLS_SERVER");
+    std::string answer = Post(session, "/jsphp/getserverdatetime.php");
+    EXPECT_TRUE(Matches(answer, "^[0-9]{14}$")) << answer;
+    answer = Post(session, "/jsphp/mutasilist.php", {{"id", Value(1)}});
+    EXPECT_TRUE(Matches(answer, "^\\{\"records\":0,")) << answer;
+}
+
+TEST_F(SecureServer, UntrustedCertificateIsRefused) {
+    session.CSERVER = Secure("BRI_TEST_TLS_UNTRUSTED");
+    EXPECT_EQ(Post(session, "/jsphp/getserverdatetime.php"),
+              "HTTP: Request error (Possible script php error or missing php document)\r\n/" + Scope() +
+                  "/_getcode.php\r\nThe server's certificate is not trusted (unknown certificate authority)");
+}
+
+// A port that would wrap to another one never reaches the network.
+TEST_F(LiveServer, AddressWithAPortOutOfRangeIsRefused) {
+    session.CSERVER = Environment("BRI_TEST_SERVER") + "0000/" + Scope();
+    EXPECT_EQ(Post(session, "/jsphp/getserverdatetime.php"),
+              "HTTP: The port of the server address must be a number from 1 to 65535");
 }
 
 }  // namespace
