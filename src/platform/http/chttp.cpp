@@ -1,7 +1,10 @@
 #include "platform/http/chttp.h"
 
 #include "platform/gui/app.h"
+#include "platform/http/pumped_call.h"
+#include "platform/http/request_exchange.h"
 #include "platform/http/server_address.h"
+#include "platform/http/wininet_error_text.h"
 #include "platform/win32/wininet_functions.h"
 
 namespace brinsolate {
@@ -14,11 +17,14 @@ constexpr DWORD kRequestFlags = 0x84400000;
 // The application's loop, once, over what is queued now.
 void RunQueuedMessages() { ApplicationExec(1); }
 
-HttpAnswer NotSent(std::string_view text) { return {HttpOutcome::NotSent, std::string(text)}; }
+constexpr std::string_view kRequestError = "Request error (Possible script php error or missing php document)";
 
-std::string StepError(std::string_view step, std::string_view path) {
-    return "HTTP: " + std::string(step) + "\r\n" + std::string(path) + "\r\n" + HTTPLASTERRORTEXT();
+std::string StepError(std::string_view step, std::string_view path, DWORD error = ::GetLastError()) {
+    return "HTTP: " + std::string(step) + "\r\n" + std::string(path) + "\r\n" + HttpErrorText(error);
 }
+
+HttpAnswer NotSent(std::string text) { return {HttpOutcome::NotSent, std::move(text)}; }
+HttpAnswer NoAnswer(std::string text) { return {HttpOutcome::NoAnswer, std::move(text)}; }
 
 // Marks the session busy for the length of one request.
 class RunningRequest {
@@ -52,9 +58,10 @@ std::string CHTTP::GETDOCUMENTBYURL2(std::string_view address, std::string_view 
 
 HttpAnswer CHTTP::Request(const char* verb, std::string_view address, std::string_view fullPath, std::string_view body,
                            const std::string_view* headers) {
-    if (running_) return NotSent(kBusyText);
+    if (running_) return NotSent(std::string(kBusyText));
     const ServerAddress server = SplitServerAddress(address, fullPath);
-    if (server.host.empty()) return NotSent(kNoAddressText);
+    if (!server.fault.empty()) return NotSent("HTTP: " + server.fault);
+    if (server.host.empty()) return NotSent(std::string(kNoAddressText));
     RunningRequest running(running_);
 
     if (!InternetHandle() && !OPEN()) return NotSent("HTTP: Session error");
@@ -63,8 +70,11 @@ HttpAnswer CHTTP::Request(const char* verb, std::string_view address, std::strin
     if (!connection_) return NotSent("HTTP: Connect error");
 
     const std::string& path = server.path;
+    // A secure request checks the server's certificate; no flag here lets an
+    // untrusted or mismatched one pass.
+    const DWORD flags = kRequestFlags | (server.secure ? INTERNET_FLAG_SECURE : 0);
     request_.reset(
-        WinInet().openRequest(connection_.get(), verb, path.c_str(), "HTTP/1.0", nullptr, nullptr, kRequestFlags, 0));
+        WinInet().openRequest(connection_.get(), verb, path.c_str(), "HTTP/1.0", nullptr, nullptr, flags, 0));
     if (!request_) return NotSent(StepError("OpenRequest error", path));
 
     if (headers && !headers->empty()) {
@@ -79,16 +89,21 @@ HttpAnswer CHTTP::Request(const char* verb, std::string_view address, std::strin
     }
 
     SetRequestTimeouts();
-    HttpAnswer answer{HttpOutcome::Answered, {}};
-    const BOOL sent = WinInet().sendRequest(request_.get(), nullptr, 0, const_cast<char*>(body.data()),
-                                            static_cast<DWORD>(body.size()));
-    // A connection closed without a status line, or a body that cannot be
-    // read to its end, is no answer either.
-    if (!sent || !HasStatus() || !GETRESPONSE(answer.text))
-        answer = {HttpOutcome::NoAnswer,
-                  StepError("Request error (Possible script php error or missing php document)", path)};
+    // The request's whole time is the session's time-out: a server that
+    // trickles its answer byte by byte ends in time too.
+    RequestExchange exchange;
+    const HINTERNET request = request_.get();
+    const bool inTime = CallWhilePumping([&] { exchange = SendAndRead(request, body, kMaxAnswerSize); }, pump_,
+                                         Timeout(), [this] { CLOSEREQUEST(); });
     CLOSEREQUEST();
-    return answer;
+    // From here on the request went out: what the server did with it is unknown.
+    if (!inTime) return NoAnswer(StepError(kRequestError, path, ERROR_INTERNET_TIMEOUT));
+    switch (exchange.outcome) {
+        case RequestExchange::Outcome::Answered: return {HttpOutcome::Answered, std::move(exchange.answer)};
+        case RequestExchange::Outcome::TooLarge: return NoAnswer("HTTP: Answer too large\r\n" + path);
+        case RequestExchange::Outcome::Failed: break;
+    }
+    return NoAnswer(StepError(kRequestError, path, exchange.error));
 }
 
 // The connection is kept while host and port stay the same.
@@ -107,27 +122,6 @@ void CHTTP::SetRequestTimeouts() {
         WinInet().setOption(request_.get(), option, &timeout, sizeof timeout);
 }
 
-// Any status will do: a server's error page is an answer like any other.
-bool CHTTP::HasStatus() {
-    DWORD status = 0;
-    DWORD size = sizeof status;
-    if (!WinInet().queryInfo(request_.get(), HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr))
-        return false;
-    if (status == 0) ::SetLastError(ERROR_INTERNET_CONNECTION_RESET);
-    return status != 0;
-}
-
-bool CHTTP::GETRESPONSE(std::string& answer) {
-    answer.clear();
-    char buffer[8192];
-    for (;;) {
-        DWORD read = 0;
-        if (!WinInet().readFile(request_.get(), buffer, sizeof buffer, &read)) return false;
-        if (read == 0) return true;
-        answer.append(buffer, read);
-    }
-}
-
 void CHTTP::CLOSEREQUEST() { request_.reset(); }
 
 // A request running meanwhile (this came from its message pump) finds no
@@ -144,12 +138,14 @@ void CHTTP::AXIT() {
     CSESSION::AXIT();
 }
 
-std::string HTTPLASTERRORTEXT() {
-    const DWORD code = ::GetLastError();
+std::string HTTPLASTERRORTEXT() { return HttpErrorText(::GetLastError()); }
+
+std::string HttpErrorText(DWORD code) {
     LocalMemory text;  // FormatMessage allocates it
     const DWORD length = ::FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM, nullptr, code, 0,
                                           reinterpret_cast<char*>(text.put()), 0, nullptr);
-    return length && text ? std::string(static_cast<const char*>(text.get()), length) : std::string();
+    if (length && text) return std::string(static_cast<const char*>(text.get()), length);
+    return std::string(WinInetErrorText(code));
 }
 
 DEFINE_CLASS(CHTTP)
