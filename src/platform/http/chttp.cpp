@@ -57,7 +57,7 @@ std::string CHTTP::GETDOCUMENTBYURL2(std::string_view address, std::string_view 
 }
 
 HttpAnswer CHTTP::Request(const char* verb, std::string_view address, std::string_view fullPath, std::string_view body,
-                           const std::string_view* headers) {
+                          const std::string_view* headers) {
     if (running_) return NotSent(std::string(kBusyText));
     const ServerAddress server = SplitServerAddress(address, fullPath);
     if (!server.fault.empty()) return NotSent("HTTP: " + server.fault);

@@ -65,7 +65,7 @@ protected:
 
 private:
     HttpAnswer Request(const char* verb, std::string_view address, std::string_view path, std::string_view body,
-                        const std::string_view* headers);
+                       const std::string_view* headers);
     void Connect(const std::string& host, uint16_t port);
     void SetRequestTimeouts();
 

@@ -219,7 +219,6 @@ TEST_F(LiveServer, TheOutcomeSaysWhetherThePageWentOutAndItsAnswerCame) {
     }
 }
 
-
 // An answer is taken up to its limit and refused beyond it.
 TEST_F(LiveServer, AnswerBeyondTheLimitIsRefused) {
     const std::string page = "/jsphp/getserverdatetime.php";
