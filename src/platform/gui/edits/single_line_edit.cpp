@@ -3,6 +3,7 @@
 #include "platform/gui/clipboard.h"
 #include "platform/runtime/field_spec.h"
 #include "platform/runtime/national_format.h"
+#include "platform/runtime/services.h"
 
 namespace brinsolate {
 
@@ -24,15 +25,26 @@ Value SINGLELINEEDIT::ValueOf(const std::string& text) const {
 }
 
 // While the text still shows the value last taken, that value is answered
-// as it is: a picture may round it or show a number too large as "*".
+// as it is, without reading the text again.
 Value SINGLELINEEDIT::VALUE() const {
     const std::string text = CAPTION();
     return text == TextOf(committed_) ? committed_ : ValueOf(text);
 }
 
+bool SINGLELINEEDIT::RefusedByPicture(const Value& value) const {
+    if (!value.IsNumeric() || picture_.empty() || !IsOverflowText(FormatPicture(value, picture_), picture_))
+        return false;
+    Services().SoundBeep(0xFFFFFFFF);
+    return true;
+}
+
 void SINGLELINEEDIT::VALUE(const Value& value) {
+    if (RefusedByPicture(value)) return;
     if (value.IsNumeric() || value.IsDate() || value.IsString()) kind_ = value.Kind();
-    committed_ = value.IsNil() ? ValueOf(TextOf(value)) : value;
+    // A number is read back from its picture, so that the value is never
+    // more precise than what the user sees (33333.33 in "999,999,999" is 33333).
+    const bool readBack = value.IsNil() || (value.IsNumeric() && !picture_.empty());
+    committed_ = readBack ? ValueOf(TextOf(value)) : value;
     ShowText(TextOf(committed_));
     MODIFIED(false);
 }
