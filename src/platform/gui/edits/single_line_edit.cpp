@@ -96,8 +96,21 @@ void SINGLELINEEDIT::Edit(const Step& step) {
     SELECTION({int(state.start), int(state.end)});
 }
 
+namespace {
+
+bool HeldDown(int key) { return ::GetKeyState(key) < 0; }
+
+}  // namespace
+
 LRESULT SINGLELINEEDIT::DISPATCH(EVENT& e) {
     const UINT message = e.MESSAGE();
+    // Ctrl+A selects the whole text as in the newer Windows edits; the
+    // classic edit control, which the program gets, has no such key.
+    if (message == WM_KEYDOWN && e.WPARAM() == 'A' && HeldDown(VK_CONTROL) && !HeldDown(VK_SHIFT) &&
+        !HeldDown(VK_MENU)) {
+        SELECTION({0, -1});
+        return 0;
+    }
     const auto picture = Template();
     if (!picture || READONLY()) {
         // Overwrite without a picture: the typed character replaces the one after the caret.

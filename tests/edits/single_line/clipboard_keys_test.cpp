@@ -1,0 +1,114 @@
+// Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+V and Ctrl+Z pressed as real keys in the
+// single-line edits of a dialog under the application's key routing, with
+// the clipboard read back after each.
+#include <gtest/gtest.h>
+
+#include "core/system/clipboard.h"
+#include "edits_test_windows.h"
+#include "platform/gui/testing/input_events.h"
+#include "windows/app/app_object.h"
+
+namespace brinsolate::test {
+namespace {
+
+// The program's application object, so the keys take the program's road.
+class ProgramKeys {
+public:
+    ProgramKeys() { SetAppObject_(&app_); }
+    ~ProgramKeys() { SetAppObject_(nullptr); }
+    ProgramKeys(const ProgramKeys&) = delete;
+    ProgramKeys& operator=(const ProgramKeys&) = delete;
+
+private:
+    _APP app_;
+};
+
+ModalScript::Step Ctrl(WORD key) {
+    return [key] { return testing::PressKey(key, true); };
+}
+
+struct Seen {
+    std::string clipboard;
+    std::string text;
+};
+
+TEST(ClipboardKeys, ControlKeysWorkAsInAnyEdit) {
+    const struct {
+        const char* what;
+        const char* picture;
+        Value value;
+        const char* copied;      // on the clipboard after Ctrl+A, Ctrl+C
+        const char* afterCut;    // the edit after Ctrl+X
+        const char* afterPaste;  // the edit after Ctrl+V
+    } cases[] = {
+        {"a text", "", Value("Siti Rahayu"), "Siti Rahayu", "", "Siti Rahayu"},
+        {"a text with a picture", "XXXXXXXX", Value("Budi"), "Budi    ", "        ", "Budi    "},
+        {"a number", "999,999,999", Value(150000), "150.000", "          0", "    150.000"},
+        {"a date", "", Value(D(2024, 4, 4)), "04/04/2024", "  /  /    ", "04/04/2024"},
+    };
+    ProgramKeys program;
+    for (const auto& c : cases) {
+        EDITSDIALOG dialog;
+        ASSERT_TRUE(dialog.Create());
+        _SINGLELINEEDIT& edit = *dialog.first;
+        if (*c.picture) edit.PICTURE(c.picture);
+        edit.VALUE(c.value);
+        VOCLIPBOARDCOPY("old");
+        SELECTION selected{0, 0};
+        const int length = int(edit.CURRENTTEXT().size());
+        Seen copied, cut, pasted;
+        const auto see = [&](Seen& seen) {
+            return [&] {
+                seen = {ClipboardText(), edit.CURRENTTEXT()};
+                return true;
+            };
+        };
+        RunShown(dialog, {FocusFresh(dialog, edit),
+                          [&] {
+                              edit.SELECTION({0, 0});
+                              return true;
+                          },
+                          Ctrl('A'),
+                          [&] {
+                              selected = edit.SELECTION();
+                              return true;
+                          },
+                          Ctrl('C'), see(copied), Ctrl('X'), see(cut), Ctrl('V'), see(pasted)});
+        EXPECT_EQ(selected, (SELECTION{0, length})) << c.what;
+        EXPECT_EQ(copied.clipboard, c.copied) << c.what;
+        EXPECT_EQ(cut.clipboard, c.copied) << c.what;
+        EXPECT_EQ(cut.text, c.afterCut) << c.what;
+        EXPECT_EQ(pasted.text, c.afterPaste) << c.what;
+    }
+}
+
+// Ctrl+Z takes back the last change typed into a text; in an edit laid out
+// by a picture there is nothing to take back (the layout rewrites the text).
+TEST(ClipboardKeys, ControlZUndoesTyping) {
+    ProgramKeys program;
+    EDITSDIALOG dialog;
+    ASSERT_TRUE(dialog.Create());
+    _SINGLELINEEDIT& edit = *dialog.first;
+    edit.VALUE(Value("Siti"));
+    std::string typed, undone;
+    RunShown(dialog, Joined({{FocusFresh(dialog, edit),
+                              [&] {
+                                  edit.SELECTION({4, 4});
+                                  return true;
+                              }},
+                             KeySteps(" r"),
+                             {[&] {
+                                  typed = edit.CURRENTTEXT();
+                                  return true;
+                              },
+                              Ctrl('Z'),
+                              [&] {
+                                  undone = edit.CURRENTTEXT();
+                                  return true;
+                              }}}));
+    EXPECT_EQ(typed, "Siti r");
+    EXPECT_EQ(undone, "Siti");
+}
+
+}  // namespace
+}  // namespace brinsolate::test
