@@ -82,32 +82,47 @@ TEST(ClipboardKeys, ControlKeysWorkAsInAnyEdit) {
     }
 }
 
-// Ctrl+Z takes back the last change typed into a text; in an edit laid out
-// by a picture there is nothing to take back (the layout rewrites the text).
-TEST(ClipboardKeys, ControlZUndoesTyping) {
+// Ctrl+Z takes back the last change typed, a second Ctrl+Z takes back the
+// first, in a plain text and in texts laid out by a picture alike.
+TEST(ClipboardKeys, ControlZUndoesTheLastChange) {
+    const struct {
+        const char* what;
+        const char* picture;
+        Value value;
+        int caret;
+        const char* keys;
+        const char* typed;
+    } cases[] = {
+        {"a text", "", Value("Siti"), 4, " r", "Siti r"},
+        {"a text with a picture", "XXXXXXXX", Value("Budi"), 4, "x", "Budix   "},
+        {"a date", "", Value(D(2024, 4, 4)), 0, "1", "14/04/2024"},
+    };
     ProgramKeys program;
-    EDITSDIALOG dialog;
-    ASSERT_TRUE(dialog.Create());
-    _SINGLELINEEDIT& edit = *dialog.first;
-    edit.VALUE(Value("Siti"));
-    std::string typed, undone;
-    RunShown(dialog, Joined({{FocusFresh(dialog, edit),
-                              [&] {
-                                  edit.SELECTION({4, 4});
-                                  return true;
-                              }},
-                             KeySteps(" r"),
-                             {[&] {
-                                  typed = edit.CURRENTTEXT();
-                                  return true;
-                              },
-                              Ctrl('Z'),
-                              [&] {
-                                  undone = edit.CURRENTTEXT();
-                                  return true;
-                              }}}));
-    EXPECT_EQ(typed, "Siti r");
-    EXPECT_EQ(undone, "Siti");
+    for (const auto& c : cases) {
+        EDITSDIALOG dialog;
+        ASSERT_TRUE(dialog.Create());
+        _SINGLELINEEDIT& edit = *dialog.first;
+        if (*c.picture) edit.PICTURE(c.picture);
+        edit.VALUE(c.value);
+        const std::string before = edit.CURRENTTEXT();
+        std::string typed, undone, redone;
+        const auto keep = [&](std::string& text) {
+            return [&] {
+                text = edit.CURRENTTEXT();
+                return true;
+            };
+        };
+        RunShown(dialog, Joined({{FocusFresh(dialog, edit),
+                                  [&] {
+                                      edit.SELECTION({c.caret, c.caret});
+                                      return true;
+                                  }},
+                                 KeySteps(c.keys),
+                                 {keep(typed), Ctrl('Z'), keep(undone), Ctrl('Z'), keep(redone)}}));
+        EXPECT_EQ(typed, c.typed) << c.what;
+        EXPECT_EQ(undone, before) << c.what;
+        EXPECT_EQ(redone, c.typed) << c.what;
+    }
 }
 
 }  // namespace

@@ -67,8 +67,12 @@ void SINGLELINEEDIT::PICTURE(const std::string& picture) {
     ShowText(TextOf(committed_));
 }
 
+// A text set from outside ends what typing could take back, as WM_SETTEXT
+// empties the Windows edit's undo.
 void SINGLELINEEDIT::ShowText(const std::string& text) {
-    if (text != CAPTION()) CAPTION(text);
+    if (text == CAPTION()) return;
+    undo_.reset();
+    CAPTION(text);
 }
 
 void SINGLELINEEDIT::Commit() {
@@ -84,16 +88,36 @@ void SINGLELINEEDIT::FOCUSCHANGE(FOCUSCHANGEEVENT& e) {
     if (!e.GOTFOCUS()) Commit();
 }
 
-template <class Step>
-void SINGLELINEEDIT::Edit(const Step& step) {
+EditState SINGLELINEEDIT::CurrentState() const {
     const class SELECTION selection = SELECTION();
-    EditState state{CAPTION(), size_t(selection.START()), size_t(selection.FINISH())};
-    step(state);
+    return {CAPTION(), size_t(selection.START()), size_t(selection.FINISH())};
+}
+
+void SINGLELINEEDIT::ShowState(const EditState& state) {
     if (state.text != CAPTION()) {
         CAPTION(state.text);
         MODIFIED(true);
     }
     SELECTION({int(state.start), int(state.end)});
+}
+
+template <class Step>
+void SINGLELINEEDIT::Edit(const Step& step) {
+    const EditState before = CurrentState();
+    EditState state = before;
+    step(state);
+    if (state.text != before.text) undo_ = before;
+    ShowState(state);
+}
+
+// As the Windows edit does: the last change is taken back, and taking it
+// back is itself the change a second undo takes back.
+bool SINGLELINEEDIT::Undo() {
+    if (!undo_) return false;
+    const EditState now = CurrentState();
+    ShowState(*undo_);
+    undo_ = now;
+    return true;
 }
 
 namespace {
@@ -129,7 +153,7 @@ LRESULT SINGLELINEEDIT::DISPATCH(EVENT& e) {
             if (c == '\b') Edit([&](EditState& s) { picture->EraseBack(s, overwrite); });
             else if (c == 0x16) ::SendMessageA(HANDLE(), WM_PASTE, 0, 0);  // Ctrl+V
             else if (c == 0x18) ::SendMessageA(HANDLE(), WM_CUT, 0, 0);    // Ctrl+X
-            else if (c == 0x1A) return 0;                                  // Ctrl+Z: no undo of a layout
+            else if (c == 0x1A) Undo();                                    // Ctrl+Z
             else if (static_cast<unsigned char>(c) < ' ') return EDIT::DISPATCH(e);
             else {
                 bool typed = true;
@@ -154,7 +178,9 @@ LRESULT SINGLELINEEDIT::DISPATCH(EVENT& e) {
             return 0;
         }
         case WM_UNDO:
-        case EM_UNDO: return 0;
+        case EM_UNDO: return Undo();
+        case EM_CANUNDO: return undo_.has_value();
+        case EM_EMPTYUNDOBUFFER: undo_.reset(); return 0;
         default: break;
     }
     return EDIT::DISPATCH(e);

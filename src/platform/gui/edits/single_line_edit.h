@@ -79,15 +79,21 @@ private:
     int overwrite_ = 1;
     bool valueChanged_ = false;
     Value committed_;
+    std::optional<EditState> undo_;
 
     bool IsNumeric() const { return kind_ == ValueKind::LONG || kind_ == ValueKind::FLOAT; }
     std::optional<EditTemplate> Template() const;
     std::string TextOf(const Value& value) const;
     Value ValueOf(const std::string& text) const;
     void ShowText(const std::string& text);
-    // Applies one editing step to the text and selection and shows the result.
+    EditState CurrentState() const;
+    void ShowState(const EditState& state);
+    // Applies one editing step to the text and selection and shows the
+    // result; the state before it is what Ctrl+Z brings back.
     template <class Step>
     void Edit(const Step& step);
+    // Ctrl+Z, WM_UNDO and EM_UNDO: FALSE when there is nothing to take back.
+    bool Undo();
     void Commit();
 };
 
