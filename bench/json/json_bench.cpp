@@ -173,10 +173,11 @@ void PrintPeakMemory() {
         std::printf("peak memory: a process could not be measured\n");
         return;
     }
-    std::printf("peak memory of a process that builds, reads and writes the page: ours %.1f MiB, RapidJSON %.1f MiB; "
-                "ratio %.2f (the page text alone: %.1f MiB; above it %.2f)\n",
-                ours / 1024.0, peer / 1024.0, double(ours) / double(peer), text / 1024.0,
-                double(ours - text) / double(peer - text));
+    std::printf(
+        "peak memory of a process that builds, reads and writes the page: ours %.1f MiB, RapidJSON %.1f MiB; "
+        "ratio %.2f (the page text alone: %.1f MiB; above it %.2f)\n",
+        ours / 1024.0, peer / 1024.0, double(ours) / double(peer), text / 1024.0,
+        double(ours - text) / double(peer - text));
 }
 
 std::string SizeText(std::size_t bytes) {

@@ -11,9 +11,9 @@
 namespace brinsolate::bench {
 
 struct TreeDigest {
-    std::uint64_t values = 0;       // every value, containers included
-    std::uint64_t textBytes = 0;    // the bytes of the strings and the keys
-    double numberSum = 0;           // the numbers added up in document order
+    std::uint64_t values = 0;     // every value, containers included
+    std::uint64_t textBytes = 0;  // the bytes of the strings and the keys
+    double numberSum = 0;         // the numbers added up in document order
     std::uint64_t logicTrue = 0;
 
     // Equal counts, and sums equal to the last bits a double sum may differ by.

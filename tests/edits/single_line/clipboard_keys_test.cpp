@@ -27,6 +27,21 @@ ModalScript::Step Ctrl(WORD key) {
     return [key] { return testing::PressKey(key, true); };
 }
 
+// The dialog's first edit, laid out by `picture` (none for "") and holding `value`.
+_SINGLELINEEDIT& Holding(EDITSDIALOG& dialog, const char* picture, const Value& value) {
+    _SINGLELINEEDIT& edit = *dialog.first;
+    if (*picture) edit.PICTURE(picture);
+    edit.VALUE(value);
+    return edit;
+}
+
+ModalScript::Step Select(_SINGLELINEEDIT& edit, int start, int end) {
+    return [&edit, start, end] {
+        edit.SELECTION({start, end});
+        return true;
+    };
+}
+
 struct Seen {
     std::string clipboard;
     std::string text;
@@ -50,9 +65,7 @@ TEST(ClipboardKeys, ControlKeysWorkAsInAnyEdit) {
     for (const auto& c : cases) {
         EDITSDIALOG dialog;
         ASSERT_TRUE(dialog.Create());
-        _SINGLELINEEDIT& edit = *dialog.first;
-        if (*c.picture) edit.PICTURE(c.picture);
-        edit.VALUE(c.value);
+        _SINGLELINEEDIT& edit = Holding(dialog, c.picture, c.value);
         VOCLIPBOARDCOPY("old");
         SELECTION selected{0, 0};
         const int length = int(edit.CURRENTTEXT().size());
@@ -63,12 +76,7 @@ TEST(ClipboardKeys, ControlKeysWorkAsInAnyEdit) {
                 return true;
             };
         };
-        RunShown(dialog, {FocusFresh(dialog, edit),
-                          [&] {
-                              edit.SELECTION({0, 0});
-                              return true;
-                          },
-                          Ctrl('A'),
+        RunShown(dialog, {FocusFresh(dialog, edit), Select(edit, 0, 0), Ctrl('A'),
                           [&] {
                               selected = edit.SELECTION();
                               return true;
@@ -101,9 +109,7 @@ TEST(ClipboardKeys, ControlZUndoesTheLastChange) {
     for (const auto& c : cases) {
         EDITSDIALOG dialog;
         ASSERT_TRUE(dialog.Create());
-        _SINGLELINEEDIT& edit = *dialog.first;
-        if (*c.picture) edit.PICTURE(c.picture);
-        edit.VALUE(c.value);
+        _SINGLELINEEDIT& edit = Holding(dialog, c.picture, c.value);
         const std::string before = edit.CURRENTTEXT();
         std::string typed, undone, redone;
         const auto keep = [&](std::string& text) {
@@ -112,11 +118,7 @@ TEST(ClipboardKeys, ControlZUndoesTheLastChange) {
                 return true;
             };
         };
-        RunShown(dialog, Joined({{FocusFresh(dialog, edit),
-                                  [&] {
-                                      edit.SELECTION({c.caret, c.caret});
-                                      return true;
-                                  }},
+        RunShown(dialog, Joined({{FocusFresh(dialog, edit), Select(edit, c.caret, c.caret)},
                                  KeySteps(c.keys),
                                  {keep(typed), Ctrl('Z'), keep(undone), Ctrl('Z'), keep(redone)}}));
         EXPECT_EQ(typed, c.typed) << c.what;

@@ -44,13 +44,13 @@ TEST(NumericKeys, KeysTypedIntoAnAmountStartingFromFive) {
         // Cut leaves 0; paste takes the clipboard's number.
         {"999,999.99", false, nullptr, "12X", "      0,00", 0},
         {"999,999.99", false, "1.234,5", "V", "  1.234,50", 0},
-        {"999,999.99", false, "Rp 1.234.567", "V", "      5,00", 1},  // too large to show: refused whole
+        {"999,999.99", false, "Rp 1.234.567", "V", "      5,00", 1},     // too large to show: refused whole
         {"999,999,999", false, "1.500.000.000", "V", "          5", 1},  // ten digits for nine places
         {"999,999,999", false, "999.999.999", "V", "999.999.999", 0},
         {"999,999,999", false, "12,5", "V", "         13", 0},  // rounded to the picture's places
         {"999,999.99", false, "0,125", "V", "      0,13", 0},
-        {"999,999.99", false, "abc", "V", "      5,00", 1},           // no number: unchanged
-        {"999,999.99", false, "-7", "V", "      5,00", 1},            // no negatives here
+        {"999,999.99", false, "abc", "V", "      5,00", 1},  // no number: unchanged
+        {"999,999.99", false, "-7", "V", "      5,00", 1},   // no negatives here
         {"999,999.99", true, "-7", "V", "     -7,00", 0},
     };
     RecordingServices seam;

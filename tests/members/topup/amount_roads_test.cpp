@@ -48,7 +48,8 @@ TEST_F(TopUpAmountRoads, TheAmountShownIsTheAmountBookedAndPrinted) {
     };
     const auto calculated = [&](const std::string& keys) {
         return [&, keys](WINTOPUP& dialog) {
-            std::vector<Step> steps{amountHasFocus(dialog), [] { return testing::PressKey('C'); }, [] {
+            std::vector<Step> steps{amountHasFocus(dialog), [] { return testing::PressKey('C'); },
+                                    [] {
                                         HWND calculator = nullptr;
                                         return ActiveTitled("Calculator", calculator)();
                                     }};
@@ -72,7 +73,8 @@ TEST_F(TopUpAmountRoads, TheAmountShownIsTheAmountBookedAndPrinted) {
                                       }};
          },
          "     12.346", 0},
-        {"pasted beyond the picture", [&](WINTOPUP& dialog) {
+        {"pasted beyond the picture",
+         [&](WINTOPUP& dialog) {
              return Then(typed("4000")(dialog), {[] {
                              VOCLIPBOARDCOPY("1.500.000.000");
                              return testing::PressKey('V', true);
