@@ -1,10 +1,10 @@
 #include "platform/tables/dbf_file.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
 
+#include "platform/tables/os_error.h"
 #include "platform/tables/table_error.h"
 
 #ifndef _WIN32
@@ -53,11 +53,11 @@ void DbfFile::Create(const std::string& path, const std::vector<FieldDef>& field
     std::string bytes = EncodeHeader(header);
     bytes += kEndMark;
     std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) throw TableError(TableErrorCode::CreateFailed, "Cannot create " + path, path, errno);
+    if (!f) throw TableError(TableErrorCode::CreateFailed, "Cannot create " + path, path, LastOsError());
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     const int closed = std::fclose(f);
     if (!written || closed != 0) {
-        const int err = errno;
+        const int err = LastOsError();
         std::remove(path.c_str());
         throw TableError(TableErrorCode::CreateFailed, "Cannot write " + path, path, err);
     }
@@ -65,7 +65,7 @@ void DbfFile::Create(const std::string& path, const std::vector<FieldDef>& field
 
 DbfFile::DbfFile(const std::string& path, bool readOnly) : path_(path), readOnly_(readOnly) {
     file_ = std::fopen(path.c_str(), readOnly ? "rb" : "r+b");
-    if (!file_) throw TableError(TableErrorCode::OpenFailed, "Cannot open " + path, path, errno);
+    if (!file_) throw TableError(TableErrorCode::OpenFailed, "Cannot open " + path, path, LastOsError());
     try {
         std::string head(32, '\0');
         if (std::fread(head.data(), 1, 32, file_) != 32)
@@ -75,7 +75,7 @@ DbfFile::DbfFile(const std::string& path, bool readOnly) : path_(path), readOnly
             throw TableError(TableErrorCode::CorruptTable, "Corrupt table (short header): " + path, path);
         header_ = DecodeHeader(head, path);
         const int64_t size = Seek64(file_, 0, SEEK_END) == 0 ? Tell64(file_) : -1;
-        if (size < 0) throw TableError(TableErrorCode::OpenFailed, "Cannot read " + path, path, errno);
+        if (size < 0) throw TableError(TableErrorCode::OpenFailed, "Cannot read " + path, path, LastOsError());
         // A count beyond the file's end means a damaged table, which only the repair may touch.
         if (uint64_t(size) < Offset(uint64_t(header_.recordCount) + 1))
             throw TableError(TableErrorCode::CorruptTable, "Corrupt table (record count): " + path, path);
@@ -96,7 +96,7 @@ DbfFile::~DbfFile() {
 }
 
 void DbfFile::Fail(const char* what) const {
-    throw TableError(TableErrorCode::WriteFailed, std::string("Cannot ") + what + " " + path_, path_, errno);
+    throw TableError(TableErrorCode::WriteFailed, std::string("Cannot ") + what + " " + path_, path_, LastOsError());
 }
 
 void DbfFile::SeekTo(uint64_t offset, const char* what) {

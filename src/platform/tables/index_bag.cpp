@@ -1,11 +1,11 @@
 #include "platform/tables/index_bag.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
 #include "platform/tables/crc32.h"
+#include "platform/tables/os_error.h"
 #include "platform/tables/table_error.h"
 
 namespace brinsolate::tables {
@@ -63,12 +63,12 @@ private:
 
 std::string ReadWholeFile(const std::string& path) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!f) throw TableError(TableErrorCode::OpenFailed, "Cannot open " + path, path, errno);
+    if (!f) throw TableError(TableErrorCode::OpenFailed, "Cannot open " + path, path, LastOsError());
     std::string bytes;
     char buf[1 << 16];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) bytes.append(buf, n);
-    if (std::ferror(f.get())) throw TableError(TableErrorCode::OpenFailed, "Cannot read " + path, path, errno);
+    if (std::ferror(f.get())) throw TableError(TableErrorCode::OpenFailed, "Cannot read " + path, path, LastOsError());
     return bytes;
 }
 
@@ -165,15 +165,15 @@ void IndexBag::Save(uint32_t recordCount) {
     // A new file renamed over the old one: a kill leaves either bag whole, never a cut one.
     const std::string temp = path_ + ".tmp";
     std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) throw TableError(TableErrorCode::WriteFailed, "Cannot write " + temp, path_, errno);
+    if (!f) throw TableError(TableErrorCode::WriteFailed, "Cannot write " + temp, path_, LastOsError());
     const bool written = std::fwrite(out.data(), 1, out.size(), f) == out.size();
     const bool closed = std::fclose(f) == 0;
-    const int err = errno;
+    const int err = LastOsError();
     std::error_code renamed;
     if (written && closed) std::filesystem::rename(temp, path_, renamed);
     if (!written || !closed || renamed) {
         std::remove(temp.c_str());
-        throw TableError(TableErrorCode::WriteFailed, "Cannot write " + path_, path_, renamed ? renamed.value() : err);
+        throw TableError(TableErrorCode::WriteFailed, "Cannot write " + path_, path_, renamed ? OsErrorOf(renamed) : err);
     }
     onDisk_ = OnDisk::InStep;
     changed_ = false;
@@ -182,10 +182,10 @@ void IndexBag::Save(uint32_t recordCount) {
 void IndexBag::MarkPending() {
     if (onDisk_ != OnDisk::InStep) return;
     std::FILE* f = std::fopen(path_.c_str(), "r+b");
-    if (!f) throw TableError(TableErrorCode::WriteFailed, "Cannot write " + path_, path_, errno);
+    if (!f) throw TableError(TableErrorCode::WriteFailed, "Cannot write " + path_, path_, LastOsError());
     const bool written = std::fseek(f, kStateOffset, SEEK_SET) == 0 && std::fputc(kPending, f) != EOF;
     if (std::fclose(f) != 0 || !written)
-        throw TableError(TableErrorCode::WriteFailed, "Cannot write " + path_, path_, errno);
+        throw TableError(TableErrorCode::WriteFailed, "Cannot write " + path_, path_, LastOsError());
     onDisk_ = OnDisk::Pending;
 }
 

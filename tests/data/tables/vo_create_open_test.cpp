@@ -74,6 +74,10 @@ TEST_F(VoCreate, RefusesNamesAndFieldsItCannotCreate) {
     EXPECT_EQ(Box(0).rfind("[VOCreate:lRetCode] Failed creating file : " + Path("MEMO.DBF") + " !\r\nDOS Error: ", 0),
               0u)
         << Box(0);
+    seam_.messageBoxes.clear();
+    EXPECT_FALSE(VOCREATE(nullptr, Path("NOFOLDER\\R_PAYTOP.DBF"), Kontro())) << "a folder that does not exist";
+    EXPECT_EQ(Box(0), "[VOCreate:lRetCode] Failed creating file : " + Path("NOFOLDER\\R_PAYTOP.DBF") +
+                          " !\r\nDOS Error: File not found");
 }
 
 using VoOpen = TableFunctionsTest;
