@@ -92,6 +92,26 @@ TEST_F(VoRecords, AppendThatKeepsFailingGivesUpAfterItsTries) {
     EXPECT_EQ(CurrentTable()->LockList(), (std::vector<uint32_t>{1}));
 }
 
+// Another program's append between the tries: the new record is not the one the caller counted on.
+TEST_F(VoRecords, AppendThatLandsElsewhereIsABoxAndFalse) {
+    ASSERT_TRUE(VOCREATE(nullptr, Path("KAS.DBF"), Array{Field("ID", "N", 5, 0)}));
+    ASSERT_TRUE(VOOPEN("KAS.DBF", "A", Array(), dir_, true));
+    ASSERT_TRUE(VOOPEN("KAS.DBF", "B", Array(), dir_, true));
+    ASSERT_TRUE(CurrentTable()->LockFile());
+    TableAreas().Select("A");
+    seam_.messageBoxScript.push_back([](const MessageBoxRequest&) {
+        tables::WorkArea& b = *TableAreas().Find("B");
+        b.Append(true);
+        b.UnlockAll();
+        return 1;
+    });
+    EXPECT_FALSE(VOAPPEND(nullptr, false, true));
+    ASSERT_EQ(Boxes(), 2u);
+    EXPECT_EQ(Box(1), "System failed adding new record to file A.DBF !\r\nThe new record #2 is not the next one or "
+                      "not blank");
+    EXPECT_EQ(CurrentTable()->LastRec(), 2u);
+}
+
 TEST_F(VoRecords, GotoChecksTheRecordAndGivesUpAfterItsTries) {
     OpenMembers();
     EXPECT_TRUE(VOGOTO(2, false));
