@@ -6,6 +6,7 @@
 
 #include "platform/tables/crc32.h"
 #include "platform/tables/os_error.h"
+#include "platform/tables/process_id.h"
 #include "platform/tables/table_error.h"
 
 namespace brinsolate::tables {
@@ -135,10 +136,10 @@ std::unique_ptr<IndexBag> IndexBag::Load(const std::string& path, const std::vec
     return bag;
 }
 
-void IndexBag::Save(uint32_t recordCount) {
+std::string IndexBag::Encode(const std::vector<const IndexTag*>& tags, uint32_t recordCount) {
     std::string defs;
-    PutU32(defs, uint32_t(tags_.size()));
-    for (const auto& tag : tags_) {
+    PutU32(defs, uint32_t(tags.size()));
+    for (const IndexTag* tag : tags) {
         const TagDefinition& d = tag->Definition();
         PutText(defs, d.name);
         PutText(defs, d.key);
@@ -147,7 +148,7 @@ void IndexBag::Save(uint32_t recordCount) {
     }
     std::string keys;
     PutU32(keys, recordCount);
-    for (const auto& tag : tags_) {
+    for (const IndexTag* tag : tags) {
         const KeyList& list = tag->Keys();
         PutU32(keys, uint32_t(list.Size()));
         for (auto p = list.Begin(); p != list.End(); p = list.Next(p)) {
@@ -162,8 +163,16 @@ void IndexBag::Save(uint32_t recordCount) {
         out += *section;
         PutU32(out, Crc32(*section));
     }
+    return out;
+}
+
+std::string IndexBag::WriterTempPath(const std::string& bagPath) {
+    return bagPath + "." + std::to_string(ProcessId()) + ".tmp";
+}
+
+void IndexBag::Write(const std::string& out) {
     // A new file renamed over the old one: a kill leaves either bag whole, never a cut one.
-    const std::string temp = path_ + ".tmp";
+    const std::string temp = WriterTempPath(path_);
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) throw TableError(TableErrorCode::WriteFailed, "Cannot write " + temp, path_, LastOsError());
     const bool written = std::fwrite(out.data(), 1, out.size(), f) == out.size();
@@ -177,6 +186,27 @@ void IndexBag::Save(uint32_t recordCount) {
     }
     onDisk_ = OnDisk::InStep;
     changed_ = false;
+}
+
+void IndexBag::Save(uint32_t recordCount) {
+    std::vector<const IndexTag*> tags;
+    for (const auto& tag : tags_) tags.push_back(tag.get());
+    Write(Encode(tags, recordCount));
+}
+
+IndexTag& IndexBag::PutAndSave(std::unique_ptr<IndexTag> tag, uint32_t recordCount) {
+    std::vector<const IndexTag*> tags;
+    bool replaces = false;
+    for (const auto& existing : tags_) {
+        const bool same = existing->Definition().name == tag->Definition().name;
+        tags.push_back(same ? tag.get() : existing.get());
+        replaces = replaces || same;
+    }
+    if (!replaces) tags.push_back(tag.get());
+    Write(Encode(tags, recordCount));
+    IndexTag& placed = Put(std::move(tag));
+    changed_ = false;
+    return placed;
 }
 
 void IndexBag::MarkPending() {

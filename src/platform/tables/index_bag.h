@@ -30,6 +30,11 @@ public:
                                           const RecordView& blank, uint32_t recordCount);
     // Replaces the file with the tags and their keys, in step with the table. Throws TableError(WriteFailed).
     void Save(uint32_t recordCount);
+    // Saves the bag with the tag added (or in place of the one of its name)
+    // and only then puts it in, so a bag that cannot be written keeps its old tags.
+    IndexTag& PutAndSave(std::unique_ptr<IndexTag> tag, uint32_t recordCount);
+    // "<bag>.<process id>.tmp": two programs saving the same bag never write one temporary file.
+    static std::string WriterTempPath(const std::string& bagPath);
     // Marks the bag on disk pending when it is in step, before the table changes. Throws TableError(WriteFailed).
     void MarkPending();
     // Loaded from a pending bag: the keys are to be built from the table.
@@ -46,6 +51,10 @@ public:
 
 private:
     enum class OnDisk { Nothing, InStep, Pending };
+
+    // The bag's bytes with these tags; replaces the file with them.
+    static std::string Encode(const std::vector<const IndexTag*>& tags, uint32_t recordCount);
+    void Write(const std::string& bytes);
 
     std::string path_;
     std::vector<std::unique_ptr<IndexTag>> tags_;

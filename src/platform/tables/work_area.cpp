@@ -255,20 +255,21 @@ bool WorkArea::CreateOrder(const std::string& bagPath, const TagDefinition& defi
     if (!table_->Build(*tag, progress.every, progress.step)) return false;
     const size_t bagsBefore = table_->BagCount();
     IndexBag& bag = table_->BagForNewTag(bagPath);
-    IndexTag& placed = bag.Put(std::move(tag));
+    IndexTag* placed = nullptr;
     try {
         table_->Flush();  // the table first: a bag must never count records its table does not have yet
+        // The tag joins the bag once the bag is written, or the table's close would fail on it again.
+        placed = &bag.PutAndSave(std::move(tag), table_->File().RecordCount());
     } catch (const TableError&) {
-        // A bag this call brought in whose file cannot be written is forgotten
-        // with its order, or the table's close would fail on it again.
+        // A bag this call brought in whose file cannot be written is forgotten.
         if (table_->BagCount() > bagsBefore) table_->DropBag(bag);
         throw;
     }
     AddBag(bag);
-    if (std::none_of(orders_.begin(), orders_.end(), [&](const OrderRef& o) { return o.tag == &placed; }))
-        orders_.push_back({&bag, &placed});
+    if (std::none_of(orders_.begin(), orders_.end(), [&](const OrderRef& o) { return o.tag == placed; }))
+        orders_.push_back({&bag, placed});
     for (size_t i = 0; i < orders_.size(); ++i)
-        if (orders_[i].tag == &placed) order_ = int(i + 1);
+        if (orders_[i].tag == placed) order_ = int(i + 1);
     GoTop();
     return true;
 }

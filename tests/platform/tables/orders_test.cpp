@@ -1,6 +1,7 @@
 // Orders: building, keeping them up to date, seeking, key values and positions.
 #include <algorithm>
 
+#include "platform/tables/index_bag.h"
 #include "platform/tables/table_error.h"
 #include "table_fixture.h"
 
@@ -201,6 +202,24 @@ TEST_F(Orders, AnOrderWhoseNewBagCannotBeWrittenIsForgotten) {
     WorkArea& u = areas_.Use(PathOf("MEMBER.DBF"), "", false, false);
     EXPECT_EQ(u.OrderCount(), 1);
     EXPECT_EQ(u.LastRec(), 6u);
+}
+
+// The bag is there but cannot be replaced now (its temporary file is taken): the new order is not kept.
+TEST_F(Orders, AnOrderWhoseBagCannotBeRewrittenIsForgotten) {
+    WorkArea& t = Members();
+    Create(t, "ID", "ID");
+    std::filesystem::create_directory(IndexBag::WriterTempPath(Bag()));
+    EXPECT_THROW(t.CreateOrder(Bag(), {"NAMA", "NAMA", "", false}), TableError);
+    EXPECT_EQ(t.OrderCount(), 1);
+    EXPECT_THROW(t.CreateOrder(Bag(), {"ID", "NAMA", "", false}), TableError) << "a tag replaced in place";
+    t.SetOrder(1);
+    EXPECT_EQ(Walk(t), (std::vector<uint32_t>{2, 3, 5, 1, 4})) << "the old ID order stays";
+    std::filesystem::remove(IndexBag::WriterTempPath(Bag()));
+    EXPECT_NO_THROW(areas_.Close(t.Number())) << "the failed tags are not written again at close";
+    WorkArea& u = areas_.Use(PathOf("MEMBER.DBF"), "", false, false);
+    u.OrdListAdd(Bag());
+    EXPECT_EQ(u.OrderCount(), 1);
+    EXPECT_EQ(Walk(u), (std::vector<uint32_t>{2, 3, 5, 1, 4}));
 }
 
 TEST_F(Orders, BagIsKeptOpenedWithItsTableAndRebuilt) {
