@@ -176,11 +176,12 @@ DbfHeader DecodeHeader(std::string_view bytes, const std::string& path) {
 
 void EncodeField(const FieldDef& field, const FieldValue& value, char* out) {
     const size_t width = size_t(field.length);
-    std::memset(out, ' ', width);
+    // Each case checks the value before it writes: a refused value leaves the field as it was.
     switch (field.type) {
         case 'C': {
             const auto* text = std::get_if<std::string>(&value);
             if (!text) WrongType(field);
+            std::memset(out, ' ', width);
             std::memcpy(out, text->data(), std::min(width, text->size()));
             return;
         }
@@ -195,6 +196,7 @@ void EncodeField(const FieldDef& field, const FieldValue& value, char* out) {
             if (ec != std::errc() || text.size() > width)
                 throw TableError(TableErrorCode::DataWidth, "Data width error in field " + field.name);
             if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);  // no "-0.00"
+            std::memset(out, ' ', width - text.size());
             std::memcpy(out + width - text.size(), text.data(), text.size());
             return;
         }
@@ -207,6 +209,7 @@ void EncodeField(const FieldDef& field, const FieldValue& value, char* out) {
         case 'L': {
             const auto* logic = std::get_if<bool>(&value);
             if (!logic) WrongType(field);
+            std::memset(out, ' ', width);
             out[0] = *logic ? 'T' : 'F';
             return;
         }

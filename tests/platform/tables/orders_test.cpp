@@ -190,6 +190,45 @@ TEST_F(Orders, BadKeysAndSeeksAreErrors) {
     EXPECT_THROW(t.Seek(std::string("10"), false, false), TableError) << "a text in a numeric order";
 }
 
+// Found only at the first append, a FOR that is not logical failed that append half done.
+TEST_F(Orders, ConditionThatIsNotLogicalIsRefusedOnAnEmptyTable) {
+    WorkArea& t = CreateAndOpen("KAS", {{"ID", 'N', 6, 0}, {"NAMA", 'C', 10, 0}});
+    t.Commit();
+    const std::string table = ReadBytes("KAS.DBF");
+    for (const char* condition : {"NAMA", "ID + 1", "UPPER(NAMA)"}) {
+        try {
+            t.CreateOrder(PathOf("KAS.CDX"), {"ID", "ID", condition, false});
+            ADD_FAILURE() << condition << ": created";
+        } catch (const TableError& e) {
+            EXPECT_EQ(e.Code(), TableErrorCode::BadExpression) << condition << ": " << e.what();
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(PathOf("KAS.CDX")));
+    EXPECT_EQ(ReadBytes("KAS.DBF"), table);
+    ASSERT_TRUE(t.CreateOrder(PathOf("KAS.CDX"), {"ID", "ID", "ID > 0 .AND. .NOT. EMPTY(NAMA)", false}));
+    t.Append(false);
+    t.Put(1, 7.0);
+    t.Put(2, std::string("ANI"));
+    EXPECT_NO_THROW(t.Commit());
+    EXPECT_EQ(t.KeyCount(), 1u);
+}
+
+// A number too wide for its field is refused and leaves the field as it was, so the record keeps its place.
+TEST_F(Orders, NumberTooWideForItsFieldLeavesTheRecordWhereItsKeySaysItIs) {
+    WorkArea& t = CreateAndOpen("KAS", {{"ID", 'N', 10, 0}, {"NAMA", 'C', 10, 0}});
+    for (double id : {50.0, 10.0, 40.0, 20.0, 30.0}) {
+        t.Append(false);
+        t.Put(1, id);
+    }
+    ASSERT_TRUE(t.CreateOrder(PathOf("KAS.CDX"), {"ID", "ID", "", false}));
+    t.GoTo(3);
+    EXPECT_THROW(t.Put(1, 999999999999.0), TableError);
+    t.Put(2, std::string("CHANGED"));
+    EXPECT_EQ(std::get<double>(t.Get(1)), 40.0);
+    EXPECT_EQ(Walk(t), (std::vector<uint32_t>{2, 4, 5, 3, 1}));
+    EXPECT_EQ(WalkBack(t), (std::vector<uint32_t>{1, 3, 5, 4, 2}));
+}
+
 TEST_F(Orders, AnOrderWhoseNewBagCannotBeWrittenIsForgotten) {
     WorkArea& t = Members();
     Create(t, "ID", "ID");
