@@ -4,6 +4,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/tables/file_seek.h"
+#include "platform/tables/memo_file.h"
 #include "platform/tables/os_error.h"
 #include "platform/tables/table_error.h"
 
@@ -16,22 +18,6 @@ namespace {
 
 constexpr size_t kPendingLimit = 1 << 20;  // write appended records in blocks of about 1 MiB
 
-// fseek and ftell take a long, which is 32 bits on Windows.
-int Seek64(std::FILE* f, uint64_t offset, int origin) {
-#ifdef _WIN32
-    return _fseeki64(f, int64_t(offset), origin);
-#else
-    return fseeko(f, off_t(offset), origin);
-#endif
-}
-int64_t Tell64(std::FILE* f) {
-#ifdef _WIN32
-    return _ftelli64(f);
-#else
-    return ftello(f);
-#endif
-}
-
 void StampToday(DbfHeader& header) {
     const std::time_t now = std::time(nullptr);
     const std::tm* local = std::localtime(&now);
@@ -42,11 +28,17 @@ void StampToday(DbfHeader& header) {
 
 }  // namespace
 
-void DbfFile::Create(const std::string& path, const std::vector<FieldDef>& fields) {
+void DbfFile::Create(const std::string& path, const std::vector<FieldDef>& definitions) {
+    std::vector<FieldDef> fields = definitions;
+    for (FieldDef& f : fields) {
+        f.name = UpperName(f.name);
+        // A memo field holds a block number, whatever length the caller gave it.
+        if (f.type == 'M') f.length = kMemoFieldLength;
+    }
     CheckFieldDefs(fields);
     DbfHeader header;
     header.fields = fields;
-    for (FieldDef& f : header.fields) f.name = UpperName(f.name);
+    if (HasMemo(fields)) header.signature = kSignatureFptMemo;
     header.headerLength = uint16_t(HeaderLengthFor(fields.size()));  // CheckFieldDefs keeps both within 16 bits
     header.recordLength = uint16_t(RecordLengthFor(fields));
     StampToday(header);
@@ -60,6 +52,14 @@ void DbfFile::Create(const std::string& path, const std::vector<FieldDef>& field
         const int err = LastOsError();
         std::remove(path.c_str());
         throw TableError(TableErrorCode::CreateFailed, "Cannot write " + path, path, err);
+    }
+    if (HasMemo(fields)) {
+        try {
+            MemoFile::Create(MemoFile::PathFor(path));
+        } catch (const TableError&) {
+            std::remove(path.c_str());
+            throw;
+        }
     }
 }
 

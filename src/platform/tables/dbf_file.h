@@ -14,7 +14,8 @@ namespace brinsolate::tables {
 
 class DbfFile {
 public:
-    // Creates (replacing) an empty table. Throws TableError(CreateFailed).
+    // Creates (replacing) an empty table, with its empty memo file when it has
+    // memo fields. Throws TableError(CreateFailed).
     static void Create(const std::string& path, const std::vector<FieldDef>& fields);
 
     // Throws TableError(OpenFailed) or (CorruptTable).

@@ -154,7 +154,9 @@ void WorkArea::Skip(int64_t count) {
 
 FieldValue WorkArea::Get(int pos) const {
     const FieldDef& f = Field(pos);
-    return DecodeField(f, std::string_view(Record()).substr(table_->FieldOffset(pos - 1), size_t(f.length)));
+    const std::string_view bytes = std::string_view(Record()).substr(table_->FieldOffset(pos - 1), size_t(f.length));
+    if (f.type == 'M') return table_->Memo().Read(MemoFile::BlockOf(bytes));
+    return DecodeField(f, bytes);
 }
 
 void WorkArea::Put(int pos, const FieldValue& value) {
@@ -164,7 +166,15 @@ void WorkArea::Put(int pos, const FieldValue& value) {
         throw TableError(TableErrorCode::UnlockedRecord,
                          "Record " + std::to_string(recno_) + " of " + alias_ + " is not locked", Path());
     Record();
-    EncodeField(Field(pos), value, buffer_.data() + table_->FieldOffset(pos - 1));
+    char* field = buffer_.data() + table_->FieldOffset(pos - 1);
+    if (Field(pos).type == 'M') {
+        const auto* text = std::get_if<std::string>(&value);
+        if (!text) throw TableError(TableErrorCode::DataType, "Data type error in field " + Field(pos).name, Path());
+        const std::string_view old(field, kMemoFieldLength);
+        MemoFile::PutBlock(table_->Memo().Write(*text, MemoFile::BlockOf(old)), field);
+    } else {
+        EncodeField(Field(pos), value, field);
+    }
     dirty_ = true;
     changed_[size_t(pos - 1)] = true;
 }
