@@ -1,5 +1,6 @@
 #include "platform/tables/dbf_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
@@ -17,6 +18,7 @@ namespace brinsolate::tables {
 namespace {
 
 constexpr size_t kPendingLimit = 1 << 20;  // write appended records in blocks of about 1 MiB
+constexpr size_t kReadAhead = 1 << 16;     // a scan reads records in blocks of about 64 KiB
 
 void StampToday(DbfHeader& header) {
     const std::time_t now = std::time(nullptr);
@@ -103,25 +105,45 @@ void DbfFile::SeekTo(uint64_t offset, const char* what) {
     if (Seek64(file_, offset, SEEK_SET) != 0) Fail(what);
 }
 
+size_t DbfFile::ReadAt(uint64_t offset, char* bytes, size_t count) {
+#ifdef _WIN32
+    SeekTo(offset, "read");
+    return std::fread(bytes, 1, count, file_);
+#else
+    // One call that reads just these bytes: a seek followed by a buffered
+    // read costs two system calls and a 4 KB refill.
+    if (unflushed_) {
+        if (std::fflush(file_) != 0) Fail("flush");
+        unflushed_ = false;
+    }
+    const ssize_t read = ::pread(fileno(file_), bytes, count, off_t(offset));
+    return read < 0 ? 0 : size_t(read);
+#endif
+}
+
 void DbfFile::Read(uint32_t recno, char* record) {
     const size_t length = header_.recordLength;
     if (recno > onDisk_) {
         std::memcpy(record, pending_.data() + size_t(recno - onDisk_ - 1) * length, length);
         return;
     }
-#ifdef _WIN32
-    SeekTo(Offset(recno), "read");
-    if (std::fread(record, 1, length, file_) != length) Fail("read");
-#else
-    // One call that reads just the record: a seek followed by a buffered
-    // read costs two system calls and a 4 KB refill, and keyed seeks jump
-    // around the file.
-    if (unflushed_) {
-        if (std::fflush(file_) != 0) Fail("flush");
-        unflushed_ = false;
+    const bool following = recno == lastRead_ + 1;
+    lastRead_ = recno;
+    const uint64_t aheadCount = ahead_.size() / length;
+    if (aheadFirst_ != 0 && recno >= aheadFirst_ && recno - aheadFirst_ < aheadCount) {
+        std::memcpy(record, ahead_.data() + size_t(recno - aheadFirst_) * length, length);
+        return;
     }
-    if (::pread(fileno(file_), record, length, off_t(Offset(recno))) != ssize_t(length)) Fail("read");
-#endif
+    if (!following) {
+        if (ReadAt(Offset(recno), record, length) != length) Fail("read");
+        return;
+    }
+    const uint32_t count = uint32_t(std::min<uint64_t>(std::max<size_t>(1, kReadAhead / length), onDisk_ - recno + 1));
+    ahead_.resize(size_t(count) * length);
+    aheadFirst_ = 0;
+    if (ReadAt(Offset(recno), ahead_.data(), ahead_.size()) != ahead_.size()) Fail("read");
+    aheadFirst_ = recno;
+    std::memcpy(record, ahead_.data(), length);
 }
 
 void DbfFile::Write(uint32_t recno, const char* record) {
@@ -130,6 +152,8 @@ void DbfFile::Write(uint32_t recno, const char* record) {
         std::memcpy(pending_.data() + size_t(recno - onDisk_ - 1) * length, record, length);
         return;
     }
+    if (aheadFirst_ != 0 && recno >= aheadFirst_ && recno - aheadFirst_ < ahead_.size() / length)
+        std::memcpy(ahead_.data() + size_t(recno - aheadFirst_) * length, record, length);
     SeekTo(Offset(recno), "write");
     unflushed_ = true;
     if (std::fwrite(record, 1, length, file_) != length) Fail("write");
