@@ -261,6 +261,28 @@ TEST_F(Orders, AnOrderWhoseBagCannotBeRewrittenIsForgotten) {
     EXPECT_EQ(Walk(u), (std::vector<uint32_t>{2, 3, 5, 1, 4}));
 }
 
+// A commit writes the changed keys of a pending bag in place and marks it in step last: a kill in
+// between leaves a pending bag cut anywhere after its definitions, which opens and is built anew.
+TEST_F(Orders, PendingBagCutInItsKeysIsRebuiltFromItsDefinitions) {
+    {
+        WorkArea& t = Members();
+        Create(t, "ID", "ID");
+        Create(t, "NAMA", "NAMA", "AKTIF");
+        areas_.CloseAll();
+    }
+    std::string bag = ReadBytes("MEMBER.CDX");
+    bag[7] = 2;  // pending
+    WriteBytes("MEMBER.CDX", bag.substr(0, bag.size() - 20));
+    WorkArea& t = areas_.Use(PathOf("MEMBER.DBF"), "", false, false);
+    ASSERT_EQ(t.OrderCount(), 2);
+    t.SetOrder("NAMA");
+    EXPECT_EQ(Walk(t), (std::vector<uint32_t>{4, 3, 1}));
+    t.SetOrder("ID");
+    EXPECT_EQ(Walk(t), (std::vector<uint32_t>{2, 3, 5, 1, 4}));
+    areas_.CloseAll();
+    EXPECT_EQ(ReadBytes("MEMBER.CDX")[7], 1) << "saved whole and in step at the close";
+}
+
 TEST_F(Orders, BagIsKeptOpenedWithItsTableAndRebuilt) {
     {
         WorkArea& t = Members();
