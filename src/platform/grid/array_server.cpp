@@ -32,6 +32,9 @@ BARRAYSERVER::BARRAYSERVER(const Array& structure, const Value& rows, const Valu
                               def[2].AsLong(), def.Size() > 3 ? def[3].AsLong() : 0});
         }
         tables::CheckFieldDefs(fields);
+        // A memo's text lives in a table's memo file, which rows held in memory have not.
+        if (tables::HasMemo(fields))
+            throw tables::TableError(tables::TableErrorCode::DataType, "Memo fields need a table's memo file");
         fields_ = std::move(fields);
     } catch (const tables::TableError& failure) {
         RaiseArrayServerError(failure, "Init");
