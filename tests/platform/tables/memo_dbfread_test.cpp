@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "command_output.h"
 #include "table_fixture.h"
 
 namespace brinsolate::tables::testing {
@@ -16,15 +17,8 @@ std::vector<std::string> ReadWithDbfread(const std::string& path) {
         "import sys, dbfread\n"
         "for r in dbfread.DBF(sys.argv[1], encoding='latin-1'):\n"
         "    print('%d:%s' % (r['ID'], (r['NOTE'] or '').encode('latin-1').hex()))\n";
-    std::FILE* p = ::popen(("/usr/bin/python3 -c \"" + script + "\" '" + path + "' 2>&1").c_str(), "r");
     std::vector<std::string> lines;
-    if (!p) return lines;
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    ::pclose(p);
-    std::istringstream in(out);
+    std::istringstream in(CommandOutput("/usr/bin/python3 -c \"" + script + "\" '" + path + "'"));
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
