@@ -1,8 +1,14 @@
-// 64-bit positions in C streams: fseek and ftell take a long, which is 32 bits on Windows.
+// 64-bit positions and sizes of C streams: fseek and ftell take a long, which is 32 bits on Windows.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace brinsolate::tables {
 
@@ -19,6 +25,15 @@ inline int64_t Tell64(std::FILE* f) {
     return _ftelli64(f);
 #else
     return ftello(f);
+#endif
+}
+
+// Cuts the stream's file to `size` bytes through its own handle (flush first); 0 when done.
+inline int Truncate64(std::FILE* f, uint64_t size) {
+#ifdef _WIN32
+    return _chsize_s(_fileno(f), int64_t(size));
+#else
+    return ftruncate(fileno(f), off_t(size));
 #endif
 }
 

@@ -211,11 +211,7 @@ void IndexBag::WriteInPlace(const std::string& out, size_t from) {
     if (Seek64(f, from, SEEK_SET) != 0 || std::fwrite(out.data() + from, 1, out.size() - from, f) != out.size() - from ||
         std::fflush(f) != 0)
         WriteFailed(LastOsError());
-    if (out.size() < onDiskBytes_.size()) {
-        std::error_code resized;
-        std::filesystem::resize_file(path_, out.size(), resized);
-        if (resized) WriteFailed(OsErrorOf(resized));
-    }
+    if (out.size() < onDiskBytes_.size() && Truncate64(f, out.size()) != 0) WriteFailed(LastOsError());
     // The state last: until it says in step, a kill leaves a pending bag, rebuilt from its definitions.
     if (Seek64(f, kStateOffset, SEEK_SET) != 0 || std::fputc(kInStep, f) == EOF || std::fflush(f) != 0)
         WriteFailed(LastOsError());
