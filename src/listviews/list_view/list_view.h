@@ -234,6 +234,7 @@ private:
     std::vector<Value> ColumnValues(const LISTVIEWITEM& item) const;
     void ReportTypeMismatches(const char* method, const std::vector<int>& columns);
     void RenumberRows(int from, int to, int shift);
+    void ShowStoredTexts();
     void ReportOwner(Symbol hook, const Args& args);
     void ReportSelection(bool enabledChanged);
     void ReportEmptiness();
