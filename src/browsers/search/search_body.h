@@ -140,10 +140,11 @@ public:
 
     // --- Starting and stopping ----------------------------------------------------------
     // 999 lists every record; another non-zero code goes to the derived
-    // dialog's DATASEARCHEX; 0 or NIL leaves the list empty.
+    // dialog's DATASEARCHEX; 0 or NIL leaves the list empty. A dialog
+    // without a result list searches nothing.
     void DATASEARCH(const Value& nCode = Value(), const Value& uExtra = Value()) {
         WPROCESSID = NextSearchNumber(WPROCESSID);
-        if (Ending()) return;
+        if (Ending() || !this->ODATALISTVIEW) return;
         if (!DATASEARCHPRECHECK()) return;
         SEARCHSTATESTART();
         this->ODATALISTVIEW->DELETEALL();
@@ -328,7 +329,7 @@ public:
     // when descending). A range with an empty date lists nothing: walking
     // from the empty date would seek every day since the year 1.
     void BUTTONCARITANGGAL() {
-        if (Ending() || !OTANGGAL1 || !OTANGGAL2) return;
+        if (Ending() || !OTANGGAL1 || !OTANGGAL2 || !this->ODATALISTVIEW) return;
         WPROCESSID = NextSearchNumber(WPROCESSID);
         if (OSEMUADATA) OSEMUADATA->CHECKED(false);
         const uint16_t walk = WPROCESSID;
