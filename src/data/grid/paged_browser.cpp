@@ -1,6 +1,7 @@
 #include "data/grid/paged_browser.h"
 
 #include "core/json/json_object.h"
+#include "core/private_messages.h"
 #include "data/grid/go_to_page.h"
 #include "edits/fixed_texts/fixed_text_base.h"
 #include "platform/gui/canvas_coordinates.h"
