@@ -188,6 +188,7 @@ void _BBROWSERHTTP::HTTPGOTOPAGE() {
 
 void _BBROWSERHTTP::HTTPLOADDATA() {
     WINDOW* owner = OWNER();
+    loading_ = true;
     // A list that shrank below the current page is asked once more, for its new last page.
     for (int attempt = 0; owner && attempt < 2; ++attempt) {
         const std::shared_ptr<JSONOBJECT> answer = owner->BROWSERHTTPLOADDATA(state_.Request(VISIBLEROWCOUNTEX()));
@@ -200,7 +201,19 @@ void _BBROWSERHTTP::HTTPLOADDATA() {
         }
         break;
     }
+    loading_ = false;
+    if (GridDataServer* data = Data()) state_.pageRows = data->LASTREC();
     REFRESHSTATE();
+}
+
+Value _BBROWSERHTTP::NOTIFY(int code, const Value& description) {
+    const Value answer = _BBROWSER::NOTIFY(code, description);
+    if (code == grid_notify::kFileChange && !loading_ && ODCNAVBAR && !state_.CHTTPADDRESS.empty())
+        if (GridDataServer* data = Data(); data && data->LASTREC() != state_.pageRows) {
+            state_.PageRowsChanged(data->LASTREC());
+            REFRESHSTATE();
+        }
+    return answer;
 }
 
 void _BBROWSERHTTP::REFRESHSTATE() {
