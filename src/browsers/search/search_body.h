@@ -32,6 +32,7 @@
 #include "platform/gui/controls/check_box.h"
 #include "platform/gui/edits/single_line_edit.h"
 #include "windows/window_base/optional_hook.h"
+#include "platform/runtime/held_fill.h"
 #include "platform/runtime/text_case.h"
 
 namespace brinsolate {
@@ -148,6 +149,7 @@ public:
         if (!DATASEARCHPRECHECK()) return;
         SEARCHSTATESTART();
         this->ODATALISTVIEW->DELETEALL();
+        HeldFill held(this->ODATALISTVIEW);
         const long code = nCode.IsNumeric() ? nCode.AsLong() : 0;
         if (code == 999) DATASEARCHALL(WPROCESSID);
         else if (code != 0) DATASEARCHEX(Value(code), uExtra, WPROCESSID);
@@ -335,6 +337,7 @@ public:
         const uint16_t walk = WPROCESSID;
         SEARCHSTATESTART();
         this->ODATALISTVIEW->DELETEALL();
+        HeldFill held(this->ODATALISTVIEW);
         const Value first = OTANGGAL1->VALUE(), last = OTANGGAL2->VALUE();
         if (first.IsDate() && last.IsDate() && !first.AsDate().IsEmpty() && !last.AsDate().IsEmpty()) {
             const Date from = first.AsDate(), to = last.AsDate();

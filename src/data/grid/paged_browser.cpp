@@ -3,6 +3,7 @@
 #include "core/json/json_object.h"
 #include "core/private_messages.h"
 #include "data/grid/go_to_page.h"
+#include "platform/runtime/held_fill.h"
 #include "edits/fixed_texts/fixed_text_base.h"
 #include "platform/gui/canvas_coordinates.h"
 #include "platform/gui/font.h"
@@ -194,7 +195,10 @@ void _BBROWSERHTTP::HTTPLOADDATA() {
         const std::shared_ptr<JSONOBJECT> answer = owner->BROWSERHTTPLOADDATA(state_.Request(VISIBLEROWCOUNTEX()));
         if (!answer) break;
         if (state_.TakeAnswer(*answer) && attempt == 0) continue;
-        if (auto* list = dynamic_cast<PagedListOwner*>(owner)) list->BROWSERHTTPLOADDATAEX(*answer);
+        if (auto* list = dynamic_cast<PagedListOwner*>(owner)) {
+            HeldFill held(dynamic_cast<FillDisplay*>(Data()));
+            list->BROWSERHTTPLOADDATAEX(*answer);
+        }
         if (LSERVERSORT) {
             for (const auto& column : COLUMNLIST()) SetMarker(*column, state_.SortMarker(column->FIELDNAME()));
             REDRAW("CAPTION"_sym);

@@ -87,7 +87,7 @@ bool _LISTVIEW::DELETECOLUMN(const std::shared_ptr<LISTVIEWCOLUMN>& oColumn) {
 // The control's texts of every stored row written again from the store,
 // after a column change moved the texts under other columns.
 void _LISTVIEW::ShowStoredTexts() {
-    RedrawOff quiet(HANDLE(), redrawHeld_);
+    HeldFill held(this);
     for (int i = 1; i <= ITEMCOUNT(); ++i)
         if (const auto row = GETITEMATTRIBUTES(i)) LISTVIEW::SETITEMATTRIBUTES(*row);
 }

@@ -1,6 +1,5 @@
 // Scoped helpers of long list-view operations: the busy pointer over the
-// list view's owner, the owner's input held, and the control's redraw held
-// off.
+// list view's owner and the owner's input held.
 #pragma once
 
 #include "platform/gui/pointer.h"
@@ -46,26 +45,6 @@ private:
     HWND owner_;
     HWND focus_;
     bool held_;
-};
-
-// Holds the control's redraw off while it lives; nested holds count, and
-// the outermost one repaints the control once at its end.
-class RedrawOff {
-public:
-    RedrawOff(HWND control, int& depth) : control_(control), depth_(depth) {
-        if (depth_++ == 0) ::SendMessageA(control_, WM_SETREDRAW, FALSE, 0);
-    }
-    ~RedrawOff() {
-        if (--depth_ > 0) return;
-        ::SendMessageA(control_, WM_SETREDRAW, TRUE, 0);
-        ::InvalidateRect(control_, nullptr, TRUE);
-    }
-    RedrawOff(const RedrawOff&) = delete;
-    RedrawOff& operator=(const RedrawOff&) = delete;
-
-private:
-    HWND control_;
-    int& depth_;
 };
 
 }  // namespace brinsolate

@@ -212,6 +212,30 @@ TEST_F(ListViewRows, ColumnsChangedOnAFilledListKeepEveryRowInItsColumns) {
     EXPECT_EQ(Slot(2, RowLayout{std::size_t(Rows().COLUMNCOUNT())}.TextColor()), Value(0x0000FF * 3));
 }
 
+// A fill holds the control's drawing: rows added slowly, with no queue run
+// between them, are still drawn every so often, not once per row, and all
+// of them once the fill ends.
+TEST_F(ListViewRows, AHeldFillDrawsTheRowsAtIntervalsAndAtTheEnd) {
+    ServeQueue();
+    constexpr int kRows = 10;
+    int paintsDuring = 0;
+    {
+        HeldFill held(&Rows());
+        dialog.paints = 0;
+        for (int i = 1; i <= kRows; ++i) {
+            dialog.AddRow("r" + std::to_string(i), i);
+            ::Sleep(40);  // a slow source of rows
+        }
+        paintsDuring = dialog.paints;
+    }
+    EXPECT_GE(paintsDuring, 2) << "rows appear while the fill runs";
+    EXPECT_LT(paintsDuring, kRows) << "not a paint per row";
+    dialog.paints = 0;
+    ServeQueue();
+    EXPECT_GE(dialog.paints, 1) << "the end draws every row";
+    EXPECT_EQ(Rows().ITEMCOUNT(), kRows);
+}
+
 TEST_F(ListViewRows, DeleteAllEmptiesStoreAndControl) {
     for (int i = 1; i <= 3; ++i) dialog.AddRow("r" + std::to_string(i), i);
     Rows().DELETEALL(true);
