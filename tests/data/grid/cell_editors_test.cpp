@@ -205,12 +205,18 @@ TEST_F(CellEditors, AnyClassOfAFamilyIsMadeByTheFamilysRule) {
         EXPECT_EQ(editor->ClassName(), c.className);
         EXPECT_EQ(StyleOf(*editor) & c.styleBits, c.styleBits) << c.className;
         EXPECT_EQ(::GetDlgCtrlID(editor->HANDLE()), 8001) << c.className;
-        if (c.picture) EXPECT_EQ(dynamic_cast<const SINGLELINEEDIT&>(*editor).PICTURE(), c.picture) << c.className;
+        if (c.picture) {
+            EXPECT_EQ(dynamic_cast<const SINGLELINEEDIT&>(*editor).PICTURE(), c.picture) << c.className;
+        }
         RECT placed{};
         ::GetWindowRect(editor->HANDLE(), &placed);
         const std::string name = c.className;
-        if (name == "_CHECKBOX") EXPECT_EQ(placed.right - placed.left, placed.bottom - placed.top) << "a square";
-        if (name == "_COMBOBOX") EXPECT_GE(placed.bottom - placed.top, 20) << "a combo's height";
+        if (name == "_CHECKBOX") {
+            EXPECT_EQ(placed.right - placed.left, placed.bottom - placed.top) << "a square";
+        }
+        if (name == "_COMBOBOX") {
+            EXPECT_GE(placed.bottom - placed.top, 20) << "a combo's height";
+        }
         if (name == "RADIOBUTTON") {
             char caption[16] = {};
             ::GetWindowTextA(editor->HANDLE(), caption, sizeof caption);
