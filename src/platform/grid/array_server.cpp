@@ -200,9 +200,27 @@ bool BARRAYSERVER::ZAP() {
 void BARRAYSERVER::Notify(ServerChange change) {
     if (suspended_) {
         pending_ = true;
+        fill_.LetThroughWhenDue([this] {
+            pending_ = false;
+            Tell(ServerChange::Records);
+        });
         return;
     }
+    Tell(change);
+}
+
+void BARRAYSERVER::Tell(ServerChange change) {
     for (ServerListener* listener : std::vector<ServerListener*>(listeners_)) listener->ServerChanged(change);
+}
+
+void BARRAYSERVER::HOLDROWS() {
+    SUSPENDNOTIFICATION();
+    fill_.Hold();
+}
+
+void BARRAYSERVER::RELEASEROWS() {
+    fill_.Release();
+    RESETNOTIFICATION();
 }
 
 void BARRAYSERVER::RESETNOTIFICATION() {

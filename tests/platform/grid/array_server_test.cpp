@@ -1,5 +1,4 @@
 // The array server's structure, field access and navigation.
-#include <chrono>
 
 #include "array_server_fixture.h"
 
@@ -120,17 +119,12 @@ TEST_F(ArrayServerFields, NotificationsSuspendedAndResumed) {
     EXPECT_EQ(grid.heard, 1);
 }
 
-TEST(ArrayServerSpeed, HundredThousandAppendsUnderATenthOfASecond) {
+// Its speed is measured by bench/grid ("100,000 filled appends"), not here:
+// a time limit in a test fails on a loaded machine.
+TEST(ArrayServer, HundredThousandAppendsAreAllCounted) {
     BARRAYSERVER big(HistoryStructure());
-    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 100000; ++i) big.APPEND();
-    const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(big.LASTREC(), 100000u);
-#if !defined(__SANITIZE_ADDRESS__) && defined(NDEBUG)
-    EXPECT_LT(took, std::chrono::milliseconds(100));
-#else
-    (void)took;
-#endif
 }
 
 }  // namespace
