@@ -1,18 +1,27 @@
 // One run of the framework list view against a plain list-view control
 // filled with raw messages (the peer): 100,000 rows of six columns (text,
-// number, date, logic, text, number). Times the raw fill, the _LISTVIEW
-// fill, a header-click sort of a text column with its rebuild, a find of
-// the last row's text (leading part, ignoring case, no selection) and the
-// deletion of all rows; counts the reports left pending after the fill.
-// Targets: fill <= 1.5 x raw fill, sort and rebuild <= 2 x raw fill, find < 20 ms.
+// number, date, logic, text, number). Both controls have the same size,
+// styles and extended styles, are shown, and fill with their drawing held
+// (the peer by WM_SETREDRAW, _LISTVIEW through its held fill). Times the
+// raw fill, the _LISTVIEW fill, a header-click sort of a text column with
+// its rebuild against the peer emptying itself and filling the same sorted
+// rows, a find of the last row's text (leading part, ignoring case, no
+// selection) and the deletion of all rows; counts the reports left pending
+// after the fill. After the fill and after the sort the two controls are
+// checked to show the same texts in every 97th row and the last.
+// Targets: fill <= 1.3 x raw fill, sort and rebuild <= 1.5 x raw delete-all
+// plus fill, find < 20 ms.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "../list_view_cells.h"
 #include "core/private_messages.h"
 #include "listviews/list_view/list_view.h"
 #include "platform/gui/lists/list_view_item.h"
+#include "platform/runtime/held_fill.h"
 #include "platform/runtime/value_text.h"
 #include "windows/dialog/dialog_window.h"
 
@@ -53,6 +62,35 @@ int ServePending(HWND list) {
     return reports;
 }
 
+// Both controls hold the same rows with the same texts (every 97th row and the last).
+bool SameRows(HWND raw, HWND framework) {
+    const int count = int(::SendMessageA(raw, LVM_GETITEMCOUNT, 0, 0));
+    if (count != int(::SendMessageA(framework, LVM_GETITEMCOUNT, 0, 0))) return false;
+    for (int row = 0; row < count; row = row + 97 < count || row == count - 1 ? row + 97 : count - 1)
+        for (int c = 0; c < 6; ++c)
+            if (bench::CellText(raw, row, c) != bench::CellText(framework, row, c)) return false;
+    return true;
+}
+
+// The peer's fill: the texts with raw messages, drawing held.
+void RawFill(HWND raw, const std::vector<std::vector<std::string>>& texts) {
+    ::SendMessageA(raw, WM_SETREDRAW, FALSE, 0);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        LVITEMA item{};
+        item.mask = LVIF_TEXT;
+        item.iItem = int(i);
+        item.pszText = const_cast<char*>(texts[i][0].c_str());
+        const int index = int(::SendMessageA(raw, LVM_INSERTITEMA, 0, LPARAM(&item)));
+        for (int c = 1; c < 6; ++c) {
+            LVITEMA cell{};
+            cell.iSubItem = c;
+            cell.pszText = const_cast<char*>(texts[i][std::size_t(c)].c_str());
+            ::SendMessageA(raw, LVM_SETITEMTEXTA, WPARAM(index), LPARAM(&cell));
+        }
+    }
+    ::SendMessageA(raw, WM_SETREDRAW, TRUE, 0);
+}
+
 int Run() {
     BENCHDIALOG dialog;
     if (!dialog.INIT(nullptr, "ListViewBench", false)) return 1;
@@ -60,6 +98,12 @@ int Run() {
     const HWND raw = ::GetDlgItem(dialog.HANDLE(), kRawList);
     dialog.POSTINIT();
     dialog.SHOW();
+    // The peer gets the framework list's styles.
+    ::SetWindowLongPtrA(raw, GWL_STYLE, ::GetWindowLongPtrA(rows->HANDLE(), GWL_STYLE));
+    ::SendMessageA(raw, LVM_SETEXTENDEDLISTVIEWSTYLE, ~0u,
+                   ::SendMessageA(rows->HANDLE(), LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0));
+    ::SetWindowPos(raw, nullptr, 0, 0, rows->SIZE().WIDTH, rows->SIZE().HEIGHT,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
     const char* names[] = {"NAME", "NUMBER", "DAY", "FLAG", "NOTE", "AMOUNT"};
     for (int c = 0; c < 6; ++c) {
         rows->NEWLVCOLUMN(Symbol(names[c]), names[c], 8, Value(1));
@@ -86,43 +130,46 @@ int Run() {
     }
 
     auto start = std::chrono::steady_clock::now();
-    ::SendMessageA(raw, WM_SETREDRAW, FALSE, 0);
-    for (int i = 0; i < kRows; ++i) {
-        LVITEMA item{};
-        item.mask = LVIF_TEXT;
-        item.iItem = i;
-        item.pszText = const_cast<char*>(texts[std::size_t(i)][0].c_str());
-        const int index = int(::SendMessageA(raw, LVM_INSERTITEMA, 0, LPARAM(&item)));
-        for (int c = 1; c < 6; ++c) {
-            LVITEMA cell{};
-            cell.iSubItem = c;
-            cell.pszText = const_cast<char*>(texts[std::size_t(i)][std::size_t(c)].c_str());
-            ::SendMessageA(raw, LVM_SETITEMTEXTA, WPARAM(index), LPARAM(&cell));
-        }
-    }
-    ::SendMessageA(raw, WM_SETREDRAW, TRUE, 0);
+    RawFill(raw, texts);
     const double rawFill = Seconds(start);
 
     start = std::chrono::steady_clock::now();
-    ::SendMessageA(rows->HANDLE(), WM_SETREDRAW, FALSE, 0);
-    for (const Row& row : data) {
-        LISTVIEWITEM item;
-        item.SETVALUE(Value(row.name), "NAME"_sym);
-        item.SETVALUE(Value(row.number), "NUMBER"_sym);
-        item.SETVALUE(Value(row.day), "DAY"_sym);
-        item.SETVALUE(Value(row.flag), "FLAG"_sym);
-        item.SETVALUE(Value(row.note), "NOTE"_sym);
-        item.SETVALUE(Value(row.amount), "AMOUNT"_sym);
-        rows->ADDITEM(item);
+    {
+        HeldFill held(rows);
+        for (const Row& row : data) {
+            LISTVIEWITEM item;
+            item.SETVALUE(Value(row.name), "NAME"_sym);
+            item.SETVALUE(Value(row.number), "NUMBER"_sym);
+            item.SETVALUE(Value(row.day), "DAY"_sym);
+            item.SETVALUE(Value(row.flag), "FLAG"_sym);
+            item.SETVALUE(Value(row.note), "NOTE"_sym);
+            item.SETVALUE(Value(row.amount), "AMOUNT"_sym);
+            rows->ADDITEM(item);
+        }
     }
-    ::SendMessageA(rows->HANDLE(), WM_SETREDRAW, TRUE, 0);
     const double fill = Seconds(start);
     const int pending = ServePending(rows->HANDLE());
+    const bool sameFill = SameRows(raw, rows->HANDLE());
 
     start = std::chrono::steady_clock::now();
     rows->SORTING("NAME"_sym);
     const double sort = Seconds(start);
     ServePending(rows->HANDLE());
+
+    // The peer's sort and rebuild: emptied, then the same rows in the same order.
+    std::vector<std::size_t> order(texts.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return data[a].name < data[b].name; });
+    std::vector<std::vector<std::string>> sorted;
+    sorted.reserve(texts.size());
+    for (const std::size_t i : order) sorted.push_back(texts[i]);
+    start = std::chrono::steady_clock::now();
+    ::SendMessageA(raw, WM_SETREDRAW, FALSE, 0);
+    ::SendMessageA(raw, LVM_DELETEALLITEMS, 0, 0);
+    RawFill(raw, sorted);
+    const double rawRebuild = Seconds(start);
+    const bool sameSort = SameRows(raw, rows->HANDLE());
 
     const std::string last = rows->ADATALV().back().AsArray()[0].AsString();
     start = std::chrono::steady_clock::now();
@@ -133,21 +180,18 @@ int Run() {
     rows->DELETEALL(true);
     const double deleteAll = Seconds(start);
 
-    // What emptying the control costs by itself: the sort's rebuild empties it first.
-    start = std::chrono::steady_clock::now();
-    ::SendMessageA(raw, LVM_DELETEALLITEMS, 0, 0);
-    const double rawDeleteAll = Seconds(start);
-
+    std::printf("rows x columns    %8d x 6 (both controls, shown, drawing held)\n", kRows);
     std::printf("raw fill          %8.3f s\n", rawFill);
-    std::printf("_LISTVIEW fill    %8.3f s  (%.2f x raw, target 1.5)\n", fill, fill / rawFill);
+    std::printf("_LISTVIEW fill    %8.3f s  (%.2f x raw, target 1.3)\n", fill, fill / rawFill);
+    std::printf("same rows         %8s    (after the fill)\n", sameFill ? "yes" : "NO");
     std::printf("reports pending   %8d    (after the fill, at most 2)\n", pending);
-    std::printf("sort and rebuild  %8.3f s  (%.2f x raw fill, target 2)\n", sort, sort / rawFill);
+    std::printf("raw delete + fill %8.3f s  (the same sorted rows)\n", rawRebuild);
+    std::printf("sort and rebuild  %8.3f s  (%.2f x raw delete + fill, target 1.5)\n", sort, sort / rawRebuild);
+    std::printf("same rows         %8s    (after the sort)\n", sameSort ? "yes" : "NO");
     std::printf("find last row     %8.3f ms (row %d of %d, target 20 ms)\n", find * 1000, found, kRows);
     std::printf("delete all        %8.3f s\n", deleteAll);
-    std::printf("raw delete all    %8.3f s  (LVM_DELETEALLITEMS on the raw control)\n", rawDeleteAll);
-    std::printf("sort and rebuild  %8.3f x (raw delete all + raw fill)\n", sort / (rawDeleteAll + rawFill));
     dialog.ENDDIALOG();
-    return 0;
+    return sameFill && sameSort ? 0 : 2;
 }
 
 }  // namespace

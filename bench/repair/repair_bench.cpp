@@ -1,8 +1,12 @@
 // The repair's check and rebuild of a 1,000,000-record table written by the
 // engine (ten fields with DBF_VLD, one record in 1000 never validated),
-// against two peers on the same file in the same run: dbfdump (shapelib)
-// reading it to /dev/null, and cp copying it, the floor of any rewrite.
-// Each is run three times; the best wall and CPU times count.
+// against two peers on the same file in the same run, each starting from a
+// table just written (in the page cache, as the repair's): dbfdump (shapelib)
+// reading every record and counting the validated ones, which must be the
+// repair's good records; and cp moving the same bytes the rebuild moves (the
+// new file written, the table copied to its backup, the new file copied over
+// it), the floor of any rewrite. Each is run three times; the best wall and
+// CPU times count.
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -125,14 +129,25 @@ int main() {
     std::printf("  status: %s, %u good records\n", result.status.c_str(), result.goodRecords);
 
     // dbfdump opens only files named ".dbf".
-    files.Copy(original, folder + "PEER.dbf");
+    const std::string peer = folder + "PEER.dbf", counted = folder + "COUNT.TXT";
     const Best dump = Measure(
-        "dbfdump to /dev/null", [] {}, [&] { Shell("dbfdump '" + folder + "PEER.dbf' > /dev/null"); });
-    const Best copy = Measure(
-        "cp", [&] { fs::remove(folder + "COPY.MC2"); },
-        [&] { Shell("cp '" + original + "' '" + folder + "COPY.MC2'"); });
+        "dbfdump, validated counted", [&] { files.Copy(original, peer); },
+        [&] { Shell("dbfdump '" + peer + "' | grep -c MTST > '" + counted + "'"); });
+    std::ifstream countFile(counted);
+    uint32_t validated = 0;
+    countFile >> validated;
+    if (validated != result.goodRecords)
+        std::printf("  DIFFERENT: dbfdump counts %u validated records, the repair %u good ones\n", validated,
+                    result.goodRecords);
+    const std::string copy = folder + "COPY.MC2", copyNew = folder + "COPY.NEW", copyOld = folder + "COPY.OLD";
+    const Best cp = Measure(
+        "cp, the rebuild's three files", [&] { files.Copy(original, copy); },
+        [&] {
+            Shell("cp '" + copy + "' '" + copyNew + "' && cp '" + copy + "' '" + copyOld + "' && cp '" + copyNew +
+                  "' '" + copy + "'");
+        });
     std::printf("repair / dbfdump: %.2f wall, %.2f CPU; repair / cp: %.2f wall\n", ours.wall / dump.wall,
-                ours.cpu / dump.cpu, ours.wall / copy.wall);
+                ours.cpu / dump.cpu, ours.wall / cp.wall);
     fs::remove_all(dir);
     return 0;
 }

@@ -1,9 +1,12 @@
-// Appends a million report rows with and without one order, seeks 100,000
-// keys, writes the same rows with libxbase64 and the same rows and keys with
-// SQLite (one index, the same lookups in the same order) for comparison, and
-// measures how many single-record commits a small shared table takes per
-// second with and without its index bag.
-//   build/bench/bench/tables/tables_bench [--benchmark_...]   (BRI_BENCH_RECORDS overrides the count)
+// Appends a million report rows with and without one order, writes the same
+// rows with libxbase64 and the same rows and keys with SQLite (one index) for
+// comparison; scans a million records summing one field; seeks 100,000 keys
+// in tables of 10,000, 100,000 and 1,000,000 records reading one field of
+// each found record; and measures how many single-record commits a small
+// shared table takes per second with and without its index bag. Scans and
+// seeks do the same work on both sides (SQLite in one read transaction with a
+// cache that holds the whole table, both warm) and their sums are checked equal.
+//   build/bench/bench/tables/tables_bench [--benchmark_...]   (BRI_BENCH_RECORDS overrides the append count)
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <xbase64/xbase64.h>
@@ -12,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "../peer_ratio.h"
@@ -98,31 +102,6 @@ void EngineAppend(benchmark::State& state, bool indexed) {
 void BM_EngineAppendPlain(benchmark::State& state) { EngineAppend(state, false); }
 void BM_EngineAppendOneOrder(benchmark::State& state) { EngineAppend(state, true); }
 
-// The keys looked up, in the order both the engine and SQLite look them up.
-double SeekKey(int i) { return MemberId(uint32_t(i) * 7 % RecordCount() + 1); }
-
-// Runs `seekAll` once untimed, so both stores start warm, then times it;
-// `seekAll` answers how many keys it found.
-template <class SeekAll>
-void TimedSeeks(benchmark::State& state, SeekAll seekAll) {
-    const bool warm = seekAll() == uint64_t(kSeeks);
-    uint64_t found = 0;
-    Timed(state, kSeeks, [&] { found += seekAll(); });
-    if (!warm || found != uint64_t(kSeeks) * state.iterations()) state.SkipWithError("a stored key was not found");
-}
-
-void BM_EngineSeek(benchmark::State& state) {
-    const std::string path = Scratch("ENGINEIX.DBF");  // left by BM_EngineAppendOneOrder
-    WorkAreas areas;
-    WorkArea& t = areas.Use(path, "", false, true);
-    t.SetOrder("PELANG_ID");
-    TimedSeeks(state, [&] {
-        uint64_t found = 0;
-        for (int i = 0; i < kSeeks; ++i) found += t.Seek(SeekKey(i), false, false);
-        return found;
-    });
-}
-
 // SQLite as an application would use it for the same table: one indexed
 // column, a prepared lookup that fetches the whole row.
 struct SqliteDb {
@@ -137,44 +116,145 @@ struct SqliteStatement {
     ~SqliteStatement() { sqlite3_finalize(statement); }
 };
 
+
+// Makes the SQLite table of `count` rows with its index; answers whether it could.
+bool MakeSqliteTable(const std::string& path, uint32_t count) {
+    std::filesystem::remove(path);
+    SqliteDb sql(path);
+    bool made = sql.Exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;") &&
+                sql.Exec(
+                    "CREATE TABLE ROWS (KONTRO REAL, PELANG_ID REAL, TANGGAL TEXT, PUKUL TEXT, CATATAN TEXT, "
+                    "DEBET REAL, KREDIT REAL, SALDO REAL, CABANG TEXT, INPUTIP TEXT, INPUTCOM TEXT, ID REAL);"
+                    "CREATE INDEX PELANG ON ROWS (PELANG_ID);") &&
+                sql.Exec("BEGIN");
+    SqliteStatement insert(sql.db,
+                           "INSERT INTO ROWS VALUES (1, ?, '20240404', '13:05', ?, 150000.5, 0, "
+                           "1234567.8912, 'Cabang Pusat', '192.168.1.10', 'KASIR-01', ?)");
+    for (uint32_t i = 1; made && i <= count; ++i) {
+        sqlite3_bind_double(insert.statement, 1, MemberId(i));
+        sqlite3_bind_text(insert.statement, 2, kNote.c_str(), int(kNote.size()), SQLITE_STATIC);
+        sqlite3_bind_double(insert.statement, 3, double(i));
+        made = sqlite3_step(insert.statement) == SQLITE_DONE && sqlite3_reset(insert.statement) == SQLITE_OK;
+    }
+    return made && sql.Exec("COMMIT");
+}
+
 void BM_SqliteAppendOneIndex(benchmark::State& state) {
     const uint32_t count = RecordCount();
-    const std::string path = Scratch("SQLITE.DB");
     bool made = true;
-    Timed(state, count, [&] {
-        std::filesystem::remove(path);
-        SqliteDb sql(path);
-        made = sql.Exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;") &&
-               sql.Exec(
-                   "CREATE TABLE ROWS (KONTRO REAL, PELANG_ID REAL, TANGGAL TEXT, PUKUL TEXT, CATATAN TEXT, "
-                   "DEBET REAL, KREDIT REAL, SALDO REAL, CABANG TEXT, INPUTIP TEXT, INPUTCOM TEXT, ID REAL);"
-                   "CREATE INDEX PELANG ON ROWS (PELANG_ID);") &&
-               sql.Exec("BEGIN");
-        SqliteStatement insert(sql.db,
-                               "INSERT INTO ROWS VALUES (1, ?, '20240404', '13:05', ?, 150000.5, 0, "
-                               "1234567.8912, 'Cabang Pusat', '192.168.1.10', 'KASIR-01', ?)");
-        for (uint32_t i = 1; made && i <= count; ++i) {
-            sqlite3_bind_double(insert.statement, 1, MemberId(i));
-            sqlite3_bind_text(insert.statement, 2, kNote.c_str(), int(kNote.size()), SQLITE_STATIC);
-            sqlite3_bind_double(insert.statement, 3, double(i));
-            made = sqlite3_step(insert.statement) == SQLITE_DONE && sqlite3_reset(insert.statement) == SQLITE_OK;
-        }
-        made = made && sql.Exec("COMMIT");
-    });
+    Timed(state, count, [&] { made = MakeSqliteTable(Scratch("SQLITE.DB"), count); });
     if (!made) state.SkipWithError("SQLite cannot make the table");
 }
 
+// ---- scans and seeks: the same tables on both sides, made once, untimed ----
+
+// The engine's table with its order on PELANG_ID and SQLite's with its index, of `count` rows.
+struct ReadTables {
+    std::string dbf, sqlite;
+};
+const ReadTables& TablesOf(uint32_t count) {
+    static std::map<uint32_t, ReadTables> made;
+    auto [it, added] = made.try_emplace(count);
+    if (added) {
+        it->second = {Scratch(("READ" + std::to_string(count) + ".DBF").c_str()),
+                      Scratch(("READ" + std::to_string(count) + ".DB").c_str())};
+        WorkAreas areas;
+        areas.Create(it->second.dbf, kRow);
+        WorkArea& t = areas.Use(it->second.dbf, "", false, false);
+        t.CreateOrder(WorkArea::StructuralBagPath(it->second.dbf), {"PELANG_ID", "PELANG_ID", "", false});
+        AppendRows(t, count);
+        areas.CloseAll();
+        if (!MakeSqliteTable(it->second.sqlite, count)) it->second.sqlite.clear();
+        const auto size = [](const std::string& path) { return double(std::filesystem::file_size(path)) / 1e6; };
+        std::printf("%u records: table %.1f MB + bag %.1f MB; SQLite %.1f MB\n", count, size(it->second.dbf),
+                    size(WorkArea::StructuralBagPath(it->second.dbf)),
+                    it->second.sqlite.empty() ? 0.0 : size(it->second.sqlite));
+    }
+    return it->second;
+}
+
+// SQLite opened for reading with a cache that holds the whole table, inside one read transaction.
+struct SqliteReader {
+    SqliteDb sql;
+    explicit SqliteReader(const std::string& path) : sql(path) {
+        sql.Exec("PRAGMA cache_size=-2000000; PRAGMA mmap_size=0;");
+        sql.Exec("BEGIN");
+    }
+    ~SqliteReader() { sql.Exec("COMMIT"); }
+};
+
+// Runs `pass` once untimed, so both sides start warm, then times it; every
+// pass must answer `expected`.
+template <class Pass>
+void TimedPasses(benchmark::State& state, uint32_t items, double expected, Pass pass) {
+    bool same = pass() == expected;
+    Timed(state, items, [&] { same = same && pass() == expected; });
+    state.counters["records"] = double(state.range(0));
+    if (!same) state.SkipWithError("the sum differs from the data's");
+}
+
+// The sum of ID over every record: 1 + 2 + ... + count.
+double ScanSum(uint32_t count) { return double(count) * (double(count) + 1) / 2; }
+
+void BM_EngineScan(benchmark::State& state) {
+    const uint32_t count = uint32_t(state.range(0));
+    WorkAreas areas;
+    WorkArea& t = areas.Use(TablesOf(count).dbf, "", false, true);
+    TimedPasses(state, count, ScanSum(count), [&] {
+        double sum = 0;
+        for (t.GoTop(); !t.Eof(); t.Skip(1)) sum += std::get<double>(t.Get(12));
+        return sum;
+    });
+}
+
+void BM_SqliteScan(benchmark::State& state) {
+    const uint32_t count = uint32_t(state.range(0));
+    if (TablesOf(count).sqlite.empty()) return state.SkipWithError("SQLite cannot make the table");
+    SqliteReader reader(TablesOf(count).sqlite);
+    SqliteStatement scan(reader.sql.db, "SELECT ID FROM ROWS");
+    TimedPasses(state, count, ScanSum(count), [&] {
+        double sum = 0;
+        while (sqlite3_step(scan.statement) == SQLITE_ROW) sum += sqlite3_column_double(scan.statement, 0);
+        sqlite3_reset(scan.statement);
+        return sum;
+    });
+}
+
+// The keys looked up, in the order both sides look them up: the key of record
+// i * 7 % count + 1, whose ID is that record number (the keys are distinct).
+uint32_t SeekRecord(int i, uint32_t count) { return uint32_t(uint64_t(i) * 7 % count + 1); }
+double SeekSum(uint32_t count) {
+    double sum = 0;
+    for (int i = 0; i < kSeeks; ++i) sum += double(SeekRecord(i, count));
+    return sum;
+}
+
+void BM_EngineSeek(benchmark::State& state) {
+    const uint32_t count = uint32_t(state.range(0));
+    WorkAreas areas;
+    WorkArea& t = areas.Use(TablesOf(count).dbf, "", false, true);
+    t.SetOrder("PELANG_ID");
+    TimedPasses(state, kSeeks, SeekSum(count), [&] {
+        double sum = 0;
+        for (int i = 0; i < kSeeks; ++i)
+            if (t.Seek(MemberId(SeekRecord(i, count)), false, false)) sum += std::get<double>(t.Get(12));
+        return sum;
+    });
+}
+
 void BM_SqliteSeek(benchmark::State& state) {
-    SqliteDb sql(Scratch("SQLITE.DB"));  // left by BM_SqliteAppendOneIndex
-    SqliteStatement lookup(sql.db, "SELECT * FROM ROWS WHERE PELANG_ID = ?");
-    TimedSeeks(state, [&] {
-        uint64_t found = 0;
+    const uint32_t count = uint32_t(state.range(0));
+    if (TablesOf(count).sqlite.empty()) return state.SkipWithError("SQLite cannot make the table");
+    SqliteReader reader(TablesOf(count).sqlite);
+    SqliteStatement lookup(reader.sql.db, "SELECT ID FROM ROWS WHERE PELANG_ID = ?");
+    TimedPasses(state, kSeeks, SeekSum(count), [&] {
+        double sum = 0;
         for (int i = 0; i < kSeeks; ++i) {
-            sqlite3_bind_double(lookup.statement, 1, SeekKey(i));
-            found += sqlite3_step(lookup.statement) == SQLITE_ROW;
+            sqlite3_bind_double(lookup.statement, 1, MemberId(SeekRecord(i, count)));
+            if (sqlite3_step(lookup.statement) == SQLITE_ROW) sum += sqlite3_column_double(lookup.statement, 0);
             sqlite3_reset(lookup.statement);
         }
-        return found;
+        return sum;
     });
 }
 
@@ -253,9 +333,13 @@ void BM_EngineCommitWithBag(benchmark::State& state) { EngineCommits(state, true
 BENCHMARK(BM_EngineAppendPlain)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Xbase64AppendPlain)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EngineAppendOneOrder)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_EngineSeek)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SqliteAppendOneIndex)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SqliteSeek)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineScan)->Arg(1'000'000)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SqliteScan)->Arg(1'000'000)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineSeek)
+    ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SqliteSeek)
+    ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EngineCommitPlain)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EngineCommitWithBag)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -269,7 +353,13 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(std::filesystem::temp_directory_path() / "bri_tables_bench");
     if (engineAppendRate > 0 && xbaseAppendRate > 0)
         std::printf("plain append, engine / libxbase64: %.2f times as fast\n", engineAppendRate / xbaseAppendRate);
-    reporter.PrintRatio("100,000 seeks", "BM_EngineSeek/iterations:1/repeats:5/real_time",
-                        "BM_SqliteSeek/iterations:1/repeats:5/real_time");
+    reporter.PrintRatio("scan of 1,000,000 records", "BM_EngineScan/1000000/iterations:1/repeats:5/real_time",
+                        "BM_SqliteScan/1000000/iterations:1/repeats:5/real_time");
+    for (const char* count : {"10000", "100000", "1000000"})
+        reporter.PrintRatio((std::string("100,000 seeks in ") + count + " records").c_str(),
+                            std::string("BM_EngineSeek/") + count + "/iterations:1/repeats:5/real_time",
+                            std::string("BM_SqliteSeek/") + count + "/iterations:1/repeats:5/real_time");
+    reporter.PrintRatio("single-record commit, with the bag / without", "BM_EngineCommitWithBag/iterations:1/real_time",
+                        "BM_EngineCommitPlain/iterations:1/real_time");
     return 0;
 }

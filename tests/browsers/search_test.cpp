@@ -231,6 +231,24 @@ TEST_F(Search, AFocusChangeOrClosingStopsTheWalk) {
     EXPECT_TRUE(dialog.DIALOGENDED() || !::IsWindow(dialog.HANDLE()));
 }
 
+// A search dialog without a result list: every way into a walk does nothing.
+TEST_F(Search, WithoutAResultListNothingIsSearched) {
+    auto* first = dialog.OwnControl(std::make_unique<DATEFIELD>(&dialog, 140));
+    auto* last = dialog.OwnControl(std::make_unique<DATEFIELD>(&dialog, 141));
+    first->date = last->date = Date::FromYMD(2026, 1, 2);
+    dialog.OTANGGAL1 = first;
+    dialog.OTANGGAL2 = last;
+    dialog.ODATALISTVIEW = nullptr;
+    dialog.name->CAPTION("AB");
+    dialog.DATASEARCH(Value(998L));
+    dialog.DATASEARCH(Value(999L));
+    dialog.SEARCHSEMUADATA(true);
+    dialog.BUTTONCARITANGGAL();
+    dialog.BUTTONHAPUSSLE();
+    EXPECT_TRUE(dialog.searches.empty());
+    EXPECT_FALSE(::IsWindowEnabled(dialog.OBUTTONHENTICARI->HANDLE())) << "no walk started";
+}
+
 TEST_F(Search, SearchNumbersRunFromOneTo1001) {
     EXPECT_EQ(dialog.WPROCESSID, 0);
     dialog.DATASEARCH();

@@ -79,7 +79,7 @@ TEST(InstalledBusyWindows, TheIndexBuilderGetsAProgressWindowHeldWithinItsPercen
     auto window = ui.OpenProgressWindow(&owner.form);
     HWND shown = ShownWindowWithControl(103);
     ASSERT_NE(shown, nullptr);
-    EXPECT_TRUE(::IsWindowEnabled(owner.form.HANDLE()));
+    EXPECT_FALSE(::IsWindowEnabled(owner.form.HANDLE())) << "the build lets the queue through: the owner waits";
 
     window->SetCaption("Create file : r_paytop.cdx");
     ui.SetCaption(window->Info1(), "NOMOR,  NOMOR");
@@ -97,6 +97,7 @@ TEST(InstalledBusyWindows, TheIndexBuilderGetsAProgressWindowHeldWithinItsPercen
 
     window.reset();
     EXPECT_FALSE(::IsWindow(shown));
+    EXPECT_TRUE(::IsWindowEnabled(owner.form.HANDLE()));
     InstallProgressUi(nullptr);
 }
 

@@ -21,6 +21,7 @@
 #include "listviews/delete_protocol/list_view_delete.h"
 #include "listviews/list_view/list_view.h"
 #include "platform/gui/controls/push_button.h"
+#include "platform/runtime/held_fill.h"
 #include "platform/gui/lists/list_view_item.h"
 #include "platform/gui/lists/tree_view.h"
 #include "platform/gui/menu.h"
@@ -181,6 +182,7 @@ public:
     void LVSHOWALLDATA(const std::string& cOrder, FIXEDTEXT* oProgressText = nullptr,
                        PROGRESSBAR* oProgressBar = nullptr, const Value& uScopeKey = Value()) {
         if (ODATALISTVIEW) ODATALISTVIEW->DELETEALL();
+        HeldFill held(ODATALISTVIEW);
         Base::LVSHOWALLDATA(Value(CACTALIAS), cOrder, oProgressText, oProgressBar, uScopeKey);
     }
     // The row that shows the work area's current record, or nullptr.

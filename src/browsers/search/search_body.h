@@ -32,6 +32,7 @@
 #include "platform/gui/controls/check_box.h"
 #include "platform/gui/edits/single_line_edit.h"
 #include "windows/window_base/optional_hook.h"
+#include "platform/runtime/held_fill.h"
 #include "platform/runtime/text_case.h"
 
 namespace brinsolate {
@@ -140,13 +141,15 @@ public:
 
     // --- Starting and stopping ----------------------------------------------------------
     // 999 lists every record; another non-zero code goes to the derived
-    // dialog's DATASEARCHEX; 0 or NIL leaves the list empty.
+    // dialog's DATASEARCHEX; 0 or NIL leaves the list empty. A dialog
+    // without a result list searches nothing.
     void DATASEARCH(const Value& nCode = Value(), const Value& uExtra = Value()) {
         WPROCESSID = NextSearchNumber(WPROCESSID);
-        if (Ending()) return;
+        if (Ending() || !this->ODATALISTVIEW) return;
         if (!DATASEARCHPRECHECK()) return;
         SEARCHSTATESTART();
         this->ODATALISTVIEW->DELETEALL();
+        HeldFill held(this->ODATALISTVIEW);
         const long code = nCode.IsNumeric() ? nCode.AsLong() : 0;
         if (code == 999) DATASEARCHALL(WPROCESSID);
         else if (code != 0) DATASEARCHEX(Value(code), uExtra, WPROCESSID);
@@ -328,12 +331,13 @@ public:
     // when descending). A range with an empty date lists nothing: walking
     // from the empty date would seek every day since the year 1.
     void BUTTONCARITANGGAL() {
-        if (Ending() || !OTANGGAL1 || !OTANGGAL2) return;
+        if (Ending() || !OTANGGAL1 || !OTANGGAL2 || !this->ODATALISTVIEW) return;
         WPROCESSID = NextSearchNumber(WPROCESSID);
         if (OSEMUADATA) OSEMUADATA->CHECKED(false);
         const uint16_t walk = WPROCESSID;
         SEARCHSTATESTART();
         this->ODATALISTVIEW->DELETEALL();
+        HeldFill held(this->ODATALISTVIEW);
         const Value first = OTANGGAL1->VALUE(), last = OTANGGAL2->VALUE();
         if (first.IsDate() && last.IsDate() && !first.AsDate().IsEmpty() && !last.AsDate().IsEmpty()) {
             const Date from = first.AsDate(), to = last.AsDate();

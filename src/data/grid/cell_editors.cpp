@@ -6,106 +6,15 @@
 
 #include "core/helpers/number_helpers.h"
 #include "core/system/key_state.h"
+#include "data/grid/cell_editor_classes.h"
 #include "data/grid/framework_browser.h"
 #include "data/grid/grid_combo_edit.h"
-#include "edits/single_line/single_line_edit.h"
-#include "platform/grid/grid_editors.h"
-#include "platform/gui/controls/push_button.h"
-#include "platform/gui/controls/vertical_spinner.h"
 #include "platform/gui/edits/edit.h"
-#include "platform/gui/edits/multi_line_edit.h"
-#include "platform/gui/edits/rich_edit.h"
 #include "platform/gui/handle_registry.h"
-#include "platform/gui/lists/combo_box.h"
 #include "platform/runtime/field_spec.h"
 
 namespace brinsolate {
 namespace {
-
-// The creation rows of the editor classes, by the family the class belongs to.
-enum class Family { CheckBox, ComboLogic, RichEdit, MultiLineEdit, SingleLineEdit, ComboBox, Spinner, Other };
-
-struct EditorArgs {
-    WINDOW* owner;
-    DIMENSION size;
-    DWORD style;
-    Value extra;
-};
-
-using EditorMaker = std::unique_ptr<CONTROL> (*)(const EditorArgs&);
-
-struct EditorClass {
-    const char* name;
-    Family family;
-    EditorMaker make;
-};
-
-constexpr int kId = BBROWSER::kEditorId;
-
-// A combo box's kind (argument 6): 1 simple, 2 drop-down (the default), 3 drop-down list.
-DWORD ComboKind(const Value& kind) {
-    switch (kind.IsNil() ? 2 : kind.AsLong()) {
-        case 1: return CBS_SIMPLE;
-        case 3: return CBS_DROPDOWNLIST;
-        default: return CBS_DROPDOWN;
-    }
-}
-
-std::string TextOf(const Value& v) { return v.IsString() ? v.AsString() : std::string(); }
-
-// The class names an editor may be asked for (from the column's data or the
-// caller): each with its family and how it is made.
-const EditorClass kEditorClasses[] = {
-    {"CHECKBOX", Family::CheckBox,
-     [](const EditorArgs& a) -> std::unique_ptr<CONTROL> {
-         auto box =
-             std::make_unique<CHECKBOX>(a.owner, kId, POINT{}, a.size, TextOf(a.extra), a.style & ~DWORD(BS_TYPEMASK));
-         ::SendMessageA(box->HANDLE(), BM_SETSTYLE, a.style & ~DWORD(WS_CHILD), TRUE);
-         return box;
-     }},
-    {"BCHECKBOX", Family::CheckBox,
-     [](const EditorArgs& a) -> std::unique_ptr<CONTROL> {
-         return std::make_unique<BCHECKBOX>(a.owner, kId, POINT{}, a.size, TextOf(a.extra), a.style);
-     }},
-    {"COMBOBOX", Family::ComboBox,
-     [](const EditorArgs& a) -> std::unique_ptr<CONTROL> {
-         return std::make_unique<COMBOBOX>(a.owner, kId, POINT{}, a.size, a.style | ComboKind(a.extra));
-     }},
-    {"RICHEDIT", Family::RichEdit,
-     [](const EditorArgs& a) -> std::unique_ptr<CONTROL> {
-         return std::make_unique<RICHEDIT>(a.owner, kId, POINT{}, a.size, a.style);
-     }},
-    {"MULTILINEEDIT", Family::MultiLineEdit,
-     [](const EditorArgs& a) -> std::unique_ptr<CONTROL> {
-         return std::make_unique<MULTILINEEDIT>(a.owner, kId, POINT{}, a.size, a.style);
-     }},
-    {"SINGLELINEEDIT", Family::SingleLineEdit,
-     [](const EditorArgs& a) -> std::unique_ptr<CONTROL> {
-         return std::make_unique<SINGLELINEEDIT>(a.owner, kId, POINT{}, a.size, a.style);
-     }},
-    {"_SINGLELINEEDIT", Family::SingleLineEdit,
-     [](const EditorArgs& a) -> std::unique_ptr<CONTROL> {
-         return std::make_unique<_SINGLELINEEDIT>(a.owner, kId, POINT{}, a.size, a.style);
-     }},
-    {"BCOMBOEDIT", Family::SingleLineEdit,
-     [](const EditorArgs& a) -> std::unique_ptr<CONTROL> {
-         return std::make_unique<BCOMBOEDIT>(a.owner, kId, POINT{}, a.size, a.style);
-     }},
-    {"VERTICALSPINNER", Family::Spinner,
-     [](const EditorArgs& a) -> std::unique_ptr<CONTROL> {
-         return std::make_unique<VERTICALSPINNER>(a.owner, kId, POINT{}, a.size, a.style);
-     }},
-    {"PUSHBUTTON", Family::Other,
-     [](const EditorArgs& a) -> std::unique_ptr<CONTROL> {
-         return std::make_unique<PUSHBUTTON>(a.owner, kId, POINT{}, a.size, TextOf(a.extra), a.style);
-     }},
-};
-
-const EditorClass* EditorClassNamed(Symbol name) {
-    for (const auto& c : kEditorClasses)
-        if (Symbol(c.name) == name) return &c;
-    return nullptr;
-}
 
 bool IsOneOf(Symbol s, std::initializer_list<const char*> names) {
     return std::any_of(names.begin(), names.end(), [&](const char* n) { return s == Symbol(n); });
@@ -196,9 +105,9 @@ std::unique_ptr<CONTROL> _BBROWSER::EDITCREATE(int openColumn, int row, int opti
     const Symbol chosen = ChooseEditorClass(*this, *column, editClass, options);
 
     const bool logicCombo = chosen == Symbol("COMBOLOGIC");
-    const EditorClass* made = EditorClassNamed(logicCombo ? Symbol("COMBOBOX") : chosen);
+    const CellEditorClass* made = CellEditorClasses::Find(logicCombo ? Symbol("COMBOBOX") : chosen);
     if (!made) return nullptr;
-    const Family family = logicCombo ? Family::ComboLogic : made->family;
+    const EditorFamily family = made->family;
     RECT at = cell;
     int height = cell.bottom - cell.top;
     DWORD shown = style.IsNil() ? 0 : style.AsDword();
@@ -206,7 +115,7 @@ std::unique_ptr<CONTROL> _BBROWSER::EDITCREATE(int openColumn, int row, int opti
     const DWORD scrollBoth = (options & 3) ? 0 : WS_HSCROLL | ES_AUTOHSCROLL;
     bool withFont = true;
     switch (family) {
-        case Family::CheckBox:
+        case EditorFamily::CheckBox:
             if (style.IsNil())
                 shown = 0x40010000 | (type == "N" ? BS_AUTO3STATE : BS_AUTOCHECKBOX) |
                         (!lines || lines->FLAT ? BS_FLAT : 0);
@@ -214,29 +123,29 @@ std::unique_ptr<CONTROL> _BBROWSER::EDITCREATE(int openColumn, int row, int opti
             height = at.bottom - at.top;
             withFont = false;
             break;
-        case Family::ComboLogic:
-        case Family::ComboBox:
+        case EditorFamily::ComboBox:  // a logic combo too
             if (style.IsNil()) shown = 0x40010040;
             if (sixth.IsNil()) sixth = Value(2);
             at = WidenedForCombo(lines.get(), cell);
             height = 80;
             break;
-        case Family::RichEdit:
+        case EditorFamily::RichEdit:
             if (style.IsNil()) shown = 0x40210044 | scrollBoth;
             break;
-        case Family::MultiLineEdit:
+        case EditorFamily::MultiLineEdit:
             if (style.IsNil()) shown = 0x40210040 | scrollBoth;
             break;
-        case Family::SingleLineEdit:
+        case EditorFamily::SingleLineEdit:
             if (style.IsNil()) shown = type == "N" ? 0x40010082 : 0x40010080;
             break;
-        case Family::Spinner: withFont = false; break;
-        case Family::Other: break;
+        case EditorFamily::Spinner: withFont = false; break;
+        case EditorFamily::Other: break;
     }
-    std::unique_ptr<CONTROL> control = made->make({OWNER(), DIMENSION{at.right - at.left, height}, shown, sixth});
+    std::unique_ptr<CONTROL> control =
+        made->make({OWNER(), kEditorId, DIMENSION{at.right - at.left, height}, shown, sixth});
     if (!control || !control->HANDLE()) return nullptr;
     AdoptEditor(*control, RECT{at.left, at.top, at.right, at.top + height});
-    if (family == Family::Spinner)
+    if (family == EditorFamily::Spinner)
         ::SetWindowPos(control->HANDLE(), nullptr, 0, 0, cell.right - cell.left, cell.bottom - cell.top,
                        SWP_NOMOVE | SWP_NOZORDER);
     if (withFont && font) control->FONT(font);

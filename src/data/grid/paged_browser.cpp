@@ -1,7 +1,9 @@
 #include "data/grid/paged_browser.h"
 
 #include "core/json/json_object.h"
+#include "core/private_messages.h"
 #include "data/grid/go_to_page.h"
+#include "platform/runtime/held_fill.h"
 #include "edits/fixed_texts/fixed_text_base.h"
 #include "platform/gui/canvas_coordinates.h"
 #include "platform/gui/font.h"
@@ -187,19 +189,35 @@ void _BBROWSERHTTP::HTTPGOTOPAGE() {
 
 void _BBROWSERHTTP::HTTPLOADDATA() {
     WINDOW* owner = OWNER();
+    loading_ = true;
     // A list that shrank below the current page is asked once more, for its new last page.
     for (int attempt = 0; owner && attempt < 2; ++attempt) {
         const std::shared_ptr<JSONOBJECT> answer = owner->BROWSERHTTPLOADDATA(state_.Request(VISIBLEROWCOUNTEX()));
         if (!answer) break;
         if (state_.TakeAnswer(*answer) && attempt == 0) continue;
-        if (auto* list = dynamic_cast<PagedListOwner*>(owner)) list->BROWSERHTTPLOADDATAEX(*answer);
+        if (auto* list = dynamic_cast<PagedListOwner*>(owner)) {
+            HeldFill held(dynamic_cast<FillDisplay*>(Data()));
+            list->BROWSERHTTPLOADDATAEX(*answer);
+        }
         if (LSERVERSORT) {
             for (const auto& column : COLUMNLIST()) SetMarker(*column, state_.SortMarker(column->FIELDNAME()));
             REDRAW("CAPTION"_sym);
         }
         break;
     }
+    loading_ = false;
+    if (GridDataServer* data = Data()) state_.pageRows = data->LASTREC();
     REFRESHSTATE();
+}
+
+Value _BBROWSERHTTP::NOTIFY(int code, const Value& description) {
+    const Value answer = _BBROWSER::NOTIFY(code, description);
+    if (code == grid_notify::kFileChange && !loading_ && ODCNAVBAR && !state_.CHTTPADDRESS.empty())
+        if (GridDataServer* data = Data(); data && data->LASTREC() != state_.pageRows) {
+            state_.PageRowsChanged(data->LASTREC());
+            REFRESHSTATE();
+        }
+    return answer;
 }
 
 void _BBROWSERHTTP::REFRESHSTATE() {

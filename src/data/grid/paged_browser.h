@@ -66,6 +66,8 @@ class _BBROWSERHTTP : public _BBROWSER, public PagedGridKeys {
     void HTTPLOADDATA();
     void REFRESHSTATE();
 
+    // Rows added to or taken from the page in place count in the bar's range.
+    Value NOTIFY(int code, const Value& description = {}) override;
     void RESIZE(EVENT& e) override;
     // Lays the bar out below the grid; nothing while there is no address.
     void HTTPRESIZEOBJECT();
@@ -82,6 +84,7 @@ private:
     void MovePage(PageMove move);
 
     bool LSERVERSORT = false;
+    bool loading_ = false;  // the rows that change now are the page's answer
     PagedListState state_;
     std::unique_ptr<_FIXEDTEXT> ODCNAVBAR;
     std::unique_ptr<_FIXEDTEXT> ODCROWRANGE;

@@ -44,6 +44,12 @@ bool PagedListState::TakeAnswer(const JSONOBJECT& answer) {
     return true;
 }
 
+void PagedListState::PageRowsChanged(uint32_t rows) {
+    const int64_t records = int64_t(DWTOTALRECORD) + int64_t(rows) - int64_t(pageRows);
+    DWTOTALRECORD = uint32_t(std::clamp<int64_t>(records, 0, UINT32_MAX));
+    pageRows = rows;
+}
+
 std::optional<uint32_t> PagedListState::MoveTarget(PageMove move) const {
     switch (move) {
         case PageMove::kFirst:

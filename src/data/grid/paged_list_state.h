@@ -37,7 +37,8 @@ struct PagedListState {
     std::string CSERVERDATETIME;
     std::string CSORTFIELD;
     bool LSORTDESCENDING = false;
-    Array AFILTERS;  // pairs {name, value}, names unique, in the order first added
+    Array AFILTERS;         // pairs {name, value}, names unique, in the order first added
+    uint32_t pageRows = 0;  // the rows on the page when it was loaded or last counted
 
     // The page size: the grid's visible rows less one, at least 1 so that a
     // grid showing no whole row never asks for 0 rows or a wrapped count.
@@ -48,6 +49,9 @@ struct PagedListState {
     // Takes the counts and time of an answer. TRUE when the list shrank below
     // the current page: the current page is then the last one, to be loaded.
     bool TakeAnswer(const JSONOBJECT& answer);
+    // The page holds `rows` rows now, without a load (a row added in place):
+    // the record count follows the rows that came or went.
+    void PageRowsChanged(uint32_t rows);
     // The page a move goes to, or nothing when its guard fails.
     std::optional<uint32_t> MoveTarget(PageMove move) const;
     // A click on the caption of the column bound to `fieldName`: the same

@@ -21,6 +21,12 @@ bool TryAppend(tables::WorkArea* area, bool releaseLocks) {
     return appended && !TableAreas().NetErr();
 }
 
+std::string FailureText() {
+    const std::string file = CurrentAlias() + ".DBF !";
+    return LANGUAGEGET() == 2 ? "System failed adding new record to file " + file
+                              : "Sistem gagal menambah record baru pada file " + file;
+}
+
 }  // namespace
 
 bool VOAPPEND(VOBJECT* oOwner, bool lReleaseLocks, bool lRetry) {
@@ -29,16 +35,21 @@ bool VOAPPEND(VOBJECT* oOwner, bool lReleaseLocks, bool lRetry) {
     const uint32_t lastRec = area ? area->LastRec() : 0;
     TableAreas().SetNetErr(false);
     for (uint16_t tries = 1; !TryAppend(area, lReleaseLocks); ++tries) {
-        const std::string file = CurrentAlias() + ".DBF !";
-        std::string text = LANGUAGEGET() == 2 ? "System failed adding new record to file " + file
-                                              : "Sistem gagal menambah record baru pada file " + file;
+        std::string text = FailureText();
         if (lRetry) text += "\r\nTries: " + std::to_string(tries) + " times";
         BOXERROR(oOwner, text);
         if (!lRetry || tries >= kAppendTries) return false;
         TableAreas().SetNetErr(false);
     }
     const uint32_t recno = area->RecNo();
-    if (!FieldValueOf(*area, 1).Empty() || recno != lastRec + 1) return false;
+    if (!FieldValueOf(*area, 1).Empty() || recno != lastRec + 1) {
+        // Another program appended meanwhile: the caller would fill a record it did not count on.
+        const std::string number = std::to_string(recno);
+        BOXERROR(oOwner, FailureText() + (LANGUAGEGET() == 2
+                                              ? "\r\nThe new record #" + number + " is not the next one or not blank"
+                                              : "\r\nRecord baru #" + number + " bukan record berikutnya atau tidak kosong"));
+        return false;
+    }
     DriverCall("Put", [&] {
         if (const int pos = area->FieldPos("DBF_VLD")) area->Put(pos, std::string(kValidationStamp));
         if (const int pos = area->FieldPos("IMP_OWNID")) area->Put(pos, double(kImportOwnerId));

@@ -1,7 +1,5 @@
 #include "data/tables/vo_create.h"
 
-#include <cstring>
-
 #include "core/boxes/call_stack.h"
 #include "core/boxes/message_boxes.h"
 #include "core/files/file_checks.h"
@@ -9,8 +7,10 @@
 #include "core/helpers/path_names.h"
 #include "core/system/program_end.h"
 #include "data/tables/table_driver.h"
+#include "platform/runtime/error_texts.h"
 #include "platform/runtime/frame_stack.h"
 #include "platform/runtime/national_format.h"
+#include "platform/win32/windows_api.h"
 
 namespace brinsolate {
 namespace {
@@ -98,12 +98,14 @@ bool VOCREATE(VOBJECT* oOwner, const std::string& cFile, const Array& aStruct) {
     try {
         TableAreas().Create(cFile, FieldDefs(aStruct));
     } catch (const tables::TableError& e) {
-        const std::string reason = e.OsError() ? std::string(std::strerror(e.OsError())) : std::string(e.what());
+        const std::string reason = e.OsError() ? OsErrorText(uint32_t(e.OsError())) : std::string(e.what());
         BOXERROR(oOwner, "[VOCreate:lRetCode] Failed creating file : " + cFile + " !\r\nDOS Error: " + reason);
         return false;
     }
     if (!VOFILE(cFile)) {
-        BOXERROR(oOwner, "[VOCreate:VOFile] Failed creating file : " + cFile + " !\r\nDOS Error: ");
+        const DWORD osError = ::GetLastError();  // what the file check found
+        BOXERROR(oOwner,
+                 "[VOCreate:VOFile] Failed creating file : " + cFile + " !\r\nDOS Error: " + OsErrorText(osError));
         return false;
     }
     return true;

@@ -18,9 +18,9 @@ bool Move(const char* operation, const std::function<void(tables::WorkArea&)>& m
     });
 }
 
-// The box of a move the driver refused; FALSE.
-bool MoveFailed(const std::string& function) {
-    BOXERROR(nullptr, "Function " + function + " failed, alias : " + CurrentAlias() + CALLSTACK(1));
+// The box of a move the driver refused, with the call stack as `stack` gives it; FALSE.
+bool MoveFailed(const std::string& function, std::string (*stack)(std::uint16_t)) {
+    BOXERROR(nullptr, "Function " + function + " failed, alias : " + CurrentAlias() + stack(1));
     return false;
 }
 
@@ -52,17 +52,17 @@ bool VOGOTONODELETE(VOBJECT* oOwner, uint32_t nRecord, bool lRetry) {
 
 bool VOGOTOP() {
     BRI_FRAME("VOGOTOP", "Func  Database");
-    return Move("GoTop", [](tables::WorkArea& a) { a.Skip(0), a.GoTop(); }) || MoveFailed("VODBGoTop()");
+    return Move("GoTop", [](tables::WorkArea& a) { a.Skip(0), a.GoTop(); }) || MoveFailed("VODBGoTop()", CALLSTACK);
 }
 
 bool VOGOBOTTOM() {
     BRI_FRAME("VOGOBOTTOM", "Func  Database");
-    return Move("GoBottom", [](tables::WorkArea& a) { a.Skip(0), a.GoBottom(); }) || MoveFailed("VODBGoBottom()");
+    return Move("GoBottom", [](tables::WorkArea& a) { a.Skip(0), a.GoBottom(); }) || MoveFailed("VODBGoBottom()", CALLSTACKEX);
 }
 
 bool VOSKIP(int32_t nRecords) {
     BRI_FRAME("VOSKIP", "Func  Database");
-    return Move("Skip", [&](tables::WorkArea& a) { a.Skip(nRecords); }) || MoveFailed("VODBSkip()");
+    return Move("Skip", [&](tables::WorkArea& a) { a.Skip(nRecords); }) || MoveFailed("VODBSkip()", CALLSTACKEX);
 }
 
 }  // namespace brinsolate

@@ -72,6 +72,22 @@ private:
     DWORD lastText_ = 0;
 };
 
+// Buttons disabled while it lives.
+class ButtonsHeld {
+public:
+    ButtonsHeld(std::initializer_list<CONTROL*> buttons) : buttons_(buttons) {
+        for (CONTROL* button : buttons_) button->DISABLE();
+    }
+    ~ButtonsHeld() {
+        for (CONTROL* button : buttons_) button->ENABLE();
+    }
+    ButtonsHeld(const ButtonsHeld&) = delete;
+    ButtonsHeld& operator=(const ButtonsHeld&) = delete;
+
+private:
+    std::vector<CONTROL*> buttons_;
+};
+
 void AddRepairColumns(_LISTVIEW& list, std::initializer_list<std::tuple<const char*, const char*, int, int>> columns) {
     for (const auto& [name, caption, width, alignment] : columns)
         list.NEWLVCOLUMN(Symbol(name), caption, width, Value(alignment));
@@ -250,6 +266,9 @@ void WINREPAIRDB::BUTTONREPAIREX() {
     if (!progress.INIT(this)) return;
     progress.SHOWBUTTONBATAL(true);
     progress.SHOW();
+    // The run lets the queue through: another Repair would start a run inside
+    // this one, Tutup would end the dialog under it.
+    const ButtonsHeld held{oCCBUTTONREPAIR, oCCBUTTONTUTUP};
     RepairWindowFiles files(this);
     RepairRunProgress records(progress);
     const size_t count = ticked.size();

@@ -8,6 +8,7 @@
 #include "core/helpers/number_helpers.h"
 #include "data/tables/vo_goto_list_view.h"
 #include "data/tables/vo_navigation.h"
+#include "listviews/list_view/owner_pointer.h"
 #include "platform/gui/app.h"
 #include "windows/window_base/work_area_scope.h"
 
@@ -52,6 +53,12 @@ std::string ProtectedRowsText(std::size_t count) {
     return std::string("There ") + (one ? "is" : "are") + " " + std::to_string(count) + " " +
            (one ? "ListViewItem was" : "ListViewItems were") + " rejected to be deleted !\r\n" +
            "A protection was made to " + (one ? "this item !" : "these items !");
+}
+
+// The value of list-box entry `item`; NIL for an entry without one.
+Value EntryValue(const LISTBOX& box, int item) {
+    const Array& values = box.RETVALUES();
+    return item >= 1 && std::size_t(item) <= values.Size() ? values[std::size_t(item) - 1] : Value();
 }
 
 constexpr char kProtectedRowText[] =
@@ -140,6 +147,8 @@ bool ListViewDeleteProtocol::MulaiHapusList(LISTVIEW& list, const Value& uAlias,
                 list.DELETEITEM(row->ITEMINDEX());
         };
         if (several) {
+            // The queue runs between rows that were counted before the loop.
+            OwnerInputHeld held(Window());
             const SelectedListRows rows = CollectSelectedRows(list, true);
             for (auto row = rows.removable.rbegin(); row != rows.removable.rend(); ++row) {
                 ApplicationExec(1);
@@ -171,7 +180,7 @@ bool ListViewDeleteProtocol::MulaiHapusBox(LISTBOX& box, const Value& uAlias, bo
         if (several) {
             const std::vector<int> items = SelectedEntries(box);
             for (auto item = items.rbegin(); item != items.rend(); ++item)
-                if (Checked(symCheck, {Value(*item)}) && goes(box.RETVALUES()[std::size_t(*item - 1)]))
+                if (Checked(symCheck, {Value(*item)}) && *item <= box.ITEMCOUNT() && goes(EntryValue(box, *item)))
                     box.DELETEITEM(*item);
         } else {
             const int item = box.CURRENTITEMNO();

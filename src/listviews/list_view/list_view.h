@@ -17,12 +17,17 @@
 #include "listviews/store/sort_cycle.h"
 #include "platform/gui/font.h"
 #include "platform/gui/lists/list_view.h"
+#include "platform/runtime/held_fill.h"
 #include "windows/menus/context_menu.h"
 #include "windows/window_base/control_contracts.h"
 
 namespace brinsolate {
 
-class _LISTVIEW : public LISTVIEW, public ListViewHooks, public EnterSelectable, public TickAllRows {
+class _LISTVIEW : public LISTVIEW,
+                  public ListViewHooks,
+                  public EnterSelectable,
+                  public TickAllRows,
+                  public FillDisplay {
     DECLARE_CLASS(_LISTVIEW, LISTVIEW)
     // Bound to the item `id` of the owner's dialog template.
     _LISTVIEW(WINDOW* owner, int id);
@@ -61,6 +66,10 @@ class _LISTVIEW : public LISTVIEW, public ListViewHooks, public EnterSelectable,
         DELETEALL(true);
         return true;
     }
+    // Held while rows go in (HeldFill): the control draws the rows so far
+    // at intervals and all of them at the end.
+    void HOLDROWS() override;
+    void RELEASEROWS() override;
     bool ALLOWMOVINGITEM() const { return allowMovingItem_; }
     bool ALLOWMOVINGITEM(bool lAllow) { return allowMovingItem_ = lAllow; }
     // Moves the one selected row a place up or down.
@@ -234,6 +243,8 @@ private:
     std::vector<Value> ColumnValues(const LISTVIEWITEM& item) const;
     void ReportTypeMismatches(const char* method, const std::vector<int>& columns);
     void RenumberRows(int from, int to, int shift);
+    void ShowStoredTexts();
+    void ShowHeldRows();
     void ReportOwner(Symbol hook, const Args& args);
     void ReportSelection(bool enabledChanged);
     void ReportEmptiness();
@@ -263,7 +274,7 @@ private:
     bool mouseButtonDown_ = false;
     bool colorColumns_ = false;
     uint32_t markColor_ = 0;
-    int redrawHeld_ = 0;
+    FillClock fill_;
     bool selectionReportPending_ = false;
     bool emptinessReportPending_ = false;
     bool additionalBuilt_ = false;

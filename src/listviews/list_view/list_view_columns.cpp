@@ -4,6 +4,7 @@
 #include "core/private_messages.h"
 #include "core/settings/global_settings.h"
 #include "listviews/list_view/list_view.h"
+#include "listviews/list_view/owner_pointer.h"
 #include "listviews/store/row_layout.h"
 
 namespace brinsolate {
@@ -38,7 +39,15 @@ void _LISTVIEW::INSERTCOLUMN(std::shared_ptr<LISTVIEWCOLUMN> oColumn, std::optio
     if (nPos && *nPos >= 0 && std::size_t(*nPos) < columnDefinitions_.size())
         columnDefinitions_.insert(columnDefinitions_.begin() + *nPos, std::move(definition));
     else columnDefinitions_.push_back(std::move(definition));
-    INSERTCOLUMNEX(std::move(oColumn), nPos);
+    const LISTVIEWCOLUMN& inserted = *oColumn;
+    if (INSERTCOLUMNEX(std::move(oColumn), nPos) && !rows_.empty()) {
+        // Rows stored before the column came get its slot: the row number in
+        // the numbering column, NIL elsewhere.
+        const bool numbers = inserted.NAMESYM() == kRowNumberColumn;
+        InsertColumnSlot(rows_, std::size_t(ColumnPosition(inserted)) - 1,
+                         [numbers](std::size_t row) { return numbers ? Value(RowNumberText(int(row) + 1)) : Value(); });
+        ShowStoredTexts();
+    }
     if (!columnDefinitions_.empty() && headerImages_)
         HEADER_SETIMAGELIST(LISTVIEW_GETHEADER(HANDLE()), headerImages_->HANDLE());
 }
@@ -59,15 +68,28 @@ bool _LISTVIEW::INSERTCOLUMNEX(std::shared_ptr<LISTVIEWCOLUMN> oColumn, std::opt
 }
 
 bool _LISTVIEW::DELETECOLUMN(const std::shared_ptr<LISTVIEWCOLUMN>& oColumn) {
-    if (oColumn) {
-        for (std::size_t i = 0; i < columnDefinitions_.size(); ++i) {
-            if (columnDefinitions_[i].name != oColumn->NAMESYM()) continue;
-            columnDefinitions_.erase(columnDefinitions_.begin() + std::ptrdiff_t(i));
-            if (i < columnTypes_.size()) columnTypes_.erase(columnTypes_.begin() + std::ptrdiff_t(i));
-            break;
-        }
+    if (!oColumn) return false;
+    const int position = ColumnPosition(*oColumn);
+    for (std::size_t i = 0; i < columnDefinitions_.size(); ++i) {
+        if (columnDefinitions_[i].name != oColumn->NAMESYM()) continue;
+        columnDefinitions_.erase(columnDefinitions_.begin() + std::ptrdiff_t(i));
+        if (i < columnTypes_.size()) columnTypes_.erase(columnTypes_.begin() + std::ptrdiff_t(i));
+        break;
     }
-    return LISTVIEW::DELETECOLUMN(oColumn);
+    if (!LISTVIEW::DELETECOLUMN(oColumn)) return false;
+    if (!rows_.empty()) {
+        DeleteColumnSlot(rows_, std::size_t(position) - 1);
+        ShowStoredTexts();
+    }
+    return true;
+}
+
+// The control's texts of every stored row written again from the store,
+// after a column change moved the texts under other columns.
+void _LISTVIEW::ShowStoredTexts() {
+    HeldFill held(this);
+    for (int i = 1; i <= ITEMCOUNT(); ++i)
+        if (const auto row = GETITEMATTRIBUTES(i)) LISTVIEW::SETITEMATTRIBUTES(*row);
 }
 
 Array _LISTVIEW::NEWLVCOLUMNEX(Symbol name, const std::string& caption, int width, const Value& alignment,

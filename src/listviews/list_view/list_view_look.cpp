@@ -119,7 +119,7 @@ LRESULT _LISTVIEW::CUSTOMDRAW(NMLVCUSTOMDRAW& draw) {
         return CDRF_DODEFAULT;
     const Array row = rows_[index].AsArray();
     const RowLayout layout{Columns()};
-    const auto slot = [&](std::size_t i) { return i < row.Size() ? row[i] : Value(); };
+    const auto slot = [&](std::size_t i) { return StoredSlot(row, i); };
     if (UsableColor(slot(layout.TextColor()))) draw.clrText = COLORREF(slot(layout.TextColor()).AsDword());
     draw.clrTextBk = UsableColor(slot(layout.BackColor())) ? COLORREF(slot(layout.BackColor()).AsDword())
                                                            : BACKGROUNDCOLOR().Value();

@@ -93,6 +93,24 @@ void _LISTVIEW::INSERTITEM(LISTVIEWITEM& oItem, int nItem, const Value& uID, con
     if (append) rows_.push_back(Value(row));
     else rows_.insert(rows_.begin() + (nItem - 1), Value(row));
     LISTVIEW::INSERTITEM(oItem, append ? 0 : nItem);
+    fill_.LetThroughWhenDue([this] { ShowHeldRows(); });
+}
+
+void _LISTVIEW::HOLDROWS() {
+    if (fill_.Hold()) ::SendMessageA(HANDLE(), WM_SETREDRAW, FALSE, 0);
+}
+
+void _LISTVIEW::RELEASEROWS() {
+    if (!fill_.Release()) return;
+    ::SendMessageA(HANDLE(), WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(HANDLE(), nullptr, TRUE);
+}
+
+// The rows so far drawn now, the hold kept.
+void _LISTVIEW::ShowHeldRows() {
+    ::SendMessageA(HANDLE(), WM_SETREDRAW, TRUE, 0);
+    ::RedrawWindow(HANDLE(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ::SendMessageA(HANDLE(), WM_SETREDRAW, FALSE, 0);
 }
 
 bool _LISTVIEW::INSERTITEM(LISTVIEWITEM& item, int position) {
@@ -110,8 +128,8 @@ std::shared_ptr<LISTVIEWITEM> _LISTVIEW::GETITEMATTRIBUTES(int item) const {
     auto answer = ItemState(item);
     if (!answer) return nullptr;
     const Array row = rows_[std::size_t(item) - 1].AsArray();
-    for (int i = 1; i <= COLUMNCOUNT() && std::size_t(i) <= row.Size(); ++i)
-        answer->SETVALUE(row[std::size_t(i) - 1], GETCOLUMN(i)->NAMESYM());
+    for (int i = 1; i <= COLUMNCOUNT(); ++i)
+        answer->SETVALUE(StoredSlot(row, std::size_t(i) - 1), GETCOLUMN(i)->NAMESYM());
     return answer;
 }
 
@@ -126,7 +144,7 @@ bool _LISTVIEW::SETITEMATTRIBUTES(const LISTVIEWITEM& oItem, const Value& nTextC
     ReportTypeMismatches("SetItemAttributes",
                          CheckColumnTypes(columnTypes_, values, HeaderSortable(), rows_.size(), false));
     const Array stored = rows_[std::size_t(n) - 1].AsArray();
-    const auto slot = [&](std::size_t index) { return index < stored.Size() ? stored[index] : Value(); };
+    const auto slot = [&](std::size_t index) { return StoredSlot(stored, index); };
     Array row;
     row.Items().assign(values.begin(), values.end());
     row.Resize(layout.Size());
@@ -150,7 +168,7 @@ bool _LISTVIEW::SETITEMATTRIBUTES(const LISTVIEWITEM& oItem, const Value& nTextC
 Value _LISTVIEW::GETID(int nItem) const {
     if (nItem < 1 || std::size_t(nItem) > rows_.size()) return Value();
     const Array row = rows_[std::size_t(nItem) - 1].AsArray();
-    return row[RowLayout{Columns()}.Id()];
+    return StoredSlot(row, RowLayout{Columns()}.Id());
 }
 
 void _LISTVIEW::REFRESH() {
@@ -158,7 +176,7 @@ void _LISTVIEW::REFRESH() {
     const std::vector<Value> copy = rows_;
     lastSelectedItem_ = -2;
     const RowLayout layout{Columns()};
-    RedrawOff quiet(HANDLE(), redrawHeld_);
+    HeldFill held(this);
     DELETEALL(false);
     bool first = true;
     for (const Value& stored : copy) {
@@ -167,12 +185,14 @@ void _LISTVIEW::REFRESH() {
         item.SELECTED(first);
         item.FOCUSED(first);
         first = false;
-        for (int i = 1; i <= COLUMNCOUNT(); ++i) item.SETVALUE(row[std::size_t(i) - 1], GETCOLUMN(i)->NAMESYM());
-        item.IMAGEINDEX(row[layout.Image()].AsLong());
-        item.STATEIMAGEINDEX(row[layout.State()].AsLong());
-        item.DISABLED(row[layout.Disabled()].AsLogic());
-        INSERTITEM(item, 0, row[layout.Id()], row[layout.Order()], row[layout.TextColor()], row[layout.BackColor()],
-                   FontIn(row[layout.Font()]));
+        for (int i = 1; i <= COLUMNCOUNT(); ++i)
+            item.SETVALUE(StoredSlot(row, std::size_t(i) - 1), GETCOLUMN(i)->NAMESYM());
+        item.IMAGEINDEX(StoredSlot(row, layout.Image()).AsLong());
+        item.STATEIMAGEINDEX(StoredSlot(row, layout.State()).AsLong());
+        item.DISABLED(StoredSlot(row, layout.Disabled()).AsLogic());
+        INSERTITEM(item, 0, StoredSlot(row, layout.Id()), StoredSlot(row, layout.Order()),
+                   StoredSlot(row, layout.TextColor()), StoredSlot(row, layout.BackColor()),
+                   FontIn(StoredSlot(row, layout.Font())));
     }
 }
 
@@ -183,13 +203,15 @@ void _LISTVIEW::DELETEALL(bool lResetSort) {
         return;
     }
     rows_.clear();
-    RedrawOff quiet(HANDLE(), redrawHeld_);
+    HeldFill held(this);
     LISTVIEW::DELETEALL();
 }
 
 // From the last row up, each through the control's own deletion, so the
-// owner hears of every row, under a progress window.
+// owner hears of every row, under a progress window. The queue runs
+// between rows; the owner's input is held meanwhile.
 void _LISTVIEW::DeleteRowByRow() {
+    OwnerInputHeld held(OWNER());
     WINPROCESS progress;
     progress.INIT(OWNER());
     progress.SHOW();
@@ -206,14 +228,14 @@ void _LISTVIEW::DeleteRowByRow() {
 void _LISTVIEW::MOVINGITEMUP() {
     const auto item = SELECTEDCOUNT() == 1 ? GETSELECTEDITEM() : nullptr;
     const int n = item ? item->ITEMINDEX() : 0;
-    if (n <= 1) return;
+    if (n <= 1 || std::size_t(n) > rows_.size()) return;
     LONMOVINGITEM = true;
     item->SELECTED(true);
     item->FOCUSED(true);
     const RowLayout layout{Columns()};
     const Array row = rows_[std::size_t(n) - 1].AsArray();
-    INSERTITEM(*item, n - 1, row[layout.Id()], Value(n - 1), row[layout.TextColor()], row[layout.BackColor()],
-               FontIn(row[layout.Font()]));
+    INSERTITEM(*item, n - 1, StoredSlot(row, layout.Id()), Value(n - 1), StoredSlot(row, layout.TextColor()),
+               StoredSlot(row, layout.BackColor()), FontIn(StoredSlot(row, layout.Font())));
     ENSUREVISIBLE(n - 1, false);
     DELETEITEM(n + 1);
     LONMOVINGITEM = false;
@@ -222,14 +244,14 @@ void _LISTVIEW::MOVINGITEMUP() {
 void _LISTVIEW::MOVINGITEMDOWN() {
     const auto item = SELECTEDCOUNT() == 1 ? GETSELECTEDITEM() : nullptr;
     const int n = item ? item->ITEMINDEX() : 0;
-    if (n < 1 || n >= ITEMCOUNT()) return;
+    if (n < 1 || n >= ITEMCOUNT() || std::size_t(n) > rows_.size()) return;
     LONMOVINGITEM = true;
     item->SELECTED(true);
     item->FOCUSED(true);
     const RowLayout layout{Columns()};
     const Array row = rows_[std::size_t(n) - 1].AsArray();
-    INSERTITEM(*item, n + 2, row[layout.Id()], Value(n + 1), row[layout.TextColor()], row[layout.BackColor()],
-               FontIn(row[layout.Font()]));
+    INSERTITEM(*item, n + 2, StoredSlot(row, layout.Id()), Value(n + 1), StoredSlot(row, layout.TextColor()),
+               StoredSlot(row, layout.BackColor()), FontIn(StoredSlot(row, layout.Font())));
     ENSUREVISIBLE(n + 1, false);
     DELETEITEM(n);
     LONMOVINGITEM = false;

@@ -9,6 +9,13 @@ double DonePercent(int row, int rows) { return rows > 0 ? double(rows - row) / r
 
 }  // namespace
 
+void DeleteColumnSlot(const std::vector<Value>& rows, std::size_t column) {
+    for (const Value& stored : rows) {
+        Array row = stored.AsArray();
+        if (column < row.Size()) row.Delete(column);
+    }
+}
+
 Value TextColorSlot(const Value& given, const Value& stored) { return given.IsNil() ? stored : given; }
 
 Value BackColorSlot(const Value& given, const Value& stored) {

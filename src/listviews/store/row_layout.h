@@ -3,7 +3,9 @@
 // helpers answer 0-based indexes into the row array.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "platform/runtime/value.h"
 
@@ -22,6 +24,22 @@ struct RowLayout {
     std::size_t BackColor() const { return columns + 6; }
     std::size_t Font() const { return columns + 7; }  // a FONT object or NIL
 };
+
+// Slot `index` of a stored row; NIL past its end.
+inline Value StoredSlot(const Array& row, std::size_t index) { return index < row.Size() ? row[index] : Value(); }
+
+// The stored rows follow a column change, so that every row keeps the
+// layout of the columns shown: a column inserted at the 0-based `column`
+// gets a slot there holding `value(row)` (row counted from 0); a deleted
+// column's slot goes.
+template <typename MakeValue>
+void InsertColumnSlot(const std::vector<Value>& rows, std::size_t column, MakeValue value) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Array row = rows[i].AsArray();
+        row.Insert(std::min(column, row.Size()), value(i));
+    }
+}
+void DeleteColumnSlot(const std::vector<Value>& rows, std::size_t column);
 
 // A colour slot that paints: a number not below 0.
 inline bool UsableColor(const Value& color) { return color.IsNumeric() && color.AsFloat() >= 0; }

@@ -5,6 +5,7 @@
 #include "core/json/json_object.h"
 #include "core/json/json_parser.h"
 #include "members/records/history_table.h"
+#include "platform/runtime/held_fill.h"
 #include "session/server/answer_kind.h"
 
 namespace brinsolate {
@@ -30,6 +31,7 @@ void AppendHistoryRow(BASMUTATION& history, const JSONOBJECT* row) {
 }  // namespace
 
 bool ReadHistoryAnswer(const std::string& answer, BASMUTATION& history, std::string& error) {
+    HeldFill held(&history);
     history.ZAP();
     error.clear();
     if (!IsJsonAnswer(answer)) {

@@ -1,5 +1,7 @@
 #include "members/history/mutation_window.h"
 
+#include <algorithm>
+
 #include "choices/buttons/ready_made_buttons.h"
 #include "choices/radio_button/framework_radio_button.h"
 #include "core/helpers/number_helpers.h"
@@ -150,8 +152,26 @@ void WINMUTATION::SetUpGrid() {
     if (BDATACOLUMN* time = grid_->GETCOLUMN(Value("PUKUL"))) time->DATAVIEW->ALIGNMENT = kTimeColumnAlignment;
     grid_->SETCHECKBOXES(true, 1, Value(ObjectRef(std::make_shared<COLOR>(0))),
                          Value(ObjectRef(std::make_shared<BRUSH>(COLOR(2)))));
+    FitColumnsThroughBalance();
     grid_->RECALCULATE();
     grid_->REFRESH();
+}
+
+// The ticks and the columns from DATE to BALANCE fit the grid beside its
+// vertical scroll bar, so the balance is read without scrolling; the
+// description gives up the width they lack (the columns after BALANCE
+// scroll into view).
+void WINMUTATION::FitColumnsThroughBalance() {
+    constexpr int kNarrowestDescription = 80;
+    BDATACOLUMN* description = grid_->GETCOLUMN(Value("CATATAN"));
+    const int balance = grid_->GETOPENCOLUMNNO(Value("SALDO"));
+    if (!description || balance == 0) return;
+    RECT client{};
+    ::GetClientRect(grid_->HANDLE(), &client);
+    int used = 0;
+    for (int i = 1; i <= balance; ++i) used += grid_->GETOPENCOLUMN(i)->WIDTH;
+    const int lacking = used - (client.right - ::GetSystemMetrics(SM_CXVSCROLL));
+    if (lacking > 0) description->WIDTH = std::max(kNarrowestDescription, description->WIDTH - lacking);
 }
 
 void WINMUTATION::BUTTONCETAK() { CETAKMUTASIFORM(this, member_, history_, grid_->CHECKBOXESSELECTEDRECORD()); }

@@ -32,6 +32,9 @@ BARRAYSERVER::BARRAYSERVER(const Array& structure, const Value& rows, const Valu
                               def[2].AsLong(), def.Size() > 3 ? def[3].AsLong() : 0});
         }
         tables::CheckFieldDefs(fields);
+        // A memo's text lives in a table's memo file, which rows held in memory have not.
+        if (tables::HasMemo(fields))
+            throw tables::TableError(tables::TableErrorCode::DataType, "Memo fields need a table's memo file");
         fields_ = std::move(fields);
     } catch (const tables::TableError& failure) {
         RaiseArrayServerError(failure, "Init");
@@ -197,9 +200,27 @@ bool BARRAYSERVER::ZAP() {
 void BARRAYSERVER::Notify(ServerChange change) {
     if (suspended_) {
         pending_ = true;
+        fill_.LetThroughWhenDue([this] {
+            pending_ = false;
+            Tell(ServerChange::Records);
+        });
         return;
     }
+    Tell(change);
+}
+
+void BARRAYSERVER::Tell(ServerChange change) {
     for (ServerListener* listener : std::vector<ServerListener*>(listeners_)) listener->ServerChanged(change);
+}
+
+void BARRAYSERVER::HOLDROWS() {
+    SUSPENDNOTIFICATION();
+    fill_.Hold();
+}
+
+void BARRAYSERVER::RELEASEROWS() {
+    fill_.Release();
+    RESETNOTIFICATION();
 }
 
 void BARRAYSERVER::RESETNOTIFICATION() {

@@ -13,11 +13,12 @@
 #include <optional>
 
 #include "platform/grid/grid_data_server.h"
+#include "platform/runtime/held_fill.h"
 #include "platform/runtime/object.h"
 
 namespace brinsolate {
 
-class BARRAYSERVER : public VOBJECT, public GridDataServer {
+class BARRAYSERVER : public VOBJECT, public GridDataServer, public FillDisplay {
     DECLARE_CLASS(BARRAYSERVER, VOBJECT)
     // The structure is an array of {name, type C/N/D/L, length, decimals}.
     // `rows` (an array of value arrays, in field order) fills the server;
@@ -73,6 +74,10 @@ class BARRAYSERVER : public VOBJECT, public GridDataServer {
     void SUSPENDNOTIFICATION() { ++suspended_; }
     // Ends one suspension; with the last, the grids hear of the changes.
     void RESETNOTIFICATION();
+    // A fill's hold: the notifications are suspended, but the grids hear of
+    // the rows so far at intervals.
+    void HOLDROWS() override;
+    void RELEASEROWS() override;
     void AddListener(ServerListener* listener) override;
     void RemoveListener(ServerListener* listener) override;
 
@@ -96,6 +101,7 @@ private:
     std::vector<ServerListener*> listeners_;
     int suspended_ = 0;
     bool pending_ = false;
+    FillClock fill_;
 
     int FieldArg(const Value& field) const;  // 0-based index, -1 when none
     char* Record(uint32_t recno) { return records_.data() + size_t(recno - 1) * recordLength_; }
@@ -106,6 +112,7 @@ private:
     void Invalidate(int pos);  // orders whose key reads field `pos` (0-based), -1 all
     void Place(uint32_t recno);
     void Notify(ServerChange change);
+    void Tell(ServerChange change);  // every listener, now
 };
 
 }  // namespace brinsolate

@@ -1,10 +1,13 @@
 #include "platform/tables/dbf_file.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
 
+#include "platform/tables/file_seek.h"
+#include "platform/tables/memo_file.h"
+#include "platform/tables/os_error.h"
 #include "platform/tables/table_error.h"
 
 #ifndef _WIN32
@@ -15,22 +18,7 @@ namespace brinsolate::tables {
 namespace {
 
 constexpr size_t kPendingLimit = 1 << 20;  // write appended records in blocks of about 1 MiB
-
-// fseek and ftell take a long, which is 32 bits on Windows.
-int Seek64(std::FILE* f, uint64_t offset, int origin) {
-#ifdef _WIN32
-    return _fseeki64(f, int64_t(offset), origin);
-#else
-    return fseeko(f, off_t(offset), origin);
-#endif
-}
-int64_t Tell64(std::FILE* f) {
-#ifdef _WIN32
-    return _ftelli64(f);
-#else
-    return ftello(f);
-#endif
-}
+constexpr size_t kReadAhead = 1 << 16;     // a scan reads records in blocks of about 64 KiB
 
 void StampToday(DbfHeader& header) {
     const std::time_t now = std::time(nullptr);
@@ -42,30 +30,44 @@ void StampToday(DbfHeader& header) {
 
 }  // namespace
 
-void DbfFile::Create(const std::string& path, const std::vector<FieldDef>& fields) {
+void DbfFile::Create(const std::string& path, const std::vector<FieldDef>& definitions) {
+    std::vector<FieldDef> fields = definitions;
+    for (FieldDef& f : fields) {
+        f.name = UpperName(f.name);
+        // A memo field holds a block number, whatever length the caller gave it.
+        if (f.type == 'M') f.length = kMemoFieldLength;
+    }
     CheckFieldDefs(fields);
     DbfHeader header;
     header.fields = fields;
-    for (FieldDef& f : header.fields) f.name = UpperName(f.name);
+    if (HasMemo(fields)) header.signature = kSignatureFptMemo;
     header.headerLength = uint16_t(HeaderLengthFor(fields.size()));  // CheckFieldDefs keeps both within 16 bits
     header.recordLength = uint16_t(RecordLengthFor(fields));
     StampToday(header);
     std::string bytes = EncodeHeader(header);
     bytes += kEndMark;
     std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) throw TableError(TableErrorCode::CreateFailed, "Cannot create " + path, path, errno);
+    if (!f) throw TableError(TableErrorCode::CreateFailed, "Cannot create " + path, path, LastOsError());
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     const int closed = std::fclose(f);
     if (!written || closed != 0) {
-        const int err = errno;
+        const int err = LastOsError();
         std::remove(path.c_str());
         throw TableError(TableErrorCode::CreateFailed, "Cannot write " + path, path, err);
+    }
+    if (HasMemo(fields)) {
+        try {
+            MemoFile::Create(MemoFile::PathFor(path));
+        } catch (const TableError&) {
+            std::remove(path.c_str());
+            throw;
+        }
     }
 }
 
 DbfFile::DbfFile(const std::string& path, bool readOnly) : path_(path), readOnly_(readOnly) {
     file_ = std::fopen(path.c_str(), readOnly ? "rb" : "r+b");
-    if (!file_) throw TableError(TableErrorCode::OpenFailed, "Cannot open " + path, path, errno);
+    if (!file_) throw TableError(TableErrorCode::OpenFailed, "Cannot open " + path, path, LastOsError());
     try {
         std::string head(32, '\0');
         if (std::fread(head.data(), 1, 32, file_) != 32)
@@ -75,7 +77,7 @@ DbfFile::DbfFile(const std::string& path, bool readOnly) : path_(path), readOnly
             throw TableError(TableErrorCode::CorruptTable, "Corrupt table (short header): " + path, path);
         header_ = DecodeHeader(head, path);
         const int64_t size = Seek64(file_, 0, SEEK_END) == 0 ? Tell64(file_) : -1;
-        if (size < 0) throw TableError(TableErrorCode::OpenFailed, "Cannot read " + path, path, errno);
+        if (size < 0) throw TableError(TableErrorCode::OpenFailed, "Cannot read " + path, path, LastOsError());
         // A count beyond the file's end means a damaged table, which only the repair may touch.
         if (uint64_t(size) < Offset(uint64_t(header_.recordCount) + 1))
             throw TableError(TableErrorCode::CorruptTable, "Corrupt table (record count): " + path, path);
@@ -96,11 +98,27 @@ DbfFile::~DbfFile() {
 }
 
 void DbfFile::Fail(const char* what) const {
-    throw TableError(TableErrorCode::WriteFailed, std::string("Cannot ") + what + " " + path_, path_, errno);
+    throw TableError(TableErrorCode::WriteFailed, std::string("Cannot ") + what + " " + path_, path_, LastOsError());
 }
 
 void DbfFile::SeekTo(uint64_t offset, const char* what) {
     if (Seek64(file_, offset, SEEK_SET) != 0) Fail(what);
+}
+
+size_t DbfFile::ReadAt(uint64_t offset, char* bytes, size_t count) {
+#ifdef _WIN32
+    SeekTo(offset, "read");
+    return std::fread(bytes, 1, count, file_);
+#else
+    // One call that reads just these bytes: a seek followed by a buffered
+    // read costs two system calls and a 4 KB refill.
+    if (unflushed_) {
+        if (std::fflush(file_) != 0) Fail("flush");
+        unflushed_ = false;
+    }
+    const ssize_t read = ::pread(fileno(file_), bytes, count, off_t(offset));
+    return read < 0 ? 0 : size_t(read);
+#endif
 }
 
 void DbfFile::Read(uint32_t recno, char* record) {
@@ -109,19 +127,23 @@ void DbfFile::Read(uint32_t recno, char* record) {
         std::memcpy(record, pending_.data() + size_t(recno - onDisk_ - 1) * length, length);
         return;
     }
-#ifdef _WIN32
-    SeekTo(Offset(recno), "read");
-    if (std::fread(record, 1, length, file_) != length) Fail("read");
-#else
-    // One call that reads just the record: a seek followed by a buffered
-    // read costs two system calls and a 4 KB refill, and keyed seeks jump
-    // around the file.
-    if (unflushed_) {
-        if (std::fflush(file_) != 0) Fail("flush");
-        unflushed_ = false;
+    const bool following = recno == lastRead_ + 1;
+    lastRead_ = recno;
+    const uint64_t aheadCount = ahead_.size() / length;
+    if (aheadFirst_ != 0 && recno >= aheadFirst_ && recno - aheadFirst_ < aheadCount) {
+        std::memcpy(record, ahead_.data() + size_t(recno - aheadFirst_) * length, length);
+        return;
     }
-    if (::pread(fileno(file_), record, length, off_t(Offset(recno))) != ssize_t(length)) Fail("read");
-#endif
+    if (!following) {
+        if (ReadAt(Offset(recno), record, length) != length) Fail("read");
+        return;
+    }
+    const uint32_t count = uint32_t(std::min<uint64_t>(std::max<size_t>(1, kReadAhead / length), onDisk_ - recno + 1));
+    ahead_.resize(size_t(count) * length);
+    aheadFirst_ = 0;
+    if (ReadAt(Offset(recno), ahead_.data(), ahead_.size()) != ahead_.size()) Fail("read");
+    aheadFirst_ = recno;
+    std::memcpy(record, ahead_.data(), length);
 }
 
 void DbfFile::Write(uint32_t recno, const char* record) {
@@ -130,6 +152,8 @@ void DbfFile::Write(uint32_t recno, const char* record) {
         std::memcpy(pending_.data() + size_t(recno - onDisk_ - 1) * length, record, length);
         return;
     }
+    if (aheadFirst_ != 0 && recno >= aheadFirst_ && recno - aheadFirst_ < ahead_.size() / length)
+        std::memcpy(ahead_.data() + size_t(recno - aheadFirst_) * length, record, length);
     SeekTo(Offset(recno), "write");
     unflushed_ = true;
     if (std::fwrite(record, 1, length, file_) != length) Fail("write");

@@ -14,7 +14,8 @@ namespace brinsolate::tables {
 
 class DbfFile {
 public:
-    // Creates (replacing) an empty table. Throws TableError(CreateFailed).
+    // Creates (replacing) an empty table, with its empty memo file when it has
+    // memo fields. Throws TableError(CreateFailed).
     static void Create(const std::string& path, const std::vector<FieldDef>& fields);
 
     // Throws TableError(OpenFailed) or (CorruptTable).
@@ -31,7 +32,9 @@ public:
     // The header or the end mark waits to be written (by Flush).
     bool Changed() const { return changed_; }
 
-    // Record bytes (deletion byte first), record numbers from 1.
+    // Record bytes (deletion byte first), record numbers from 1. A record read
+    // right after the one before it comes from a block read ahead with it
+    // (a scan); any other read takes just the record (a keyed seek).
     void Read(uint32_t recno, char* record);
     void Write(uint32_t recno, const char* record);
     // Throws TableError(WriteFailed) when the table holds the most records its count can say.
@@ -44,6 +47,8 @@ private:
     // In 64 bits: a long is 32 bits on Windows, and the record count goes up to 2^32 - 1.
     uint64_t Offset(uint64_t recno) const { return header_.headerLength + (recno - 1) * header_.recordLength; }
     void SeekTo(uint64_t offset, const char* what);
+    // Reads bytes of the file at `offset`; answers the count read.
+    size_t ReadAt(uint64_t offset, char* bytes, size_t count);
     void WritePending();
     [[noreturn]] void Fail(const char* what) const;
 
@@ -55,6 +60,9 @@ private:
     std::string pending_;     // records onDisk_+1 .. recordCount
     bool changed_ = false;    // header or end mark to be written
     bool unflushed_ = false;  // written through the stream and not yet flushed (reads bypass it)
+    uint32_t lastRead_ = 0;     // the record read last
+    uint32_t aheadFirst_ = 0;   // records aheadFirst_ .. + ahead_.size() / length, read ahead; 0 none
+    std::string ahead_;
 };
 
 }  // namespace brinsolate::tables

@@ -1,10 +1,12 @@
 #include "platform/tables/dbf_layout.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 
+#include "platform/tables/memo_file.h"
 #include "platform/tables/table_error.h"
 
 namespace brinsolate::tables {
@@ -41,13 +43,13 @@ std::string Trimmed(std::string_view s) {
 void CheckFieldDefs(const std::vector<FieldDef>& fields) {
     if (fields.empty()) throw TableError(TableErrorCode::DataType, "A table needs at least one field");
     for (const FieldDef& f : fields) {
-        if (f.type == 'M') throw TableError(TableErrorCode::Unsupported, "Memo fields are not supported: " + f.name);
         const bool nameOk = !f.name.empty() && f.name.size() <= 10 && f.name.find('\0') == std::string::npos;
         const bool sizeOk = (f.type == 'C' && f.length >= 1 && f.length <= kMaxCharLength && f.decimals == 0) ||
                             (f.type == 'N' && f.length >= 1 && f.length <= kMaxNumericLength && f.decimals >= 0 &&
                              f.decimals <= kMaxNumericDecimals && (f.decimals == 0 || f.decimals + 2 <= f.length)) ||
                             (f.type == 'D' && f.length == 8 && f.decimals == 0) ||
-                            (f.type == 'L' && f.length == 1 && f.decimals == 0);
+                            (f.type == 'L' && f.length == 1 && f.decimals == 0) ||
+                            (f.type == 'M' && f.length == kMemoFieldLength && f.decimals == 0);
         if (!nameOk || !sizeOk)
             throw TableError(TableErrorCode::DataType, "Invalid field definition: " + f.name + " " + f.type);
     }
@@ -77,6 +79,10 @@ size_t RecordLengthFor(const std::vector<FieldDef>& fields) {
     size_t length = 1;
     for (const FieldDef& f : fields) length += size_t(f.length);
     return length;
+}
+
+bool HasMemo(const std::vector<FieldDef>& fields) {
+    return std::any_of(fields.begin(), fields.end(), [](const FieldDef& f) { return f.type == 'M'; });
 }
 
 size_t ReadPlainNumber(std::string_view text, double& value) {
@@ -136,9 +142,9 @@ DbfHeader DecodeHeader(std::string_view bytes, const std::string& path) {
     if (bytes.size() < kBlockSize + 1) throw corrupt("short header");
     DbfHeader h;
     h.signature = uint8_t(bytes[0]);
-    if (h.signature != kSignatureNoMemo) {
+    if (h.signature != kSignatureNoMemo && h.signature != kSignatureFptMemo) {
         if (h.signature & 0x80)
-            throw TableError(TableErrorCode::Unsupported, "Memo tables are not supported: " + path, path);
+            throw TableError(TableErrorCode::Unsupported, "Memos outside an FPT file are not supported: " + path, path);
         throw corrupt("signature");
     }
     h.year = 1900 + uint8_t(bytes[1]);
@@ -165,8 +171,7 @@ DbfHeader DecodeHeader(std::string_view bytes, const std::string& path) {
     if (bytes[h.headerLength - 1] != kHeaderTerminator) throw corrupt("header terminator");
     try {
         CheckFieldDefs(h.fields);
-    } catch (const TableError& e) {
-        if (e.Code() == TableErrorCode::Unsupported) throw;
+    } catch (const TableError&) {
         throw corrupt(RecordLengthFor(h.fields) > kMaxRecordLength ? "record length" : "field descriptors");
     }
     // Compared unbounded: fields longer than the 16-bit record length must not pass as its remainder.
@@ -176,11 +181,12 @@ DbfHeader DecodeHeader(std::string_view bytes, const std::string& path) {
 
 void EncodeField(const FieldDef& field, const FieldValue& value, char* out) {
     const size_t width = size_t(field.length);
-    std::memset(out, ' ', width);
+    // Each case checks the value before it writes: a refused value leaves the field as it was.
     switch (field.type) {
         case 'C': {
             const auto* text = std::get_if<std::string>(&value);
             if (!text) WrongType(field);
+            std::memset(out, ' ', width);
             std::memcpy(out, text->data(), std::min(width, text->size()));
             return;
         }
@@ -195,6 +201,7 @@ void EncodeField(const FieldDef& field, const FieldValue& value, char* out) {
             if (ec != std::errc() || text.size() > width)
                 throw TableError(TableErrorCode::DataWidth, "Data width error in field " + field.name);
             if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);  // no "-0.00"
+            std::memset(out, ' ', width - text.size());
             std::memcpy(out + width - text.size(), text.data(), text.size());
             return;
         }
@@ -207,6 +214,7 @@ void EncodeField(const FieldDef& field, const FieldValue& value, char* out) {
         case 'L': {
             const auto* logic = std::get_if<bool>(&value);
             if (!logic) WrongType(field);
+            std::memset(out, ' ', width);
             out[0] = *logic ? 'T' : 'F';
             return;
         }

@@ -13,6 +13,7 @@
 namespace brinsolate::tables {
 
 inline constexpr uint8_t kSignatureNoMemo = 0x03;
+inline constexpr uint8_t kSignatureFptMemo = 0xF5;  // memo fields in "<table>.FPT"
 inline constexpr uint8_t kLanguageAnsi = 0x03;  // Windows ANSI, code page 1252
 inline constexpr char kHeaderTerminator = 0x0D;
 inline constexpr char kEndMark = 0x1A;
@@ -33,14 +34,15 @@ struct DbfHeader {
     std::vector<FieldDef> fields;
 };
 
-// Throws TableError(Unsupported) for memo fields and (DataType) for any other
-// definition this engine cannot write, including fields whose header or
-// record would not fit its 16-bit length.
+// Throws TableError(DataType) for any definition this engine cannot write,
+// including fields whose header or record would not fit its 16-bit length.
+// A memo field is 10 bytes long, without decimals.
 void CheckFieldDefs(const std::vector<FieldDef>& fields);
 
 // Header and descriptors with their terminator, ready to write at offset 0.
 std::string EncodeHeader(const DbfHeader& header);
-// Reads what EncodeHeader writes; throws TableError(CorruptTable) on anything else.
+// Reads what EncodeHeader writes; throws TableError(CorruptTable) on anything
+// else and (Unsupported) for memos kept in another file than an FPT.
 DbfHeader DecodeHeader(std::string_view bytes, const std::string& path);
 // Bytes the fixed header part and the descriptors take, from the first 32 bytes.
 uint16_t HeaderLengthOf(std::string_view first32);
@@ -54,6 +56,7 @@ int FieldIndex(const std::vector<FieldDef>& fields, std::string_view name);
 // Lengths derived from the fields, unbounded: CheckFieldDefs keeps them within 16 bits.
 size_t HeaderLengthFor(size_t fieldCount);
 size_t RecordLengthFor(const std::vector<FieldDef>& fields);
+bool HasMemo(const std::vector<FieldDef>& fields);
 
 // Reads the number at the start of `text` the way tables store numbers: an
 // optional sign, digits and at most one decimal point, at least one digit.

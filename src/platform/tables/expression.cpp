@@ -181,6 +181,7 @@ private:
         Node n;
         n.field = FieldIndex(fields_, name);
         if (n.field < 0) Fail("unknown field " + name);
+        if (fields_[size_t(n.field)].type == 'M') Fail("memo field " + name + " in a key or condition");
         n.kind = Node::Kind::Field;
         if (std::find(fieldsRead_.begin(), fieldsRead_.end(), n.field) == fieldsRead_.end())
             fieldsRead_.push_back(n.field);

@@ -29,7 +29,7 @@ using FieldValue = std::variant<std::string, double, DbfDate, bool>;
 
 struct FieldDef {
     std::string name;  // upper case, at most 10 characters
-    char type = 'C';   // C, N, D or L
+    char type = 'C';   // C, N, D, L or M (memo: its text lives in the memo file)
     int length = 0;
     int decimals = 0;
 };

@@ -1,11 +1,14 @@
 #include "platform/tables/index_bag.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
 #include "platform/tables/crc32.h"
+#include "platform/tables/file_seek.h"
+#include "platform/tables/os_error.h"
+#include "platform/tables/process_id.h"
 #include "platform/tables/table_error.h"
 
 namespace brinsolate::tables {
@@ -14,7 +17,7 @@ namespace {
 // The magic, then one byte for the bag's state: 1 in step with its table
 // (as every bag said before there was a pending state), 2 pending.
 constexpr char kMagic[7] = {'B', 'R', 'I', 'B', 'A', 'G', 0x1A};
-constexpr long kStateOffset = sizeof kMagic;
+constexpr size_t kStateOffset = sizeof kMagic;
 constexpr char kInStep = 1;
 constexpr char kPending = 2;
 
@@ -63,12 +66,12 @@ private:
 
 std::string ReadWholeFile(const std::string& path) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!f) throw TableError(TableErrorCode::OpenFailed, "Cannot open " + path, path, errno);
+    if (!f) throw TableError(TableErrorCode::OpenFailed, "Cannot open " + path, path, LastOsError());
     std::string bytes;
     char buf[1 << 16];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) bytes.append(buf, n);
-    if (std::ferror(f.get())) throw TableError(TableErrorCode::OpenFailed, "Cannot read " + path, path, errno);
+    if (std::ferror(f.get())) throw TableError(TableErrorCode::OpenFailed, "Cannot read " + path, path, LastOsError());
     return bytes;
 }
 
@@ -109,12 +112,12 @@ std::unique_ptr<IndexBag> IndexBag::Load(const std::string& path, const std::vec
         }
     }
     if (!defs.AtEnd()) in.Corrupt("definitions");
+    bag->onDiskBytes_ = bytes;
+    // The keys may be behind the table, or cut by a kill while they were
+    // written in place: the caller builds them anew.
+    if (bag->needsRebuild_) return bag;
 
     Reader keys(in.Section("keys"), path);
-    if (bag->needsRebuild_) {
-        if (!in.AtEnd()) in.Corrupt("trailing bytes");
-        return bag;  // the keys may be behind the table: the caller builds them anew
-    }
     if (keys.U32() != recordCount) in.Corrupt("written for another record count");
     for (const auto& tag : bag->tags_) {
         const size_t length = tag->Format().length;
@@ -135,10 +138,10 @@ std::unique_ptr<IndexBag> IndexBag::Load(const std::string& path, const std::vec
     return bag;
 }
 
-void IndexBag::Save(uint32_t recordCount) {
+std::string IndexBag::Encode(const std::vector<const IndexTag*>& tags, uint32_t recordCount) {
     std::string defs;
-    PutU32(defs, uint32_t(tags_.size()));
-    for (const auto& tag : tags_) {
+    PutU32(defs, uint32_t(tags.size()));
+    for (const IndexTag* tag : tags) {
         const TagDefinition& d = tag->Definition();
         PutText(defs, d.name);
         PutText(defs, d.key);
@@ -147,7 +150,7 @@ void IndexBag::Save(uint32_t recordCount) {
     }
     std::string keys;
     PutU32(keys, recordCount);
-    for (const auto& tag : tags_) {
+    for (const IndexTag* tag : tags) {
         const KeyList& list = tag->Keys();
         PutU32(keys, uint32_t(list.Size()));
         for (auto p = list.Begin(); p != list.End(); p = list.Next(p)) {
@@ -162,31 +165,114 @@ void IndexBag::Save(uint32_t recordCount) {
         out += *section;
         PutU32(out, Crc32(*section));
     }
+    return out;
+}
+
+std::string IndexBag::WriterTempPath(const std::string& bagPath) {
+    return bagPath + "." + std::to_string(ProcessId()) + ".tmp";
+}
+
+size_t IndexBag::InPlaceFrom(const std::string& out) const {
+    if (onDisk_ != OnDisk::Pending || onDiskBytes_.size() <= kStateOffset) return 0;
+    const std::string& old = onDiskBytes_;
+    size_t from = kStateOffset + 1;
+    const size_t common = std::min(old.size(), out.size());
+    while (from < common && old[from] == out[from]) ++from;
+    // The definitions section (its length, bytes and checksum) must be the file's.
+    Reader in(out, path_);
+    in.Take(kStateOffset + 1);
+    const size_t definitionsEnd = kStateOffset + 1 + 4 + in.U32() + 4;
+    return from >= definitionsEnd ? from : 0;
+}
+
+IndexBag::~IndexBag() { CloseFile(); }
+
+std::FILE* IndexBag::OpenFile() {
+    if (file_) {
+        std::clearerr(file_);  // a failed write before does not fail this one
+        return file_;
+    }
+    file_ = std::fopen(path_.c_str(), "r+b");
+    if (!file_) WriteFailed(LastOsError());
+    return file_;
+}
+
+void IndexBag::CloseFile() {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+}
+
+void IndexBag::WriteFailed(int osError) const {
+    throw TableError(TableErrorCode::WriteFailed, "Cannot write " + path_, path_, osError);
+}
+
+void IndexBag::WriteInPlace(const std::string& out, size_t from) {
+    std::FILE* f = OpenFile();
+    if (Seek64(f, from, SEEK_SET) != 0 || std::fwrite(out.data() + from, 1, out.size() - from, f) != out.size() - from ||
+        std::fflush(f) != 0)
+        WriteFailed(LastOsError());
+    if (out.size() < onDiskBytes_.size() && Truncate64(f, out.size()) != 0) WriteFailed(LastOsError());
+    // The state last: until it says in step, a kill leaves a pending bag, rebuilt from its definitions.
+    if (Seek64(f, kStateOffset, SEEK_SET) != 0 || std::fputc(kInStep, f) == EOF || std::fflush(f) != 0)
+        WriteFailed(LastOsError());
+}
+
+void IndexBag::Replace(const std::string& out) {
+    CloseFile();  // Windows renames nothing over an open file
     // A new file renamed over the old one: a kill leaves either bag whole, never a cut one.
-    const std::string temp = path_ + ".tmp";
+    const std::string temp = WriterTempPath(path_);
     std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) throw TableError(TableErrorCode::WriteFailed, "Cannot write " + temp, path_, errno);
+    if (!f) throw TableError(TableErrorCode::WriteFailed, "Cannot write " + temp, path_, LastOsError());
     const bool written = std::fwrite(out.data(), 1, out.size(), f) == out.size();
     const bool closed = std::fclose(f) == 0;
-    const int err = errno;
+    const int err = LastOsError();
     std::error_code renamed;
     if (written && closed) std::filesystem::rename(temp, path_, renamed);
     if (!written || !closed || renamed) {
         std::remove(temp.c_str());
-        throw TableError(TableErrorCode::WriteFailed, "Cannot write " + path_, path_, renamed ? renamed.value() : err);
+        throw TableError(TableErrorCode::WriteFailed, "Cannot write " + path_, path_, renamed ? OsErrorOf(renamed) : err);
     }
+}
+
+void IndexBag::Write(const std::string& out) {
+    if (const size_t from = InPlaceFrom(out)) {
+        WriteInPlace(out, from);
+    } else {
+        Replace(out);
+    }
+    onDiskBytes_ = out;
     onDisk_ = OnDisk::InStep;
     changed_ = false;
 }
 
+void IndexBag::Save(uint32_t recordCount) {
+    std::vector<const IndexTag*> tags;
+    for (const auto& tag : tags_) tags.push_back(tag.get());
+    Write(Encode(tags, recordCount));
+}
+
+IndexTag& IndexBag::PutAndSave(std::unique_ptr<IndexTag> tag, uint32_t recordCount) {
+    std::vector<const IndexTag*> tags;
+    bool replaces = false;
+    for (const auto& existing : tags_) {
+        const bool same = existing->Definition().name == tag->Definition().name;
+        tags.push_back(same ? tag.get() : existing.get());
+        replaces = replaces || same;
+    }
+    if (!replaces) tags.push_back(tag.get());
+    Write(Encode(tags, recordCount));
+    IndexTag& placed = Put(std::move(tag));
+    changed_ = false;
+    return placed;
+}
+
 void IndexBag::MarkPending() {
     if (onDisk_ != OnDisk::InStep) return;
-    std::FILE* f = std::fopen(path_.c_str(), "r+b");
-    if (!f) throw TableError(TableErrorCode::WriteFailed, "Cannot write " + path_, path_, errno);
-    const bool written = std::fseek(f, kStateOffset, SEEK_SET) == 0 && std::fputc(kPending, f) != EOF;
-    if (std::fclose(f) != 0 || !written)
-        throw TableError(TableErrorCode::WriteFailed, "Cannot write " + path_, path_, errno);
+    std::FILE* f = OpenFile();
+    if (Seek64(f, kStateOffset, SEEK_SET) != 0 || std::fputc(kPending, f) == EOF || std::fflush(f) != 0)
+        WriteFailed(LastOsError());
     onDisk_ = OnDisk::Pending;
+    if (onDiskBytes_.size() > kStateOffset) onDiskBytes_[kStateOffset] = kPending;
 }
 
 }  // namespace brinsolate::tables

@@ -14,9 +14,15 @@ KeyFormat FormatOf(const Expression& key, const RecordView& blank) {
     return format;
 }
 
-std::optional<Expression> CompileCondition(const std::string& text, const std::vector<FieldDef>& fields) {
+// A condition that is not logical is refused here, even on an empty table:
+// found only when a record is written, it would fail that write half done.
+std::optional<Expression> CompileCondition(const std::string& text, const std::vector<FieldDef>& fields,
+                                           const RecordView& blank) {
     if (text.find_first_not_of(' ') == std::string::npos) return std::nullopt;
-    return Expression(text, fields);
+    Expression condition(text, fields);
+    if (!std::holds_alternative<bool>(condition.Evaluate(blank)))
+        throw TableError(TableErrorCode::BadExpression, "FOR condition is not a logical value: " + text);
+    return condition;
 }
 
 }  // namespace
@@ -24,7 +30,7 @@ std::optional<Expression> CompileCondition(const std::string& text, const std::v
 IndexTag::IndexTag(TagDefinition definition, const std::vector<FieldDef>& fields, const RecordView& blank)
     : definition_(std::move(definition)),
       key_(definition_.key, fields),
-      condition_(CompileCondition(definition_.condition, fields)),
+      condition_(CompileCondition(definition_.condition, fields, blank)),
       format_(FormatOf(key_, blank)),
       keys_(format_.length, definition_.descending) {}
 

@@ -7,7 +7,10 @@
 namespace brinsolate::tables {
 
 OpenTable::OpenTable(const std::string& path, bool readOnly, bool exclusive)
-    : file_(path, readOnly), exclusive_(exclusive), blank_(file_.Header().recordLength, ' ') {
+    : file_(path, readOnly),
+      memo_(HasMemo(file_.Fields()) ? std::make_unique<MemoFile>(MemoFile::PathFor(path), readOnly) : nullptr),
+      exclusive_(exclusive),
+      blank_(file_.Header().recordLength, ' ') {
     size_t at = 1;
     for (const FieldDef& f : file_.Fields()) {
         offsets_.push_back(at);

@@ -12,6 +12,7 @@
 
 #include "platform/tables/dbf_file.h"
 #include "platform/tables/index_bag.h"
+#include "platform/tables/memo_file.h"
 
 namespace brinsolate::tables {
 
@@ -20,6 +21,8 @@ public:
     OpenTable(const std::string& path, bool readOnly, bool exclusive);
 
     DbfFile& File() { return file_; }
+    // The memo file; only a table with memo fields has one.
+    MemoFile& Memo() { return *memo_; }
     const std::vector<FieldDef>& Fields() const { return file_.Fields(); }
     bool Exclusive() const { return exclusive_; }
     const std::string& BlankRecord() const { return blank_; }
@@ -57,6 +60,7 @@ private:
     void MarkBagsPending();
 
     DbfFile file_;
+    std::unique_ptr<MemoFile> memo_;
     bool exclusive_;
     std::vector<size_t> offsets_;
     std::string blank_;

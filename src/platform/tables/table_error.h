@@ -34,7 +34,7 @@ public:
 
     TableErrorCode Code() const { return code_; }
     const std::string& Path() const { return path_; }
-    int OsError() const { return osError_; }  // errno of the failed file call, 0 when none
+    int OsError() const { return osError_; }  // Windows error code of the failed file call, 0 when none
     bool CanRetry() const { return code_ == TableErrorCode::ShareConflict; }
 
 private:

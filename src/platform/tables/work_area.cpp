@@ -154,7 +154,9 @@ void WorkArea::Skip(int64_t count) {
 
 FieldValue WorkArea::Get(int pos) const {
     const FieldDef& f = Field(pos);
-    return DecodeField(f, std::string_view(Record()).substr(table_->FieldOffset(pos - 1), size_t(f.length)));
+    const std::string_view bytes = std::string_view(Record()).substr(table_->FieldOffset(pos - 1), size_t(f.length));
+    if (f.type == 'M') return table_->Memo().Read(MemoFile::BlockOf(bytes));
+    return DecodeField(f, bytes);
 }
 
 void WorkArea::Put(int pos, const FieldValue& value) {
@@ -164,7 +166,15 @@ void WorkArea::Put(int pos, const FieldValue& value) {
         throw TableError(TableErrorCode::UnlockedRecord,
                          "Record " + std::to_string(recno_) + " of " + alias_ + " is not locked", Path());
     Record();
-    EncodeField(Field(pos), value, buffer_.data() + table_->FieldOffset(pos - 1));
+    char* field = buffer_.data() + table_->FieldOffset(pos - 1);
+    if (Field(pos).type == 'M') {
+        const auto* text = std::get_if<std::string>(&value);
+        if (!text) throw TableError(TableErrorCode::DataType, "Data type error in field " + Field(pos).name, Path());
+        const std::string_view old(field, kMemoFieldLength);
+        MemoFile::PutBlock(table_->Memo().Write(*text, MemoFile::BlockOf(old)), field);
+    } else {
+        EncodeField(Field(pos), value, field);
+    }
     dirty_ = true;
     changed_[size_t(pos - 1)] = true;
 }
@@ -255,20 +265,21 @@ bool WorkArea::CreateOrder(const std::string& bagPath, const TagDefinition& defi
     if (!table_->Build(*tag, progress.every, progress.step)) return false;
     const size_t bagsBefore = table_->BagCount();
     IndexBag& bag = table_->BagForNewTag(bagPath);
-    IndexTag& placed = bag.Put(std::move(tag));
+    IndexTag* placed = nullptr;
     try {
         table_->Flush();  // the table first: a bag must never count records its table does not have yet
+        // The tag joins the bag once the bag is written, or the table's close would fail on it again.
+        placed = &bag.PutAndSave(std::move(tag), table_->File().RecordCount());
     } catch (const TableError&) {
-        // A bag this call brought in whose file cannot be written is forgotten
-        // with its order, or the table's close would fail on it again.
+        // A bag this call brought in whose file cannot be written is forgotten.
         if (table_->BagCount() > bagsBefore) table_->DropBag(bag);
         throw;
     }
     AddBag(bag);
-    if (std::none_of(orders_.begin(), orders_.end(), [&](const OrderRef& o) { return o.tag == &placed; }))
-        orders_.push_back({&bag, &placed});
+    if (std::none_of(orders_.begin(), orders_.end(), [&](const OrderRef& o) { return o.tag == placed; }))
+        orders_.push_back({&bag, placed});
     for (size_t i = 0; i < orders_.size(); ++i)
-        if (orders_[i].tag == &placed) order_ = int(i + 1);
+        if (orders_[i].tag == placed) order_ = int(i + 1);
     GoTop();
     return true;
 }

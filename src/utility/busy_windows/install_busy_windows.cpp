@@ -28,12 +28,19 @@ private:
 };
 
 // The index builder's own progress window, ended when the build is done.
+// The build lets the queue through at each step, so the owner takes no
+// input meanwhile: its statement must not start again under the build.
 class IndexBuildWindow : public IndexProgressWindow {
 public:
-    explicit IndexBuildWindow(WINDOW* owner) {
+    explicit IndexBuildWindow(WINDOW* owner) : owner_(owner && owner->HANDLE() ? owner->HANDLE() : nullptr) {
+        if (owner_) ::EnableWindow(owner_, FALSE);
         if (window_.INIT(owner)) window_.SHOW();
     }
-    ~IndexBuildWindow() override { window_.ENDDIALOG(); }
+    ~IndexBuildWindow() override {
+        // The owner first, so that it takes the activation back when the window goes.
+        if (owner_) ::EnableWindow(owner_, TRUE);
+        window_.ENDDIALOG();
+    }
     void SetCaption(const std::string& text) override { window_.CAPTION(text); }
     VOBJECT* Info1() override { return window_.ODCINFO1; }
     VOBJECT* Info2() override { return window_.ODCINFO2; }
@@ -41,6 +48,7 @@ public:
     VOBJECT* Window() override { return &window_; }
 
 private:
+    HWND owner_;
     WINPROCESS window_;
 };
 

@@ -1,6 +1,7 @@
 // EDITCREATE over real columns: the class, style, size, picture and place
 // of each editor; and an edit written back with Enter or cancelled with Esc.
 #include "core/private_messages.h"
+#include "data/grid/cell_editor_classes.h"
 #include "data/grid/grid_combo_edit.h"
 #include "edits/single_line/single_line_edit.h"
 #include "grid_test_window.h"
@@ -9,6 +10,14 @@
 #include "platform/gui/testing/pointer_input.h"
 
 namespace brinsolate::test {
+
+// A program's own edit, made known to the grids by the program.
+class PROGRAMEDIT : public _SINGLELINEEDIT {
+    DECLARE_CLASS(PROGRAMEDIT, _SINGLELINEEDIT)
+    using _SINGLELINEEDIT::_SINGLELINEEDIT;
+};
+DEFINE_CLASS(PROGRAMEDIT)
+
 namespace {
 
 Array EditorTableStructure() {
@@ -168,6 +177,54 @@ TEST_F(CellEditors, AComboEditCellKeepsItsEditWhileTheChoiceIsOpenAndAnAcceptedC
     ::SetFocus(window.HANDLE());
     testing::PumpUntil([&] { return !grid->INEDIT(); });
     EXPECT_FALSE(grid->INEDIT());
+}
+
+// A class asked for by name is made by its family's rule: the framework's
+// classes and a program's own as well as the platform's.
+TEST_F(CellEditors, AnyClassOfAFamilyIsMadeByTheFamilysRule) {
+    CellEditorClasses::Add<PROGRAMEDIT>();
+    struct Case {
+        const char* column;
+        const char* className;
+        DWORD styleBits;
+        const char* picture;  // a single-line edit's; nullptr for other controls
+    };
+    const Case cases[] = {
+        {"AMOUNT", "_SINGLELINEEDIT", ES_RIGHT | ES_AUTOHSCROLL, "999,999.99"},
+        {"DUE", "_SLETANGGAL", ES_AUTOHSCROLL, nullptr},
+        {"NAME", "PROGRAMEDIT", ES_AUTOHSCROLL, ""},
+        {"NAME", "_RICHEDIT", ES_MULTILINE | ES_AUTOVSCROLL, nullptr},
+        {"PAID", "_CHECKBOX", BS_AUTOCHECKBOX, nullptr},
+        {"NAME", "_COMBOBOX", CBS_AUTOHSCROLL | CBS_DROPDOWN, nullptr},
+        {"NAME", "RADIOBUTTON", 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        const int number = grid->GETOPENCOLUMNNO(Value(c.column));
+        const auto editor = grid->EDITCREATE(number, 2, 0, Symbol(c.className), Value(), Value("Pick"));
+        ASSERT_TRUE(editor && editor->HANDLE()) << c.className;
+        EXPECT_EQ(editor->ClassName(), c.className);
+        EXPECT_EQ(StyleOf(*editor) & c.styleBits, c.styleBits) << c.className;
+        EXPECT_EQ(::GetDlgCtrlID(editor->HANDLE()), 8001) << c.className;
+        if (c.picture) {
+            EXPECT_EQ(dynamic_cast<const SINGLELINEEDIT&>(*editor).PICTURE(), c.picture) << c.className;
+        }
+        RECT placed{};
+        ::GetWindowRect(editor->HANDLE(), &placed);
+        const std::string name = c.className;
+        if (name == "_CHECKBOX") {
+            EXPECT_EQ(placed.right - placed.left, placed.bottom - placed.top) << "a square";
+        }
+        if (name == "_COMBOBOX") {
+            EXPECT_GE(placed.bottom - placed.top, 20) << "a combo's height";
+        }
+        if (name == "RADIOBUTTON") {
+            char caption[16] = {};
+            ::GetWindowTextA(editor->HANDLE(), caption, sizeof caption);
+            EXPECT_EQ(std::string(caption), "Pick") << "any other class takes the sixth argument";
+            EXPECT_NE(::SendMessageA(editor->HANDLE(), WM_GETFONT, 0, 0), 0) << "and the column's font";
+        }
+    }
+    EXPECT_EQ(grid->EDITCREATE(1, 2, 0, Symbol("NOSUCHCLASS"), Value(), Value()), nullptr);
 }
 
 }  // namespace

@@ -232,6 +232,21 @@ TEST_F(PagedGridTest, BarButtonsPageAndCaptionClicksSortOnTheServer) {
     }
 }
 
+// A row the owner adds to the page in place (the New of a list window) is
+// counted at once; the next load counts the server's rows again.
+TEST_F(PagedGridTest, TheRangeFollowsARowAddedInPlace) {
+    list.records = 3;
+    Load();
+    ASSERT_EQ(Text(kRange), "1 - 3 / 3");
+    window.table->APPEND();
+    window.table->FIELDPUT("ID", Value(4));
+    grid().REFRESH();
+    EXPECT_EQ(Text(kRange), "1 - 4 / 4");
+    list.records = 4;
+    grid().HTTPREFRESH();
+    EXPECT_EQ(Text(kRange), "1 - 4 / 4");
+}
+
 TEST_F(PagedGridTest, AListThatShrankLandsOnItsNewLastPage) {
     list.records = PageSize() * 3;
     Load();

@@ -104,6 +104,19 @@ TEST(PagedListState, AListThatShrankBelowTheCurrentPageMovesToItsLastPage) {
     EXPECT_EQ(state.DWCURRENTPAGE, 3u);
 }
 
+TEST(PagedListState, RowsAddedOrTakenInPlaceCountInTheRange) {
+    PagedListState state;
+    state.TakeAnswer(*PagedAnswer(R"({"total":1,"records":3})"));
+    state.pageRows = 3;
+    state.PageRowsChanged(4);
+    EXPECT_EQ(state.Bar(21).rowRange, "1 - 4 / 4") << "a row added in place";
+    state.PageRowsChanged(2);
+    EXPECT_EQ(state.Bar(21).rowRange, "1 - 2 / 2") << "two taken";
+    state.DWTOTALRECORD = 1;
+    state.PageRowsChanged(0);
+    EXPECT_EQ(state.DWTOTALRECORD, 0u) << "never below none";
+}
+
 TEST(PagedListState, RequestCarriesPageSortAndCopiedFilters) {
     PagedListState state = PagedAt(2, 3, 53);
     state.CHTTPADDRESS = "luntiplist.php";

@@ -81,6 +81,28 @@ TEST_F(TableRepair, ABadRecordIsLeftOutAndTheTableReplacedWithItsBackupKept) {
     EXPECT_EQ(driver.lastRec, 3u);
 }
 
+// The memo file stays as it is: the kept records point at their memos there still.
+TEST_F(TableRepair, AMemoTableIsRepairedLikeAnyOtherAndKeepsItsMemos) {
+    WriteTable("NOTES.MC2", {{"ID", 'N', 6, 0}, {"NOTE", 'M', 10, 0}, {"DBF_VLD", 'C', 4, 0}},
+               {{1.0, std::string("first")}, {2.0, std::string(300, 'x')}, {3.0, std::string(100, 'y')}});
+    const std::string memo = ReadBytes("NOTES.FPT");
+    const std::string table = ReadBytes("NOTES.MC2");
+    Patch("NOTES.MC2", table.size() - 1 - 2 * 21 + 17, "    ");  // record 2 was never validated
+
+    const TableRepairResult r = Repair("NOTES.MC2");
+    ASSERT_TRUE(r.header);
+    EXPECT_EQ(r.header->signature, 0xF5);
+    EXPECT_EQ(r.status, "Found 1 Bad Record(s)");
+    EXPECT_TRUE(r.replaced);
+    EXPECT_EQ(ReadBytes("NOTES.FPT"), memo);
+    tables::WorkArea& area = areas_.Use(PathOf("NOTES.MC2"), "", false, false);
+    ASSERT_EQ(area.LastRec(), 2u);
+    area.GoTo(1);
+    EXPECT_EQ(std::get<std::string>(area.Get(2)), "first");
+    area.GoTo(2);
+    EXPECT_EQ(std::get<std::string>(area.Get(2)), std::string(100, 'y'));
+}
+
 TEST_F(TableRepair, ACancelLeavesAPartialNewFileAndTheTableAsItWas) {
     WriteMembers("MEMBER.MC2", 5);
     Patch("MEMBER.MC2", RecordAt(1) + kStampAt, "    ");

@@ -1,5 +1,6 @@
 // Creating and opening tables through the table functions.
 #include "core/errors/table_driver_link.h"
+#include "data/tables/vo_append.h"
 #include "data/tables/vo_create.h"
 #include "data/tables/vo_open.h"
 #include "table_functions_fixture.h"
@@ -70,10 +71,23 @@ TEST_F(VoCreate, RefusesNamesAndFieldsItCannotCreate) {
         EXPECT_EQ(Box(0), c.message);
     }
     seam_.messageBoxes.clear();
-    EXPECT_FALSE(VOCREATE(nullptr, Path("MEMO.DBF"), Array{Field("NOTE", "M", 10, 0)})) << "memo fields are refused";
-    EXPECT_EQ(Box(0).rfind("[VOCreate:lRetCode] Failed creating file : " + Path("MEMO.DBF") + " !\r\nDOS Error: ", 0),
-              0u)
-        << Box(0);
+    EXPECT_FALSE(VOCREATE(nullptr, Path("NOFOLDER\\R_PAYTOP.DBF"), Kontro())) << "a folder that does not exist";
+    EXPECT_EQ(Box(0), "[VOCreate:lRetCode] Failed creating file : " + Path("NOFOLDER\\R_PAYTOP.DBF") +
+                          " !\r\nDOS Error: File not found");
+}
+
+// A memo field of any length: the table gets its memo file, and the memo reads back through the functions.
+TEST_F(VoCreate, MemoFieldsGetTheirMemoFile) {
+    WriteBytes("R_NOTES.FPT", "an old memo file");
+    ASSERT_TRUE(VOCREATE(nullptr, Path("R_NOTES.DBF"), Array{Field("ID", "N", 5, 0), Field("NOTE", "M", 4, 0)}));
+    EXPECT_EQ(Boxes(), 0u);
+    ASSERT_TRUE(VOOPEN("R_NOTES.DBF", "R_NOTES", Array(), dir_, false));
+    ASSERT_TRUE(VOAPPEND(nullptr, true, false));
+    const std::string text = "Top up 150.000\r\n" + std::string(200, '.');
+    CurrentTable()->Put(2, text);
+    TableAreas().CloseAll();
+    ASSERT_TRUE(VOOPEN("R_NOTES.DBF", "R_NOTES", Array(), dir_, false));
+    EXPECT_EQ(FieldValueOf(*CurrentTable(), 2).AsString(), text);
 }
 
 using VoOpen = TableFunctionsTest;

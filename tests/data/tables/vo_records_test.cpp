@@ -1,4 +1,5 @@
 // Appending, guarded navigation, seeks and order queries through the table functions.
+#include "core/system/clipboard.h"
 #include "data/tables/vo_append.h"
 #include "data/tables/vo_create.h"
 #include "data/tables/vo_create_order.h"
@@ -91,6 +92,26 @@ TEST_F(VoRecords, AppendThatKeepsFailingGivesUpAfterItsTries) {
     EXPECT_EQ(CurrentTable()->LockList(), (std::vector<uint32_t>{1}));
 }
 
+// Another program's append between the tries: the new record is not the one the caller counted on.
+TEST_F(VoRecords, AppendThatLandsElsewhereIsABoxAndFalse) {
+    ASSERT_TRUE(VOCREATE(nullptr, Path("KAS.DBF"), Array{Field("ID", "N", 5, 0)}));
+    ASSERT_TRUE(VOOPEN("KAS.DBF", "A", Array(), dir_, true));
+    ASSERT_TRUE(VOOPEN("KAS.DBF", "B", Array(), dir_, true));
+    ASSERT_TRUE(CurrentTable()->LockFile());
+    TableAreas().Select("A");
+    seam_.messageBoxScript.push_back([](const MessageBoxRequest&) {
+        tables::WorkArea& b = *TableAreas().Find("B");
+        b.Append(true);
+        b.UnlockAll();
+        return 1;
+    });
+    EXPECT_FALSE(VOAPPEND(nullptr, false, true));
+    ASSERT_EQ(Boxes(), 2u);
+    EXPECT_EQ(Box(1), "System failed adding new record to file A.DBF !\r\nThe new record #2 is not the next one or "
+                      "not blank");
+    EXPECT_EQ(CurrentTable()->LastRec(), 2u);
+}
+
 TEST_F(VoRecords, GotoChecksTheRecordAndGivesUpAfterItsTries) {
     OpenMembers();
     EXPECT_TRUE(VOGOTO(2, false));
@@ -164,9 +185,26 @@ TEST_F(VoRecords, TopBottomAndSkipFollowTheOrder) {
     EXPECT_EQ(Recno(), 1u);  // CITRA
     EXPECT_TRUE(VOSKIP(1));
     EXPECT_TRUE(CurrentTable()->Eof());
+}
+
+// Only the top's failure box puts its call stack on the clipboard; the others leave the operator's text there.
+TEST_F(VoRecords, FailedMovesBoxTheirCallStackAndOnlyTheTopTakesTheClipboard) {
+    const struct {
+        bool (*move)();
+        const char* text;
+        bool takesClipboard;
+    } cases[] = {{VOGOTOP, "Function VODBGoTop() failed, alias : \r\n", true},
+                 {VOGOBOTTOM, "Function VODBGoBottom() failed, alias : \r\n", false},
+                 {[] { return VOSKIP(1); }, "Function VODBSkip() failed, alias : \r\n", false}};
     TableAreas().Select(9);  // an empty work area
-    EXPECT_FALSE(VOGOTOP());
-    EXPECT_EQ(Box(0).rfind("Function VODBGoTop() failed, alias : \r\n", 0), 0u) << Box(0);
+    for (const auto& c : cases) {
+        seam_.messageBoxes.clear();
+        ASSERT_TRUE(VOCLIPBOARDCOPY("the operator's text"));
+        EXPECT_FALSE(c.move());
+        EXPECT_EQ(Box(0).rfind(c.text, 0), 0u) << Box(0);
+        EXPECT_NE(Box(0).find("PROGRAMMER INFORMATION"), std::string::npos) << "the call stack follows: " << Box(0);
+        EXPECT_EQ(VOCLIPBOARDGET() == "1the operator's text", !c.takesClipboard) << c.text;
+    }
 }
 
 TEST_F(VoRecords, SeekAnswersFoundAndTreatsAShortTextAsAMiss) {

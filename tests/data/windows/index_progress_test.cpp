@@ -60,6 +60,7 @@ public:
             windowCaption = caption;
             info1 = dynamic_cast<ProgressLine&>(*open->Info1()).CAPTION();
             info2 = dynamic_cast<ProgressLine&>(*open->Info2()).CAPTION();
+            if (auto* owner = dynamic_cast<WINDOW*>(ownerGiven)) ownerTookInput = ownerTookInput || ::IsWindowEnabled(owner->HANDLE());
         }
         shown_->ProcessQueuedMessages();
     }
@@ -69,6 +70,7 @@ public:
     IndexProgressWindow* open = nullptr;
     HWND windowHandle = nullptr;
     std::string windowCaption, info1, info2;
+    bool ownerTookInput = false;  // at a step, while the window was open
 
 private:
     IndexProgressUi* shown_;
@@ -127,6 +129,8 @@ TEST_F(IndexProgress, OneHundredRecordsShowNothingAndOneMoreOpensTheWindowWithSt
     EXPECT_EQ(watch.info1, "ID,  ID");
     EXPECT_EQ(watch.info2, "Record : 100 / 101");
     EXPECT_FALSE(::IsWindow(watch.windowHandle));  // closed with the build
+    EXPECT_FALSE(watch.ownerTookInput) << "the queue runs at each step: the owner must not start another statement";
+    EXPECT_TRUE(::IsWindowEnabled(owner_.HANDLE()));
     EXPECT_TRUE(FileExists(Bag("T101")));
 }
 

@@ -151,6 +151,9 @@ TEST_F(RepairWindow, TheProgressWindowsCancelStopsTheRunAndKeepsTheTable) {
                      HWND progress = ShownWindowWith(WINPROCESS::kIdCancel, "Button");
                      if (!progress || TextOf(progress, WINPROCESS::kIdInfo2).find("Check Record") == std::string::npos)
                          return false;
+                     // The run lets the queue through: a second run or the dialog's end must not start under it.
+                     EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(window_.HANDLE(), WINREPAIRDB::kIdRepair)));
+                     EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(window_.HANDLE(), WINREPAIRDB::kIdClose)));
                      clicked = ::GetTickCount();
                      return ClickControl(progress, WINPROCESS::kIdCancel);
                  },
@@ -160,6 +163,8 @@ TEST_F(RepairWindow, TheProgressWindowsCancelStopsTheRunAndKeepsTheTable) {
                  stopped = ::GetTickCount();
                  EXPECT_EQ(CellOf(Files(), 0, 1), "Cancel...");
                  EXPECT_EQ(ImageOf(Files(), 0), 0);
+                 EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(window_.HANDLE(), WINREPAIRDB::kIdRepair)));
+                 EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(window_.HANDLE(), WINREPAIRDB::kIdClose)));
                  return ClickControl(window_.HANDLE(), WINREPAIRDB::kIdClose);
              },
          },

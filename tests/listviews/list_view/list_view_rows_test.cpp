@@ -170,6 +170,73 @@ TEST_F(ListViewRows, MovesTheOneSelectedRow) {
     EXPECT_EQ(Column(1), (std::vector<std::string>{"r1", "r2", "r3", "r4", "r5"})) << "nothing moved";
 }
 
+// A column added or removed while rows are stored: each row keeps its
+// values under their columns, its ID, its colour and its font.
+TEST_F(ListViewRows, ColumnsChangedOnAFilledListKeepEveryRowInItsColumns) {
+    for (int i = 1; i <= 3; ++i) {
+        dialog.AddRow("r" + std::to_string(i), i, Value(100 + i));
+        Rows().SETITEMATTRIBUTES(*Rows().GETITEMATTRIBUTES(i), Value(0x0000FF * i));
+    }
+    const auto expectRows = [&](const std::string& change) {
+        const int text = Rows().ColumnPosition("TEXT"_sym);
+        for (int i = 1; i <= 3; ++i) {
+            const auto row = Rows().GETITEMATTRIBUTES(i);
+            ASSERT_TRUE(row) << change;
+            EXPECT_EQ(Rows().GETID(i), Value(100 + i)) << change << ", row " << i;
+            EXPECT_EQ(row->GETVALUE("TEXT"_sym), Value("r" + std::to_string(i))) << change;
+            EXPECT_EQ(CellText(Rows(), i, text), "r" + std::to_string(i)) << change;
+            EXPECT_EQ(Slot(i, RowLayout{std::size_t(Rows().COLUMNCOUNT())}.TextColor()), Value(0x0000FF * i)) << change;
+            EXPECT_EQ(Rows().ADATALV()[std::size_t(i) - 1].AsArray().Size(), std::size_t(Rows().COLUMNCOUNT()) + 8)
+                << change;
+        }
+    };
+    Rows().ENABLENUMBERING(true);
+    expectRows("numbering on");
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"1.", "2.", "3."}));
+    EXPECT_EQ(Rows().GETITEMATTRIBUTES(2)->GETVALUE("NUM"_sym), Value(2));
+    Rows().NEWLVCOLUMN("EXTRA"_sym, "Extra", 5, Value(1));
+    expectRows("a column appended");
+    EXPECT_EQ(Rows().GETITEMATTRIBUTES(1)->GETVALUE("EXTRA"_sym), Value());
+    Rows().DELETECOLUMN(Rows().GETCOLUMN("NUM"_sym));
+    expectRows("a middle column deleted");
+    EXPECT_EQ(Rows().GETITEMATTRIBUTES(3)->GETVALUE("WHEN"_sym), Value(Date::FromYMD(2024, 1, 4)));
+    Rows().ENABLENUMBERING(false);
+    expectRows("numbering off");
+
+    ListView_SetItemState(Rows().HANDLE(), 2, LVIS_SELECTED, LVIS_SELECTED);
+    Rows().MOVINGITEMUP();
+    EXPECT_EQ(Rows().GETID(2), Value(103)) << "the moved row keeps its ID";
+    EXPECT_EQ(CellText(Rows(), 2, 1), "r3");
+    Rows().REFRESH();
+    EXPECT_EQ(Rows().GETID(3), Value(102));
+    EXPECT_EQ(Slot(2, RowLayout{std::size_t(Rows().COLUMNCOUNT())}.TextColor()), Value(0x0000FF * 3));
+}
+
+// A fill holds the control's drawing: rows added slowly, with no queue run
+// between them, are still drawn every so often, not once per row, and all
+// of them once the fill ends.
+TEST_F(ListViewRows, AHeldFillDrawsTheRowsAtIntervalsAndAtTheEnd) {
+    ServeQueue();
+    constexpr int kRows = 10;
+    int paintsDuring = 0;
+    {
+        HeldFill held(&Rows());
+        dialog.paints = 0;
+        for (int i = 1; i <= kRows; ++i) {
+            dialog.AddRow("r" + std::to_string(i), i);
+            ::Sleep(40);  // a slow source of rows
+        }
+        paintsDuring = dialog.paints;
+    }
+    // How often depends on what a showing costs on this screen (FillClock).
+    EXPECT_GE(paintsDuring, 1) << "rows appear while the fill runs";
+    EXPECT_LT(paintsDuring, kRows) << "not a paint per row";
+    dialog.paints = 0;
+    ServeQueue();
+    EXPECT_GE(dialog.paints, 1) << "the end draws every row";
+    EXPECT_EQ(Rows().ITEMCOUNT(), kRows);
+}
+
 TEST_F(ListViewRows, DeleteAllEmptiesStoreAndControl) {
     for (int i = 1; i <= 3; ++i) dialog.AddRow("r" + std::to_string(i), i);
     Rows().DELETEALL(true);
@@ -200,8 +267,12 @@ TEST_F(ListViewRows, DeletingMoreThanFiftyRowsShowsTheProgressRowByRow) {
     for (const int count : {50, 51}) {
         for (int i = 1; i <= count; ++i) dialog.AddRow("r", i);
         std::vector<std::string> lines;
+        int enabledDuring = 0;
         dialog.log.clear();
-        dialog.duringEvent = [&] { lines.push_back(ProgressLine()); };
+        dialog.duringEvent = [&] {
+            lines.push_back(ProgressLine());
+            enabledDuring += ::IsWindowEnabled(dialog.HANDLE()) ? 1 : 0;
+        };
         Rows().DELETEALL(true);
         dialog.duringEvent = nullptr;
         EXPECT_EQ(Rows().ITEMCOUNT(), 0) << count;
@@ -211,6 +282,8 @@ TEST_F(ListViewRows, DeletingMoreThanFiftyRowsShowsTheProgressRowByRow) {
             EXPECT_EQ(dialog.Count("LVEVENT LVDELETEALL"), 1);
         } else {
             ASSERT_EQ(lines.size(), 51u) << "one report per row";
+            EXPECT_EQ(enabledDuring, 0) << "the queue runs between rows: the owner takes no input";
+            EXPECT_TRUE(::IsWindowEnabled(dialog.HANDLE()));
             EXPECT_EQ(lines.front(), "Deleting LVItem No : 51 (0,00%)");
             EXPECT_EQ(*std::find_if(dialog.log.begin(), dialog.log.end(),
                                     [](const std::string& call) { return call.rfind("LVEVENT", 0) == 0; }),

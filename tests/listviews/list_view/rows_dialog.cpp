@@ -31,6 +31,16 @@ void ROWSDIALOG::AddRow(const std::string& text, int number, const Value& extra)
     rows->ADDITEM(item, extra);
 }
 
+LRESULT ROWSDIALOG::DISPATCH(EVENT& e) {
+    if (e.MESSAGE() == WM_NOTIFY && rows) {
+        const auto* draw = reinterpret_cast<const NMCUSTOMDRAW*>(e.LPARAM());
+        if (draw->hdr.hwndFrom == rows->HANDLE() && draw->hdr.code == UINT(NM_CUSTOMDRAW) &&
+            draw->dwDrawStage == CDDS_PREPAINT)
+            ++paints;
+    }
+    return _DIALOGWINDOW::DISPATCH(e);
+}
+
 Value ROWSDIALOG::BUTTONSCLICK(Symbol name, const Value& control) {
     Note("BUTTONSCLICK " + name.Name() + " " + control.AsSymbol().Name());
     return Value();

@@ -22,6 +22,9 @@ class ROWSDIALOG : public _DIALOGWINDOW {
     // A row of those columns.
     void AddRow(const std::string& text, int number, const Value& extra = {});
 
+    // Counts the list view's paints (the custom-draw starts it reports).
+    LRESULT DISPATCH(EVENT& e) override;
+
     // Owner hooks, noted as "NAME arg arg ...".
     Value BUTTONSCLICK(Symbol name, const Value& control) override;
     bool LVITEMCHECK(uint32_t nControlID, uint32_t nItem) override;
@@ -44,6 +47,7 @@ class ROWSDIALOG : public _DIALOGWINDOW {
 
     _LISTVIEW* rows = nullptr;
     std::vector<std::string> log;
+    int paints = 0;
     // The store's and the control's row counts as the last LVEVENT saw them.
     std::size_t storedAtEvent = 0;
     int shownAtEvent = 0;

@@ -53,7 +53,10 @@ bool COMMANDSDIALOG::LVHAPUSITEMDOEX(const LISTVIEWITEM& oRow, int nControlID) {
 
 bool COMMANDSDIALOG::CHECKROW(const Value& uRow) {
     const auto* row = dynamic_cast<const LISTVIEWITEM*>(uRow.AsObject().get());
-    log.push_back("CHECKROW " + (row ? std::to_string(row->ITEMINDEX()) : std::string("-")));
+    log.push_back("CHECKROW " + (row                ? std::to_string(row->ITEMINDEX())
+                                 : uRow.IsNumeric() ? std::to_string(uRow.AsLong())
+                                                    : std::string("-")));
+    if (duringCheck) duringCheck();
     return checkAnswer;
 }
 

@@ -52,6 +52,8 @@ class COMMANDSDIALOG : public _DIALOGWINDOW, public ListViewDeleteProtocol {
     std::vector<std::string> log;
     bool doexAnswer = true;
     bool checkAnswer = true;
+    // Runs inside each CHECKROW, after it was noted.
+    std::function<void()> duringCheck;
 };
 
 // The same dialog with DBTANDAHAPUS, so LVMULAIHAPUS may remove records.

@@ -201,5 +201,21 @@ TEST_F(MarkingDeleteProtocol, TheCombinedFormServesAListBoxToo) {
     EXPECT_EQ(dialog.box->GETITEM(1), "Entry 6");
 }
 
+// The combined form lets the queue run between rows it counted before:
+// the window takes no keys or clicks meanwhile, so a second command cannot
+// remove other rows under it; the window and the list's focus come back.
+TEST_F(DeleteProtocol, TheCombinedFormHoldsTheWindowsInputWhileRowsGo) {
+    Fill();
+    dialog.Select({2, 5});
+    std::vector<bool> enabled;
+    dialog.duringCheck = [&] { enabled.push_back(::IsWindowEnabled(dialog.HANDLE()) != 0); };
+    seam.AnswerMessageBoxes({IDYES});
+    EXPECT_TRUE(dialog.LVMULAIHAPUS(*dialog.rows, Value(), Value(true), Value(), "CHECKROW"_sym));
+    EXPECT_EQ(enabled, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(::IsWindowEnabled(dialog.HANDLE()));
+    EXPECT_EQ(::GetFocus(), dialog.rows->HANDLE());
+    EXPECT_EQ(dialog.Names(), Without({2, 5}));
+}
+
 }  // namespace
 }  // namespace brinsolate::test

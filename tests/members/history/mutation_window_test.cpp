@@ -69,10 +69,21 @@ TEST_F(MutationWindow, ShowsTheMemberTheLastBalanceAndTheColumnsBehindTheTicks) 
         const BDATACOLUMN* column = grid.GETOPENCOLUMN(int(i) + 2);
         ASSERT_NE(column, nullptr) << columns[i].caption;
         EXPECT_EQ(column->CAPTION.AsString(), columns[i].caption);
-        EXPECT_EQ(column->WIDTH, columns[i].width) << columns[i].caption;
+        // At the window's width the columns through BALANCE do not fit: the
+        // description gives up what they lack.
+        if (std::string(columns[i].caption) == "DESCRIPTION") EXPECT_LT(column->WIDTH, columns[i].width);
+        else EXPECT_EQ(column->WIDTH, columns[i].width) << columns[i].caption;
         EXPECT_EQ(column->PICTURE, columns[i].picture) << columns[i].caption;
     }
     EXPECT_EQ(grid.GETOPENCOLUMN(11), nullptr) << "the id is not shown";
+
+    // The balance is read without scrolling: its column ends inside the
+    // grid, beside the vertical scroll bar.
+    const RECT balance = grid.GETEDITRECT(grid.GETOPENCOLUMNNO(Value("SALDO")), 1, 0);
+    RECT client{};
+    ::GetClientRect(grid.HANDLE(), &client);
+    EXPECT_GT(balance.right, balance.left);
+    EXPECT_LE(balance.right, client.right - ::GetSystemMetrics(SM_CXVSCROLL));
 }
 
 TEST_F(MutationWindow, PrintsTheTickedLinesOrAllOfThem) {

@@ -123,8 +123,8 @@ std::vector<DamagedFile> DamagedFiles() {
     const std::string good = NamesTable();
     std::string memo = good;
     memo[0] = char(0x83);
-    add("memo table", memo, "", Unsupported);
-    add("memo field", TableBytes({{"NOTE", 'M', 10, 0}}, {std::string(11, ' ')}), "", Unsupported);
+    add("memo table of another memo format", memo, "", Unsupported);
+    add("memo field without its memo file", TableBytes({{"NOTE", 'M', 10, 0}}, {std::string(11, ' ')}), "", OpenFailed);
     add("number field of 20 digits", TableBytes({{"AMOUNT", 'N', 20, 0}}, {}), "", CorruptTable);
     add("field without a name", TableBytes({{"", 'C', 4, 0}}, {}), "", CorruptTable);
     add("unknown field type", TableBytes({{"WHAT", 'X', 4, 0}}, {}), "", CorruptTable);

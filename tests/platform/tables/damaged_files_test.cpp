@@ -2,6 +2,8 @@
 // in every open mode, and no byte of it changes.
 #include "damaged_files.h"
 
+#include <functional>
+
 #include "platform/tables/dbf_layout.h"
 #include "table_fixture.h"
 
@@ -31,6 +33,31 @@ TEST_F(DamagedFilesTest, AreRefusedWithAClearErrorAndLeftAsTheyAre) {
                     EXPECT_EQ(ReadBytes("T.CDX"), f.bag) << f.what << mode;
                 }
             }
+        }
+    }
+}
+
+// The error reports name the Windows error of the failed file call, whatever the C library calls it.
+TEST_F(DamagedFilesTest, FailedFileCallsCarryTheWindowsErrorCode) {
+    std::filesystem::create_directories(dir_ / "FOLDER.DBF");
+    const struct {
+        const char* what;
+        std::function<void()> call;
+        TableErrorCode error;
+        int osError;
+    } cases[] = {
+        {"a missing table", [&] { areas_.Use(PathOf("MISSING.DBF"), "", false, false); }, TableErrorCode::OpenFailed, 2},
+        {"a folder", [&] { areas_.Use(PathOf("FOLDER.DBF"), "", false, false); }, TableErrorCode::OpenFailed, 5},
+        {"a table in a missing folder", [&] { areas_.Create(PathOf("NO/T.DBF"), {{"ID", 'N', 5, 0}}); },
+         TableErrorCode::CreateFailed, 2},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.call();
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const TableError& e) {
+            EXPECT_EQ(e.Code(), c.error) << c.what;
+            EXPECT_EQ(e.OsError(), c.osError) << c.what;
         }
     }
 }

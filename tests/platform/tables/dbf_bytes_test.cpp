@@ -126,13 +126,13 @@ TEST_F(DbfBytes, RefusesValuesThatWouldBeLostOrMisread) {
     }
 }
 
-TEST_F(DbfBytes, CreationRefusesMemoAndImpossibleFields) {
+TEST_F(DbfBytes, CreationRefusesImpossibleFields) {
     struct Case {
         FieldDef field;
         TableErrorCode error;
     };
     const Case cases[] = {
-        {{"NOTE", 'M', 10, 0}, TableErrorCode::Unsupported}, {{"TOOLONGNAME", 'C', 10, 0}, TableErrorCode::DataType},
+        {{"NOTE", 'M', 10, 2}, TableErrorCode::DataType},    {{"TOOLONGNAME", 'C', 10, 0}, TableErrorCode::DataType},
         {{"C", 'C', 2001, 0}, TableErrorCode::DataType},     {{"N", 'N', 20, 0}, TableErrorCode::DataType},
         {{"D", 'D', 10, 0}, TableErrorCode::DataType},       {{"L", 'L', 2, 0}, TableErrorCode::DataType},
     };

@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "command_output.h"
 #include "table_fixture.h"
 
 namespace brinsolate::tables::testing {
@@ -18,14 +19,7 @@ std::string Trim(const std::string& s) {
 
 Dump RunDbfdump(const std::string& path) {
     Dump records;
-    std::FILE* p = ::popen(("dbfdump -m -r '" + path + "' 2>&1").c_str(), "r");
-    if (!p) return records;
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    ::pclose(p);
-    std::istringstream lines(out);
+    std::istringstream lines(CommandOutput("dbfdump -m -r '" + path + "'"));
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("Record: ", 0) == 0) records.emplace_back();
         else if (const size_t colon = line.find(": "); colon != std::string::npos && !records.empty())

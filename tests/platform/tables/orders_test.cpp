@@ -1,6 +1,7 @@
 // Orders: building, keeping them up to date, seeking, key values and positions.
 #include <algorithm>
 
+#include "platform/tables/index_bag.h"
 #include "platform/tables/table_error.h"
 #include "table_fixture.h"
 
@@ -189,6 +190,45 @@ TEST_F(Orders, BadKeysAndSeeksAreErrors) {
     EXPECT_THROW(t.Seek(std::string("10"), false, false), TableError) << "a text in a numeric order";
 }
 
+// Found only at the first append, a FOR that is not logical failed that append half done.
+TEST_F(Orders, ConditionThatIsNotLogicalIsRefusedOnAnEmptyTable) {
+    WorkArea& t = CreateAndOpen("KAS", {{"ID", 'N', 6, 0}, {"NAMA", 'C', 10, 0}});
+    t.Commit();
+    const std::string table = ReadBytes("KAS.DBF");
+    for (const char* condition : {"NAMA", "ID + 1", "UPPER(NAMA)"}) {
+        try {
+            t.CreateOrder(PathOf("KAS.CDX"), {"ID", "ID", condition, false});
+            ADD_FAILURE() << condition << ": created";
+        } catch (const TableError& e) {
+            EXPECT_EQ(e.Code(), TableErrorCode::BadExpression) << condition << ": " << e.what();
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(PathOf("KAS.CDX")));
+    EXPECT_EQ(ReadBytes("KAS.DBF"), table);
+    ASSERT_TRUE(t.CreateOrder(PathOf("KAS.CDX"), {"ID", "ID", "ID > 0 .AND. .NOT. EMPTY(NAMA)", false}));
+    t.Append(false);
+    t.Put(1, 7.0);
+    t.Put(2, std::string("ANI"));
+    EXPECT_NO_THROW(t.Commit());
+    EXPECT_EQ(t.KeyCount(), 1u);
+}
+
+// A number too wide for its field is refused and leaves the field as it was, so the record keeps its place.
+TEST_F(Orders, NumberTooWideForItsFieldLeavesTheRecordWhereItsKeySaysItIs) {
+    WorkArea& t = CreateAndOpen("KAS", {{"ID", 'N', 10, 0}, {"NAMA", 'C', 10, 0}});
+    for (double id : {50.0, 10.0, 40.0, 20.0, 30.0}) {
+        t.Append(false);
+        t.Put(1, id);
+    }
+    ASSERT_TRUE(t.CreateOrder(PathOf("KAS.CDX"), {"ID", "ID", "", false}));
+    t.GoTo(3);
+    EXPECT_THROW(t.Put(1, 999999999999.0), TableError);
+    t.Put(2, std::string("CHANGED"));
+    EXPECT_EQ(std::get<double>(t.Get(1)), 40.0);
+    EXPECT_EQ(Walk(t), (std::vector<uint32_t>{2, 4, 5, 3, 1}));
+    EXPECT_EQ(WalkBack(t), (std::vector<uint32_t>{1, 3, 5, 4, 2}));
+}
+
 TEST_F(Orders, AnOrderWhoseNewBagCannotBeWrittenIsForgotten) {
     WorkArea& t = Members();
     Create(t, "ID", "ID");
@@ -201,6 +241,46 @@ TEST_F(Orders, AnOrderWhoseNewBagCannotBeWrittenIsForgotten) {
     WorkArea& u = areas_.Use(PathOf("MEMBER.DBF"), "", false, false);
     EXPECT_EQ(u.OrderCount(), 1);
     EXPECT_EQ(u.LastRec(), 6u);
+}
+
+// The bag is there but cannot be replaced now (its temporary file is taken): the new order is not kept.
+TEST_F(Orders, AnOrderWhoseBagCannotBeRewrittenIsForgotten) {
+    WorkArea& t = Members();
+    Create(t, "ID", "ID");
+    std::filesystem::create_directory(IndexBag::WriterTempPath(Bag()));
+    EXPECT_THROW(t.CreateOrder(Bag(), {"NAMA", "NAMA", "", false}), TableError);
+    EXPECT_EQ(t.OrderCount(), 1);
+    EXPECT_THROW(t.CreateOrder(Bag(), {"ID", "NAMA", "", false}), TableError) << "a tag replaced in place";
+    t.SetOrder(1);
+    EXPECT_EQ(Walk(t), (std::vector<uint32_t>{2, 3, 5, 1, 4})) << "the old ID order stays";
+    std::filesystem::remove(IndexBag::WriterTempPath(Bag()));
+    EXPECT_NO_THROW(areas_.Close(t.Number())) << "the failed tags are not written again at close";
+    WorkArea& u = areas_.Use(PathOf("MEMBER.DBF"), "", false, false);
+    u.OrdListAdd(Bag());
+    EXPECT_EQ(u.OrderCount(), 1);
+    EXPECT_EQ(Walk(u), (std::vector<uint32_t>{2, 3, 5, 1, 4}));
+}
+
+// A commit writes the changed keys of a pending bag in place and marks it in step last: a kill in
+// between leaves a pending bag cut anywhere after its definitions, which opens and is built anew.
+TEST_F(Orders, PendingBagCutInItsKeysIsRebuiltFromItsDefinitions) {
+    {
+        WorkArea& t = Members();
+        Create(t, "ID", "ID");
+        Create(t, "NAMA", "NAMA", "AKTIF");
+        areas_.CloseAll();
+    }
+    std::string bag = ReadBytes("MEMBER.CDX");
+    bag[7] = 2;  // pending
+    WriteBytes("MEMBER.CDX", bag.substr(0, bag.size() - 20));
+    WorkArea& t = areas_.Use(PathOf("MEMBER.DBF"), "", false, false);
+    ASSERT_EQ(t.OrderCount(), 2);
+    t.SetOrder("NAMA");
+    EXPECT_EQ(Walk(t), (std::vector<uint32_t>{4, 3, 1}));
+    t.SetOrder("ID");
+    EXPECT_EQ(Walk(t), (std::vector<uint32_t>{2, 3, 5, 1, 4}));
+    areas_.CloseAll();
+    EXPECT_EQ(ReadBytes("MEMBER.CDX")[7], 1) << "saved whole and in step at the close";
 }
 
 TEST_F(Orders, BagIsKeptOpenedWithItsTableAndRebuilt) {

@@ -125,6 +125,33 @@ TEST_F(Sharing, AMovedAreaReadsItsRecordWhenFirstAskedFor) {
     EXPECT_EQ(std::get<double>(a.Get(1)), 10.0);
 }
 
+// A scan reads records ahead in blocks: what another area writes meanwhile is what the scan reads.
+TEST_F(Sharing, AScanSeesWhatAnotherAreaWritesAheadOfIt) {
+    WorkArea& a = areas_.Use(PathOf("KAS.DBF"), "A", true, false);
+    WorkArea& b = areas_.Use(PathOf("KAS.DBF"), "B", true, false);
+    for (int i = 1; i <= 500; ++i) {
+        ASSERT_TRUE(a.Append(true));
+        a.Put(1, double(i));
+    }
+    a.UnlockAll();
+    a.Commit();
+    std::vector<double> seen;
+    for (b.GoTop(); !b.Eof(); b.Skip(1)) {
+        seen.push_back(std::get<double>(b.Get(1)));
+        if (b.RecNo() == 3) {
+            for (uint32_t recno : {4u, 300u}) {
+                a.GoTo(recno);
+                ASSERT_TRUE(a.LockRecord(recno));
+                a.Put(1, 0.0);
+                a.UnlockAll();
+            }
+        }
+    }
+    ASSERT_EQ(seen.size(), 500u);
+    for (size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], i == 3 || i == 299 ? 0.0 : double(i + 1)) << "record " << i + 1;
+}
+
 TEST_F(Sharing, ExclusiveTableGrantsEveryLockWithoutListingIt) {
     WorkArea& t = areas_.Use(PathOf("KAS.DBF"), "", false, false);
     t.Append(false);

@@ -1,0 +1,163 @@
+#include "platform/tables/memo_file.h"
+
+#include <algorithm>
+
+#include "platform/tables/file_seek.h"
+#include "platform/tables/os_error.h"
+#include "platform/tables/table_error.h"
+
+namespace brinsolate::tables {
+namespace {
+
+constexpr uint32_t kHeaderLength = 512;
+constexpr uint32_t kBlockSize = 64;
+constexpr uint32_t kTextMemo = 1;
+constexpr uint32_t kMemoLead = 8;  // type and length
+
+uint32_t GetBigEndian(const char* p, int bytes) {
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = v << 8 | uint8_t(p[i]);
+    return v;
+}
+void PutBigEndian(char* p, uint32_t v, int bytes) {
+    for (int i = bytes - 1; i >= 0; --i, v >>= 8) p[i] = char(v & 0xFF);
+}
+
+std::string Header(uint32_t nextFree, uint32_t blockSize) {
+    std::string header(kHeaderLength, '\0');
+    PutBigEndian(&header[0], nextFree, 4);
+    PutBigEndian(&header[6], blockSize, 2);
+    return header;
+}
+
+uint32_t BlocksFor(uint64_t bytes, uint32_t blockSize) { return uint32_t((bytes + blockSize - 1) / blockSize); }
+
+}  // namespace
+
+void MemoFile::Create(const std::string& path) {
+    const std::string header = Header(kHeaderLength / kBlockSize, kBlockSize);
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) throw TableError(TableErrorCode::CreateFailed, "Cannot create " + path, path, LastOsError());
+    const bool written = std::fwrite(header.data(), 1, header.size(), f) == header.size();
+    const int err = LastOsError();
+    if (std::fclose(f) != 0 || !written) {
+        std::remove(path.c_str());
+        throw TableError(TableErrorCode::CreateFailed, "Cannot write " + path, path, err ? err : LastOsError());
+    }
+}
+
+std::string MemoFile::PathFor(const std::string& tablePath) {
+    const size_t slash = tablePath.find_last_of("\\/");
+    const size_t dot = tablePath.rfind('.');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return (hasExtension ? tablePath.substr(0, dot) : tablePath) + ".FPT";
+}
+
+MemoFile::MemoFile(const std::string& path, bool readOnly) : path_(path) {
+    file_ = std::fopen(path.c_str(), readOnly ? "rb" : "r+b");
+    if (!file_) throw TableError(TableErrorCode::OpenFailed, "Cannot open memo file " + path, path, LastOsError());
+    try {
+        char header[8];
+        if (std::fread(header, 1, sizeof header, file_) != sizeof header || Size() < kHeaderLength)
+            Corrupt("short header");
+        nextFree_ = GetBigEndian(header, 4);
+        blockSize_ = GetBigEndian(header + 6, 2);
+        if (blockSize_ == 0) Corrupt("block size");
+        // The next free block lies past the header and at most one block past the file's end
+        // (other programs leave the last block unpadded).
+        const uint64_t freeAt = uint64_t(nextFree_) * blockSize_;
+        if (freeAt < kHeaderLength || freeAt > Size() + blockSize_) Corrupt("next free block");
+    } catch (...) {
+        std::fclose(file_);
+        throw;
+    }
+}
+
+MemoFile::~MemoFile() { std::fclose(file_); }
+
+void MemoFile::Corrupt(const std::string& why) const {
+    throw TableError(TableErrorCode::CorruptTable, "Corrupt memo file (" + why + "): " + path_, path_);
+}
+
+void MemoFile::Fail(const char* what) const {
+    throw TableError(TableErrorCode::WriteFailed, std::string("Cannot ") + what + " " + path_, path_, LastOsError());
+}
+
+uint64_t MemoFile::Size() {
+    const int64_t size = Seek64(file_, 0, SEEK_END) == 0 ? Tell64(file_) : -1;
+    if (size < 0) throw TableError(TableErrorCode::OpenFailed, "Cannot read " + path_, path_, LastOsError());
+    return uint64_t(size);
+}
+
+std::string MemoFile::Read(uint32_t block) {
+    if (block == 0) return {};
+    const uint64_t at = uint64_t(block) * blockSize_;
+    const uint64_t size = Size();
+    if (at < kHeaderLength || at + kMemoLead > size) Corrupt("block " + std::to_string(block) + " outside the file");
+    char lead[kMemoLead];
+    if (Seek64(file_, at, SEEK_SET) != 0 || std::fread(lead, 1, kMemoLead, file_) != kMemoLead)
+        Corrupt("block " + std::to_string(block) + " unreadable");
+    const uint32_t length = GetBigEndian(lead + 4, 4);
+    if (length > size - at - kMemoLead) Corrupt("memo at block " + std::to_string(block) + " cut short");
+    std::string text(length, '\0');
+    if (length > 0 && std::fread(text.data(), 1, length, file_) != length)
+        Corrupt("memo at block " + std::to_string(block) + " unreadable");
+    return text;
+}
+
+void MemoFile::WriteAt(uint64_t offset, std::string_view bytes) {
+    if (Seek64(file_, offset, SEEK_SET) != 0 || std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
+        Fail("write");
+}
+
+uint32_t MemoFile::Write(std::string_view text, uint32_t oldBlock) {
+    if (text.empty()) return 0;
+    const uint32_t blocks = BlocksFor(kMemoLead + uint64_t(text.size()), blockSize_);
+    uint32_t block = 0;
+    if (oldBlock != 0) {
+        // A memo that still fits the blocks of the old one takes its place.
+        std::string old;
+        try {
+            old = Read(oldBlock);
+        } catch (const TableError&) {
+            // A damaged old memo is left where it is; the new one goes to the end.
+        }
+        if (!old.empty() && blocks <= BlocksFor(kMemoLead + uint64_t(old.size()), blockSize_)) block = oldBlock;
+    }
+    const bool atEnd = block == 0;
+    if (atEnd) {
+        if (uint64_t(nextFree_) + blocks > UINT32_MAX)
+            throw TableError(TableErrorCode::WriteFailed, "The memo file is full: " + path_, path_);
+        block = nextFree_;
+    }
+    std::string bytes(kMemoLead, '\0');
+    PutBigEndian(&bytes[0], kTextMemo, 4);
+    PutBigEndian(&bytes[4], uint32_t(text.size()), 4);
+    bytes += text;
+    bytes.resize(size_t(blocks) * blockSize_, '\0');
+    WriteAt(uint64_t(block) * blockSize_, bytes);
+    if (atEnd) {
+        // The memo first, then the header that gives its blocks away: a kill in between loses nothing.
+        nextFree_ = block + blocks;
+        char next[4];
+        PutBigEndian(next, nextFree_, 4);
+        WriteAt(0, std::string_view(next, 4));
+    }
+    if (std::fflush(file_) != 0) Fail("flush");
+    return block;
+}
+
+uint32_t MemoFile::BlockOf(std::string_view fieldBytes) {
+    uint64_t block = 0;
+    for (char c : fieldBytes)
+        if (c >= '0' && c <= '9') block = std::min<uint64_t>(block * 10 + uint64_t(c - '0'), UINT32_MAX);
+    return uint32_t(block);
+}
+
+void MemoFile::PutBlock(uint32_t block, char* field) {
+    std::string digits = block ? std::to_string(block) : std::string();
+    std::fill(field, field + kMemoFieldLength, ' ');
+    std::copy(digits.begin(), digits.end(), field + kMemoFieldLength - digits.size());
+}
+
+}  // namespace brinsolate::tables

@@ -1,0 +1,54 @@
+// The memo file "<table>.FPT" beside a table with memo fields: a 512-byte
+// header (the next free block and the block size, big-endian) and memos in
+// whole blocks, each led by its type (1, text) and its length, big-endian.
+// The table's memo field holds the memo's first block number as digits,
+// right-aligned in 10 bytes, blank for an empty memo.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace brinsolate::tables {
+
+inline constexpr int kMemoFieldLength = 10;
+
+class MemoFile {
+public:
+    // Creates (replacing) an empty memo file. Throws TableError(CreateFailed).
+    static void Create(const std::string& path);
+    // "<table base name>.FPT".
+    static std::string PathFor(const std::string& tablePath);
+
+    // Throws TableError(OpenFailed), or (CorruptTable) for a damaged or truncated header.
+    MemoFile(const std::string& path, bool readOnly);
+    ~MemoFile();
+    MemoFile(const MemoFile&) = delete;
+    MemoFile& operator=(const MemoFile&) = delete;
+
+    // The memo starting at `block`, "" for block 0. Throws TableError(CorruptTable)
+    // for a block or a length outside the file.
+    std::string Read(uint32_t block);
+    // Writes `text` and answers its block: in place of the memo at `oldBlock`
+    // when it fits there, else in new blocks at the end; 0 for an empty text.
+    // Throws TableError(WriteFailed).
+    uint32_t Write(std::string_view text, uint32_t oldBlock);
+
+    // The block number a memo field holds, and back.
+    static uint32_t BlockOf(std::string_view fieldBytes);
+    static void PutBlock(uint32_t block, char* field);
+
+private:
+    uint64_t Size();
+    [[noreturn]] void Corrupt(const std::string& why) const;
+    [[noreturn]] void Fail(const char* what) const;
+    void WriteAt(uint64_t offset, std::string_view bytes);
+
+    std::string path_;
+    std::FILE* file_ = nullptr;
+    uint32_t nextFree_ = 0;
+    uint32_t blockSize_ = 0;
+};
+
+}  // namespace brinsolate::tables

@@ -1,0 +1,19 @@
+#include "platform/tables/process_id.h"
+
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace brinsolate::tables {
+
+int ProcessId() {
+#ifdef _WIN32
+    return _getpid();
+#else
+    return int(::getpid());
+#endif
+}
+
+}  // namespace brinsolate::tables
