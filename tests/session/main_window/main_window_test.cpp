@@ -180,8 +180,8 @@ TEST_F(IdleTexts, TheTimerRotatesSixTextsAndABlankTick) {
               "POWERED BY:");
     EXPECT_EQ(Tick(window),
               "\x0C"
-              "BRINSOLATESTARTUPTEST")
-        << "the application name (the test key's)";
+              "BRINSOLATESTARTUPTES")
+        << "the application name (the test key's), cut to the display's 20 columns";
     EXPECT_EQ(Tick(window),
               "\x0C"
               "RELEASE: " +
