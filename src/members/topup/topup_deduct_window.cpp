@@ -148,7 +148,7 @@ void _WINTOPUPDEDUCT::BUTTONSIMPAN() {
         ODCTOPUP->SETFOCUS();
         return;
     }
-    std::string answer;
+    std::optional<std::string> answer;
     bool complete = false;
     {
         BookingInProgress booking(*this, saving_);
@@ -157,12 +157,12 @@ void _WINTOPUPDEDUCT::BUTTONSIMPAN() {
         const bool shown = wait.INIT(this);
         if (shown) wait.SHOW();
         answer = PostBooking();
-        if (IsOkAnswer(answer)) operation_ = RecordOf(answer, complete);
+        if (answer && IsOkAnswer(*answer)) operation_ = RecordOf(*answer, complete);
         if (shown) wait.ENDDIALOG();
         POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kArrow));
     }
-    if (!IsOkAnswer(answer)) {
-        BOXERROR(this, answer);
+    if (!answer || !IsOkAnswer(*answer)) {
+        if (answer) BOXERROR(this, *answer);
         ODCTOPUP->SETFOCUS();
         return;
     }
@@ -173,10 +173,12 @@ void _WINTOPUPDEDUCT::BUTTONSIMPAN() {
     ENDDIALOG(1);
 }
 
-std::string _WINTOPUPDEDUCT::PostBooking() {
-    const SentBooking booking{memberId_, Kind().historyColumn, ODCTOPUP->VALUE().AsFloat(),
+std::optional<std::string> _WINTOPUPDEDUCT::PostBooking() {
+    const SentBooking booking{memberId_, Kind().operation, Kind().historyColumn, ODCTOPUP->VALUE().AsFloat(),
                               TrimmedRemark(ODCCATATANTOPUP->CURRENTTEXT()), Session().CCOMPUTER};
-    return BookOnce(Session(), booking, Kind().page, [this] { return SendBooking(); });
+    return BookOnce(
+        Session(), booking, Kind().page, [this] { return SendBooking(); },
+        [this](const std::string& question) { return BOXASK(this, question, 2); });
 }
 
 std::string _WINTOPUPDEDUCT::SendBooking() {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "windows/dialog/dialog_window.h"
@@ -35,6 +36,7 @@ struct BookingKind {
     const char* zeroAmountText;
     const char* page;
     const char* historyColumn;  // the column of the member's history that holds the amount
+    const char* operation;      // "top-up" or "deduct", as the operator's questions name it
     bool (*receipt)(WINDOW*, const std::shared_ptr<DBMEMBER>&, const std::shared_ptr<DBTOPUPDEDUCT>&);
 };
 
@@ -95,8 +97,9 @@ protected:
     void ShowKind();
 
 private:
-    // The booking, sent once (lost_booking.h); answers the server's answer.
-    std::string PostBooking();
+    // The booking, sent once (lost_booking.h); answers the server's answer,
+    // nothing when the operator chose not to send it.
+    std::optional<std::string> PostBooking();
     // The booking request; answers the server's answer.
     std::string SendBooking();
     // The record of an "Ok:" answer with the box's entries; nullptr when
