@@ -136,7 +136,8 @@ protected:
         ClickText(main, "Top Up");
         HWND dialog = App()->Window("Top Up");
         ASSERT_NE(dialog, nullptr) << "no top-up window for the card on the reader";
-        EXPECT_EQ(TextOf(Child(dialog, kTopUpName)), member.name);
+        ASSERT_TRUE(WaitFor([&] { return TextOf(Child(dialog, kTopUpName)) == member.name; }))
+            << "the top-up window shows no member: " << AllTexts(dialog);
 
         testing::LinkedPort display;  // the far end of the pole display's port
         ASSERT_TRUE(display.IsOpen());
