@@ -136,8 +136,7 @@ protected:
         ClickText(main, "Top Up");
         HWND dialog = App()->Window("Top Up");
         ASSERT_NE(dialog, nullptr) << "no top-up window for the card on the reader";
-        ASSERT_TRUE(WaitFor([&] { return TextOf(Child(dialog, kTopUpName)) == member.name; }))
-            << "the top-up window shows no member: " << AllTexts(dialog);
+        EXPECT_EQ(TextOf(Child(dialog, kTopUpName)), member.name);
 
         testing::LinkedPort display;  // the far end of the pole display's port
         ASSERT_TRUE(display.IsOpen());

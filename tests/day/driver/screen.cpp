@@ -4,14 +4,6 @@
 #include "unix_command.h"
 
 namespace brinsolate::day {
-namespace {
-
-// How long a read waits for the program to answer. A second was too short
-// on a loaded machine: the program's thread, late by more, read as a window
-// without texts, items or buttons.
-constexpr UINT kAnswerMilliseconds = 10000;
-
-}  // namespace
 
 bool WaitFor(const std::function<bool()>& ready, DWORD milliseconds) {
     const DWORD start = ::GetTickCount();
@@ -24,12 +16,11 @@ bool WaitFor(const std::function<bool()>& ready, DWORD milliseconds) {
 
 std::string TextOf(HWND window) {
     DWORD_PTR length = 0;
-    if (!::SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kAnswerMilliseconds, &length))
-        return {};
+    if (!::SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 1000, &length)) return {};
     std::string text(length + 1, '\0');
     DWORD_PTR copied = 0;
     if (!::SendMessageTimeoutA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
-                               kAnswerMilliseconds, &copied))
+                               1000, &copied))
         return {};
     text.resize(copied);
     return text;
@@ -106,15 +97,14 @@ std::vector<std::string> ComboItems(HWND combo) {
     // promised.
     std::vector<std::string> items;
     DWORD_PTR count = 0;
-    ::SendMessageTimeoutW(combo, CB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, kAnswerMilliseconds, &count);
+    ::SendMessageTimeoutW(combo, CB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, 1000, &count);
     for (DWORD_PTR i = 0; i < count && count != DWORD_PTR(CB_ERR); ++i) {
         DWORD_PTR length = 0;
-        ::SendMessageTimeoutW(combo, CB_GETLBTEXTLEN, i, 0, SMTO_ABORTIFHUNG, kAnswerMilliseconds, &length);
+        ::SendMessageTimeoutW(combo, CB_GETLBTEXTLEN, i, 0, SMTO_ABORTIFHUNG, 1000, &length);
         if (length == DWORD_PTR(CB_ERR)) length = 0;
         std::wstring item(length + 1, L'\0');
         DWORD_PTR copied = 0;
-        ::SendMessageTimeoutW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()), SMTO_ABORTIFHUNG,
-                              kAnswerMilliseconds,
+        ::SendMessageTimeoutW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()), SMTO_ABORTIFHUNG, 1000,
                               &copied);
         item.resize(copied == DWORD_PTR(CB_ERR) || copied > length ? 0 : copied);
         std::string text(item.size() * 2, '\0');
