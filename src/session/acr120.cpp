@@ -121,13 +121,14 @@ bool ACR120::SELECTCARD() {
     return true;
 }
 
-ACR120::SectorAccess ACR120::OpenSector(const std::string& key, uint8_t sector) {
+ACR120::SectorAccess ACR120::OpenSector(const std::string& key, uint8_t sector, const std::string& serial) {
     std::optional<Key> loginKey = LoginKey(key);
     if (!loginKey) {
         ShowError(kKeyRefused);
         return SectorAccess::CardRefused;
     }
     if (!SELECTCARD()) return SectorAccess::CardRefused;
+    if (!serial.empty() && serial_ != serial) return SectorAccess::OtherCard;
     const int16_t login = Acr120Library().login(handle_, sector, kKeyTypeA, kStoredKeyNumber, loginKey->data());
     if (login != 0) {
         ShowError(kLoginFailedPrefix + ERRORTEXT(login));
@@ -158,7 +159,17 @@ std::shared_ptr<ACR120WRITE> ACR120::WRITE(uint8_t sector, uint8_t block, const 
 
 std::shared_ptr<ACR120WRITE> ACR120::WRITEEX(const std::string& key, uint8_t sector, uint8_t block,
                                              const std::string& data) {
-    const SectorAccess access = OpenSector(key, sector);
+    return WriteBlock(key, {}, sector, block, data);
+}
+
+std::shared_ptr<ACR120WRITE> ACR120::WriteOnCard(const std::string& serial, uint8_t sector, uint8_t block,
+                                                 const std::string& data) {
+    return WriteBlock(SessionCardKey(), serial, sector, block, data);
+}
+
+std::shared_ptr<ACR120WRITE> ACR120::WriteBlock(const std::string& key, const std::string& serial, uint8_t sector,
+                                                uint8_t block, const std::string& data) {
+    const SectorAccess access = OpenSector(key, sector, serial);
     if (access == SectorAccess::CardRefused) return nullptr;
     auto record = std::make_shared<ACR120WRITE>();
     record->CSERIALNUMBER = serial_;

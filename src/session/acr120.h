@@ -46,6 +46,12 @@ class ACR120 : public VOBJECT {
     virtual std::shared_ptr<ACR120WRITE> WRITE(uint8_t sector, uint8_t block, const std::string& data);
     virtual std::shared_ptr<ACR120WRITE> WRITEEX(const std::string& key, uint8_t sector, uint8_t block,
                                                  const std::string& data);
+    // WRITE onto the card whose serial ("XX XX XX XX") is `serial` only, checked
+    // in the selection the write itself makes: another card on the reader
+    // is left unwritten, silently, and the record carries its serial with
+    // LSTATUS FALSE.
+    std::shared_ptr<ACR120WRITE> WriteOnCard(const std::string& serial, uint8_t sector, uint8_t block,
+                                             const std::string& data);
     // Rewrites the sector trailer: key A = newKey (exactly 6 characters),
     // transport access bytes FF 07 80 69, key B = six FF; logs in with oldKey.
     virtual bool WRITEKEY(uint8_t sector, const std::string& oldKey, const std::string& newKey);
@@ -69,10 +75,14 @@ class ACR120 : public VOBJECT {
     void OWNERMONITOR(WINDOW* ownerMonitor);
 
 private:
-    enum class SectorAccess { CardRefused, LoginFailed, LoggedIn };
+    enum class SectorAccess { CardRefused, OtherCard, LoginFailed, LoggedIn };
     // Checks the key, selects the card and logs in to the sector with key A;
-    // each failure is shown.
-    SectorAccess OpenSector(const std::string& key, uint8_t sector);
+    // each failure is shown. A card whose serial is not `serial` (when that
+    // is given) is not logged in to, and nothing is shown for it.
+    SectorAccess OpenSector(const std::string& key, uint8_t sector, const std::string& serial = {});
+    // WRITEEX, onto the card with `serial` only when it is not empty.
+    std::shared_ptr<ACR120WRITE> WriteBlock(const std::string& key, const std::string& serial, uint8_t sector,
+                                            uint8_t block, const std::string& data);
     void ShowError(const std::string& text) const;
     bool IsOpen() const { return handle_ >= 0; }
 

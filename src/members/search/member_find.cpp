@@ -23,6 +23,7 @@ namespace brinsolate {
 namespace {
 
 constexpr const char* kDataNotFound = "Data not found !";
+constexpr const char* kCardNotIssued = "This card is not issued to a member !";
 
 // The firmware text up to its first zero byte.
 std::string FirmwareText(const std::string& firmware) { return firmware.substr(0, firmware.find('\0')); }
@@ -114,9 +115,18 @@ void WINMEMBERFIND::CardPresent() {
     if (!OACR120 || searching_) return;
     const std::shared_ptr<ACR120READ> read = OACR120->READ(card_layout::kMemberSector, card_layout::kMemberBlock);
     const int32_t id = read ? card_layout::MemberIdOf(read->CDATA) : 0;
-    if (id != 0) BUTTONOK(id, OACR120->SERIALNUMBERTRIM());
-    // A blank or unreadable card: wait for the next one.
-    else OACR120->STARTMONITOR();
+    if (id != 0) {
+        blankCardTold_.clear();
+        BUTTONOK(id, OACR120->SERIALNUMBERTRIM());
+        return;
+    }
+    // The monitor finds a card again at every poll while it lies there: a
+    // blank one is told once. An unreadable one the driver has told about.
+    if (read && !read->CDATA.empty() && read->CSERIALNUMBER != blankCardTold_) {
+        blankCardTold_ = read->CSERIALNUMBER;
+        FailWith(kCardNotIssued);
+    }
+    OACR120->STARTMONITOR();
 }
 
 void WINMEMBERFIND::BUTTONOK(int32_t nId, std::string cSerial) {

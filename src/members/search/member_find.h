@@ -75,6 +75,7 @@ private:
     SINGLELINEEDIT* noKtp_ = nullptr;
     SINGLELINEEDIT* email_ = nullptr;
     bool searching_ = false;
+    std::string blankCardTold_;  // the serial of the blank card last told about
 };
 
 }  // namespace brinsolate

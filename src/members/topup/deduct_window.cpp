@@ -7,7 +7,7 @@ namespace brinsolate {
 const BookingKind& WINDEDUCT::Kind() const {
     static constexpr BookingKind kDeduct{
         "Deduct", "DEDUCT",        4, "DEDUCT :", "Empty field Deduct !", "/jsphp/mutasikredit.php",
-        "kredit", &CETAKDEDUCTFORM};
+        "kredit", "deduct", &CETAKDEDUCTFORM};
     return kDeduct;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,7 @@ class QZHTTP;
 // The booking about to be sent, with what tells it apart in the history.
 struct SentBooking {
     std::int32_t memberId = 0;
+    const char* operation = "";      // "top-up" or "deduct", as the operator names it
     const char* historyColumn = "";  // "debet" for a top-up, "kredit" for a deduct
     double amount = 0;
     std::string remark;    // trimmed, as the server keeps it
@@ -28,7 +30,12 @@ struct SentBooking {
 // member never came, the history is asked first and a booking with the same
 // entries found there since it was sent is answered as the server would have
 // answered it, and nothing is sent. A booking whose answer is lost now is
-// looked for at once.
-Answer<Booking> BookOnce(QZHTTP& session, const SentBooking& booking, const std::function<Answer<Booking>()>& book);
+// looked for at once. When the history cannot tell (the server's clock or the
+// history cannot be read), `ask` puts the question to the operator: TRUE
+// books, and the earlier booking is no longer looked for; FALSE sends nothing
+// and answers nothing.
+std::optional<Answer<Booking>> BookOnce(QZHTTP& session, const SentBooking& booking,
+                                        const std::function<Answer<Booking>()>& book,
+                                        const std::function<bool(const std::string& question)>& ask);
 
 }  // namespace brinsolate

@@ -146,7 +146,7 @@ void _WINTOPUPDEDUCT::BUTTONSIMPAN() {
         ODCTOPUP->SETFOCUS();
         return;
     }
-    Answer<Booking> booked;
+    std::optional<Answer<Booking>> booked;
     {
         BookingInProgress booking(*this, saving_);
         POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kBusy));
@@ -154,29 +154,31 @@ void _WINTOPUPDEDUCT::BUTTONSIMPAN() {
         const bool shown = wait.INIT(this);
         if (shown) wait.SHOW();
         booked = PostBooking();
-        if (booked.Ok()) operation_ = RecordOf(booked.value);
+        if (booked && booked->Ok()) operation_ = RecordOf(booked->value);
         if (shown) wait.ENDDIALOG();
         POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kArrow));
     }
-    if (!booked.Ok()) {
-        BOXERROR(this, booked.text);
+    if (!booked || !booked->Ok()) {
+        if (booked) BOXERROR(this, booked->text);
         ODCTOPUP->SETFOCUS();
         return;
     }
     AfterBooking();
     BOXINFO(this, "Successfully", "Data successfully recorded !");
     // Without the new balance the receipt would print a wrong one.
-    if (booked.value.complete) kind.receipt(this, member_, operation_);
+    if (booked->value.complete) kind.receipt(this, member_, operation_);
     ENDDIALOG(1);
 }
 
-Answer<Booking> _WINTOPUPDEDUCT::PostBooking() {
+std::optional<Answer<Booking>> _WINTOPUPDEDUCT::PostBooking() {
     QZHTTP& session = Session();
-    const SentBooking sent{memberId_, Kind().historyColumn, ODCTOPUP->VALUE().AsFloat(),
+    const SentBooking sent{memberId_, Kind().operation, Kind().historyColumn, ODCTOPUP->VALUE().AsFloat(),
                            TrimmedRemark(ODCCATATANTOPUP->CURRENTTEXT()), session.CCOMPUTER};
     const BookingForm form{memberId_, ODCTIPEPEMBAYARAN->VALUE(), ODCTOPUP->VALUE(), ODCCATATANTOPUP->CURRENTTEXT(),
                            member_ ? member_->VALIDASI() : std::string()};
-    return BookOnce(session, sent, [&] { return Book(session, Kind().page, form); });
+    return BookOnce(
+        session, sent, [&] { return Book(session, Kind().page, form); },
+        [this](const std::string& question) { return BOXASK(this, question, 2); });
 }
 
 std::shared_ptr<DBTOPUPDEDUCT> _WINTOPUPDEDUCT::RecordOf(const Booking& booking) const {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "session/server/pages/booking.h"
@@ -36,6 +37,7 @@ struct BookingKind {
     const char* zeroAmountText;
     const char* page;
     const char* historyColumn;  // the column of the member's history that holds the amount
+    const char* operation;      // "top-up" or "deduct", as the operator's questions name it
     bool (*receipt)(WINDOW*, const std::shared_ptr<DBMEMBER>&, const std::shared_ptr<DBTOPUPDEDUCT>&);
 };
 
@@ -96,8 +98,9 @@ protected:
     void ShowKind();
 
 private:
-    // The booking of the box's entries, sent once (lost_booking.h).
-    Answer<Booking> PostBooking();
+    // The booking of the box's entries, sent once (lost_booking.h); nothing
+    // when the operator chose not to send it.
+    std::optional<Answer<Booking>> PostBooking();
     // The booked record with the box's entries added.
     std::shared_ptr<DBTOPUPDEDUCT> RecordOf(const Booking& booking) const;
 

@@ -1,6 +1,7 @@
 #include "session/cards/issue_window.h"
 
 #include <memory>
+#include <optional>
 
 #include "choices/buttons/ready_made_buttons.h"
 #include "core/boxes/message_boxes.h"
@@ -18,6 +19,9 @@ namespace {
 
 constexpr const char* kCardInUse =
     "This card already record with value, if want to rewrite please write off the card first !";
+constexpr const char* kCardChanged =
+    "The card on the reader is not the card that was read; nothing was written. "
+    "Hold one card on the reader until it is written !";
 constexpr int kIssueBlack = 0;
 constexpr int kIssueGreen = 2;
 constexpr int kIssueRed = 4;
@@ -76,27 +80,30 @@ LRESULT WINISSUEACR120::DISPATCH(EVENT& oEvent) {
 }
 
 void WINISSUEACR120::TakeCard() {
-    if (MayWriteCard()) {
-        const std::shared_ptr<ACR120WRITE> written =
-            reader_->WRITE(BWRITESECTOR, card_layout::kMemberBlock, CWRITEDATA);
-        if (written && written->LSTATUS) {
-            ENDDIALOG(1);
-            return;
-        }
+    std::shared_ptr<ACR120WRITE> written;
+    if (LCLEARCARD) {
+        written = reader_->WRITE(BWRITESECTOR, card_layout::kMemberBlock, CWRITEDATA);
+    } else if (const std::optional<std::string> blank = BlankCardSerial()) {
+        // Read and write each select the card: the one written must be the one read blank.
+        written = reader_->WriteOnCard(*blank, BWRITESECTOR, card_layout::kMemberBlock, CWRITEDATA);
+        if (written && !written->LSTATUS && written->CSERIALNUMBER != *blank) BOXERROR(this, kCardChanged);
+    }
+    if (written && written->LSTATUS) {
+        ENDDIALOG(1);
+        return;
     }
     reader_->STARTMONITOR();
 }
 
-bool WINISSUEACR120::MayWriteCard() {
-    if (LCLEARCARD) return true;
+std::optional<std::string> WINISSUEACR120::BlankCardSerial() {
     const std::shared_ptr<ACR120READ> record = reader_->READ(card_layout::kMemberSector, card_layout::kMemberBlock);
     // No record: the card was refused; no data: the login or the read failed. The driver showed why.
-    if (!record || record->CDATA.empty()) return false;
+    if (!record || record->CDATA.empty()) return std::nullopt;
     if (card_layout::MemberIdOf(record->CDATA) != 0) {
         BOXERROR(this, kCardInUse);
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return record->CSERIALNUMBER;
 }
 
 DEFINE_CLASS(WINISSUEACR120)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "windows/dialog/dialog_window.h"
@@ -49,9 +50,10 @@ class WINISSUEACR120 : public _DIALOGWINDOW {
 
 private:
     void TakeCard();
-    // An issue goes only onto a card whose record was read and holds id 0;
-    // a card that could not be read is refused like one that holds a member.
-    bool MayWriteCard();
+    // An issue goes only onto a card whose record was read and holds id 0:
+    // its serial. A card that could not be read is refused like one that
+    // holds a member.
+    std::optional<std::string> BlankCardSerial();
 
     ACR120* reader_ = nullptr;
 };

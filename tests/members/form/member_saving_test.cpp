@@ -12,6 +12,7 @@
 #include "platform/gui/handle_registry.h"
 #include "session/startup/server_session.h"
 #include "utility/busy_windows/process_window.h"
+#include "utility/busy_windows/wait_window.h"
 
 namespace brinsolate::test {
 namespace {
@@ -165,6 +166,46 @@ TEST_F(MemberSaving, AnAnsweredIdOutsideTheMemberRangeWritesNoCard) {
     EXPECT_EQ(Requests("/jsphp/pelangedit2.php"), 0);
 }
 
+// The please-wait window has no caption: a box shown in front of it would
+// look as if the work still ran, so it is gone before each box of a save.
+TEST_F(MemberSaving, ThePleaseWaitWindowIsGoneBeforeTheBoxesOfASave) {
+    AddMember("DUP-1", "Taken");
+    const auto pleaseWaitShown = [] {
+        bool shown = false;
+        ::EnumThreadWindows(
+            ::GetCurrentThreadId(),
+            [](HWND window, LPARAM found) {
+                if (::IsWindowVisible(window) && dynamic_cast<WINTUNGGU*>(GetObjectByHandle(window)))
+                    *reinterpret_cast<bool*>(found) = true;
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&shown));
+        return shown;
+    };
+    std::vector<std::string> inFrontOfPleaseWait;
+    seam.messageBoxScript.assign(10, [&](const MessageBoxRequest& box) {
+        if (pleaseWaitShown()) inFrontOfPleaseWait.push_back(box.caption + ": " + box.text);
+        return box.text == "Save your data ?" || box.text == "Data sudah benar ?" ? IDYES : IDNO;
+    });
+    WINMEMBERBARU form;
+    ASSERT_TRUE(form.INIT(nullptr));
+    const auto formHandle = reinterpret_cast<uintptr_t>(form.HANDLE());
+    std::vector<Step> steps{
+        SetText(form, WINMEMBER::kIdKode, "DUP-1"), SetText(form, WINMEMBER::kIdNama, "Second"), ClickSave(form),
+        WaitUntil([&] { return seam.messageBoxes.size() == 2 && ::IsWindowEnabled(form.HANDLE()); }, "the refusal"),
+        SetText(form, WINMEMBER::kIdKode, "PIN-1"), ClickSave(form),
+        WaitUntil([&] { return TextOf(form.HANDLE(), WINMEMBER::kIdKode).empty(); }, "the form reset"), [&] {
+            form.ENDDIALOG(0);
+            return true;
+        }};
+    EXPECT_EQ(RunModal(form, std::move(steps)), 0);
+    ASSERT_EQ(seam.messageBoxes.size(), 5u);
+    EXPECT_EQ(seam.messageBoxes[1].text, "Code already exists : DUP-1 !");
+    EXPECT_EQ(seam.messageBoxes[3].caption, "Auto-PIN");
+    EXPECT_EQ(seam.messageBoxes[1].owner, formHandle) << "the form owns the box";
+    EXPECT_EQ(inFrontOfPleaseWait, std::vector<std::string>{});
+}
+
 TEST_F(MemberSaving, AnEditSavesTheMemberAndEndsWithOne) {
     AnswerSaveQuestionsYes();
     const int32_t id = AddMember("E-1", "Old Name");
@@ -208,6 +249,53 @@ TEST_F(MemberSaving, AVoucherRangeIsSavedInOrderEachWithItsFirstTopUp) {
     }
     EXPECT_EQ(ServerMember("VC0013"), nullptr);
     EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 5);
+}
+
+// The number is the code's last run of digits; the text around it stays on
+// every voucher saved.
+TEST_F(MemberSaving, VoucherRangesKeepTheTextAroundTheirNumber) {
+    VoucherMode();
+    AnswerSaveQuestionsYes();
+    WINMEMBERBARU form;
+    ASSERT_TRUE(form.INIT(nullptr));
+    OnePaymentType(form);
+    struct RangeCase {
+        const char* start;
+        const char* end;
+        std::vector<const char*> saved;
+        const char* notSaved;
+    };
+    const RangeCase cases[] = {
+        {"VC2024-0001", "VC2024-0003", {"VC2024-0001", "VC2024-0002", "VC2024-0003"}, "VC000002024"},
+        {"VC0008X", "VC0010X", {"VC0008X", "VC0009X", "VC0010X"}, "VC00008"},
+        {"A1B0008", "A1B0009", {"A1B0008", "A1B0009"}, "A000001"},
+    };
+    std::vector<Step> steps;
+    for (const RangeCase& c : cases) {
+        steps.push_back(SetText(form, WINMEMBER::kIdKode, c.start));
+        steps.push_back(SetText(form, WINMEMBER::kIdKode2, c.end));
+        steps.push_back(SetText(form, WINMEMBER::kIdNama, "Voucher"));
+        steps.push_back(ClickSave(form));
+        steps.push_back(WaitUntil([&] { return TextOf(form.HANDLE(), WINMEMBER::kIdKode).empty(); }, "the form reset"));
+    }
+    steps.push_back([&] {
+        form.ENDDIALOG(0);
+        return true;
+    });
+    EXPECT_EQ(RunModal(form, std::move(steps)), 0);
+    EXPECT_EQ(Refusals(), std::vector<std::string>{});
+    int vouchers = 0;
+    for (const RangeCase& c : cases) {
+        for (const char* code : c.saved) {
+            const std::shared_ptr<DBMEMBER> voucher = ServerMember(code);
+            ASSERT_NE(voucher, nullptr) << code;
+            EXPECT_NE(History(voucher->LIID).find("\"catatan\":\"PRE-TOPUP\""), std::string::npos) << code;
+        }
+        vouchers += int(c.saved.size());
+        EXPECT_EQ(ServerMember(c.notSaved), nullptr) << c.start;
+    }
+    EXPECT_EQ(Requests("/jsphp/pelangedit.php"), vouchers);
+    EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), vouchers);
 }
 
 TEST_F(MemberSaving, CancelStopsTheRangeAfterTheVoucherBeingSavedAndKeepsTheForm) {
@@ -284,6 +372,9 @@ TEST_F(MemberSaving, RefusedCodesAndNamesSendNothing) {
         {"120", "100", "V", "Invalid Code ( Code *1 > Code *2 ) !"},
         {"VC0008", "VC012", "V", "Invalid Code ( Length did not match ) !"},
         {"VC0012", "VC0008", "V", "Invalid Code ( Code *1 > Code *2 ) !"},
+        {"VC2024-0001", "VC2025-0050", "V", "Invalid Code ( Code *1 and Code *2 may differ only in their number ) !"},
+        {"VC0008X", "VC0012", "V", "Invalid Code ( Code *1 and Code *2 may differ only in their number ) !"},
+        {"VC0008", "VC00012", "V", "Invalid Code ( Length did not match ) !"},
         {"VC99999999999", "VC99999999999", "V", "Invalid Code ( Number too large ) !"},
         {"   ", "", "V", "Empty field Code !"},
         {"VC1", "VC2", "  ", "Empty field Name !"},

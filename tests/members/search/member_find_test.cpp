@@ -202,5 +202,32 @@ TEST_F(MemberFind, CardOnlySearchFindsTheMemberOfTheCardAfterAStrangersCard) {
     EXPECT_EQ(find.OSELECTMEMBER->CSERIALNUM, "0AB12CD3");
 }
 
+// Top-up and deduct search by card only: a blank card on the reader is told
+// once while it lies there, and the member's card laid next is taken.
+TEST_F(MemberFind, CardOnlySearchSaysABlankCardIsNotIssuedThenTakesTheMembersCard) {
+    Session().LUSEACR120 = true;
+    const int32_t id = AddMember("C-8", "Card Holder");
+    GiveCard(id, "0AB12CD3");
+    MakeCard("known", kKnownCardUid, id);
+    MakeCard("blank", kStrangerCardUid, 0);
+    ASSERT_EQ(cards_.PresentCard("blank"), "");
+
+    WINMEMBERFIND find;
+    ASSERT_TRUE(find.INIT(nullptr, true));
+    const auto readsOfCards = [&] {
+        int reads = 0;
+        for (const std::string& call : cards_.Calls()) reads += call.rfind("ACR120_Read", 0) == 0;
+        return reads;
+    };
+    std::vector<Step> steps{WaitUntil([&] { return !seam.messageBoxes.empty(); }, "a box"),
+                            WaitUntil([&] { return readsOfCards() >= 3; }, "the blank card read again"),
+                            [&] { return cards_.PresentCard("known").empty(); }};
+    EXPECT_EQ(RunModal(find, std::move(steps)), 1);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"This card is not issued to a member !"});
+    EXPECT_EQ(Requests("/jsphp/pelangcari.php"), 1) << "only the member's card is looked up";
+    ASSERT_NE(find.OSELECTMEMBER, nullptr);
+    EXPECT_EQ(find.OSELECTMEMBER->LIID, id);
+}
+
 }  // namespace
 }  // namespace brinsolate::test

@@ -57,6 +57,14 @@ public:
 
 class TopUpDeduct : public BookingTest {
 protected:
+    // Steps that wait for the receipt window and close it; a receipt that
+    // never comes fails the wait, and the script then ends the dialog.
+    static std::vector<Step> CloseReceipt(HWND& receipt) {
+        return {WaitUntil(ActiveTitled("Print", receipt), "the receipt"), [&receipt] {
+                    if (receipt) testing::ClickControl(receipt, WINCETAK::kIdClose);
+                    return true;
+                }};
+    }
     // Steps that replace the amount with `digits`, typed.
     std::vector<Step> TypeAmount(const WINDOW& dialog, const std::string& digits) {
         return Then({FocusOnItem(dialog, _WINTOPUPDEDUCT::kIdTopUp), [] { return testing::PressKey(VK_DELETE); }},
@@ -297,6 +305,98 @@ TEST_F(TopUpDeduct, ATopUpLostBeforeItWasBookedIsBookedOnTheNextSave) {
     EXPECT_EQ(seam.messageBoxes[1].text, "Data successfully recorded !");
     EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 3);
     EXPECT_NE(HistoryAnswer(id).find("\"saldo\":1400,"), std::string::npos) << HistoryAnswer(id);
+}
+
+// The clock page promises the date and the hour only ("2024013109"): the
+// lost booking is still found, and the member's next booking goes out.
+TEST_F(TopUpDeduct, ATopUpLostUnderAnHourOnlyServerClockIsFoundAndTheNextIsBooked) {
+    const int32_t id = AddMember("H-1", "Hour");
+    const std::string now = Post("/jsphp/getserverdatetime.php", {});
+    ASSERT_GE(now.size(), 10u) << now;
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/getserverdatetime.php", "text", now.substr(0, 10)), "Ok:1");
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/mutasidebet.php", "lost", ""), "Ok:1");
+    const auto book = [&](int amount) {
+        WINTOPUP dialog;
+        EXPECT_TRUE(dialog.INIT(nullptr, ServerMember("H-1")));
+        dialog.ODCTOPUP->VALUE(Value(amount));
+        HWND receipt = nullptr;
+        return RunModal(dialog, Then({ClickItem(dialog, _WINTOPUPDEDUCT::kIdSave)}, CloseReceipt(receipt)));
+    };
+    EXPECT_EQ(book(700), 1);
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/mutasidebet.php", "", ""), "Ok:1");
+    EXPECT_EQ(book(300), 1);
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Data successfully recorded !", "Data successfully recorded !"}));
+    EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 2);
+    const std::string history = HistoryAnswer(id);
+    EXPECT_NE(history.find("\"saldo\":1000,"), std::string::npos) << history;
+    EXPECT_EQ(history.find("\"saldo\":1400,"), std::string::npos) << history;
+}
+
+// When the history cannot tell whether a lost booking was made, the operator
+// is asked in plain words: No sends nothing, Yes books, and the member's
+// later bookings go out without the question.
+TEST_F(TopUpDeduct, ALostBookingThatCannotBeCheckedIsBookedOnlyWhenTheOperatorSaysSo) {
+    const std::string question =
+        "The last top-up of this member may not have been booked; check the history before booking "
+        "again\r\n\r\nBook this top-up now ?";
+    struct Unreadable {
+        const char* page;
+        const char* answer;
+    };
+    const Unreadable cases[] = {
+        {"/jsphp/getserverdatetime.php", "Not allowed !"},
+        {"/jsphp/mutasilist.php", "{\"records\":0}"},
+        {"/jsphp/mutasilist.php", "Not allowed !"},
+    };
+    int member = 0;
+    for (const Unreadable& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + " answers " + c.answer);
+        const std::string kode = "U-" + std::to_string(++member);
+        const int32_t id = AddMember(kode, "Unchecked");
+        const int sentBefore = Requests("/jsphp/mutasidebet.php");
+        ASSERT_EQ(testing::SwitchFault(Scope(), c.page, "text", c.answer), "Ok:1");
+        ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/mutasidebet.php", "drop", ""), "Ok:1");
+        seam.messageBoxes.clear();
+        int questions = 0;
+        seam.messageBoxScript.assign(4, [&](const MessageBoxRequest& box) {
+            if (box.text != question) return IDOK;
+            return ++questions == 1 ? IDNO : IDYES;
+        });
+        WINTOPUP dialog;
+        ASSERT_TRUE(dialog.INIT(nullptr, ServerMember(kode)));
+        dialog.ODCTOPUP->VALUE(Value(500));
+        HWND receipt = nullptr;
+        std::vector<Step> steps{
+            ClickItem(dialog, _WINTOPUPDEDUCT::kIdSave),
+            WaitUntil([&] { return seam.messageBoxes.size() == 1 && ::IsWindowEnabled(dialog.HANDLE()); },
+                      "the lost answer"),
+            [&] { return testing::SwitchFault(Scope(), "/jsphp/mutasidebet.php", "", "") == "Ok:1"; },
+            ClickItem(dialog, _WINTOPUPDEDUCT::kIdSave),
+            WaitUntil([&] { return seam.messageBoxes.size() == 2 && ::IsWindowEnabled(dialog.HANDLE()); },
+                      "the question"),
+            [&] {
+                EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), sentBefore + 1) << "No sends nothing";
+                EXPECT_EQ(::GetFocus(), ::GetDlgItem(dialog.HANDLE(), _WINTOPUPDEDUCT::kIdTopUp));
+                return true;
+            },
+            ClickItem(dialog, _WINTOPUPDEDUCT::kIdSave)};
+        EXPECT_EQ(RunModal(dialog, Then(std::move(steps), CloseReceipt(receipt))), 1);
+        ASSERT_EQ(seam.messageBoxes.size(), 4u);
+        EXPECT_EQ(seam.messageBoxes[0].text.rfind("HTTP: Request error", 0), 0u) << seam.messageBoxes[0].text;
+        EXPECT_EQ(seam.messageBoxes[1].text, question);
+        EXPECT_EQ(seam.messageBoxes[2].text, question);
+        EXPECT_EQ(seam.messageBoxes[3].text, "Data successfully recorded !");
+
+        seam.messageBoxes.clear();
+        WINTOPUP later;
+        ASSERT_TRUE(later.INIT(nullptr, ServerMember(kode)));
+        later.ODCTOPUP->VALUE(Value(200));
+        EXPECT_EQ(RunModal(later, Then({ClickItem(later, _WINTOPUPDEDUCT::kIdSave)}, CloseReceipt(receipt))), 1);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Data successfully recorded !"}) << "no question any more";
+        EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), sentBefore + 3);
+        ASSERT_EQ(testing::SwitchFault(Scope(), c.page, "", ""), "Ok:1");
+        EXPECT_NE(HistoryAnswer(id).find("\"saldo\":700,"), std::string::npos) << HistoryAnswer(id);
+    }
 }
 
 TEST_F(TopUpDeduct, AnOkAnswerWithoutItsBalanceIsRecordedWithoutAReceipt) {

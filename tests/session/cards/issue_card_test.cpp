@@ -2,9 +2,12 @@
 // WINISSUEACR120 against the simulated reader: what lands in block 41, the
 // serial answered, and every card that must not be written.
 #include <functional>
+#include <memory>
+#include <utility>
 
 #include "cards_fixture.h"
 #include "reader/simulated_reader.h"
+#include "session/acr120.h"
 #include "session/cards/card_layout.h"
 #include "session/cards/card_operations.h"
 #include "session/cards/issue_window.h"
@@ -100,6 +103,46 @@ TEST_F(CardWindowTest, IssueRefusesEveryCardItMustNotWriteAndWaitsForTheNext) {
         EXPECT_EQ(CardBlock("other", 41), before) << "the refused card is unchanged";
         EXPECT_EQ(card_layout::MemberIdOf(CardBlock("blank", 41)), 12);
     }
+}
+
+// A reader on which the operator lays another card just after the first read.
+class CardSwappedAfterRead : public ACR120 {
+public:
+    explicit CardSwappedAfterRead(std::function<void()> swap) : ACR120(nullptr), swap_(std::move(swap)) {}
+    std::shared_ptr<ACR120READ> READ(uint8_t sector, uint8_t block) override {
+        std::shared_ptr<ACR120READ> record = ACR120::READ(sector, block);
+        if (swap_) std::exchange(swap_, nullptr)();
+        return record;
+    }
+
+private:
+    std::function<void()> swap_;
+};
+
+TEST_F(CardWindowTest, IssueRefusesACardSwappedBetweenItsReadAndItsWrite) {
+    MakeCard("blank", kBlankCardUid, kDemoCardKey, 0);
+    MakeCard("member", kMemberCardUid, kDemoCardKey, 7);
+    const std::string memberRecord = CardBlock("member", 41);
+    Present("blank");
+    CardSwappedAfterRead reader([&] { Present("member"); });
+    ASSERT_TRUE(reader.OPEN(0));
+    WINISSUEACR120 window;
+    ASSERT_TRUE(window.INIT(nullptr, &reader));
+    window.CWRITEDATA = card_layout::FitRecord(card_layout::MemberIdBytes(12));
+    ModalScript script({BoxesShown(1), [&] {
+                            Present("blank");
+                            return true;
+                        }});
+    window.SHOW();
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(window.RESULT(), 1) << "the blank card laid again is written";
+    const std::vector<std::string> boxes = BoxTexts();
+    EXPECT_EQ(boxes.empty() ? "no box" : boxes[0],
+              "The card on the reader is not the card that was read; nothing was written. "
+              "Hold one card on the reader until it is written !");
+    EXPECT_EQ(CardBlock("member", 41), memberRecord) << "the member's card is untouched";
+    EXPECT_EQ(card_layout::MemberIdOf(CardBlock("blank", 41)), 12);
+    EXPECT_EQ(reader.SERIALNUMBERTRIM(), kBlankCardSerial) << "the serial reported is the written card's";
 }
 
 TEST_F(CardWindowTest, WriteOffClearsAnyCardWhichThenTakesANewMember) {
