@@ -5,7 +5,7 @@
 
 #include "browse_windows.h"
 #include "core/settings/global_settings.h"
-#include "data/tables/table_driver.h"
+#include "table_functions/table_driver.h"
 #include "platform/gui/testing/pointer_input.h"
 
 namespace brinsolate::test {

@@ -8,7 +8,7 @@
 
 #include "../core/files/scratch_folder.h"
 #include "core/files/file_erase.h"
-#include "data/tables/index_progress_ui.h"
+#include "table_functions/index_progress_ui.h"
 #include "owner_form.h"
 #include "platform/gui/controls/progress_bar.h"
 #include "platform/gui/edits/fixed_text.h"

@@ -17,7 +17,7 @@
 #include "choices/list_box/framework_list_box.h"
 #include "core/private_messages.h"
 #include "core/settings/global_settings.h"
-#include "data/tables/vo_goto_list_view.h"
+#include "table_functions/vo_goto_list_view.h"
 #include "listviews/delete_protocol/list_view_delete.h"
 #include "listviews/list_view/list_view.h"
 #include "platform/gui/controls/push_button.h"

@@ -1,6 +1,6 @@
 #include "choices/icon_list_box/icon_list_box.h"
 
-#include "choices/pictures/picture_classes.h"
+#include "graphics/pictures/picture_classes.h"
 #include "core/boxes/call_stack.h"
 #include "core/boxes/message_boxes.h"
 #include "platform/gui/app.h"

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "choices/jpeg/picture_background.h"
-#include "choices/pictures/bitmap_drawing.h"
-#include "choices/pictures/jpeg_decoding.h"
+#include "graphics/pictures/bitmap_drawing.h"
+#include "graphics/pictures/jpeg_decoding.h"
 #include "core/files/file_checks.h"
 #include "core/private_messages.h"
 #include "windows/drawing/draw_text.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "choices/list_box_delete/delete_steps.h"
-#include "data/tables/vo_navigation.h"
+#include "table_functions/vo_navigation.h"
 #include "platform/gui/window.h"
 #include "windows/window_base/work_area_scope.h"
 

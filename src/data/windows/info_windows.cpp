@@ -6,7 +6,7 @@
 #include "choices/buttons/ready_made_buttons.h"
 #include "core/list_look/list_look.h"
 #include "core/system/clipboard.h"
-#include "data/tables/table_driver.h"
+#include "table_functions/table_driver.h"
 #include "listviews/list_view/list_view.h"
 #include "platform/gui/app.h"
 #include "platform/gui/lists/list_view_item.h"

@@ -13,7 +13,7 @@
 #include "core/settings/global_settings.h"
 #include "core/system/program_path.h"
 #include "data/repair/driver_values.h"
-#include "data/tables/table_driver.h"
+#include "table_functions/table_driver.h"
 #include "edits/single_line/single_line_edit.h"
 #include "listviews/list_view/list_view.h"
 #include "platform/gui/app.h"

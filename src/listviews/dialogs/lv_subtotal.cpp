@@ -2,7 +2,7 @@
 
 #include "choices/buttons/ready_made_buttons.h"
 #include "choices/combo_box/framework_combo_box.h"
-#include "choices/pictures/picture_classes.h"
+#include "graphics/pictures/picture_classes.h"
 #include "core/boxes/message_boxes.h"
 #include "core/helpers/number_helpers.h"
 #include "core/list_look/list_look.h"

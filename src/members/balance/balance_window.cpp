@@ -3,7 +3,7 @@
 #include "choices/buttons/bitmap_button.h"
 #include "choices/buttons/ready_made_buttons.h"
 #include "choices/jpeg/jpeg_slide_show.h"
-#include "choices/pictures/picture_classes.h"
+#include "graphics/pictures/picture_classes.h"
 #include "core/private_messages.h"
 #include "core/system/key_state.h"
 #include "core/system/program_path.h"

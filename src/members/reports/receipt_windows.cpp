@@ -2,7 +2,7 @@
 
 #include "choices/buttons/ready_made_buttons.h"
 #include "choices/choice_basics/caption_language.h"
-#include "choices/pictures/picture_classes.h"
+#include "graphics/pictures/picture_classes.h"
 #include "core/settings/global_settings.h"
 #include "listviews/list_view/owner_pointer.h"
 #include "members/records/history_table.h"

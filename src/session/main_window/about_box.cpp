@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "choices/buttons/ready_made_buttons.h"
-#include "core/error_report/support_address.h"
+#include "windows/error_report/support_address.h"
 #include "core/settings/global_settings.h"
 #include "edits/fixed_texts/hyperlink_text.h"
 #include "platform/gui/bitmap.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "choices/buttons/bitmap_button.h"
-#include "choices/pictures/picture_classes.h"
+#include "graphics/pictures/picture_classes.h"
 #include "core/private_messages.h"
 #include "devices/display_forwarders.h"
 #include "devices/port_display.h"

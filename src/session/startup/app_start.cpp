@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/boxes/message_boxes.h"
-#include "core/error_report/error_handler.h"
+#include "windows/error_report/error_handler.h"
 #include "core/files/folder_make.h"
 #include "core/helpers/number_helpers.h"
 #include "core/registry/registry.h"
@@ -12,7 +12,7 @@
 #include "core/settings/global_settings.h"
 #include "core/system/machine_info.h"
 #include "core/system/program_path.h"
-#include "data/tables/table_driver.h"
+#include "table_functions/table_driver.h"
 #include "data/windows/info_windows.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/national_format.h"

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <string>
 
-#include "data/tables/vo_navigation.h"
-#include "data/tables/vo_open.h"
+#include "table_functions/vo_navigation.h"
+#include "table_functions/vo_open.h"
 #include "platform/gui/pointer.h"
 #include "platform/runtime/value_text.h"
 #include "windows/dialog/dialog_window.h"

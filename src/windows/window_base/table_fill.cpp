@@ -4,10 +4,10 @@
 #include <variant>
 
 #include "core/helpers/number_helpers.h"
-#include "data/tables/table_driver.h"
-#include "data/tables/vo_navigation.h"
-#include "data/tables/vo_open.h"
-#include "data/tables/vo_seek.h"
+#include "table_functions/table_driver.h"
+#include "table_functions/vo_navigation.h"
+#include "table_functions/vo_open.h"
+#include "table_functions/vo_seek.h"
 #include "platform/gui/app.h"
 #include "platform/gui/controls/progress_bar.h"
 #include "platform/gui/edits/fixed_text.h"

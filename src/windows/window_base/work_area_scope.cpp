@@ -1,6 +1,6 @@
 #include "windows/window_base/work_area_scope.h"
 
-#include "data/tables/table_driver.h"
+#include "table_functions/table_driver.h"
 #include "platform/runtime/value_text.h"
 
 namespace brinsolate {

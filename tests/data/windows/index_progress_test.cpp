@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "data/tables/index_progress_ui.h"
-#include "data/tables/table_driver.h"
-#include "data/tables/vo_create_order.h"
-#include "data/tables/vo_open.h"
+#include "table_functions/index_progress_ui.h"
+#include "table_functions/table_driver.h"
+#include "table_functions/vo_create_order.h"
+#include "table_functions/vo_open.h"
 #include "data_windows_fixture.h"
 #include "platform/gui/controls/progress_bar.h"
 #include "platform/gui/dialog_window.h"

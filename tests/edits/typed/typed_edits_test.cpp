@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "../single_line/edit_test_keys.h"
-#include "data/tables/table_driver.h"
-#include "data/tables/vo_create.h"
-#include "data/tables/vo_open.h"
+#include "table_functions/table_driver.h"
+#include "table_functions/vo_create.h"
+#include "table_functions/vo_open.h"
 #include "edits/typed/dependent_edit.h"
 #include "edits/typed/hexadecimal_edit.h"
 #include "edits/typed/id_edit.h"

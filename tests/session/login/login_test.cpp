@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/error_report/error_handler.h"
+#include "windows/error_report/error_handler.h"
 #include "core/errors/error_log.h"
 #include "core/settings/global_settings.h"
 #include "live_server.h"

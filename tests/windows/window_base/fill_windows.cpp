@@ -1,6 +1,6 @@
 #include "fill_windows.h"
 
-#include "data/tables/table_driver.h"
+#include "table_functions/table_driver.h"
 #include "platform/gui/controls/push_button.h"
 #include "platform/runtime/value_text.h"
 #include "window_base_test_ids.h"

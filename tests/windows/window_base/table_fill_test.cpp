@@ -2,7 +2,7 @@
 // the bar, the order and the scope, and every way the fill stops.
 #include <gtest/gtest.h>
 
-#include "data/tables/table_driver.h"
+#include "table_functions/table_driver.h"
 #include "fill_windows.h"
 #include "member_table.h"
 #include "platform/gui/app.h"

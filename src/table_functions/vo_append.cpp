@@ -1,0 +1,53 @@
+#include "table_functions/vo_append.h"
+
+#include "core/settings/global_settings.h"
+#include "core/boxes/message_boxes.h"
+#include "table_functions/table_driver.h"
+#include "platform/runtime/frame_stack.h"
+
+namespace brinsolate {
+namespace {
+
+constexpr const char* kValidationStamp = "MTST";
+constexpr int kImportOwnerId = 0;  // nothing in this program imports on behalf of another owner
+
+bool TryAppend(tables::WorkArea* area, bool releaseLocks) {
+    bool appended = false;
+    DriverCall("Append", [&] {
+        if (!area) throw tables::TableError(tables::TableErrorCode::BadAlias, "No table in the current work area");
+        appended = area->Append(releaseLocks);
+    });
+    if (!appended) TableAreas().SetNetErr(true);
+    return appended && !TableAreas().NetErr();
+}
+
+}  // namespace
+
+bool VOAPPEND(VOBJECT* oOwner, bool lReleaseLocks, bool lRetry) {
+    BRI_FRAME("VOAPPEND", "Func  Database");
+    tables::WorkArea* area = CurrentTable();
+    const uint32_t lastRec = area ? area->LastRec() : 0;
+    TableAreas().SetNetErr(false);
+    for (uint16_t tries = 1; !TryAppend(area, lReleaseLocks); ++tries) {
+        const std::string file = CurrentAlias() + ".DBF !";
+        std::string text = LANGUAGEGET() == 2 ? "System failed adding new record to file " + file
+                                              : "Sistem gagal menambah record baru pada file " + file;
+        if (lRetry) text += "\r\nTries: " + std::to_string(tries) + " times";
+        BOXERROR(oOwner, text);
+        if (!lRetry || tries >= kAppendTries) return false;
+        TableAreas().SetNetErr(false);
+    }
+    const uint32_t recno = area->RecNo();
+    if (!FieldValueOf(*area, 1).Empty() || recno != lastRec + 1) return false;
+    DriverCall("Put", [&] {
+        if (const int pos = area->FieldPos("DBF_VLD")) area->Put(pos, std::string(kValidationStamp));
+        if (const int pos = area->FieldPos("IMP_OWNID")) area->Put(pos, double(kImportOwnerId));
+    });
+    if (!lReleaseLocks && !area->HoldsRecord(recno) && !area->HoldsFile()) {
+        // A lock held elsewhere may clear within a few attempts; the answer does not depend on it.
+        for (int failed = 0; !area->LockRecord(recno) && failed <= 50; ++failed) {}
+    }
+    return true;
+}
+
+}  // namespace brinsolate
