@@ -1,4 +1,4 @@
-#include "choices/date_combos/date_combo_boxes.h"
+#include "edits/date_combos/date_combo_boxes.h"
 
 #include "core/helpers/date_names.h"
 #include "core/helpers/date_parts.h"
