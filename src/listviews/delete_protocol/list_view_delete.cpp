@@ -6,9 +6,9 @@
 #include "core/boxes/call_stack.h"
 #include "core/boxes/message_boxes.h"
 #include "core/helpers/number_helpers.h"
+#include "platform/gui/app.h"
 #include "table_functions/vo_goto_list_view.h"
 #include "table_functions/vo_navigation.h"
-#include "platform/gui/app.h"
 #include "windows/window_base/work_area_scope.h"
 
 namespace brinsolate {
