@@ -3,12 +3,12 @@
 #include <cctype>
 
 #include "core/helpers/system_error.h"
+#include "platform/runtime/frame_stack.h"
+#include "platform/runtime/text_case.h"
 #include "table_functions/table_driver.h"
 #include "table_functions/vo_navigation.h"
 #include "table_functions/vo_open.h"
 #include "table_functions/vo_seek.h"
-#include "platform/runtime/frame_stack.h"
-#include "platform/runtime/text_case.h"
 
 namespace brinsolate {
 namespace {

@@ -1,9 +1,9 @@
 #include "table_functions/vo_append.h"
 
-#include "core/settings/global_settings.h"
 #include "core/boxes/message_boxes.h"
-#include "table_functions/table_driver.h"
+#include "core/settings/global_settings.h"
 #include "platform/runtime/frame_stack.h"
+#include "table_functions/table_driver.h"
 
 namespace brinsolate {
 namespace {

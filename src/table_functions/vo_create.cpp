@@ -8,9 +8,9 @@
 #include "core/files/file_erase.h"
 #include "core/helpers/path_names.h"
 #include "core/system/program_end.h"
-#include "table_functions/table_driver.h"
 #include "platform/runtime/frame_stack.h"
 #include "platform/runtime/national_format.h"
+#include "table_functions/table_driver.h"
 
 namespace brinsolate {
 namespace {

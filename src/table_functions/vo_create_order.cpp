@@ -2,15 +2,15 @@
 
 #include <cctype>
 
-#include "core/settings/global_settings.h"
-#include "table_functions/index_progress_ui.h"
 #include "core/boxes/message_boxes.h"
 #include "core/files/file_checks.h"
-#include "table_functions/table_driver.h"
+#include "core/settings/global_settings.h"
 #include "platform/runtime/error_texts.h"
 #include "platform/runtime/frame_stack.h"
 #include "platform/runtime/services.h"
 #include "platform/win32/windows_api.h"
+#include "table_functions/index_progress_ui.h"
+#include "table_functions/table_driver.h"
 
 namespace brinsolate {
 namespace {

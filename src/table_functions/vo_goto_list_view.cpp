@@ -3,9 +3,9 @@
 #include "core/boxes/call_stack.h"
 #include "core/boxes/message_boxes.h"
 #include "core/helpers/number_helpers.h"
-#include "table_functions/vo_navigation.h"
 #include "platform/gui/lists/list_view_item.h"
 #include "platform/runtime/frame_stack.h"
+#include "table_functions/vo_navigation.h"
 
 namespace brinsolate {
 

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "core/boxes/message_boxes.h"
 #include "core/boxes/call_stack.h"
-#include "table_functions/table_driver.h"
+#include "core/boxes/message_boxes.h"
 #include "platform/runtime/frame_stack.h"
+#include "table_functions/table_driver.h"
 
 namespace brinsolate {
 namespace {

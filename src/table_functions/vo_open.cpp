@@ -7,9 +7,9 @@
 #include "core/helpers/system_error.h"
 #include "core/settings/global_settings.h"
 #include "core/system/program_end.h"
-#include "table_functions/table_driver.h"
 #include "platform/runtime/frame_stack.h"
 #include "platform/runtime/value_text.h"
+#include "table_functions/table_driver.h"
 
 namespace brinsolate {
 

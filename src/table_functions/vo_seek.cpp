@@ -4,11 +4,11 @@
 #include "core/boxes/message_boxes.h"
 #include "core/settings/global_settings.h"
 #include "core/system/program_end.h"
+#include "platform/runtime/frame_stack.h"
+#include "platform/runtime/value_text.h"
 #include "table_functions/table_driver.h"
 #include "table_functions/vo_navigation.h"
 #include "table_functions/vo_open.h"
-#include "platform/runtime/frame_stack.h"
-#include "platform/runtime/value_text.h"
 
 namespace brinsolate {
 namespace {

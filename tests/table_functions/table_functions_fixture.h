@@ -10,9 +10,9 @@
 
 #include "core/helpers/system_error.h"
 #include "core/settings/global_settings.h"
-#include "table_functions/table_driver.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/testing/recording_services.h"
+#include "table_functions/table_driver.h"
 
 namespace brinsolate::testing {
 

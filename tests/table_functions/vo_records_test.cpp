@@ -1,4 +1,6 @@
 // Appending, guarded navigation, seeks and order queries through the table functions.
+#include "platform/gui/lists/list_view_item.h"
+#include "platform/runtime/value_text.h"
 #include "table_functions/vo_append.h"
 #include "table_functions/vo_create.h"
 #include "table_functions/vo_create_order.h"
@@ -6,8 +8,6 @@
 #include "table_functions/vo_navigation.h"
 #include "table_functions/vo_open.h"
 #include "table_functions/vo_seek.h"
-#include "platform/gui/lists/list_view_item.h"
-#include "platform/runtime/value_text.h"
 #include "table_functions_fixture.h"
 
 namespace brinsolate::testing {

@@ -1,10 +1,10 @@
 #include "graphics/pictures/fixed_picture.h"
 
+#include "core/files/file_checks.h"
+#include "core/system/program_path.h"
 #include "graphics/pictures/bitmap_drawing.h"
 #include "graphics/pictures/file_pictures.h"
 #include "graphics/pictures/jpeg_decoding.h"
-#include "core/files/file_checks.h"
-#include "core/system/program_path.h"
 #include "platform/gui/brush.h"
 
 namespace brinsolate {

@@ -1,9 +1,9 @@
 #include "windows/error_report/error_dialog.h"
 
 #include "core/errors/error_object_fields.h"
-#include "core/list_look/list_look.h"
 #include "core/errors/fatal_error_facts.h"
 #include "core/errors/table_driver_link.h"
+#include "core/list_look/list_look.h"
 #include "core/settings/global_settings.h"
 #include "core/system/program_end.h"
 #include "platform/gui/controls/check_box.h"

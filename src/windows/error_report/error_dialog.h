@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "platform/gui/lists/list_view.h"
 #include "platform/gui/dialog_window.h"
+#include "platform/gui/lists/list_view.h"
 
 namespace brinsolate {
 

@@ -1,8 +1,5 @@
 // The ways out of the error report dialog.
 #include "core/boxes/message_boxes.h"
-#include "windows/error_report/error_dialog.h"
-#include "windows/error_report/erase_tries.h"
-#include "windows/error_report/support_address.h"
 #include "core/errors/error_log.h"
 #include "core/files/file_copy.h"
 #include "core/files/file_erase.h"
@@ -14,6 +11,9 @@
 #include "platform/gui/pointer.h"
 #include "platform/runtime/national_format.h"
 #include "platform/runtime/services.h"
+#include "windows/error_report/erase_tries.h"
+#include "windows/error_report/error_dialog.h"
+#include "windows/error_report/support_address.h"
 
 namespace brinsolate {
 namespace {

@@ -5,8 +5,6 @@
 
 #include "core/boxes/call_stack.h"
 #include "core/boxes/message_boxes.h"
-#include "windows/error_report/erase_tries.h"
-#include "windows/error_report/error_window.h"
 #include "core/errors/error_log.h"
 #include "core/errors/error_report.h"
 #include "core/errors/gather_facts.h"
@@ -19,6 +17,8 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/error_texts.h"
 #include "platform/runtime/text_case.h"
+#include "windows/error_report/erase_tries.h"
+#include "windows/error_report/error_window.h"
 
 namespace brinsolate {
 

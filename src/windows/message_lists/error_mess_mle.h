@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "windows/message_lists/first_error_control.h"
 #include "windows/dialog/dialog_window.h"
+#include "windows/message_lists/first_error_control.h"
 
 namespace brinsolate {
 

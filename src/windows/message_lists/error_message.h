@@ -11,9 +11,9 @@
 
 #include <string>
 
-#include "windows/message_lists/first_error_control.h"
 #include "platform/gui/lists/list_view.h"
 #include "windows/dialog/dialog_window.h"
+#include "windows/message_lists/first_error_control.h"
 
 namespace brinsolate {
 

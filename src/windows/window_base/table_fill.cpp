@@ -4,14 +4,14 @@
 #include <variant>
 
 #include "core/helpers/number_helpers.h"
-#include "table_functions/table_driver.h"
-#include "table_functions/vo_navigation.h"
-#include "table_functions/vo_open.h"
-#include "table_functions/vo_seek.h"
 #include "platform/gui/app.h"
 #include "platform/gui/controls/progress_bar.h"
 #include "platform/gui/edits/fixed_text.h"
 #include "platform/runtime/national_format.h"
+#include "table_functions/table_driver.h"
+#include "table_functions/vo_navigation.h"
+#include "table_functions/vo_open.h"
+#include "table_functions/vo_seek.h"
 #include "windows/window_base/work_area_scope.h"
 
 namespace brinsolate {

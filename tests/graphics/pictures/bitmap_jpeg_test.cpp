@@ -4,12 +4,12 @@
 
 #include "choices/jpeg/bitmap_jpeg.h"
 #include "choices/jpeg/jpeg_context_menu.h"
+#include "pictures_window.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/gui/testing/pointer_input.h"
 #include "platform/runtime/testing/recording_services.h"
 #include "platform/win32/handles.h"
-#include "pictures_window.h"
 #include "test_pictures.h"
 
 namespace brinsolate::test {

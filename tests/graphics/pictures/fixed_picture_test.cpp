@@ -2,11 +2,11 @@
 // missing or unreadable file leaves, and where the picture stands.
 #include <gtest/gtest.h>
 
-#include "graphics/pictures/fixed_picture.h"
 #include "core/system/program_path.h"
+#include "graphics/pictures/fixed_picture.h"
+#include "pictures_window.h"
 #include "platform/gui/brush.h"
 #include "platform/gui/testing/shown_pixels.h"
-#include "pictures_window.h"
 #include "test_pictures.h"
 
 namespace brinsolate::test {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "choices/jpeg/jpeg_picture.h"
+#include "pictures_window.h"
 #include "platform/gui/brush.h"
 #include "platform/gui/testing/shown_pixels.h"
 #include "platform/runtime/testing/recording_services.h"
-#include "pictures_window.h"
 #include "test_pictures.h"
 
 namespace brinsolate::test {

@@ -6,11 +6,11 @@
 #include <map>
 
 #include "choices/jpeg/jpeg_slide_show.h"
+#include "pictures_window.h"
 #include "platform/gui/brush.h"
 #include "platform/gui/testing/pointer_input.h"
 #include "platform/gui/testing/shown_pixels.h"
 #include "platform/runtime/testing/recording_services.h"
-#include "pictures_window.h"
 #include "test_pictures.h"
 
 namespace brinsolate::test {

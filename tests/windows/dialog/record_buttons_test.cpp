@@ -3,11 +3,11 @@
 
 #include <filesystem>
 
+#include "platform/runtime/testing/recording_services.h"
 #include "table_functions/table_driver.h"
 #include "table_functions/vo_append.h"
 #include "table_functions/vo_create.h"
 #include "table_functions/vo_open.h"
-#include "platform/runtime/testing/recording_services.h"
 #include "windows/dialog/dialog_window.h"
 
 namespace brinsolate::test {

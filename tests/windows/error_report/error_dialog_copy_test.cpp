@@ -4,11 +4,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "windows/error_report/error_dialog.h"
 #include "core/errors/error_log.h"
 #include "error_log_file.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/runtime/testing/recording_services.h"
+#include "windows/error_report/error_dialog.h"
 
 namespace brinsolate {
 namespace {

@@ -7,13 +7,13 @@
 #include <iterator>
 #include <string>
 
-#include "windows/error_report/error_handler.h"
 #include "core/errors/error_log.h"
 #include "core/errors/table_driver_link.h"
 #include "core/settings/global_settings.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/frame_stack.h"
 #include "platform/runtime/testing/recording_services.h"
+#include "windows/error_report/error_handler.h"
 
 namespace brinsolate {
 namespace {

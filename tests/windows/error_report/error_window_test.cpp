@@ -7,11 +7,11 @@
 #include <fstream>
 #include <string>
 
-#include "windows/error_report/error_window.h"
 #include "core/settings/global_settings.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/frame_stack.h"
 #include "platform/runtime/testing/recording_services.h"
+#include "windows/error_report/error_window.h"
 
 namespace brinsolate {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "checked_form.h"
-#include "graphics/pictures/global_image_list.h"
 #include "core/system/clipboard.h"
+#include "graphics/pictures/global_image_list.h"
 #include "platform/gui/color.h"
 #include "platform/gui/testing/modal_script.h"
 #include "windows/helpers/main_info_line.h"
