@@ -18,6 +18,7 @@
 #include "platform/gui/handle_registry.h"
 #include "platform/gui/lists/combo_box.h"
 #include "platform/runtime/field_spec.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 namespace {
@@ -137,12 +138,10 @@ Symbol ChooseEditorClass(const _BBROWSER& grid, const BDATACOLUMN& column, Symbo
 
 // The text height of the grid's standard font: the side of a check box in a cell.
 int CheckBoxSide() {
-    HDC dc = ::GetDC(nullptr);
-    const HGDIOBJ previous = ::SelectObject(dc, ::GetStockObject(DEFAULT_GUI_FONT));
+    const WindowDc screen(nullptr);
+    const SelectedObject font(screen.get(), ::GetStockObject(DEFAULT_GUI_FONT));
     TEXTMETRICA metrics{};
-    ::GetTextMetricsA(dc, &metrics);
-    ::SelectObject(dc, previous);
-    ::ReleaseDC(nullptr, dc);
+    ::GetTextMetricsA(screen.get(), &metrics);
     return metrics.tmHeight;
 }
 

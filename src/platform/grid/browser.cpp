@@ -659,11 +659,9 @@ LRESULT BBROWSER::DISPATCH(EVENT& e) {
                 followCurrent_ = false;
                 ShowPosition(CurrentPosition());
             }
-            PAINTSTRUCT ps{};
-            HDC dc = ::BeginPaint(HANDLE(), &ps);
+            const PaintCycle paint(HANDLE());
             wholeInvalid_ = false;
-            Paint(dc, ps.rcPaint);
-            ::EndPaint(HANDLE(), &ps);
+            Paint(paint.get(), paint.area());
             return 0;
         }
         case WM_ERASEBKGND: return 1;
