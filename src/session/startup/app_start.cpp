@@ -81,11 +81,4 @@ void APP_START(_APP& app) {
     APPLOCKFILECLOSE();
 }
 
-DECLARE_ADDED_METHOD(_APP, START, APP_START)
-
-// The start function finds APP:START by name only, and the session layer
-// cannot be linked whole (its tier's libraries repeat on the link line):
-// programs name this anchor to the linker instead (bri_link_app_start).
-extern "C" const char bri_app_start_link_anchor = 0;
-
 }  // namespace brinsolate
