@@ -8,10 +8,18 @@
 #include "platform/gui/imagelist.h"
 
 // Position 1 first.
-#define BRI_SHARED_IMAGES(X)                                                                                          \
-    X(ICON_BOOK)                                                                                                      \
-    X(ICON_BOOKDISABLED) X(ICON_BOOKRED) X(ICON_CANCEL) X(ICON_BOOKOPEN) X(ICON_CONFIRM) X(ICON_BLANK) X(ICON_REPORT) \
-        X(ICON_SKIP)
+// clang-format off
+#define BRI_SHARED_IMAGES(X) \
+    X(ICON_BOOK)             \
+    X(ICON_BOOKDISABLED)     \
+    X(ICON_BOOKRED)          \
+    X(ICON_CANCEL)           \
+    X(ICON_BOOKOPEN)         \
+    X(ICON_CONFIRM)          \
+    X(ICON_BLANK)            \
+    X(ICON_REPORT)           \
+    X(ICON_SKIP)
+// clang-format on
 
 namespace brinsolate {
 

@@ -8,26 +8,90 @@
 #include "platform/gui/icon.h"
 
 // Button glyphs, in pairs: the enabled look and the DISABLE twin, 16 colours.
-#define BRI_BUTTON_GLYPHS(X)                                                                                           \
-    X(BMPADD2LIST)                                                                                                     \
-    X(BMPADD2LISTDISABLE) X(BMPBACKUP) X(BMPBACKUPDISABLE) X(BMPCALCULATE) X(BMPCALCULATEDISABLE) X(BMPCANCEL) X(      \
-        BMPCANCELDISABLE) X(BMPCLEARHISTORY) X(BMPCLEARHISTORYDISABLE) X(BMPCLOSE) X(BMPCLOSEDISABLE) X(BMPCURSORDOWN) \
-        X(BMPCURSORDOWNDISABLE) X(BMPDELETE) X(BMPDELETEDISABLE) X(BMPDOCUMENT) X(BMPDOCUMENTDISABLE) X(BMPEDIT)       \
-            X(BMPEDITDISABLE) X(BMPFIND) X(BMPFINDDISABLE) X(BMPFINDSTOP) X(BMPFINDSTOPDISABLE) X(BMPGLOBALENTRY)      \
-                X(BMPGLOBALENTRYDISABLE) X(BMPGONEXT) X(BMPGONEXTDISABLE) X(BMPGONEXT2) X(BMPGONEXT2DISABLE)           \
-                    X(BMPGOPREVIOUS) X(BMPGOPREVIOUSDISABLE) X(BMPGOPREVIOUS2) X(BMPGOPREVIOUS2DISABLE) X(BMPHAPUSSLE) \
-                        X(BMPHAPUSSLEDISABLE) X(BMPHELP) X(BMPHELPDISABLE) X(BMPHISTORY) X(BMPHISTORYDISABLE)          \
-                            X(BMPLINK) X(BMPLINKDISABLE) X(BMPNEW) X(BMPNEWDISABLE) X(BMPOK) X(BMPOKDISABLE)           \
-                                X(BMPOTHER) X(BMPOTHERDISABLE) X(BMPPREVIEW) X(BMPPREVIEWDISABLE) X(BMPPRINT)          \
-                                    X(BMPPRINTDISABLE) X(BMPPRINTSETUP) X(BMPPRINTSETUPDISABLE) X(BMPPROCESS)          \
-                                        X(BMPPROCESSDISABLE) X(BMPREFRESH) X(BMPREFRESHDISABLE) X(BMPREPORT)           \
-                                            X(BMPREPORTDISABLE) X(BMPRESTORE) X(BMPRESTOREDISABLE) X(BMPRETURN)        \
-                                                X(BMPRETURNDISABLE) X(BMPSAVE) X(BMPSAVEDISABLE) X(BMPSCAN)            \
-                                                    X(BMPSCANDISABLE) X(BMPSELECT) X(BMPSELECTDISABLE) X(BMPSENDMAIL)  \
-                                                        X(BMPSENDMAILDISABLE) X(BMPSTART) X(BMPSTARTDISABLE)           \
-                                                            X(BMPUSER) X(BMPUSERDISABLE) X(BMPZOOM) X(BMPZOOMDISABLE)  \
-                                                                X(BMPZOOMIN) X(BMPZOOMINDISABLE) X(BMPZOOMOUT)         \
-                                                                    X(BMPZOOMOUTDISABLE)
+// clang-format off
+#define BRI_BUTTON_GLYPHS(X)  \
+    X(BMPADD2LIST)            \
+    X(BMPADD2LISTDISABLE)     \
+    X(BMPBACKUP)              \
+    X(BMPBACKUPDISABLE)       \
+    X(BMPCALCULATE)           \
+    X(BMPCALCULATEDISABLE)    \
+    X(BMPCANCEL)              \
+    X(BMPCLEARHISTORY)        \
+    X(BMPCLEARHISTORYDISABLE) \
+    X(BMPCLOSE)               \
+    X(BMPCLOSEDISABLE)        \
+    X(BMPCURSORDOWN)          \
+    X(BMPCURSORDOWNDISABLE)   \
+    X(BMPDELETE)              \
+    X(BMPDELETEDISABLE)       \
+    X(BMPDOCUMENT)            \
+    X(BMPDOCUMENTDISABLE)     \
+    X(BMPEDIT)                \
+    X(BMPEDITDISABLE)         \
+    X(BMPFIND)                \
+    X(BMPFINDDISABLE)         \
+    X(BMPFINDSTOP)            \
+    X(BMPFINDSTOPDISABLE)     \
+    X(BMPGLOBALENTRY)         \
+    X(BMPGLOBALENTRYDISABLE)  \
+    X(BMPGONEXT)              \
+    X(BMPGONEXTDISABLE)       \
+    X(BMPGONEXT2)             \
+    X(BMPGONEXT2DISABLE)      \
+    X(BMPGOPREVIOUS)          \
+    X(BMPGOPREVIOUSDISABLE)   \
+    X(BMPGOPREVIOUS2)         \
+    X(BMPGOPREVIOUS2DISABLE)  \
+    X(BMPHAPUSSLE)            \
+    X(BMPHAPUSSLEDISABLE)     \
+    X(BMPHELP)                \
+    X(BMPHELPDISABLE)         \
+    X(BMPHISTORY)             \
+    X(BMPHISTORYDISABLE)      \
+    X(BMPLINK)                \
+    X(BMPLINKDISABLE)         \
+    X(BMPNEW)                 \
+    X(BMPNEWDISABLE)          \
+    X(BMPOK)                  \
+    X(BMPOKDISABLE)           \
+    X(BMPOTHER)               \
+    X(BMPOTHERDISABLE)        \
+    X(BMPPREVIEW)             \
+    X(BMPPREVIEWDISABLE)      \
+    X(BMPPRINT)               \
+    X(BMPPRINTDISABLE)        \
+    X(BMPPRINTSETUP)          \
+    X(BMPPRINTSETUPDISABLE)   \
+    X(BMPPROCESS)             \
+    X(BMPPROCESSDISABLE)      \
+    X(BMPREFRESH)             \
+    X(BMPREFRESHDISABLE)      \
+    X(BMPREPORT)              \
+    X(BMPREPORTDISABLE)       \
+    X(BMPRESTORE)             \
+    X(BMPRESTOREDISABLE)      \
+    X(BMPRETURN)              \
+    X(BMPRETURNDISABLE)       \
+    X(BMPSAVE)                \
+    X(BMPSAVEDISABLE)         \
+    X(BMPSCAN)                \
+    X(BMPSCANDISABLE)         \
+    X(BMPSELECT)              \
+    X(BMPSELECTDISABLE)       \
+    X(BMPSENDMAIL)            \
+    X(BMPSENDMAILDISABLE)     \
+    X(BMPSTART)               \
+    X(BMPSTARTDISABLE)        \
+    X(BMPUSER)                \
+    X(BMPUSERDISABLE)         \
+    X(BMPZOOM)                \
+    X(BMPZOOMDISABLE)         \
+    X(BMPZOOMIN)              \
+    X(BMPZOOMINDISABLE)       \
+    X(BMPZOOMOUT)             \
+    X(BMPZOOMOUTDISABLE)
+// clang-format on
 
 // Further bitmaps loaded like the glyphs: CHECKED is the owner-drawn
 // menu's check mark.
@@ -37,12 +101,33 @@
 #define BRI_PLAIN_BITMAPS(X) X(BMP_LINEMSG) X(BMP_WHATSAPP)
 
 // Icon groups, loaded at the system's default icon size.
-#define BRI_RESOURCE_ICONS(X)                                                                                         \
-    X(ICON_BAGGREEN)                                                                                                  \
-    X(ICON_BAGMAGENTA) X(ICON_BAGORANGE) X(ICON_BAGPURPLE) X(ICON_BAGRED) X(ICON_BLANK) X(ICON_BOOK)                  \
-        X(ICON_BOOKDISABLED) X(ICON_BOOKOPEN) X(ICON_BOOKRED) X(ICON_CANCEL) X(ICON_CONFIRM) X(ICON_DOT) X(ICON_DOWN) \
-            X(ICON_ERROR) X(ICON_MONEY) X(ICON_PRINT) X(ICON_REPORT) X(ICON_SETUP) X(ICON_SKIP) X(ICON_UP)            \
-                X(ICON_WINDOWS) X(ICON_ZIP) X(MASTER_ICON)
+// clang-format off
+#define BRI_RESOURCE_ICONS(X) \
+    X(ICON_BAGGREEN)          \
+    X(ICON_BAGMAGENTA)        \
+    X(ICON_BAGORANGE)         \
+    X(ICON_BAGPURPLE)         \
+    X(ICON_BAGRED)            \
+    X(ICON_BLANK)             \
+    X(ICON_BOOK)              \
+    X(ICON_BOOKDISABLED)      \
+    X(ICON_BOOKOPEN)          \
+    X(ICON_BOOKRED)           \
+    X(ICON_CANCEL)            \
+    X(ICON_CONFIRM)           \
+    X(ICON_DOT)               \
+    X(ICON_DOWN)              \
+    X(ICON_ERROR)             \
+    X(ICON_MONEY)             \
+    X(ICON_PRINT)             \
+    X(ICON_REPORT)            \
+    X(ICON_SETUP)             \
+    X(ICON_SKIP)              \
+    X(ICON_UP)                \
+    X(ICON_WINDOWS)           \
+    X(ICON_ZIP)               \
+    X(MASTER_ICON)
+// clang-format on
 
 namespace brinsolate {
 
