@@ -100,7 +100,7 @@ public:
     // Stores the picked records and closes; see the steps inside.
     virtual void BUTTONPILIH(const Value& uControl = Value()) { Pick(); }
     // One list row for the work area's current record; the default adds none.
-    virtual bool GETDATA(bool lArg) { return true; }
+    bool GETDATA(bool lArg) override { return true; }
 
     // --- Button rules ----------------------------------------------------------------
     void CHECKBUTTONSTATELV() {
@@ -114,11 +114,11 @@ public:
     // --- Owner hooks of the framework's lists ------------------------------------------
     // The list view was enabled or disabled: a dialog on its way out leaves
     // its buttons alone.
-    void CHECKLVSTATE(uint32_t nControlID) {
+    void CHECKLVSTATE(uint32_t nControlID) override {
         if (ODATALISTVIEW && int(nControlID) == ODATALISTVIEW->CONTROLID() && !Rules::Ending(*this))
             CHECKBUTTONSTATELV();
     }
-    bool LVITEMCHECK(uint32_t nControlID, uint32_t nItem) {
+    bool LVITEMCHECK(uint32_t nControlID, uint32_t nItem) override {
         if (Base::SHOWN()) CHECKBUTTONSTATELV();
         return Base::LVITEMCHECK(nControlID, nItem);
     }

@@ -70,7 +70,7 @@ class LVCOLUMNCONFIGURATION : public _DWBROWSER {
     // when the list is enabled, disabled, emptied or filled, and on every
     // change of its selection, so a row chosen after the dialog opened
     // can be moved and edited.
-    void CHECKLVSTATE(std::uint32_t nControlId);
+    void CHECKLVSTATE(std::uint32_t nControlId) override;
     bool LVITEMCHECK(std::uint32_t nControlID, std::uint32_t nItem) override;
 
 private:

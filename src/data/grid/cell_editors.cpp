@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "core/helpers/number_helpers.h"
-#include "core/system/key_state.h"
 #include "data/grid/framework_browser.h"
 #include "data/grid/grid_combo_edit.h"
 #include "edits/single_line/single_line_edit.h"
@@ -15,7 +14,6 @@
 #include "platform/gui/edits/edit.h"
 #include "platform/gui/edits/multi_line_edit.h"
 #include "platform/gui/edits/rich_edit.h"
-#include "platform/gui/handle_registry.h"
 #include "platform/gui/lists/combo_box.h"
 #include "platform/runtime/field_spec.h"
 #include "platform/win32/handles.h"
@@ -274,14 +272,7 @@ std::unique_ptr<CONTROL> _BBROWSER::EDITCREATE(int openColumn, int row, int opti
 }
 
 LRESULT _BBROWSER::EDITEVENTHANDLER(EVENT& e) {
-    if (e.MESSAGE() == WM_KEYDOWN) {
-        if (LINPROCESS) return 0;
-        if (e.WPARAM() == VK_RETURN && ISKEYPUREPRESS()) {
-            // A control's own Enter action, by the name the system gives it.
-            if (CONTROL* control = GetControlByHandle(e.Handle()); control && control->IsMethod(Symbol("PROSESENTER")))
-                control->Send(Symbol("PROSESENTER"));
-        }
-    }
+    if (e.MESSAGE() == WM_KEYDOWN && LINPROCESS) return 0;
     return BBROWSER::EDITEVENTHANDLER(e);
 }
 

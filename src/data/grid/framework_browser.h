@@ -62,6 +62,8 @@ class _BBROWSER : public BBROWSER, public GridMenuHooks, public TickAllRows {
     Array CHECKBOXESSELECTEDRECORD() const;
     uint32_t CHECKBOXESSELECTEDCOUNT() const;
     void CHECKCOLUMNSTATE();
+    // Tells the owner that a tick of the check-box column changed.
+    void ReportCheckColumnChange();
     const std::shared_ptr<_BCHECKCOLUMN>& CheckColumn() const { return OCHECKCOLUMN; }
 
 protected:
@@ -83,6 +85,7 @@ private:
     bool inDragLoop_ = false;
 
     void AddInfoKey();
+    GridOwner* Owner() const;
 
     std::shared_ptr<class MENU> ContextMenuAt(const Value& number, bool make);
     void ToggleCurrent();

@@ -191,18 +191,11 @@ bool ListViewDeleteProtocol::Checked(Symbol symCheck, const Args& args) {
 
 // --- Table steps ----------------------------------------------------------------
 
-// DBTANDAHAPUS has no default: a window without it keeps its rows.
-bool ListViewDeleteProtocol::MarkedForDeletion(const Value& uAlias, const Value& uExtra) {
-    WINDOW* window = Window();
-    return window && window->IsMethod("DBTANDAHAPUS"_sym) && IsTrue(window->Send("DBTANDAHAPUS"_sym, {uAlias, uExtra}));
-}
-
 bool ListViewDeleteProtocol::LVHAPUS(const Value& uAlias, const LISTVIEWITEM* oRow, const Value& uExtra) {
     if (!oRow) return false;
     bool marked = false;
-    InWorkArea(uAlias, [&](tables::WorkArea&) {
-        marked = VOGOTOLV(Window(), oRow, false) && MarkedForDeletion(uAlias, uExtra);
-    });
+    InWorkArea(uAlias,
+               [&](tables::WorkArea&) { marked = VOGOTOLV(Window(), oRow, false) && DBTANDAHAPUS(uAlias, uExtra); });
     return marked;
 }
 
@@ -210,7 +203,7 @@ bool ListViewDeleteProtocol::LBHAPUS(const Value& uAlias, const Value& nRecord, 
     if (!nRecord.IsNumeric() || nRecord.AsFloat() <= 0) return false;
     bool marked = false;
     InWorkArea(uAlias, [&](tables::WorkArea&) {
-        marked = VOGOTONODELETE(Window(), nRecord.AsDword(), false) && MarkedForDeletion(uAlias, uExtra);
+        marked = VOGOTONODELETE(Window(), nRecord.AsDword(), false) && DBTANDAHAPUS(uAlias, uExtra);
     });
     return marked;
 }

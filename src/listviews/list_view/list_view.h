@@ -234,7 +234,8 @@ private:
     std::vector<Value> ColumnValues(const LISTVIEWITEM& item) const;
     void ReportTypeMismatches(const char* method, const std::vector<int>& columns);
     void RenumberRows(int from, int to, int shift);
-    void ReportOwner(Symbol hook, const Args& args);
+    // The owner's list view hooks; nullptr when it has none.
+    ListViewOwner* Owner() const;
     void ReportSelection(bool enabledChanged);
     void ReportEmptiness();
     void CallButtonHooks(Symbol first, Symbol second);
