@@ -17,6 +17,7 @@
     X(BMPCALCULATE)           \
     X(BMPCALCULATEDISABLE)    \
     X(BMPCANCEL)              \
+    X(BMPCANCELDISABLE)       \
     X(BMPCLEARHISTORY)        \
     X(BMPCLEARHISTORYDISABLE) \
     X(BMPCLOSE)               \
