@@ -57,7 +57,7 @@ void _BBROWSER::ToggleCurrent() {
 bool _BBROWSER::CELLCLICK() {
     if (LCHECKBOXES && GETOPENCOLUMN(CURRENTCOLUMN()) == OCHECKCOLUMN.get() && OCHECKCOLUMN->EDITABLE) {
         ToggleCurrent();
-        ReportCheckColumnChange();
+        CHECKCOLUMNSTATE();
     }
     return BBROWSER::CELLCLICK();
 }
@@ -75,13 +75,13 @@ void _BBROWSER::CHECKALL() {
     for (data->GOTOP(); !data->EOF_(); data->SKIP()) OCHECKCOLUMN->CHECK();
     data->GOTO(recno);
     REFRESH();
-    ReportCheckColumnChange();
+    CHECKCOLUMNSTATE();
 }
 
 void _BBROWSER::UNCHECKALL() {
     if (!LCHECKBOXES) return;
     OCHECKCOLUMN->UNCHECKALL();
-    ReportCheckColumnChange();
+    CHECKCOLUMNSTATE();
 }
 
 Array _BBROWSER::CHECKBOXESSELECTEDRECORD() const {
@@ -97,6 +97,8 @@ Array _BBROWSER::CHECKBOXESSELECTEDRECORD() const {
 
 uint32_t _BBROWSER::CHECKBOXESSELECTEDCOUNT() const { return LCHECKBOXES ? OCHECKCOLUMN->CHECKEDCOUNT() : 0; }
 
-void _BBROWSER::CHECKCOLUMNSTATE() { ReportCheckColumnChange(); }
+void _BBROWSER::CHECKCOLUMNSTATE() {
+    if (GridOwner* owner = Owner()) owner->BROWSERCHECKCOLUMNEVENT(CONTROLID());
+}
 
 }  // namespace brinsolate

@@ -131,10 +131,6 @@ void _BBROWSER::FOCUSCHANGE(FOCUSCHANGEEVENT& e) {
 
 GridOwner* _BBROWSER::Owner() const { return dynamic_cast<GridOwner*>(OWNER()); }
 
-void _BBROWSER::ReportCheckColumnChange() {
-    if (GridOwner* owner = Owner()) owner->BROWSERCHECKCOLUMNEVENT(CONTROLID());
-}
-
 Value _BBROWSER::NOTIFY(int code, const Value& description) {
     if (GridOwner* owner = Owner()) {
         const Value answer = owner->NOTIFYBBROWSER(CONTROLID(), code, description);

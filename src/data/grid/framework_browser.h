@@ -61,9 +61,8 @@ class _BBROWSER : public BBROWSER, public GridMenuHooks, public TickAllRows {
     void UNCHECKALL() override;
     Array CHECKBOXESSELECTEDRECORD() const;
     uint32_t CHECKBOXESSELECTEDCOUNT() const;
-    void CHECKCOLUMNSTATE();
     // Tells the owner that a tick of the check-box column changed.
-    void ReportCheckColumnChange();
+    void CHECKCOLUMNSTATE();
     const std::shared_ptr<_BCHECKCOLUMN>& CheckColumn() const { return OCHECKCOLUMN; }
 
 protected:
