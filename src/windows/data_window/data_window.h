@@ -26,7 +26,8 @@ class _DATAWINDOW : public DATAWINDOW,
                     public ControlEventHooks,
                     public EscExitRules,
                     public ListViewOwner,
-                    public GridOwner {
+                    public GridOwner,
+                    public FixedTextOwner {
     DECLARE_CLASS(_DATAWINDOW, DATAWINDOW)
     // Creates the window around the form (a child of the owner's surface
     // when given a control id), prepares its system menu and small icon, and

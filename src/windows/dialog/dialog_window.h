@@ -40,7 +40,8 @@ class _DIALOGWINDOW : public DIALOGWINDOW,
                       public EscExitRules,
                       public RegistryKeyChain,
                       public ListViewOwner,
-                      public GridOwner {
+                      public GridOwner,
+                      public FixedTextOwner {
     DECLARE_CLASS(_DIALOGWINDOW, DIALOGWINDOW)
     _DIALOGWINDOW();
     ~_DIALOGWINDOW() override;

@@ -249,6 +249,17 @@ public:
     virtual void CHECKCBLOSTFOCUS(uint32_t nControlID) {}
 };
 
+// The owner of the framework's clickable fixed texts and on-screen keys.
+// Optional hooks; the defaults do nothing.
+class FixedTextOwner {
+public:
+    virtual ~FixedTextOwner() = default;
+    // A key went down with Alt while a clickable fixed text had the focus.
+    virtual void FIXEDTSHORTCUT(int nKey) {}
+    // An on-screen key typed its key with Shift, and let Shift go again.
+    virtual void PRESSKEYSHIFT() {}
+};
+
 // An owner that copies its list view's rows on Ctrl+C, which the list then
 // leaves alone.
 class ListViewCopyHook {
