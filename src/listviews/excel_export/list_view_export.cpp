@@ -58,9 +58,7 @@ std::string TooLargeText(int rows, std::size_t columns) {
            std::to_string(xls::kMaxColumns) + " columns) !";
 }
 
-std::string ReplaceQuestion(const std::string& file) {
-    return file + " already exists.\r\nDo you want to replace it?";
-}
+std::string ReplaceQuestion(const std::string& file) { return file + " already exists.\r\nDo you want to replace it?"; }
 
 }  // namespace
 
