@@ -290,9 +290,8 @@ endfunction()
 # system menu reaches by name only: the linker is told to keep the file
 # that registers it (by an anchor symbol; 32-bit C names carry a "_").
 # A file that registers itself (an added method) and that nothing names by
-# symbol would be dropped from a static library; the layers of tiers 7 and 9
-# cannot be linked whole (their libraries repeat on the link line), so a
-# program names the file's anchor to the linker.
+# symbol would be dropped from a static library, and a layer is not linked
+# whole, so a program names the file's anchor to the linker.
 function(bri_link_anchor target anchor)
   if(NOT TARGET ${target})
     return()
@@ -306,10 +305,4 @@ endfunction()
 # WINDOW:RESETREGISTRYVALUE (src/listviews/registry_reset).
 function(bri_link_registry_reset target)
   bri_link_anchor(${target} bri_registry_reset_link_anchor)
-endfunction()
-
-# APP:START (src/session/startup/app_start.cpp), which the start function
-# finds by name only.
-function(bri_link_app_start target)
-  bri_link_anchor(${target} bri_app_start_link_anchor)
 endfunction()

@@ -3,12 +3,20 @@
 # layer above its own, or lies in no layer. The layers, their tiers and
 # folders are those of cmake/layers.txt; ROOT defaults to this repository.
 # src/program holds the program's entry point, which stands on every layer.
+#
+# Every include of a file of src/ counts, however it is written: "a/b.h" and
+# <a/b.h> found below src/, and "b.h" or "../a/b.h" found beside the
+# including file (where the compiler looks first).
 set -euo pipefail
 root=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
 cd "$root"
 
-# file:line:#include "path" for every quoted include (grep exits 1 on none).
-{ grep -rnE --include='*.h' --include='*.cpp' --include='*.rc' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' src || true; } |
+# First the files below src/ ("file src/a/b.h"), then file:line:#include
+# for every include (grep exits 1 on none).
+{
+    find src -type f | sed 's/^/file /'
+    grep -rnE --include='*.h' --include='*.cpp' --include='*.rc' '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' src || true
+} |
 awk -v table=cmake/layers.txt '
 BEGIN {
     while ((getline line < table) > 0) {
@@ -19,6 +27,15 @@ BEGIN {
         for (i = 3; i <= n; i++) layer[field[i]] = field[1]
     }
 }
+/^file / {
+    file = substr($0, 6)
+    present[file] = 1
+    if (file ~ /\.(h|cpp|rc)$/ && file !~ /^src\/program\// && layer_of(substr(file, 5)) == "") {
+        print file ": in no layer of cmake/layers.txt"
+        bad = 1
+    }
+    next
+}
 # The layer of a path below src/: that of its nearest folder in the table.
 function layer_of(path,    dir) {
     dir = path
@@ -26,17 +43,35 @@ function layer_of(path,    dir) {
         if (dir in layer) return layer[dir]
     return ""
 }
+# A path with its "." and ".." steps taken.
+function normal(path,    n, step, kept, k, i, out) {
+    n = split(path, step, "/")
+    k = 0
+    for (i = 1; i <= n; i++) {
+        if (step[i] == "." || step[i] == "") continue
+        if (step[i] == ".." && k > 0 && kept[k] != "..") { k--; continue }
+        kept[++k] = step[i]
+    }
+    out = ""
+    for (i = 1; i <= k; i++) out = out (i > 1 ? "/" : "") kept[i]
+    return out
+}
 {
     split($0, part, ":")
     file = part[1]; line = part[2]
-    included = $0; sub(/^[^"]*"/, "", included); sub(/".*$/, "", included)
+    written = $0; sub(/^[^"<]*/, "", written)
+    quoted = substr(written, 1, 1) == "\""
+    written = substr(written, 2); sub(/[">].*$/, "", written)
     if (file ~ /^src\/program\//) next
     from = layer_of(substr(file, 5))
-    if (from == "") {
-        if (!(file in unplaced)) print file ": in no layer of cmake/layers.txt"
-        unplaced[file] = 1; bad = 1
-        next
-    }
+    if (from == "") next  # said above
+    # Where the compiler finds it: beside the file (quoted includes only),
+    # else below src/; anything else is a system or library header.
+    dir = file; sub(/\/[^\/]*$/, "", dir)
+    beside = normal(dir "/" written)
+    if (quoted && (beside in present)) included = substr(beside, 5)
+    else if (("src/" normal(written)) in present) included = normal(written)
+    else next
     to = layer_of(included)
     if (to != "" && tier[to] + 0 > tier[from] + 0) {
         print file ":" line ": " from " (tier " tier[from] ") includes " included " of " to " (tier " tier[to] ")"
@@ -45,7 +80,7 @@ function layer_of(path,    dir) {
 }
 END {
     if (bad) {
-        print "check-layers: a layer includes only its own tier and those below (cmake/layers.txt, docs/architecture.md \"Layers\")"
+        print "check-layers: a layer includes only the tiers below its own (cmake/layers.txt, docs/architecture.md \"Layers\")"
         exit 1
     }
 }'

@@ -11,6 +11,8 @@ jobs=$(nproc)
 
 echo "== check: includes follow the layers"
 "$root/scripts/check-layers.sh" || exit 1
+echo "== check: the code is formatted"
+"$root/scripts/check-format.sh" || exit 1
 
 # ccache keeps compile results between runs and worktrees: paths relative to
 # the repository root, and the precompiled headers' sloppiness. Only a cache

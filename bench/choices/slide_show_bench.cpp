@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "choices/jpeg/jpeg_slide_show.h"
-#include "choices/pictures/jpeg_decoding.h"
 #include "core/private_messages.h"
+#include "graphics/pictures/jpeg_decoding.h"
 #include "platform/gui/shell_window.h"
 #include "platform/win32/handles.h"
 #include "windows/capture/jpeg_file.h"

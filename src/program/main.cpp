@@ -5,11 +5,12 @@
 #include "platform/runtime/win32/os_exception_hook.h"
 #include "platform/runtime/win32/windows_services.h"
 #include "platform/win32/windows_api.h"
+#include "session/startup/app_start.h"
 #include "windows/app/start.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     brinsolate::UseWindowsServices();
     brinsolate::InstallOsExceptionHook();
-    brinsolate::START();
+    brinsolate::START(brinsolate::APP_START);
     brinsolate::EndProgram(0);  // the exit procedures run on a normal end too
 }

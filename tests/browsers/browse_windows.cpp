@@ -2,15 +2,15 @@
 
 #include <filesystem>
 
-#include "data/tables/table_driver.h"
-#include "data/tables/vo_append.h"
-#include "data/tables/vo_create.h"
-#include "data/tables/vo_open.h"
+#include "core/settings/global_settings.h"
 #include "edits/combo_edit/combo_edit.h"
 #include "platform/gui/lists/list_view_column.h"
 #include "platform/gui/lists/list_view_item.h"
-#include "core/settings/global_settings.h"
 #include "platform/gui/testing/pointer_input.h"
+#include "table_functions/table_driver.h"
+#include "table_functions/vo_append.h"
+#include "table_functions/vo_create.h"
+#include "table_functions/vo_open.h"
 
 namespace brinsolate::test {
 

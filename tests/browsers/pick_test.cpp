@@ -5,8 +5,8 @@
 
 #include "browse_windows.h"
 #include "core/settings/global_settings.h"
-#include "data/tables/table_driver.h"
 #include "platform/gui/testing/pointer_input.h"
+#include "table_functions/table_driver.h"
 
 namespace brinsolate::test {
 namespace {

@@ -3,17 +3,17 @@
 // walk; search numbers; the descending option kept in the registry.
 #include <gtest/gtest.h>
 
-#include "core/helpers/system_error.h"
+#include "browse_windows.h"
 #include "choices/check_box/framework_check_box.h"
+#include "core/helpers/system_error.h"
 #include "core/registry/registry_functions.h"
 #include "core/testing/test_scopes.h"
-#include "data/tables/search_functions.h"
-#include "data/tables/table_driver.h"
 #include "platform/gui/app.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/gui/testing/pointer_input.h"
-#include "browse_windows.h"
 #include "search_windows.h"
+#include "table_functions/search_functions.h"
+#include "table_functions/table_driver.h"
 
 namespace brinsolate::test {
 namespace {

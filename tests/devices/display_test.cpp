@@ -71,9 +71,15 @@ TEST_F(DisplayOnLinkedPort, CalculatorDisplayTakesOnlyDigitsThatFit) {
         const char* sent;
     };
     const Case cases[] = {
-        {"123", "<     123>"}, {"", "<        >"}, {"12345678", "<12345678>"},
-        {"123456789", ""},     {"12.5", ""},       {"12a", ""},
-        {"\x1B" "12", "<      12>"},
+        {"123", "<     123>"},
+        {"", "<        >"},
+        {"12345678", "<12345678>"},
+        {"123456789", ""},
+        {"12.5", ""},
+        {"12a", ""},
+        {"\x1B"
+         "12",
+         "<      12>"},
     };
     for (const auto& c : cases) {
         display.WRITETEXT(c.text);

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "edits/single_line/edit_key_windows.h"
 #include "edits/single_line/single_line_edit.h"
 #include "owner_form.h"
 #include "platform/gui/app.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/gui/testing/pointer_input.h"
 #include "utility/calculator/calculator_window.h"
+#include "utility/edit_key_windows/install_edit_key_windows.h"
 #include "utility/key_help/key_help.h"
 #include "windows/app/app_object.h"
 
@@ -22,11 +24,18 @@ using testing::OwnerForm;
 using testing::PressKey;
 using testing::TextOf;
 
-// The application's loop with the framework's key routing.
+// The application's loop with the framework's key routing, and the windows
+// behind the edits' F1 and "c" as the start-up installs them.
 class FrameworkApp {
 public:
-    FrameworkApp() { SetAppObject_(&app_); }
-    ~FrameworkApp() { SetAppObject_(nullptr); }
+    FrameworkApp() {
+        SetAppObject_(&app_);
+        InstallEditKeyWindows();
+    }
+    ~FrameworkApp() {
+        SetEditKeyWindows(nullptr);
+        SetAppObject_(nullptr);
+    }
 
 private:
     _APP app_;

@@ -8,13 +8,13 @@
 
 #include "../core/files/scratch_folder.h"
 #include "core/files/file_erase.h"
-#include "data/tables/index_progress_ui.h"
 #include "owner_form.h"
 #include "platform/gui/controls/progress_bar.h"
 #include "platform/gui/edits/fixed_text.h"
 #include "platform/gui/testing/pointer_input.h"
 #include "platform/runtime/testing/recording_services.h"
 #include "platform/win32/windows_api.h"
+#include "table_functions/index_progress_ui.h"
 #include "utility/busy_windows/message_show_window.h"
 #include "utility/busy_windows/progress_line.h"
 

@@ -17,7 +17,6 @@
 #include "choices/list_box/framework_list_box.h"
 #include "core/private_messages.h"
 #include "core/settings/global_settings.h"
-#include "data/tables/vo_goto_list_view.h"
 #include "listviews/delete_protocol/list_view_delete.h"
 #include "listviews/list_view/list_view.h"
 #include "platform/gui/controls/push_button.h"
@@ -25,6 +24,7 @@
 #include "platform/gui/lists/list_view_item.h"
 #include "platform/gui/lists/tree_view.h"
 #include "platform/gui/menu.h"
+#include "table_functions/vo_goto_list_view.h"
 #include "windows/accelerators/standard_accelerators.h"
 #include "windows/data_window/data_window.h"
 #include "windows/dialog/dialog_window.h"
@@ -101,7 +101,7 @@ public:
     // Stores the picked records and closes; see the steps inside.
     virtual void BUTTONPILIH(const Value& uControl = Value()) { Pick(); }
     // One list row for the work area's current record; the default adds none.
-    virtual bool GETDATA(bool lArg) { return true; }
+    bool GETDATA(bool lArg) override { return true; }
 
     // --- Button rules ----------------------------------------------------------------
     void CHECKBUTTONSTATELV() {
@@ -115,11 +115,11 @@ public:
     // --- Owner hooks of the framework's lists ------------------------------------------
     // The list view was enabled or disabled: a dialog on its way out leaves
     // its buttons alone.
-    void CHECKLVSTATE(uint32_t nControlID) {
+    void CHECKLVSTATE(uint32_t nControlID) override {
         if (ODATALISTVIEW && int(nControlID) == ODATALISTVIEW->CONTROLID() && !Rules::Ending(*this))
             CHECKBUTTONSTATELV();
     }
-    bool LVITEMCHECK(uint32_t nControlID, uint32_t nItem) {
+    bool LVITEMCHECK(uint32_t nControlID, uint32_t nItem) override {
         if (Base::SHOWN()) CHECKBUTTONSTATELV();
         return Base::LVITEMCHECK(nControlID, nItem);
     }

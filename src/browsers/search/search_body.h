@@ -23,17 +23,17 @@
 #include "core/registry/registry_functions.h"
 #include "core/settings/global_settings.h"
 #include "core/system/key_state.h"
-#include "data/tables/search_functions.h"
-#include "data/tables/table_driver.h"
-#include "data/tables/vo_navigation.h"
-#include "data/tables/vo_open.h"
-#include "data/tables/vo_seek.h"
 #include "platform/gui/app.h"
 #include "platform/gui/controls/check_box.h"
 #include "platform/gui/edits/single_line_edit.h"
 #include "windows/window_base/optional_hook.h"
 #include "platform/runtime/held_fill.h"
 #include "platform/runtime/text_case.h"
+#include "table_functions/search_functions.h"
+#include "table_functions/table_driver.h"
+#include "table_functions/vo_navigation.h"
+#include "table_functions/vo_open.h"
+#include "table_functions/vo_seek.h"
 
 namespace brinsolate {
 

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "choices/buttons/custom_draw_button.h"
-#include "choices/pictures/resource_bitmap.h"
+#include "graphics/pictures/resource_bitmap.h"
 
 namespace brinsolate {
 

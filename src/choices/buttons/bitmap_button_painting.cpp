@@ -2,7 +2,7 @@
 // and focus rectangle, in that order.
 #include "choices/buttons/bitmap_button.h"
 #include "choices/buttons/button_paint.h"
-#include "choices/pictures/bitmap_drawing.h"
+#include "graphics/pictures/bitmap_drawing.h"
 #include "platform/gui/brush.h"
 #include "platform/win32/handles.h"
 #include "windows/drawing/draw_text.h"

@@ -14,7 +14,7 @@
 
 #include "choices/buttons/bitmap_button.h"
 #include "choices/buttons/framework_push_button.h"
-#include "choices/pictures/picture_classes.h"
+#include "graphics/pictures/picture_classes.h"
 
 // Table A, on _PUSHBUTTONBITMAP: class, Indonesian caption, English caption,
 // bitmap, disabled bitmap. The record-navigation buttons (final "2") have no

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "choices/choice_basics/read_only_choice.h"
-#include "choices/pictures/resource_bitmap.h"
+#include "graphics/pictures/resource_bitmap.h"
 #include "platform/gui/controls/check_box.h"
 #include "windows/window_base/control_contracts.h"
 

@@ -12,7 +12,6 @@
 #include "platform/gui/window_text.h"
 #include "windows/helpers/subclass_window.h"
 #include "windows/window_base/control_events.h"
-#include "windows/window_base/optional_hook.h"
 
 namespace brinsolate {
 namespace {
@@ -133,9 +132,13 @@ void _COMBOBOX::MEVENT_SELCHANGE() {
 }
 
 // Hooks no window of the framework defines: an owner of any class may.
-void _COMBOBOX::CHECKEVENT() { SendIfMethod(OWNER(), "CHECKCOMBOBOX"_sym, {Value(CONTROLID())}); }
+void _COMBOBOX::CHECKEVENT() {
+    if (auto* owner = dynamic_cast<ComboBoxOwner*>(OWNER())) owner->CHECKCOMBOBOX(CONTROLID());
+}
 
-void _COMBOBOX::CHECKLOSTFOCUS() { SendIfMethod(OWNER(), "CHECKCBLOSTFOCUS"_sym, {Value(CONTROLID())}); }
+void _COMBOBOX::CHECKLOSTFOCUS() {
+    if (auto* owner = dynamic_cast<ComboBoxOwner*>(OWNER())) owner->CHECKCBLOSTFOCUS(CONTROLID());
+}
 
 LRESULT _COMBOBOX::DISPATCH(EVENT& oEvent) {
     const UINT message = oEvent.MESSAGE();

@@ -1,8 +1,8 @@
 #include "choices/icon_list_box/icon_list_box.h"
 
-#include "choices/pictures/picture_classes.h"
 #include "core/boxes/call_stack.h"
 #include "core/boxes/message_boxes.h"
+#include "graphics/pictures/picture_classes.h"
 #include "platform/gui/app.h"
 #include "platform/runtime/value_text.h"
 

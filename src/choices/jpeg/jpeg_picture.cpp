@@ -5,10 +5,10 @@
 #include "choices/buttons/button_paint.h"
 #include "choices/jpeg/picture_background.h"
 #include "choices/jpeg/zoom_geometry.h"
-#include "choices/pictures/jpeg_decoding.h"
 #include "core/boxes/call_stack.h"
 #include "core/boxes/message_boxes.h"
 #include "core/files/file_checks.h"
+#include "graphics/pictures/jpeg_decoding.h"
 #include "platform/gui/menu.h"
 #include "windows/drawing/draw_text.h"
 

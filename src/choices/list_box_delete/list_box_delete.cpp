@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "choices/list_box_delete/delete_steps.h"
-#include "data/tables/vo_navigation.h"
 #include "platform/gui/window.h"
+#include "table_functions/vo_navigation.h"
 #include "windows/window_base/work_area_scope.h"
 
 namespace brinsolate {

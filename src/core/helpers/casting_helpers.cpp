@@ -1,5 +1,7 @@
 #include "core/helpers/casting_helpers.h"
 
+#include "core/objects/should_destroy.h"
+
 namespace brinsolate {
 
 int32_t SLENINT(const std::string& cText) { return static_cast<int32_t>(cText.size()); }
@@ -9,8 +11,6 @@ uint32_t TCRGB(int nRed, int nGreen, int nBlue) {
            ((static_cast<uint32_t>(nBlue) & 0xFF) << 16);
 }
 
-void OBJECTDESTROY(const ObjectRef& oObject) {
-    if (oObject && oObject->IsMethod("DESTROY"_sym)) oObject->Send("DESTROY"_sym);
-}
+void OBJECTDESTROY(const ObjectRef& oObject) { SHOULDDESTROY(oObject.get()); }
 
 }  // namespace brinsolate

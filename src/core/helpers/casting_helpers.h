@@ -12,7 +12,7 @@ namespace brinsolate {
 int32_t SLENINT(const std::string& cText);
 // Windows colour value; each part is cut to its low 8 bits first.
 uint32_t TCRGB(int nRed, int nGreen, int nBlue);
-// Lets an object release what it holds (its DESTROY) now; no object is fine.
+// Lets an object release what it holds now (SHOULDDESTROY); no object is fine.
 void OBJECTDESTROY(const ObjectRef& oObject);
 
 }  // namespace brinsolate

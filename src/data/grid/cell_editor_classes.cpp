@@ -5,7 +5,7 @@
 #include "choices/buttons/framework_push_button.h"
 #include "choices/check_box/framework_check_box.h"
 #include "choices/combo_box/framework_combo_box.h"
-#include "choices/date_combos/date_combo_boxes.h"
+#include "edits/date_combos/date_combo_boxes.h"
 #include "data/grid/grid_combo_edit.h"
 #include "edits/date_edits/date_entry.h"
 #include "edits/date_edits/dated_texts.h"

@@ -11,7 +11,11 @@
 #include "data/grid/grid_combo_edit.h"
 #include "platform/gui/edits/edit.h"
 #include "platform/gui/handle_registry.h"
+#include "platform/gui/edits/multi_line_edit.h"
+#include "platform/gui/edits/rich_edit.h"
+#include "platform/gui/lists/combo_box.h"
 #include "platform/runtime/field_spec.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate {
 namespace {
@@ -46,12 +50,10 @@ Symbol ChooseEditorClass(const _BBROWSER& grid, const BDATACOLUMN& column, Symbo
 
 // The text height of the grid's standard font: the side of a check box in a cell.
 int CheckBoxSide() {
-    HDC dc = ::GetDC(nullptr);
-    const HGDIOBJ previous = ::SelectObject(dc, ::GetStockObject(DEFAULT_GUI_FONT));
+    const WindowDc screen(nullptr);
+    const SelectedObject font(screen.get(), ::GetStockObject(DEFAULT_GUI_FONT));
     TEXTMETRICA metrics{};
-    ::GetTextMetricsA(dc, &metrics);
-    ::SelectObject(dc, previous);
-    ::ReleaseDC(nullptr, dc);
+    ::GetTextMetricsA(screen.get(), &metrics);
     return metrics.tmHeight;
 }
 
@@ -184,14 +186,7 @@ std::unique_ptr<CONTROL> _BBROWSER::EDITCREATE(int openColumn, int row, int opti
 }
 
 LRESULT _BBROWSER::EDITEVENTHANDLER(EVENT& e) {
-    if (e.MESSAGE() == WM_KEYDOWN) {
-        if (LINPROCESS) return 0;
-        if (e.WPARAM() == VK_RETURN && ISKEYPUREPRESS()) {
-            // A control's own Enter action, by the name the system gives it.
-            if (CONTROL* control = GetControlByHandle(e.Handle()); control && control->IsMethod(Symbol("PROSESENTER")))
-                control->Send(Symbol("PROSESENTER"));
-        }
-    }
+    if (e.MESSAGE() == WM_KEYDOWN && LINPROCESS) return 0;
     return BBROWSER::EDITEVENTHANDLER(e);
 }
 

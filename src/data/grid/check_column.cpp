@@ -2,7 +2,6 @@
 // toggled by clicks and key commands, reported to the owner.
 #include "core/private_messages.h"
 #include "data/grid/framework_browser.h"
-#include "windows/window_base/optional_hook.h"
 
 namespace brinsolate {
 
@@ -58,7 +57,7 @@ void _BBROWSER::ToggleCurrent() {
 bool _BBROWSER::CELLCLICK() {
     if (LCHECKBOXES && GETOPENCOLUMN(CURRENTCOLUMN()) == OCHECKCOLUMN.get() && OCHECKCOLUMN->EDITABLE) {
         ToggleCurrent();
-        SendIfMethod(OWNER(), Symbol("BROWSERCHECKCOLUMNEVENT"), {Value(CONTROLID())});
+        CHECKCOLUMNSTATE();
     }
     return BBROWSER::CELLCLICK();
 }
@@ -76,13 +75,13 @@ void _BBROWSER::CHECKALL() {
     for (data->GOTOP(); !data->EOF_(); data->SKIP()) OCHECKCOLUMN->CHECK();
     data->GOTO(recno);
     REFRESH();
-    SendIfMethod(OWNER(), Symbol("BROWSERCHECKCOLUMNEVENT"), {Value(CONTROLID())});
+    CHECKCOLUMNSTATE();
 }
 
 void _BBROWSER::UNCHECKALL() {
     if (!LCHECKBOXES) return;
     OCHECKCOLUMN->UNCHECKALL();
-    SendIfMethod(OWNER(), Symbol("BROWSERCHECKCOLUMNEVENT"), {Value(CONTROLID())});
+    CHECKCOLUMNSTATE();
 }
 
 Array _BBROWSER::CHECKBOXESSELECTEDRECORD() const {
@@ -98,6 +97,8 @@ Array _BBROWSER::CHECKBOXESSELECTEDRECORD() const {
 
 uint32_t _BBROWSER::CHECKBOXESSELECTEDCOUNT() const { return LCHECKBOXES ? OCHECKCOLUMN->CHECKEDCOUNT() : 0; }
 
-void _BBROWSER::CHECKCOLUMNSTATE() { SendIfMethod(OWNER(), Symbol("BROWSERCHECKCOLUMNEVENT"), {Value(CONTROLID())}); }
+void _BBROWSER::CHECKCOLUMNSTATE() {
+    if (GridOwner* owner = Owner()) owner->BROWSERCHECKCOLUMNEVENT(CONTROLID());
+}
 
 }  // namespace brinsolate

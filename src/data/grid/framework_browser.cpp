@@ -5,7 +5,6 @@
 #include "platform/gui/handle_registry.h"
 #include "platform/gui/window.h"
 #include "windows/menus/ready_context_menus.h"
-#include "windows/window_base/optional_hook.h"
 
 namespace brinsolate {
 namespace {
@@ -60,7 +59,8 @@ LRESULT _BBROWSER::DISPATCH(EVENT& e) {
             break;
         default:
             if (e.MESSAGE() == msg::kGridNextCell) {
-                if (!SendIfMethod(OWNER(), Symbol("BROWSERGONEXTCELL"))) BROWSERGONEXTCELL();
+                if (auto* owner = dynamic_cast<GridNextCellHook*>(OWNER())) owner->BROWSERGONEXTCELL();
+                else BROWSERGONEXTCELL();
                 return 0;
             }
             break;
@@ -126,13 +126,14 @@ void _BBROWSER::MYMOUSEMOVE() {
 void _BBROWSER::FOCUSCHANGE(FOCUSCHANGEEVENT& e) {
     BBROWSER::FOCUSCHANGE(e);
     LDRAGGING = false;
-    SendIfMethod(OWNER(), Symbol("BROWSERFOCUSCHANGE"), {Value(CONTROLID()), Value(e.GOTFOCUS())});
+    if (GridOwner* owner = Owner()) owner->BROWSERFOCUSCHANGE(CONTROLID(), e.GOTFOCUS());
 }
 
+GridOwner* _BBROWSER::Owner() const { return dynamic_cast<GridOwner*>(OWNER()); }
+
 Value _BBROWSER::NOTIFY(int code, const Value& description) {
-    WINDOW* owner = OWNER();
-    if (owner && owner->IsMethod(Symbol("NOTIFYBBROWSER"))) {
-        const Value answer = owner->Send(Symbol("NOTIFYBBROWSER"), {Value(CONTROLID()), Value(code), description});
+    if (GridOwner* owner = Owner()) {
+        const Value answer = owner->NOTIFYBBROWSER(CONTROLID(), code, description);
         if (answer.IsLogic() && !answer.AsLogic()) return Value(false);
     }
     return BBROWSER::NOTIFY(code, description);

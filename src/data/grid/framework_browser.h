@@ -61,6 +61,7 @@ class _BBROWSER : public BBROWSER, public GridMenuHooks, public TickAllRows {
     void UNCHECKALL() override;
     Array CHECKBOXESSELECTEDRECORD() const;
     uint32_t CHECKBOXESSELECTEDCOUNT() const;
+    // Tells the owner that a tick of the check-box column changed.
     void CHECKCOLUMNSTATE();
     const std::shared_ptr<_BCHECKCOLUMN>& CheckColumn() const { return OCHECKCOLUMN; }
 
@@ -83,6 +84,7 @@ private:
     bool inDragLoop_ = false;
 
     void AddInfoKey();
+    GridOwner* Owner() const;
 
     std::shared_ptr<class MENU> ContextMenuAt(const Value& number, bool make);
     void ToggleCurrent();

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "choices/buttons/framework_push_button.h"
+#include "core/objects/should_destroy.h"
 #include "data/grid/framework_browser.h"
 #include "data/grid/paged_list_state.h"
 
@@ -36,7 +37,7 @@ class _PUSHBUTTONBROWSER : public _PUSHBUTTON, public ButtonClickHook {
     Symbol SYMCOMMAND;
 };
 
-class _BBROWSERHTTP : public _BBROWSER, public PagedGridKeys {
+class _BBROWSERHTTP : public _BBROWSER, public PagedGridKeys, public Destroyable {
     DECLARE_CLASS(_BBROWSERHTTP, _BBROWSER)
     // The grid shrinks by the bar's 32 pixels; the bar takes its place.
     _BBROWSERHTTP(WINDOW* owner, int id, POINT point, DIMENSION dimension, DWORD style = WS_BORDER | WS_TABSTOP);
@@ -72,7 +73,7 @@ class _BBROWSERHTTP : public _BBROWSER, public PagedGridKeys {
     // Lays the bar out below the grid; nothing while there is no address.
     void HTTPRESIZEOBJECT();
     void HTTPOBJECTCLOSE();
-    void DESTROY();
+    void DESTROY() override;
 
     const PagedListState& State() const { return state_; }
     // The page button, whose tip REFRESHSTATE sets.

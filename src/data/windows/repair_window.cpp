@@ -13,7 +13,6 @@
 #include "core/settings/global_settings.h"
 #include "core/system/program_path.h"
 #include "data/repair/driver_values.h"
-#include "data/tables/table_driver.h"
 #include "edits/single_line/single_line_edit.h"
 #include "listviews/list_view/list_view.h"
 #include "platform/gui/app.h"
@@ -21,8 +20,9 @@
 #include "platform/gui/color.h"
 #include "platform/gui/font.h"
 #include "platform/gui/pointer.h"
-#include "utility/busy_windows/process_window.h"
 #include "platform/runtime/text_case.h"
+#include "table_functions/table_driver.h"
+#include "utility/busy_windows/process_window.h"
 
 namespace brinsolate {
 namespace {

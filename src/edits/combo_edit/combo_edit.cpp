@@ -5,6 +5,7 @@
 #include "core/private_messages.h"
 #include "platform/gui/app.h"
 #include "platform/gui/handle_registry.h"
+#include "platform/win32/handles.h"
 #include "windows/dialog/dialog_window.h"
 
 namespace brinsolate {
@@ -47,15 +48,14 @@ bool _BCOMBOEDIT::GETBUTTONAREA(RECT& rect) const {
 void _BCOMBOEDIT::DODRAWBUTTON() {
     RECT area{};
     GETBUTTONAREA(area);
-    HDC dc = ::GetWindowDC(HANDLE());
+    const WindowDc dc(HANDLE(), WindowDc::Area::Whole);
     if (!dc) return;
     if (theme_.IsOpen()) {
         const int state = !::IsWindowEnabled(HANDLE()) ? 4 : open_ ? 3 : 1;
-        theme_.DrawButton(dc, state, area);
+        theme_.DrawButton(dc.get(), state, area);
     } else {
-        ::DrawFrameControl(dc, &area, DFC_SCROLL, DFCS_SCROLLDOWN | (open_ ? DFCS_PUSHED : 0));
+        ::DrawFrameControl(dc.get(), &area, DFC_SCROLL, DFCS_SCROLLDOWN | (open_ ? DFCS_PUSHED : 0));
     }
-    ::ReleaseDC(HANDLE(), dc);
 }
 
 void _BCOMBOEDIT::ONCHOICEOPEN() {

@@ -1,7 +1,7 @@
 #include "edits/fixed_texts/clickable_text.h"
 
 #include "edits/fixed_texts/owner_click.h"
-#include "windows/window_base/optional_hook.h"
+#include "windows/window_base/control_contracts.h"
 
 namespace brinsolate {
 
@@ -30,7 +30,9 @@ LRESULT FIXEDTEXTPB::DISPATCH(EVENT& oEvent) {
             // The window's method may have closed the window, and this text with it.
             if (!::IsWindow(handle)) return 0;
             break;
-        case WM_SYSKEYDOWN: SendIfMethod(OWNER(), "FIXEDTSHORTCUT"_sym, {Value(int64_t(oEvent.WPARAM()))}); break;
+        case WM_SYSKEYDOWN:
+            if (auto* owner = dynamic_cast<FixedTextOwner*>(OWNER())) owner->FIXEDTSHORTCUT(int(oEvent.WPARAM()));
+            break;
     }
     return FIXEDTEXTSPECIAL::DISPATCH(oEvent);
 }

@@ -1,6 +1,6 @@
 #include "edits/fixed_texts/hover_text.h"
 
-#include "choices/colors/named_brush.h"
+#include "graphics/colors/named_brush.h"
 
 namespace brinsolate {
 

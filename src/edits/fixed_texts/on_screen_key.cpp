@@ -1,6 +1,7 @@
 #include "edits/fixed_texts/on_screen_key.h"
 
 #include "platform/gui/color.h"
+#include "windows/window_base/control_contracts.h"
 #include "windows/window_base/optional_hook.h"
 
 namespace brinsolate {
@@ -155,7 +156,7 @@ void KEYTOUCH::SendKey() const {
     Stroke(key_);
     if (!shift_) return;
     KeyUp(VK_SHIFT);
-    SendIfMethod(OWNER(), "PRESSKEYSHIFT"_sym);
+    if (auto* owner = dynamic_cast<FixedTextOwner*>(OWNER())) owner->PRESSKEYSHIFT();
 }
 
 DEFINE_CLASS(KEYTOUCH)

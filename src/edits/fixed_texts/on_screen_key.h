@@ -4,9 +4,9 @@
 // virtual key (with Shift when PRESSSHIFT), or a text followed by Enter.
 // Three looks: normal, under the mouse, and status on (or held down).
 //
-// The owner may have PRESSKEYSHIFT (called after a key went with Shift, so
-// it can let go of its on-screen Shift) and the method named in
-// SYMKEYCOMMAND (called with IKEYCOMMANDPARAM after each click).
+// The owner's PRESSKEYSHIFT (FixedTextOwner) is called after a key went with
+// Shift, so it can let go of its on-screen Shift; the method named in
+// SYMKEYCOMMAND is called with IKEYCOMMANDPARAM after each click.
 #pragma once
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 // while the edit is disabled, focus with selection, and the read-only switch.
 #include <memory>
 
-#include "choices/colors/named_brush.h"
-#include "choices/colors/named_color.h"
+#include "graphics/colors/named_brush.h"
+#include "graphics/colors/named_color.h"
 #include "platform/gui/edits/edit.h"
 
 namespace brinsolate {

@@ -41,8 +41,8 @@ HGDIOBJ EditFont(const _SINGLELINEEDIT& edit) {
 void _SINGLELINEEDIT::DRAWSINGLELINEEDIT() {
     const bool enabled = ISENABLE();
     const std::string text = ShownText(HANDLE(), CURRENTTEXT());
-    PAINTSTRUCT paint{};
-    HDC dc = ::BeginPaint(HANDLE(), &paint);
+    const PaintCycle paint(HANDLE());
+    const HDC dc = paint.get();
     ::SetBkMode(dc, kTransparentMode);
     RECT rect{};
     ::GetClientRect(HANDLE(), &rect);
@@ -65,7 +65,6 @@ void _SINGLELINEEDIT::DRAWSINGLELINEEDIT() {
         ::SetTextColor(dc, enabled ? TEXTCOLOR().Value() : ::GetSysColor(COLOR_GRAYTEXT));
         ::DrawTextA(dc, text.c_str(), int(text.size()), &rect, format);
     }
-    ::EndPaint(HANDLE(), &paint);
 }
 
 void _SINGLELINEEDIT::CLRDISABLE() {

@@ -1,6 +1,6 @@
 #include "edits/typed/id_edit.h"
 
-#include "data/tables/vo_seek.h"
+#include "table_functions/vo_seek.h"
 #include "windows/window_base/work_area_scope.h"
 
 namespace brinsolate {

@@ -2,8 +2,8 @@
 // context menu the list view is given, and the commands it carries out.
 #include "core/boxes/message_boxes.h"
 #include "core/settings/global_settings.h"
+#include "listviews/context_menu/column_configuration_dialog.h"
 #include "listviews/dialogs/dialog_extra.h"
-#include "listviews/dialogs/lv_column_configuration.h"
 #include "listviews/dialogs/lv_column_do.h"
 #include "listviews/dialogs/lv_find.h"
 #include "listviews/dialogs/lv_subtotal.h"
@@ -41,14 +41,14 @@ constexpr AdditionalItem kAdditionalItems[] = {
     {8014, "LVMENU_EXPORT2XLS", "Export to XLS/Excel file...", "Eksport ke file XLS/Excel..."},
 };
 
-// Opens a list-view dialog modally over the list view's owner.
-template <class Dialog>
-void ShowListViewDialog(_LISTVIEW& list, bool withColumnDefinitions = false) {
-    Dialog dialog;
-    if (dialog.INIT(list.OWNER(), MakeListViewDialogExtra(list, withColumnDefinitions))) dialog.SHOW();
+ColumnConfigurationDialog& InstalledColumnConfiguration() {
+    static ColumnConfigurationDialog dialog = nullptr;
+    return dialog;
 }
 
 }  // namespace
+
+void SetColumnConfigurationDialog(ColumnConfigurationDialog dialog) { InstalledColumnConfiguration() = dialog; }
 
 void _LISTVIEW::CONTEXTMENU(std::shared_ptr<MENU> oMenu) {
     LISTVIEW::CONTEXTMENU(std::move(oMenu));  // the old menu goes with its last holder
@@ -94,7 +94,7 @@ void _LISTVIEW::LVMENUEVENT(int nItemID) {
         case 8001: SORTING(GoingToOriginalSymbol()); break;
         case 8002: AUTOSIZE(); break;
         case 8003:
-            if (!DISABLECOLUMNCONFIG()) ShowListViewDialog<LVCOLUMNCONFIGURATION>(*this);
+            if (!DISABLECOLUMNCONFIG() && InstalledColumnConfiguration()) InstalledColumnConfiguration()(*this);
             break;
         case 8004:
             if (SELECTEDCOUNT() > 0) ShowListViewDialog<LVCOLUMNDO>(*this);

@@ -6,8 +6,8 @@
 #include "core/boxes/call_stack.h"
 #include "core/boxes/message_boxes.h"
 #include "core/helpers/number_helpers.h"
-#include "data/tables/vo_goto_list_view.h"
-#include "data/tables/vo_navigation.h"
+#include "table_functions/vo_goto_list_view.h"
+#include "table_functions/vo_navigation.h"
 #include "listviews/list_view/owner_pointer.h"
 #include "platform/gui/app.h"
 #include "windows/window_base/work_area_scope.h"
@@ -200,18 +200,11 @@ bool ListViewDeleteProtocol::Checked(Symbol symCheck, const Args& args) {
 
 // --- Table steps ----------------------------------------------------------------
 
-// DBTANDAHAPUS has no default: a window without it keeps its rows.
-bool ListViewDeleteProtocol::MarkedForDeletion(const Value& uAlias, const Value& uExtra) {
-    WINDOW* window = Window();
-    return window && window->IsMethod("DBTANDAHAPUS"_sym) && IsTrue(window->Send("DBTANDAHAPUS"_sym, {uAlias, uExtra}));
-}
-
 bool ListViewDeleteProtocol::LVHAPUS(const Value& uAlias, const LISTVIEWITEM* oRow, const Value& uExtra) {
     if (!oRow) return false;
     bool marked = false;
-    InWorkArea(uAlias, [&](tables::WorkArea&) {
-        marked = VOGOTOLV(Window(), oRow, false) && MarkedForDeletion(uAlias, uExtra);
-    });
+    InWorkArea(uAlias,
+               [&](tables::WorkArea&) { marked = VOGOTOLV(Window(), oRow, false) && DBTANDAHAPUS(uAlias, uExtra); });
     return marked;
 }
 
@@ -219,7 +212,7 @@ bool ListViewDeleteProtocol::LBHAPUS(const Value& uAlias, const Value& nRecord, 
     if (!nRecord.IsNumeric() || nRecord.AsFloat() <= 0) return false;
     bool marked = false;
     InWorkArea(uAlias, [&](tables::WorkArea&) {
-        marked = VOGOTONODELETE(Window(), nRecord.AsDword(), false) && MarkedForDeletion(uAlias, uExtra);
+        marked = VOGOTONODELETE(Window(), nRecord.AsDword(), false) && DBTANDAHAPUS(uAlias, uExtra);
     });
     return marked;
 }

@@ -35,6 +35,10 @@ public:
     bool LVHAPUS(const Value& uAlias, const LISTVIEWITEM* oRow, const Value& uExtra);
     bool LBHAPUS(const Value& uAlias, const Value& nRecord, const Value& uExtra);
 
+    // Marks the current record of the alias's work area deleted; TRUE lets
+    // the row go. A window that does not replace it keeps its rows.
+    virtual bool DBTANDAHAPUS(const Value& uAlias, const Value& uExtra) { return false; }
+
     // --- Hooks: PRE once, DO per row (TRUE removes it), EX once after ----------
     virtual void LVHAPUSRECORDPRE() {}
     // Moves the alias's work area to the row's record, then asks DOEX.
@@ -59,7 +63,6 @@ private:
     bool MulaiHapusBox(LISTBOX& box, const Value& uAlias, bool rowsOnly, const Value& uExtra, Symbol symCheck);
     // The window's check method on the arguments; TRUE without one.
     bool Checked(Symbol symCheck, const Args& args);
-    bool MarkedForDeletion(const Value& uAlias, const Value& uExtra);
 };
 
 }  // namespace brinsolate

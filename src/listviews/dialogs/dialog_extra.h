@@ -20,6 +20,13 @@ Array MakeListViewDialogExtra(_LISTVIEW& list, bool withColumnDefinitions);
 // The parts of such an array; a missing part stays empty.
 ListViewDialogExtra ReadListViewDialogExtra(const Value& aExtra);
 
+// Opens a list-view dialog modally over the list view's owner.
+template <class Dialog>
+void ShowListViewDialog(_LISTVIEW& list, bool withColumnDefinitions = false) {
+    Dialog dialog;
+    if (dialog.INIT(list.OWNER(), MakeListViewDialogExtra(list, withColumnDefinitions))) dialog.SHOW();
+}
+
 // TRUE while the control's own visible style is on, also before its dialog shows.
 bool HasVisibleStyle(const CONTROL& control);
 // Shows or hides a control by that style.

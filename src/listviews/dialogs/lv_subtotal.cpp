@@ -2,7 +2,6 @@
 
 #include "choices/buttons/ready_made_buttons.h"
 #include "choices/combo_box/framework_combo_box.h"
-#include "choices/pictures/picture_classes.h"
 #include "core/boxes/message_boxes.h"
 #include "core/helpers/number_helpers.h"
 #include "core/list_look/list_look.h"
@@ -10,6 +9,7 @@
 #include "core/objects/value_range.h"
 #include "core/settings/global_settings.h"
 #include "edits/single_line/single_line_edit.h"
+#include "graphics/pictures/picture_classes.h"
 #include "listviews/dialogs/column_todo_box.h"
 #include "listviews/dialogs/dialog_extra.h"
 #include "listviews/dialogs/subtotal_groups.h"

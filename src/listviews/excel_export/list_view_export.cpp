@@ -17,6 +17,7 @@
 #include "platform/runtime/error_texts.h"
 #include "platform/runtime/services.h"
 #include "platform/runtime/value_text.h"
+#include "platform/win32/handles.h"
 #include "utility/busy_windows/process_window.h"
 
 namespace brinsolate {
@@ -39,14 +40,14 @@ std::string ExportCellText(const Value& value) { return value.IsNil() ? std::str
 
 // Writes the bytes over the file; "" or the reason it failed.
 std::string WriteWholeFile(const std::string& file, const std::string& bytes) {
-    HANDLE handle =
-        ::CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return OsErrorText(::GetLastError());
+    FileHandle handle(
+        ::CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!handle) return OsErrorText(::GetLastError());
     DWORD written = 0;
     const bool ok =
-        ::WriteFile(handle, bytes.data(), DWORD(bytes.size()), &written, nullptr) && written == bytes.size();
+        ::WriteFile(handle.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr) && written == bytes.size();
     const DWORD error = ok ? 0 : ::GetLastError();
-    const bool closed = ::CloseHandle(handle);
+    const bool closed = handle.reset();
     if (!ok) return OsErrorText(error ? error : ERROR_WRITE_FAULT);
     return closed ? std::string() : OsErrorText(::GetLastError());
 }
@@ -57,9 +58,7 @@ std::string TooLargeText(int rows, std::size_t columns) {
            std::to_string(xls::kMaxColumns) + " columns) !";
 }
 
-std::string ReplaceQuestion(const std::string& file) {
-    return file + " already exists.\r\nDo you want to replace it?";
-}
+std::string ReplaceQuestion(const std::string& file) { return file + " already exists.\r\nDo you want to replace it?"; }
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include "core/private_messages.h"
 #include "core/list_look/list_look.h"
 #include "windows/menus/ready_context_menus.h"
-#include "windows/window_base/optional_hook.h"
 
 namespace brinsolate {
 
@@ -29,7 +28,7 @@ _LISTVIEW::~_LISTVIEW() {
     if (HANDLE()) HEADER_SETIMAGELIST(LISTVIEW_GETHEADER(HANDLE()), nullptr);
 }
 
-void _LISTVIEW::ReportOwner(Symbol hook, const Args& args) { SendIfMethod(OWNER(), hook, args); }
+ListViewOwner* _LISTVIEW::Owner() const { return dynamic_cast<ListViewOwner*>(OWNER()); }
 
 void _LISTVIEW::DISABLEIFNOLVI(bool lOn) {
     disableIfNoItems_ = lOn;

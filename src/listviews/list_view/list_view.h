@@ -245,7 +245,8 @@ private:
     void RenumberRows(int from, int to, int shift);
     void ShowStoredTexts();
     void ShowHeldRows();
-    void ReportOwner(Symbol hook, const Args& args);
+    // The owner's list view hooks; nullptr when it has none.
+    ListViewOwner* Owner() const;
     void ReportSelection(bool enabledChanged);
     void ReportEmptiness();
     void CallButtonHooks(Symbol first, Symbol second);

@@ -9,6 +9,7 @@
 #include "listviews/store/row_layout.h"
 #include "platform/gui/app.h"
 #include "windows/menus/ready_context_menus.h"
+#include "windows/window_base/optional_hook.h"
 
 namespace brinsolate {
 namespace {
@@ -89,35 +90,37 @@ void _LISTVIEW::ReportSelection(bool enabledChanged) {
     bool reported = false;
     if (enabledChanged || first != lastSelectedItem_) {
         lastSelectedItem_ = first;
-        ReportOwner("LVITEMCHECK"_sym, {Value(CONTROLID()), Value(first + 1)});
+        if (ListViewOwner* owner = Owner()) owner->LVITEMCHECK(CONTROLID(), uint32_t(first + 1));
         reported = true;
     }
+    ListViewOwner* owner = Owner();
+    if (!owner) return;
     const int selected = SELECTEDCOUNT();
-    if (OWNER() && OWNER()->IsMethod("LVITEMCHECK2"_sym)) {
-        if (selected != lastSelectedCount_ || reported) ReportOwner("LVITEMCHECK2"_sym, {Value(CONTROLID())});
-        lastSelectedCount_ = selected;
-    }
-    if (enabledChanged) ReportOwner("CHECKLVSTATE"_sym, {Value(CONTROLID())});
+    if (selected != lastSelectedCount_ || reported) owner->LVITEMCHECK2(CONTROLID());
+    lastSelectedCount_ = selected;
+    if (enabledChanged) owner->CHECKLVSTATE(CONTROLID());
 }
 
 void _LISTVIEW::ReportEmptiness() {
     const int count = ITEMCOUNT();
     empty_ = count == 0;
-    ReportOwner("CHECKLVSTATE"_sym, {Value(CONTROLID())});
-    ReportOwner("CHECKBUTTONSTATE"_sym, {Value(RefTo(this))});
+    if (ListViewOwner* owner = Owner()) {
+        owner->CHECKLVSTATE(CONTROLID());
+        owner->CHECKBUTTONSTATE(this);
+    }
     if (disableIfNoItems_) ::EnableWindow(HANDLE(), count > 0);
-    if (count == 0)
-        ReportOwner("LVITEMSTATECHECK"_sym, {Value(CONTROLID()), Value(0), Value(0), Value("LVDELETEALL"_sym)});
+    if (ListViewOwner* owner = Owner(); owner && count == 0)
+        owner->LVITEMSTATECHECK(CONTROLID(), 0, 0, "LVDELETEALL"_sym);
 }
 
 bool _LISTVIEW::DISPATCHDELETEITEM(EVENT& e) {
     if (e.MESSAGE() != LVM_DELETEITEM || LONG_PTR(e.WPARAM()) < 0) return true;
     const int index = int(e.WPARAM());
     if (const auto item = GETITEMATTRIBUTES(index + 1)) {
-        if (item->STATEIMAGEINDEX() == 2)
-            ReportOwner("LVITEMSTATECHECK"_sym,
-                        {Value(CONTROLID()), Value(item->ITEMINDEX()), Value(1), Value(Symbol())});
-        ReportOwner("LVEVENT"_sym, {Value(CONTROLID()), Value("LVDELETE"_sym), Value(ObjectRef(item))});
+        if (ListViewOwner* owner = Owner()) {
+            if (item->STATEIMAGEINDEX() == 2) owner->LVITEMSTATECHECK(CONTROLID(), item->ITEMINDEX(), 1, Symbol());
+            owner->LVEVENT(CONTROLID(), "LVDELETE"_sym, Value(ObjectRef(item)), Value());
+        }
     }
     if (enableNumbering_) RenumberRows(index + 2, ITEMCOUNT(), -1);
     // A row the store does not hold (the control was filled past it) leaves the store alone.
@@ -126,14 +129,15 @@ bool _LISTVIEW::DISPATCHDELETEITEM(EVENT& e) {
 }
 
 bool _LISTVIEW::DISPATCHDELETEALL(EVENT& e) {
-    if (e.MESSAGE() == LVM_DELETEALLITEMS) ReportOwner("LVEVENT"_sym, {Value(CONTROLID()), Value("LVDELETEALL"_sym)});
+    if (ListViewOwner* owner = Owner(); owner && e.MESSAGE() == LVM_DELETEALLITEMS)
+        owner->LVEVENT(CONTROLID(), "LVDELETEALL"_sym, Value(), Value());
     return true;
 }
 
 void _LISTVIEW::CallButtonHooks(Symbol first, Symbol second) {
     for (const Symbol hook : {first, second}) {
         if (OWNER()) OWNER()->BUTTONSCLICK(hook, Value(NAMESYM()));
-        ReportOwner(hook, {Value(NAMESYM())});
+        SendIfMethod(OWNER(), hook, {Value(NAMESYM())});
     }
 }
 
@@ -173,8 +177,8 @@ bool _LISTVIEW::DISPATCHKEYDOWN(EVENT& e) {
         return true;
     }
     if (!control) return false;
-    if (IsKey(key, 'C') && OWNER() && OWNER()->IsMethod("LVCOPYCLIPBOARD"_sym)) {
-        ReportOwner("LVCOPYCLIPBOARD"_sym, {Value(CONTROLID())});
+    if (auto* copier = dynamic_cast<ListViewCopyHook*>(OWNER()); copier && IsKey(key, 'C')) {
+        copier->LVCOPYCLIPBOARD(CONTROLID());
         return true;
     }
     if (IsKey(key, 'U') && allowMovingItem_) {
@@ -194,7 +198,8 @@ bool _LISTVIEW::DISPATCHKEYDOWN(EVENT& e) {
 
 void _LISTVIEW::FOCUSCHANGE(FOCUSCHANGEEVENT& e) {
     LISTVIEW::FOCUSCHANGE(e);
-    ReportOwner("LVEVENT"_sym, {Value(CONTROLID()), Value(e.GOTFOCUS() ? "LVGOTFOCUS"_sym : "LVLOSTFOCUS"_sym)});
+    if (ListViewOwner* owner = Owner())
+        owner->LVEVENT(CONTROLID(), e.GOTFOCUS() ? "LVGOTFOCUS"_sym : "LVLOSTFOCUS"_sym, Value(), Value());
     if (e.GOTFOCUS() && !mouseButtonDown_) SETFOCUSONSELECTEDITEM();
 }
 
@@ -222,7 +227,8 @@ void _LISTVIEW::ITEMSTATECHANGED(int nItem, int nState) {
         const std::size_t state = RowLayout{Columns()}.State();
         if (state < row.Size()) row[state] = Value(nState);
     }
-    ReportOwner("LVITEMSTATECHECK"_sym, {Value(CONTROLID()), Value(nItem), Value(nState), Value(Symbol())});
+    if (ListViewOwner* owner = Owner())
+        owner->LVITEMSTATECHECK(CONTROLID(), uint32_t(nItem), uint16_t(nState), Symbol());
 }
 
 }  // namespace brinsolate

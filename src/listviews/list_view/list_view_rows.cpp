@@ -89,7 +89,7 @@ void _LISTVIEW::INSERTITEM(LISTVIEWITEM& oItem, int nItem, const Value& uID, con
     }
     const bool append = nItem <= 0 || std::size_t(nItem) > rows_.size();
     oItem.ITEMINDEX(append ? int(rows_.size()) + 1 : nItem);
-    ReportOwner("LVEVENT"_sym, {Value(CONTROLID()), Value("LVINSERT"_sym), Value(RefTo(&oItem))});
+    if (ListViewOwner* owner = Owner()) owner->LVEVENT(CONTROLID(), "LVINSERT"_sym, Value(RefTo(&oItem)), Value());
     if (append) rows_.push_back(Value(row));
     else rows_.insert(rows_.begin() + (nItem - 1), Value(row));
     LISTVIEW::INSERTITEM(oItem, append ? 0 : nItem);
@@ -159,8 +159,9 @@ bool _LISTVIEW::SETITEMATTRIBUTES(const LISTVIEWITEM& oItem, const Value& nTextC
     row[layout.BackColor()] =
         colorColumns_ ? oItem.GETVALUE(kBackColor) : BackColorSlot(nBackColor, slot(layout.BackColor()));
     row[layout.Font()] = oFont ? Value(ObjectRef(oFont)) : slot(layout.Font());
-    ReportOwner("LVEVENT"_sym, {Value(CONTROLID()), Value("LVUPDATE"_sym),
-                                Value(RefTo(const_cast<LISTVIEWITEM*>(&oItem))), Value(ObjectRef(old))});
+    if (ListViewOwner* owner = Owner())
+        owner->LVEVENT(CONTROLID(), "LVUPDATE"_sym, Value(RefTo(const_cast<LISTVIEWITEM*>(&oItem))),
+                       Value(ObjectRef(old)));
     rows_[std::size_t(n) - 1] = Value(row);
     return LISTVIEW::SETITEMATTRIBUTES(oItem);
 }

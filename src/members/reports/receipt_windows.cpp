@@ -2,8 +2,8 @@
 
 #include "choices/buttons/ready_made_buttons.h"
 #include "choices/choice_basics/caption_language.h"
-#include "choices/pictures/picture_classes.h"
 #include "core/settings/global_settings.h"
+#include "graphics/pictures/picture_classes.h"
 #include "listviews/list_view/owner_pointer.h"
 #include "members/records/history_table.h"
 #include "members/records/member_record.h"

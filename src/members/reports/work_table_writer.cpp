@@ -2,10 +2,10 @@
 
 #include "core/boxes/message_boxes.h"
 #include "core/files/file_erase.h"
-#include "data/tables/table_driver.h"
-#include "data/tables/vo_append.h"
-#include "data/tables/vo_create.h"
-#include "data/tables/vo_open.h"
+#include "table_functions/table_driver.h"
+#include "table_functions/vo_append.h"
+#include "table_functions/vo_create.h"
+#include "table_functions/vo_open.h"
 
 namespace brinsolate {
 

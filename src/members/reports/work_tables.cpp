@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/settings/global_settings.h"
-#include "data/tables/vo_create_order.h"
 #include "members/records/history_table.h"
 #include "members/records/member_record.h"
 #include "members/records/topup_deduct_record.h"
@@ -13,6 +12,7 @@
 #include "platform/runtime/services.h"
 #include "session/server/qzhttp.h"
 #include "session/startup/server_session.h"
+#include "table_functions/vo_create_order.h"
 
 namespace brinsolate {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/grid/grid_control.h"
 #include "windows/dialog/dialog_window.h"
 
 namespace brinsolate {
@@ -11,7 +12,7 @@ namespace brinsolate {
 class BASFINDMEMBER;
 class _BBROWSER;
 
-class WINMEMBERFINDEX : public _DIALOGWINDOW {
+class WINMEMBERFINDEX : public _DIALOGWINDOW, public GridDoubleClickOwner {
     DECLARE_CLASS(WINMEMBERFINDEX, _DIALOGWINDOW)
     static constexpr int kIdGrid = 100;
     static constexpr int kIdSelect = 101;
@@ -24,7 +25,7 @@ class WINMEMBERFINDEX : public _DIALOGWINDOW {
     void POSTINIT(const Value& oOwner, const Value& oResult) override;
     void BUTTONPILIH() { ENDDIALOG(1); }
     void BUTTONTUTUP() { ENDDIALOG(0); }
-    void CELLDOUBLECLICK() { BUTTONPILIH(); }
+    void CELLDOUBLECLICK() override { BUTTONPILIH(); }
 
     _BBROWSER* Grid() const { return grid_; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/grid/grid_control.h"
 #include "platform/gui/window.h"
 #include "platform/tables/dbf_layout.h"
 
@@ -578,9 +579,7 @@ bool BBROWSER::CAPTIONCLICK(BDATACOLUMN*) { return true; }
 bool BBROWSER::CELLCLICK() { return true; }
 
 void BBROWSER::CELLDOUBLECLICK() {
-    WINDOW* owner = OWNER();
-    // The owner's method of the system's name, when it has one.
-    if (owner && owner->IsMethod(Symbol("CELLDOUBLECLICK"))) owner->Send(Symbol("CELLDOUBLECLICK"));
+    if (auto* owner = dynamic_cast<GridDoubleClickOwner*>(OWNER())) owner->CELLDOUBLECLICK();
     else if (EDITABLE) EDIT();
 }
 
@@ -659,11 +658,9 @@ LRESULT BBROWSER::DISPATCH(EVENT& e) {
                 followCurrent_ = false;
                 ShowPosition(CurrentPosition());
             }
-            PAINTSTRUCT ps{};
-            HDC dc = ::BeginPaint(HANDLE(), &ps);
+            const PaintCycle paint(HANDLE());
             wholeInvalid_ = false;
-            Paint(dc, ps.rcPaint);
-            ::EndPaint(HANDLE(), &ps);
+            Paint(paint.get(), paint.area());
             return 0;
         }
         case WM_ERASEBKGND: return 1;

@@ -163,7 +163,8 @@ class BBROWSER : public CONTROL, public GridControl, public CellEditHost, privat
     // --- Hooks ---------------------------------------------------------------
     virtual bool CAPTIONCLICK(BDATACOLUMN* column);
     virtual bool CELLCLICK();
-    // Calls the owner's CELLDOUBLECLICK when it has one.
+    // Calls the owner's CELLDOUBLECLICK when it is a GridDoubleClickOwner,
+    // else edits the cell when the grid is editable.
     virtual void CELLDOUBLECLICK();
     // The data server changed; answers TRUE.
     virtual Value NOTIFY(int code, const Value& description = {});

@@ -8,21 +8,6 @@
 namespace brinsolate {
 namespace {
 
-// Selects a GDI object for the scope of a drawing step.
-class Selected {
-public:
-    Selected(HDC dc, HGDIOBJ object) : dc_(dc), previous_(object ? ::SelectObject(dc, object) : nullptr) {}
-    ~Selected() {
-        if (previous_) ::SelectObject(dc_, previous_);
-    }
-    Selected(const Selected&) = delete;
-    Selected& operator=(const Selected&) = delete;
-
-private:
-    HDC dc_;
-    HGDIOBJ previous_;
-};
-
 COLORREF Blend(COLORREF under, COLORREF over, int ratio) {
     const auto mix = [&](int a, int b) { return (a * ratio + b * (255 - ratio)) / 255; };
     return RGB(mix(GetRValue(under), GetRValue(over)), mix(GetGValue(under), GetGValue(over)),
@@ -100,11 +85,11 @@ void BBROWSER::Paint(HDC screen, const RECT& area) {
         backBuffer_.reset(::CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
         backSize_ = {client.right, client.bottom};
     }
-    HDC dc = ::CreateCompatibleDC(screen);
     {
-        const Selected canvas(dc, backBuffer_.get());
+        const MemoryContext canvas(screen, backBuffer_.get());
+        const HDC dc = canvas.get();
         const HFONT defaultFont = FONT() ? FONT()->HANDLE() : HFONT(::GetStockObject(DEFAULT_GUI_FONT));
-        const Selected font(dc, defaultFont);
+        const SelectedObject font(dc, defaultFont);
         const COLORREF window = dataView_->BACKGROUND ? dataView_->BACKGROUND->COLOR() : ::GetSysColor(COLOR_WINDOW);
         const RECT data{area.left, std::max<LONG>(area.top, captionHeight_), area.right, area.bottom};
         if (data.top < data.bottom) Fill(dc, data, window);
@@ -135,7 +120,6 @@ void BBROWSER::Paint(HDC screen, const RECT& area) {
         ::BitBlt(screen, area.left, area.top, area.right - area.left, area.bottom - area.top, dc, area.left, area.top,
                  SRCCOPY);
     }
-    ::DeleteDC(dc);
 }
 
 void BBROWSER::PaintLines(HDC dc, int fromRow, int toRow, int bottom, int width) {
@@ -164,7 +148,7 @@ void BBROWSER::PaintLines(HDC dc, int fromRow, int toRow, int bottom, int width)
         }
     if (counts.empty()) return;
     PenHandle pen(::CreatePen(PS_SOLID, 1, grid_->LineColor()));
-    const Selected usePen(dc, pen.get());
+    const SelectedObject usePen(dc, pen.get());
     ::PolyPolyline(dc, points.data(), counts.data(), DWORD(counts.size()));
 }
 
@@ -187,14 +171,14 @@ void BBROWSER::PaintCaptions(HDC dc, int width) {
                               : captionView_->FOREGROUND ? captionView_->FOREGROUND->Value()
                                                          : ::GetSysColor(COLOR_BTNTEXT);
         ::SetTextColor(dc, text);
-        const Selected font(dc, FontOf(view->FONT, captionFont));
+        const SelectedObject font(dc, FontOf(view->FONT, captionFont));
         RECT inner{cell.left + 3, cell.top + 1, cell.right - 3, cell.bottom - 1};
         if (const auto* compound = dynamic_cast<const BCOMPOUNDVALUE*>(column.CAPTION.AsObject().get())) {
             for (const auto& part : compound->VALUELIST()) {
                 RECT at{cell.left + part.X, part.Y < 0 ? cell.top : cell.top + part.Y, 0, 0};
                 at.right = part.WIDTH < 0 ? cell.right : at.left + part.WIDTH;
                 at.bottom = part.HEIGHT < 0 ? cell.bottom : at.top + part.HEIGHT;
-                const Selected partFont(dc, part.FONT ? part.FONT->HANDLE() : nullptr);
+                const SelectedObject partFont(dc, part.FONT ? part.FONT->HANDLE() : nullptr);
                 const std::string shown = part.VALUE.IsString() ? part.VALUE.AsString() : CellText(column, part.VALUE);
                 ::DrawTextA(dc, shown.c_str(), int(shown.size()), &at, grid_alignment::DrawTextFlags(alignment));
             }
@@ -254,7 +238,7 @@ void BBROWSER::PaintRow(HDC dc, const PaintPlan& plan, int row, uint32_t positio
             ::DrawFrameControl(dc, &box, DFC_BUTTON, state);
         } else {
             const std::string shown = CellText(*column, value);
-            const Selected font(dc, view->FONT ? view->FONT->HANDLE() : nullptr);
+            const SelectedObject font(dc, view->FONT ? view->FONT->HANDLE() : nullptr);
             TEXTMETRICA own{};
             if (view->FONT) ::GetTextMetricsA(dc, &own);
             const int height = view->FONT ? own.tmHeight : plan.textHeight;

@@ -32,10 +32,10 @@ RequestExchange::Outcome ReadAnswer(HINTERNET request, std::size_t maxAnswer, st
 
 RequestExchange SendAndRead(HINTERNET request, std::string_view body, std::size_t maxAnswer) {
     RequestExchange exchange;
-    const BOOL sent = WinInet().sendRequest(request, nullptr, 0, const_cast<char*>(body.data()),
-                                            static_cast<DWORD>(body.size()));
-    exchange.outcome = sent && HasStatus(request) ? ReadAnswer(request, maxAnswer, exchange.answer)
-                                                  : RequestExchange::Outcome::Failed;
+    const BOOL sent =
+        WinInet().sendRequest(request, nullptr, 0, const_cast<char*>(body.data()), static_cast<DWORD>(body.size()));
+    exchange.outcome =
+        sent && HasStatus(request) ? ReadAnswer(request, maxAnswer, exchange.answer) : RequestExchange::Outcome::Failed;
     if (exchange.outcome == RequestExchange::Outcome::Failed) exchange.error = ::GetLastError();
     if (exchange.outcome != RequestExchange::Outcome::Answered) exchange.answer.clear();
     return exchange;

@@ -27,8 +27,8 @@
 // name). The method is a free function of the adding library that takes the
 // object first, registered in that library's own source file:
 //
-//   void APP_START(_APP& app);                   // app_start.cpp
-//   DECLARE_ADDED_METHOD(_APP, START, APP_START)
+//   void WINDOW_RESETREGISTRYVALUE(WINDOW& window);        // registry_reset.cpp
+//   DECLARE_ADDED_METHOD(WINDOW, RESETREGISTRYVALUE, WINDOW_RESETREGISTRYVALUE)
 //
 // The name is then found on the class and its subclasses like a declared
 // one. A static library drops a file that nothing names, so a program that

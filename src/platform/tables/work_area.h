@@ -121,8 +121,8 @@ private:
     bool bof_ = false, eof_ = false, found_ = false;
     mutable std::string buffer_;
     mutable bool unread_ = false;  // buffer_ waits for the record recno_
-    bool dirty_ = false;  // buffer differs from the file
-    bool fresh_ = false;  // appended, not yet in the orders
+    bool dirty_ = false;           // buffer differs from the file
+    bool fresh_ = false;           // appended, not yet in the orders
     std::vector<bool> changed_;
 
     std::vector<OrderRef> orders_;

@@ -128,6 +128,8 @@ public:
     PaintCycle& operator=(const PaintCycle&) = delete;
 
     HDC get() const { return dc_; }
+    // The part of the window to paint.
+    const RECT& area() const { return paint_.rcPaint; }
 
 private:
     HWND window_;
@@ -136,10 +138,13 @@ private:
 };
 
 // A window's own device context (the screen's for a null window) for the
-// length of a scope: GetDC .. ReleaseDC.
+// length of a scope: GetDC (or, for the whole window with its frame,
+// GetWindowDC) .. ReleaseDC.
 class WindowDc {
 public:
-    explicit WindowDc(HWND window) : window_(window), dc_(::GetDC(window)) {}
+    enum class Area { Client, Whole };
+    explicit WindowDc(HWND window, Area area = Area::Client)
+        : window_(window), dc_(area == Area::Whole ? ::GetWindowDC(window) : ::GetDC(window)) {}
     ~WindowDc() {
         if (dc_) ::ReleaseDC(window_, dc_);
     }

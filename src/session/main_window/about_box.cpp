@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "choices/buttons/ready_made_buttons.h"
-#include "core/error_report/support_address.h"
 #include "core/settings/global_settings.h"
 #include "edits/fixed_texts/hyperlink_text.h"
 #include "platform/gui/bitmap.h"
@@ -13,6 +12,7 @@
 #include "platform/gui/edits/fixed_text.h"
 #include "platform/gui/edits/hyperlink.h"
 #include "session/main_window/program_pictures.h"
+#include "windows/error_report/support_address.h"
 
 namespace brinsolate {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "choices/buttons/bitmap_button.h"
-#include "choices/pictures/picture_classes.h"
+#include "graphics/pictures/picture_classes.h"
 #include "platform/gui/brush.h"
 #include "platform/gui/color.h"
 #include "platform/gui/controls/fixed_icon.h"

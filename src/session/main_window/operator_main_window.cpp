@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "choices/buttons/bitmap_button.h"
-#include "choices/pictures/picture_classes.h"
 #include "core/private_messages.h"
 #include "devices/display_forwarders.h"
 #include "devices/port_display.h"
 #include "edits/fixed_texts/clickable_text.h"
+#include "graphics/pictures/picture_classes.h"
 #include "platform/gui/brush.h"
 #include "platform/gui/color.h"
 #include "platform/gui/controls/fixed_icon.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "browsers/column_configuration/lv_column_configuration.h"
 #include "core/boxes/message_boxes.h"
-#include "core/error_report/error_handler.h"
 #include "core/files/folder_make.h"
 #include "core/helpers/number_helpers.h"
 #include "core/registry/registry.h"
@@ -12,7 +12,6 @@
 #include "core/settings/global_settings.h"
 #include "core/system/machine_info.h"
 #include "core/system/program_path.h"
-#include "data/tables/table_driver.h"
 #include "data/windows/info_windows.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/national_format.h"
@@ -23,8 +22,11 @@
 #include "session/startup/server_session.h"
 #include "session/startup/splash_screen.h"
 #include "session/startup/start_windows.h"
+#include "table_functions/table_driver.h"
 #include "utility/busy_windows/install_busy_windows.h"
+#include "utility/edit_key_windows/install_edit_key_windows.h"
 #include "windows/app/app_object.h"
+#include "windows/error_report/error_handler.h"
 
 namespace brinsolate {
 namespace {
@@ -71,17 +73,12 @@ void APP_START(_APP& app) {
     TableAreas();  // the table driver links itself to the error handling
     SetSessionCardKeyProvider([] { return Session().CACR120CODE; });
     InstallBusyWindows();
+    InstallEditKeyWindows();  // F1 and "c" in the edits
+    InstallColumnConfigurationDialog();
     InstallDatabaseInfoWindow();  // Ctrl+Shift+F12
 
     RunWindows(app, IsBalanceCheckCommandLine(::GetCommandLineA()) ? StartMode::BalanceCheck : StartMode::Operator);
     APPLOCKFILECLOSE();
 }
-
-DECLARE_ADDED_METHOD(_APP, START, APP_START)
-
-// The start function finds APP:START by name only, and the session layer
-// cannot be linked whole (its tier's libraries repeat on the link line):
-// programs name this anchor to the linker instead (bri_link_app_start).
-extern "C" const char bri_app_start_link_anchor = 0;
 
 }  // namespace brinsolate

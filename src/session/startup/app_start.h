@@ -1,6 +1,6 @@
-// APP:START, the application object's start, which STARTEX sends by name.
-// It is the start-up's, added to the window layer's application object
-// (DECLARE_ADDED_METHOD). In order: the national settings, the splash, the
+// APP:START, the application object's start: the program hands it to the
+// start function (START(APP_START)), which runs it inside the application
+// object. In order: the national settings, the splash, the
 // work folders, the random generator, the regional check and the lock (a
 // failed check ends the program, without the lock), the company text, a
 // new registry object, the server session, the error handling, the table

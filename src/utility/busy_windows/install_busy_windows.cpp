@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/files/file_erase.h"
-#include "data/tables/index_progress_ui.h"
 #include "platform/gui/app.h"
+#include "table_functions/index_progress_ui.h"
 #include "utility/busy_windows/message_show_window.h"
 #include "utility/busy_windows/process_window.h"
 

@@ -4,9 +4,9 @@
 
 #include "choices/buttons/bitmap_button.h"
 #include "choices/buttons/ready_made_buttons.h"
-#include "choices/pictures/picture_classes.h"
 #include "edits/fixed_texts/blinking_text.h"
 #include "edits/fixed_texts/fixed_text_base.h"
+#include "graphics/pictures/picture_classes.h"
 #include "platform/gui/brush.h"
 #include "platform/gui/color.h"
 #include "platform/gui/font.h"

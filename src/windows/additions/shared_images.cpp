@@ -1,5 +1,5 @@
 // Tree and list views that show the shared small image list.
-#include "choices/pictures/global_image_list.h"
+#include "graphics/pictures/global_image_list.h"
 #include "platform/gui/lists/list_view.h"
 #include "platform/gui/lists/tree_view.h"
 

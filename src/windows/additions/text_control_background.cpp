@@ -2,7 +2,7 @@
 // framework's brush is made from.
 #include <memory>
 
-#include "choices/colors/named_brush.h"
+#include "graphics/colors/named_brush.h"
 #include "platform/gui/text_control.h"
 
 namespace brinsolate {

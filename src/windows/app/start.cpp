@@ -23,20 +23,20 @@ void STARTINIT() {
     LVSINGLESELECTSET(0);
 }
 
-void START() {
+void START(AppStart appStart) {
     STARTINIT();
     LANGUAGESET(2);
     APPLICATIONNAMESET(kApplicationName);
     APPSTARTBUILTSET(kBuiltText);
     APPRELEASESET(ReleaseText());
-    STARTEX();
+    STARTEX(appStart);
 }
 
-void STARTEX() {
+void STARTEX(AppStart appStart) {
     if (STARTISOPENED()) return;
     _APP app;
     SetAppObject_(&app);
-    if (app.IsMethod("START"_sym)) app.Send("START"_sym);
+    appStart(app);
     SetAppObject_(nullptr);
 }
 

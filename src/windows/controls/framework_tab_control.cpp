@@ -1,6 +1,6 @@
 #include "windows/controls/framework_tab_control.h"
 
-#include "choices/pictures/global_image_list.h"
+#include "graphics/pictures/global_image_list.h"
 #include "platform/gui/imagelist.h"
 
 namespace brinsolate {

@@ -22,7 +22,12 @@ namespace brinsolate {
 
 class STATUSBAR;
 
-class _DATAWINDOW : public DATAWINDOW, public ControlEventHooks, public EscExitRules {
+class _DATAWINDOW : public DATAWINDOW,
+                    public ControlEventHooks,
+                    public EscExitRules,
+                    public ListViewOwner,
+                    public GridOwner,
+                    public FixedTextOwner {
     DECLARE_CLASS(_DATAWINDOW, DATAWINDOW)
     // Creates the window around the form (a child of the owner's surface
     // when given a control id), prepares its system menu and small icon, and
@@ -73,8 +78,10 @@ class _DATAWINDOW : public DATAWINDOW, public ControlEventHooks, public EscExitR
     void STATUSBARINFOTEXT(const std::string& cText);
 
     // --- Default owner hooks of the framework's list views and list boxes -------
-    bool LVITEMCHECK(uint32_t nControlID, uint32_t nItem) { return true; }
-    bool LVITEMSTATECHECK(uint32_t nControlID, uint32_t nItem, uint16_t wState, Symbol symColumn) { return true; }
+    bool LVITEMCHECK(uint32_t nControlID, uint32_t nItem) override { return true; }
+    bool LVITEMSTATECHECK(uint32_t nControlID, uint32_t nItem, uint16_t wState, Symbol symColumn) override {
+        return true;
+    }
     void LISTBOXMOUSEBUTTONDOWN(CONTROL* oListBox, int nMessage) override {}
 
     // --- Messages and control events -----------------------------------------------

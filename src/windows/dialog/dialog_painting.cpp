@@ -1,7 +1,7 @@
 // The dialog base's pictures: a tiled background bitmap, and the painting
 // of a centred bitmap and a bitmap object that subclasses call.
-#include "choices/pictures/bitmap_drawing.h"
-#include "choices/pictures/framework_bitmap_object.h"
+#include "graphics/pictures/bitmap_drawing.h"
+#include "graphics/pictures/framework_bitmap_object.h"
 #include "platform/win32/handles.h"
 #include "windows/dialog/dialog_window.h"
 

@@ -12,7 +12,7 @@
 #include "platform/gui/pointer.h"
 #include "platform/runtime/value_text.h"
 #include "windows/window_base/control_contracts.h"
-#include "windows/window_base/optional_hook.h"
+#include "windows/window_base/unbound_buttons.h"
 #include "windows/window_base/system_menu.h"
 
 namespace brinsolate {
@@ -39,6 +39,7 @@ bool _DIALOGWINDOW::INIT(const WindowOwner& oOwner, const RESOURCEID& xResourceI
 
 void _DIALOGWINDOW::POSTINIT(const Value&, const Value&) {
     GETALLCONTROLS();
+    ReportUnboundButtons(*this, AMYCONTROLS);
     DIALOGWINDOW::POSTINIT();
     POSTINITED = true;
 }
@@ -121,7 +122,7 @@ void _DIALOGWINDOW::CLOSE(EVENT& oEvent) {
     AMYCONTROLS.clear();
     background_.reset();
     OSTATUSBAR.reset();
-    SendIfMethod(OWNER(), "CLOSEWINDOW"_sym, {Value(RefTo(this))});
+    if (auto* owner = dynamic_cast<DialogCloseHook*>(OWNER())) owner->CLOSEWINDOW(this);
     DIALOGWINDOW::CLOSE(oEvent);
 }
 

@@ -35,7 +35,13 @@ namespace brinsolate {
 class BITMAP;
 class _BITMAPOBJECT;
 
-class _DIALOGWINDOW : public DIALOGWINDOW, public ControlEventHooks, public EscExitRules, public RegistryKeyChain {
+class _DIALOGWINDOW : public DIALOGWINDOW,
+                      public ControlEventHooks,
+                      public EscExitRules,
+                      public RegistryKeyChain,
+                      public ListViewOwner,
+                      public GridOwner,
+                      public FixedTextOwner {
     DECLARE_CLASS(_DIALOGWINDOW, DIALOGWINDOW)
     _DIALOGWINDOW();
     ~_DIALOGWINDOW() override;
@@ -138,8 +144,8 @@ class _DIALOGWINDOW : public DIALOGWINDOW, public ControlEventHooks, public EscE
     // Owner hooks of the framework's list boxes and list views; the base
     // ones do nothing (the list views do not use the answers).
     void LISTBOXMOUSEBUTTONDOWN(CONTROL* oListBox, int nMessage) override {}
-    virtual bool LVITEMCHECK(uint32_t nControlID, uint32_t nItem) { return true; }
-    virtual bool LVITEMSTATECHECK(uint32_t nControlID, uint32_t nItem, uint16_t wState, Symbol symEvent) {
+    bool LVITEMCHECK(uint32_t nControlID, uint32_t nItem) override { return true; }
+    bool LVITEMSTATECHECK(uint32_t nControlID, uint32_t nItem, uint16_t wState, Symbol symEvent) override {
         return true;
     }
 

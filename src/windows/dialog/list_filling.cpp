@@ -4,7 +4,6 @@
 #include "platform/gui/lists/list_view.h"
 #include "platform/gui/lists/list_view_item.h"
 #include "windows/dialog/dialog_window.h"
-#include "windows/window_base/optional_hook.h"
 #include "windows/window_base/table_fill.h"
 #include "windows/window_base/work_area_scope.h"
 
@@ -51,14 +50,14 @@ void _DIALOGWINDOW::LVUPDATE(const Value& uAlias, bool lNew, LISTVIEWITEM* oItem
 void _DIALOGWINDOW::LVUPDATEOWNERBROWSER() {
     WINDOW* owner = OWNER();
     if (!owner) return;
-    if (dynamic_cast<BrowseWindow*>(owner)) owner->Send("GETDATA"_sym, {Value(true)});
-    else SendIfMethod(owner, "LVUPDATEOWNERBROWSEROWNER"_sym);
+    if (auto* browse = dynamic_cast<BrowseWindow*>(owner)) browse->GETDATA(true);
+    else if (auto* hook = dynamic_cast<OwnerListUpdateHook*>(owner)) hook->LVUPDATEOWNERBROWSEROWNER();
 }
 
 void _DIALOGWINDOW::LVSHOWALLDATA(const Value& uAlias, const std::string& cOrder, FIXEDTEXT* oInfoText,
                                   PROGRESSBAR* oProgressBar, const Value& uScopeKey) {
     const TableFillWindow target{*this, LCONTINUEPROCESS, [this] { return DIALOGENDED(); },
-                                 dynamic_cast<const BrowseWindow*>(this) != nullptr};
+                                 dynamic_cast<BrowseWindow*>(this)};
     FillListFromTable(target, uAlias, cOrder, oInfoText, oProgressBar, uScopeKey);
 }
 

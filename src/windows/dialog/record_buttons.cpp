@@ -3,13 +3,13 @@
 #include <cctype>
 #include <string>
 
-#include "data/tables/vo_navigation.h"
-#include "data/tables/vo_open.h"
 #include "platform/gui/pointer.h"
+#include "platform/runtime/text_case.h"
 #include "platform/runtime/value_text.h"
+#include "table_functions/vo_navigation.h"
+#include "table_functions/vo_open.h"
 #include "windows/dialog/dialog_window.h"
 #include "windows/window_base/work_area_scope.h"
-#include "platform/runtime/text_case.h"
 
 namespace brinsolate {
 namespace {

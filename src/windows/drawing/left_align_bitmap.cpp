@@ -1,6 +1,6 @@
 #include "windows/drawing/left_align_bitmap.h"
 
-#include "choices/pictures/bitmap_drawing.h"
+#include "graphics/pictures/bitmap_drawing.h"
 
 namespace brinsolate {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "choices/pictures/picture_classes.h"
+#include "graphics/pictures/picture_classes.h"
 #include "platform/win32/handles.h"
 #include "windows/menus/shortcut_text.h"
 

@@ -15,12 +15,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/objects/should_destroy.h"
 #include "platform/gui/bitmap.h"
 #include "windows/menus/framework_menu.h"
 
 namespace brinsolate {
 
-class _VOMENU : public MENU_ {
+class _VOMENU : public MENU_, public Destroyable {
     DECLARE_CLASS(_VOMENU, MENU_)
     _VOMENU();
     explicit _VOMENU(const RESOURCEID& resource);
@@ -43,7 +44,7 @@ class _VOMENU : public MENU_ {
     void ODMEASUREITEM(const EVENT& oEvent);
     // Lets go of the item pictures and the check mark now; the menu itself
     // goes with the object.
-    void DESTROY();
+    void DESTROY() override;
 
 protected:
     // Item pictures: pairs {picture, item id}; the first pair of an id counts.

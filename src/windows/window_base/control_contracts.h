@@ -16,7 +16,9 @@
 namespace brinsolate {
 
 class JSONOBJECT;
+class LISTVIEW;
 class SPINNEREVENT;
+class WINDOW;
 
 // --- Controls ------------------------------------------------------------------
 
@@ -192,12 +194,102 @@ public:
 
 // --- Windows -------------------------------------------------------------------
 
+// The owner of a framework list view: what the list reports to it. Every
+// hook is optional; the defaults do nothing and their answers are not used.
+class ListViewOwner {
+public:
+    virtual ~ListViewOwner() = default;
+    // The first selected row changed (1-based, 0 when none), or the list was
+    // enabled or disabled.
+    virtual bool LVITEMCHECK(uint32_t nControlID, uint32_t nItem) { return true; }
+    // That, or the number of selected rows changed.
+    virtual void LVITEMCHECK2(uint32_t nControlID) {}
+    // The list was enabled or disabled, emptied or filled.
+    virtual void CHECKLVSTATE(uint32_t nControlID) {}
+    // The list became empty or stopped being empty.
+    virtual void CHECKBUTTONSTATE(LISTVIEW* oListView) {}
+    // A row's check box was ticked (2) or unticked (1), or a ticked row went;
+    // nItem 0 with symEvent LVDELETEALL: the list is empty.
+    virtual bool LVITEMSTATECHECK(uint32_t nControlID, uint32_t nItem, uint16_t wState, Symbol symEvent) {
+        return true;
+    }
+    // LVINSERT, LVUPDATE, LVDELETE (oItem the row; LVUPDATE: oOld as it
+    // was), LVDELETEALL, LVGOTFOCUS and LVLOSTFOCUS.
+    virtual void LVEVENT(uint32_t nControlID, Symbol symEvent, const Value& oItem, const Value& oOld) {}
+};
+
+// The owner of a framework grid: what the grid reports to it. Every hook is
+// optional; the defaults do nothing.
+class GridOwner {
+public:
+    virtual ~GridOwner() = default;
+    // A record's tick in the grid's check-box column changed.
+    virtual void BROWSERCHECKCOLUMNEVENT(uint32_t nControlID) {}
+    virtual void BROWSERFOCUSCHANGE(uint32_t nControlID, bool lGotFocus) {}
+    // A notification of the grid's component (its code and description):
+    // a logic FALSE stops the grid's own handling of it.
+    virtual Value NOTIFYBBROWSER(uint32_t nControlID, int nCode, const Value& uDescription) { return Value(); }
+};
+
+// An owner that moves its grid on to the next cell itself, in place of the
+// grid's own BROWSERGONEXTCELL.
+class GridNextCellHook {
+public:
+    virtual ~GridNextCellHook() = default;
+    virtual void BROWSERGONEXTCELL() = 0;
+};
+
+// An owner that checks its framework combo boxes: after every selection
+// change (CHECKCOMBOBOX) and when the box or its edit loses the focus
+// (CHECKCBLOSTFOCUS). Optional hooks; the defaults do nothing.
+class ComboBoxOwner {
+public:
+    virtual ~ComboBoxOwner() = default;
+    virtual void CHECKCOMBOBOX(uint32_t nControlID) {}
+    virtual void CHECKCBLOSTFOCUS(uint32_t nControlID) {}
+};
+
+// The owner of the framework's clickable fixed texts and on-screen keys.
+// Optional hooks; the defaults do nothing.
+class FixedTextOwner {
+public:
+    virtual ~FixedTextOwner() = default;
+    // A key went down with Alt while a clickable fixed text had the focus.
+    virtual void FIXEDTSHORTCUT(int nKey) {}
+    // An on-screen key typed its key with Shift, and let Shift go again.
+    virtual void PRESSKEYSHIFT() {}
+};
+
+// An owner that copies its list view's rows on Ctrl+C, which the list then
+// leaves alone.
+class ListViewCopyHook {
+public:
+    virtual ~ListViewCopyHook() = default;
+    virtual void LVCOPYCLIPBOARD(uint32_t nControlID) = 0;
+};
+
+// The owner of a framework dialog that wants to hear of its close (after the
+// dialog let go of its controls, before the window goes).
+class DialogCloseHook {
+public:
+    virtual ~DialogCloseHook() = default;
+    virtual void CLOSEWINDOW(WINDOW* oDialog) = 0;
+};
+
 // The owner of a server-paged grid: it takes each page answer the grid asked
 // its window for, and fills the grid's table from it.
 class PagedListOwner {
 public:
     virtual ~PagedListOwner() = default;
     virtual void BROWSERHTTPLOADDATAEX(const JSONOBJECT& oAnswer) = 0;
+};
+
+// The owner of a dialog that changed a record, when it is no browse dialog
+// but keeps a list of those records too (LVUPDATEOWNERBROWSER).
+class OwnerListUpdateHook {
+public:
+    virtual ~OwnerListUpdateHook() = default;
+    virtual void LVUPDATEOWNERBROWSEROWNER() = 0;
 };
 
 // A pop-up choice window (the combo edit's choice list, the pick dialog):
@@ -207,11 +299,14 @@ public:
     virtual ~ChoiceWindow() = default;
 };
 
-// A browse dialog or browse data window: its list is filled through its own
-// GETDATA(FALSE), and its list views keep their own context menus.
+// A browse dialog or browse data window: its list views keep their own
+// context menus, and its list is filled through its own GETDATA.
 class BrowseWindow {
 public:
     virtual ~BrowseWindow() = default;
+    // Adds the current record of the list's work area to the list: FALSE
+    // for each record of a fill, TRUE when a dialog it opened changed one.
+    virtual bool GETDATA(bool lArg) = 0;
 };
 
 }  // namespace brinsolate

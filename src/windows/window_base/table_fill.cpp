@@ -4,14 +4,15 @@
 #include <variant>
 
 #include "core/helpers/number_helpers.h"
-#include "data/tables/table_driver.h"
-#include "data/tables/vo_navigation.h"
-#include "data/tables/vo_open.h"
-#include "data/tables/vo_seek.h"
 #include "platform/gui/app.h"
 #include "platform/gui/controls/progress_bar.h"
 #include "platform/gui/edits/fixed_text.h"
 #include "platform/runtime/national_format.h"
+#include "table_functions/table_driver.h"
+#include "table_functions/vo_navigation.h"
+#include "table_functions/vo_open.h"
+#include "table_functions/vo_seek.h"
+#include "windows/window_base/control_contracts.h"
 #include "windows/window_base/work_area_scope.h"
 
 namespace brinsolate {
@@ -75,7 +76,6 @@ void FillListFromTable(const TableFillWindow& target, const Value& uAlias, const
                        FIXEDTEXT* oInfoText, PROGRESSBAR* oProgressBar, const Value& uScopeKey) {
     const uint32_t total = StartFill(uAlias, cOrder, uScopeKey);
     const auto scope = uScopeKey.IsNil() ? std::nullopt : ScopeKey(uScopeKey);
-    const Args getData = target.browser ? Args{Value(false)} : Args{uAlias};
 
     uint32_t count = 0;
     while (!target.ended() && target.continueProcess && OnRecordToFill(uAlias, uScopeKey, scope)) {
@@ -86,7 +86,8 @@ void FillListFromTable(const TableFillWindow& target, const Value& uAlias, const
         ++count;
         if (oInfoText) oInfoText->CAPTION(FillProgressText(count, total));
         if (oProgressBar) oProgressBar->POSITION(FillProgressPercent(count, total));
-        target.window.Send("GETDATA"_sym, getData);
+        if (target.browser) target.browser->GETDATA(false);
+        else target.window.Send("GETDATA"_sym, {uAlias});
         InWorkArea(uAlias, [](tables::WorkArea&) { VOSKIP(1); });
     }
     if (!target.ended() && oProgressBar && total > 0 && target.continueProcess) oProgressBar->POSITION(100);

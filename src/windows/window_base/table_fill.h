@@ -11,15 +11,16 @@
 
 namespace brinsolate {
 
+class BrowseWindow;
 class FIXEDTEXT;
 class PROGRESSBAR;
 
 // What the fill needs of the window it fills for.
 struct TableFillWindow {
-    VOBJECT& window;              // its GETDATA takes each record (a missing one is a runtime error)
+    VOBJECT& window;              // its GETDATA(uAlias) takes each record (a missing one is a runtime error)
     const bool& continueProcess;  // its LCONTINUEPROCESS: a cancel clears it between records
     std::function<bool()> ended;  // the window has been ended (closed or closing)
-    bool browser;                 // a browse dialog: GETDATA(FALSE) in place of GETDATA(uAlias)
+    BrowseWindow* browser;        // a browse dialog: GETDATA(FALSE) in place of GETDATA(uAlias)
 };
 
 // Walks work area `uAlias` from the top in order `cOrder` ("ID" when empty

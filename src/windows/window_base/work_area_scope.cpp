@@ -1,7 +1,7 @@
 #include "windows/window_base/work_area_scope.h"
 
-#include "data/tables/table_driver.h"
 #include "platform/runtime/value_text.h"
+#include "table_functions/table_driver.h"
 
 namespace brinsolate {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "choice_test_windows.h"
-#include "choices/date_combos/date_combo_boxes.h"
+#include "edits/date_combos/date_combo_boxes.h"
 #include "edits/single_line/single_line_edit.h"
 
 namespace brinsolate::test {

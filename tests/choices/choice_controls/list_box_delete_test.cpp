@@ -7,13 +7,13 @@
 #include <functional>
 
 #include "choice_test_windows.h"
-#include "data/tables/table_driver.h"
-#include "data/tables/vo_append.h"
-#include "data/tables/vo_create.h"
-#include "data/tables/vo_open.h"
 #include "platform/gui/app.h"
 #include "platform/runtime/testing/recording_services.h"
 #include "platform/tables/field_value.h"
+#include "table_functions/table_driver.h"
+#include "table_functions/vo_append.h"
+#include "table_functions/vo_create.h"
+#include "table_functions/vo_open.h"
 #include "windows/app/app_object.h"
 
 namespace brinsolate::test {

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "choice_test_windows.h"
-#include "choices/pictures/picture_classes.h"
+#include "graphics/pictures/picture_classes.h"
 #include "platform/gui/app.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/gui/testing/pointer_input.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/system/delay.h"
-#include "data/tables/table_driver.h"
 #include "platform/runtime/program_end.h"
 #include "platform/runtime/testing/recording_services.h"
 #include "platform/win32/windows_api.h"
+#include "table_functions/table_driver.h"
 
 namespace brinsolate {
 namespace {

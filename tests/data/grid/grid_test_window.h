@@ -10,6 +10,7 @@
 
 #include "data/grid/framework_array_server.h"
 #include "data/grid/framework_browser.h"
+#include "platform/grid/grid_control.h"
 #include "windows/app/app_object.h"
 #include "windows/dialog/dialog_window.h"
 
@@ -37,18 +38,20 @@ public:
     int moves = 0, releases = 0, lineSteps = 0, columnSteps = 0, rowResizes = 0;
 };
 
-class GRIDTESTWINDOW : public _DIALOGWINDOW {
+class GRIDTESTWINDOW : public _DIALOGWINDOW, public GridDoubleClickOwner {
     DECLARE_CLASS(GRIDTESTWINDOW, _DIALOGWINDOW)
     bool Create(std::shared_ptr<GridDataServer> server, std::vector<std::string> fields);
 
-    // The owner hooks, by the names the grid calls.
-    void BROWSERFOCUSCHANGE(int nId, bool lGot) { Note("BROWSERFOCUSCHANGE " + std::string(lGot ? "got" : "lost")); }
-    Value NOTIFYBBROWSER(int nId, int nCode, const Value&) {
+    // The owner hooks the grid calls.
+    void BROWSERFOCUSCHANGE(uint32_t nId, bool lGot) override {
+        Note("BROWSERFOCUSCHANGE " + std::string(lGot ? "got" : "lost"));
+    }
+    Value NOTIFYBBROWSER(uint32_t nId, int nCode, const Value&) override {
         ++notifications;
         return notifyAnswer;
     }
-    void BROWSERCHECKCOLUMNEVENT(int nId) { ++checkEvents; }
-    void CELLDOUBLECLICK() { Note("CELLDOUBLECLICK"); }
+    void BROWSERCHECKCOLUMNEVENT(uint32_t nId) override { ++checkEvents; }
+    void CELLDOUBLECLICK() override { Note("CELLDOUBLECLICK"); }
     void MENUCOMMAND(MENUCOMMANDEVENT& e) override;
 
     CountingGrid* grid = nullptr;

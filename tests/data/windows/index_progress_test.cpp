@@ -7,16 +7,16 @@
 #include <memory>
 #include <string>
 
-#include "data/tables/index_progress_ui.h"
-#include "data/tables/table_driver.h"
-#include "data/tables/vo_create_order.h"
-#include "data/tables/vo_open.h"
 #include "data_windows_fixture.h"
 #include "platform/gui/controls/progress_bar.h"
 #include "platform/gui/dialog_window.h"
 #include "platform/gui/edits/fixed_text.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/testing/recording_services.h"
+#include "table_functions/index_progress_ui.h"
+#include "table_functions/table_driver.h"
+#include "table_functions/vo_create_order.h"
+#include "table_functions/vo_open.h"
 #include "utility/busy_windows/install_busy_windows.h"
 #include "utility/busy_windows/progress_line.h"
 

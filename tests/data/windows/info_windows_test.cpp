@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/system/clipboard.h"
-#include "data/tables/table_driver.h"
 #include "data_windows_fixture.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/runtime/testing/recording_services.h"
+#include "table_functions/table_driver.h"
 #include "windows/app/app_object.h"
 #include "windows/app/database_info_key.h"
 

@@ -9,14 +9,14 @@
 #include "core/settings/global_settings.h"
 #include "core/system/program_path.h"
 #include "data/repair/driver_values.h"
-#include "data/tables/table_driver.h"
-#include "data/tables/vo_append.h"
-#include "data/tables/vo_create.h"
-#include "data/tables/vo_open.h"
 #include "data_windows_fixture.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/gui/testing/shown_pixels.h"
 #include "platform/runtime/testing/recording_services.h"
+#include "table_functions/table_driver.h"
+#include "table_functions/vo_append.h"
+#include "table_functions/vo_create.h"
+#include "table_functions/vo_open.h"
 #include "utility/busy_windows/process_window.h"
 
 namespace brinsolate {

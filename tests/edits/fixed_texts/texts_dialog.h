@@ -30,8 +30,8 @@ class TEXTSDIALOG : public _DIALOGWINDOW {
     // Called by name.
     void BUTTONABOUT() { log.push_back("BUTTONABOUT"); }
     void FALLBACK() { log.push_back("FALLBACK"); }
-    void FIXEDTSHORTCUT(int nKey) { log.push_back("FIXEDTSHORTCUT " + std::to_string(nKey)); }
-    void PRESSKEYSHIFT() { log.push_back("PRESSKEYSHIFT"); }
+    void FIXEDTSHORTCUT(int nKey) override { log.push_back("FIXEDTSHORTCUT " + std::to_string(nKey)); }
+    void PRESSKEYSHIFT() override { log.push_back("PRESSKEYSHIFT"); }
     void KEYCOMMAND(int nParam) { log.push_back("KEYCOMMAND " + std::to_string(nParam)); }
 
     Log log;

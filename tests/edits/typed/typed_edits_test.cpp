@@ -5,9 +5,6 @@
 #include <filesystem>
 
 #include "../single_line/edit_test_keys.h"
-#include "data/tables/table_driver.h"
-#include "data/tables/vo_create.h"
-#include "data/tables/vo_open.h"
 #include "edits/typed/dependent_edit.h"
 #include "edits/typed/hexadecimal_edit.h"
 #include "edits/typed/id_edit.h"
@@ -15,6 +12,9 @@
 #include "edits/typed/phone_edit.h"
 #include "platform/gui/controls/push_button.h"
 #include "platform/runtime/testing/recording_services.h"
+#include "table_functions/table_driver.h"
+#include "table_functions/vo_create.h"
+#include "table_functions/vo_open.h"
 #include "typed_test_ids.h"
 
 namespace brinsolate::test {

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "browsers/column_configuration/lv_column_configuration.h"
 #include "core/testing/test_scopes.h"
+#include "listviews/context_menu/column_configuration_dialog.h"
 #include "listviews/list_view/list_view.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/runtime/testing/recording_services.h"
@@ -63,8 +65,14 @@ using testing::TestApplicationKey;
 
 class ListViewDialogsTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetAppObject_(&app); }
-    void TearDown() override { SetAppObject_(nullptr); }
+    void SetUp() override {
+        SetAppObject_(&app);
+        InstallColumnConfigurationDialog();
+    }
+    void TearDown() override {
+        SetColumnConfigurationDialog(nullptr);
+        SetAppObject_(nullptr);
+    }
     // Opens the host, right-clicks row `row` and runs the menu's way to
     // `command` followed by `steps` in the dialog; TRUE once all ran.
     bool RunFromMenu(int command, int row, Steps steps);

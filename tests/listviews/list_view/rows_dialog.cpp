@@ -56,7 +56,7 @@ bool ROWSDIALOG::LVITEMSTATECHECK(uint32_t, uint32_t nItem, uint16_t wState, Sym
     return true;
 }
 
-void ROWSDIALOG::LVEVENT(int, Symbol event, const Value& item, const Value&) {
+void ROWSDIALOG::LVEVENT(uint32_t, Symbol event, const Value& item, const Value&) {
     std::string note = "LVEVENT " + event.Name();
     if (const auto* row = dynamic_cast<const LISTVIEWITEM*>(item.AsObject().get()))
         note += " " + std::to_string(row->ITEMINDEX());
@@ -92,7 +92,6 @@ std::string CellText(const LISTVIEW& list, int row, int column) {
 }
 
 DEFINE_CLASS(ROWSDIALOG)
-DECLARE_METHODS(ROWSDIALOG, LVEVENT, LVITEMCHECK2, CHECKLVSTATE, CHECKBUTTONSTATE, BUTTONTAMBAH, BTNTAMBAH,
-                BUTTONINSERT, BUTTONKOREKSI, BUTTONHAPUS, BTNHAPUS, LVCOPYCLIPBOARD)
+DECLARE_METHODS(ROWSDIALOG, BUTTONTAMBAH, BTNTAMBAH, BUTTONINSERT, BUTTONKOREKSI, BUTTONHAPUS, BTNHAPUS)
 
 }  // namespace brinsolate::test

@@ -12,7 +12,7 @@
 
 namespace brinsolate::test {
 
-class ROWSDIALOG : public _DIALOGWINDOW {
+class ROWSDIALOG : public _DIALOGWINDOW, public ListViewCopyHook {
     DECLARE_CLASS(ROWSDIALOG, _DIALOGWINDOW)
     // Made from "RowsDialog", modeless, shown, with its list view named
     // ROWS; `prepare` runs on the list view before the dialog is shown.
@@ -29,17 +29,17 @@ class ROWSDIALOG : public _DIALOGWINDOW {
     Value BUTTONSCLICK(Symbol name, const Value& control) override;
     bool LVITEMCHECK(uint32_t nControlID, uint32_t nItem) override;
     bool LVITEMSTATECHECK(uint32_t nControlID, uint32_t nItem, uint16_t wState, Symbol symEvent) override;
-    void LVEVENT(int id, Symbol event, const Value& item, const Value& old);
-    void LVITEMCHECK2(int id) { Note("LVITEMCHECK2"); }
-    void CHECKLVSTATE(int id) { Note("CHECKLVSTATE"); }
-    void CHECKBUTTONSTATE(const Value&) { Note("CHECKBUTTONSTATE"); }
+    void LVEVENT(uint32_t id, Symbol event, const Value& item, const Value& old) override;
+    void LVITEMCHECK2(uint32_t id) override { Note("LVITEMCHECK2"); }
+    void CHECKLVSTATE(uint32_t id) override { Note("CHECKLVSTATE"); }
+    void CHECKBUTTONSTATE(LISTVIEW*) override { Note("CHECKBUTTONSTATE"); }
     void BUTTONTAMBAH(Symbol name) { Note("BUTTONTAMBAH " + name.Name()); }
     void BTNTAMBAH(Symbol name) { Note("BTNTAMBAH " + name.Name()); }
     void BUTTONINSERT(Symbol name) { Note("BUTTONINSERT " + name.Name()); }
     void BUTTONKOREKSI(Symbol name) { Note("BUTTONKOREKSI " + name.Name()); }
     void BUTTONHAPUS(Symbol name) { Note("BUTTONHAPUS " + name.Name()); }
     void BTNHAPUS(Symbol name) { Note("BTNHAPUS " + name.Name()); }
-    void LVCOPYCLIPBOARD(int id) { Note("LVCOPYCLIPBOARD"); }
+    void LVCOPYCLIPBOARD(uint32_t id) override { Note("LVCOPYCLIPBOARD"); }
 
     // The calls of one hook (by the first word of the note).
     int Count(const std::string& hook) const;

@@ -59,7 +59,7 @@ class COMMANDSDIALOG : public _DIALOGWINDOW, public ListViewDeleteProtocol {
 // The same dialog with DBTANDAHAPUS, so LVMULAIHAPUS may remove records.
 class MARKINGDIALOG : public COMMANDSDIALOG {
     DECLARE_CLASS(MARKINGDIALOG, COMMANDSDIALOG)
-    bool DBTANDAHAPUS(const Value& uAlias, const Value& uExtra);
+    bool DBTANDAHAPUS(const Value& uAlias, const Value& uExtra) override;
 };
 
 // A dialog owned by another.

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "data/tables/table_driver.h"
 #include "members/records/history_table.h"
 #include "platform/tables/work_areas.h"
 #include "report_test_fixture.h"
+#include "table_functions/table_driver.h"
 
 namespace brinsolate::testing {
 namespace {

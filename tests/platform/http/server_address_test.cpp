@@ -52,9 +52,9 @@ TEST(ServerAddress, RefusesPortsOutOfRangeAndUnknownSchemes) {
         const char* address;
         const std::string& fault;
     } cases[] = {
-        {"server.lan:70000", badPort},  {"server.lan:0", badPort},        {"server.lan:65536", badPort},
-        {"server.lan:80ab", badPort},   {"server.lan:-1", badPort},       {"http://server.lan:123456/app", badPort},
-        {"ftp://server.lan", badScheme}, {"://server.lan", badScheme},    {"httpx://server.lan:8080", badScheme},
+        {"server.lan:70000", badPort},   {"server.lan:0", badPort},    {"server.lan:65536", badPort},
+        {"server.lan:80ab", badPort},    {"server.lan:-1", badPort},   {"http://server.lan:123456/app", badPort},
+        {"ftp://server.lan", badScheme}, {"://server.lan", badScheme}, {"httpx://server.lan:8080", badScheme},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SplitServerAddress(c.address, "/a.php").fault, c.fault) << c.address;

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/error_report/error_handler.h"
 #include "core/errors/error_log.h"
 #include "core/settings/global_settings.h"
 #include "live_server.h"
@@ -18,6 +17,7 @@
 #include "session/startup/app_registry_values.h"
 #include "session/startup/server_session.h"
 #include "session/startup/web_code.h"
+#include "windows/error_report/error_handler.h"
 
 namespace brinsolate::test {
 namespace {

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "core/error_report/support_address.h"
 #include "core/settings/global_settings.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/runtime/testing/recording_services.h"
 #include "session/main_window/about_box.h"
+#include "windows/error_report/support_address.h"
 
 namespace brinsolate {
 namespace {

@@ -272,8 +272,8 @@ TEST_F(LiveServer, TricklingAnswerEndsAtTheTimeOutWhileMessagesRun) {
     const ULONGLONG elapsed = ::GetTickCount64() - start;
     ::KillTimer(nullptr, timer);
 
-    EXPECT_EQ(answer, "HTTP: Request error (Possible script php error or missing php document)\r\n/" + Scope() +
-                          page + "\r\nThe request timed out");
+    EXPECT_EQ(answer, "HTTP: Request error (Possible script php error or missing php document)\r\n/" + Scope() + page +
+                          "\r\nThe request timed out");
     EXPECT_GE(elapsed, 3000u);
     EXPECT_LT(elapsed, 15000u) << "the trickle lasts 30 s";
     EXPECT_GE(timerTicks, 10) << "the timer ran while the request waited";
@@ -360,11 +360,12 @@ protected:
         std::ifstream file("Z:" + Environment("BRI_TEST_TLS_CA"), std::ios::binary);
         const std::string der((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         ASSERT_FALSE(der.empty()) << "run under scripts/with-wine.sh";
-        const HCERTSTORE roots = ::CertOpenStore(CERT_STORE_PROV_SYSTEM_A, 0, 0, CERT_SYSTEM_STORE_CURRENT_USER, "Root");
+        const HCERTSTORE roots =
+            ::CertOpenStore(CERT_STORE_PROV_SYSTEM_A, 0, 0, CERT_SYSTEM_STORE_CURRENT_USER, "Root");
         ASSERT_NE(roots, nullptr);
         EXPECT_TRUE(::CertAddEncodedCertificateToStore(roots, X509_ASN_ENCODING,
-                                                        reinterpret_cast<const BYTE*>(der.data()), DWORD(der.size()),
-                                                        CERT_STORE_ADD_REPLACE_EXISTING, nullptr));
+                                                       reinterpret_cast<const BYTE*>(der.data()), DWORD(der.size()),
+                                                       CERT_STORE_ADD_REPLACE_EXISTING, nullptr));
         ::CertCloseStore(roots, 0);
     }
     std::string Secure(const char* endpoint) { return "https://" + Environment(endpoint) + "/" + Scope(); }

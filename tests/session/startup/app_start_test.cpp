@@ -22,6 +22,7 @@
 #include "platform/gui/testing/modal_script.h"
 #include "session/login/operator_login.h"
 #include "session/session_card_key.h"
+#include "session/startup/app_start.h"
 #include "session/startup/lock_file.h"
 #include "session/startup/server_session.h"
 #include "session/startup/start_windows.h"
@@ -123,7 +124,7 @@ TEST_F(Start, RunsTheLoginThenTheMainWindowMaximisedWithTheLockHeld) {
         EXPECT_TRUE(LockIsHeld());
     };
 
-    START();
+    START(APP_START);
 
     EXPECT_TRUE(lookedAtLogin);
     EXPECT_TRUE(lookedInLoop);
@@ -135,7 +136,7 @@ TEST_F(Start, RunsTheLoginThenTheMainWindowMaximisedWithTheLockHeld) {
 
 TEST_F(Start, ALoginThatDoesNotAnswer1OpensNoMainWindow) {
     windows.loginResult = 0;
-    START();
+    START(APP_START);
     EXPECT_EQ(windows.logins.size(), 1u);
     EXPECT_EQ(windows.mainWindows, 0);
     EXPECT_FALSE(LockIsHeld());
@@ -150,7 +151,7 @@ TEST_F(Start, TheProgramsLoginClosedEndsTheProgram) {
             return testing::ClickControl(::FindWindowA(nullptr, "User Login"), WINLOGIN::kIdClose);
         },
     });
-    START();
+    START(APP_START);
     EXPECT_TRUE(script.Finished());
     EXPECT_FALSE(LockIsHeld());
     EXPECT_EQ(seam.messageBoxes.size(), 0u);
@@ -164,7 +165,7 @@ TEST_F(Start, AWorkstationFolderThatCannotBeMadeIsRetriedUntilTheOperatorSaysNo)
         << "a file in the folder's place";
     seam.AnswerMessageBoxes({IDOK, IDYES, IDOK, IDNO});
 
-    START();
+    START(APP_START);
     ::DeleteFileA(workstation.c_str());
 
     EXPECT_TRUE(windows.logins.empty()) << "the program went on without its folder";

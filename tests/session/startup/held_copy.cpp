@@ -10,6 +10,7 @@
 #include "platform/runtime/program_end.h"
 #include "platform/runtime/win32/os_exception_hook.h"
 #include "platform/runtime/win32/windows_services.h"
+#include "session/startup/app_start.h"
 #include "session/startup/start_windows.h"
 #include "windows/app/start.h"
 
@@ -41,6 +42,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     brinsolate::InstallOsExceptionHook();
     brinsolate::HeldWindows windows;
     brinsolate::InstallStartWindows(&windows);
-    brinsolate::START();
+    brinsolate::START(brinsolate::APP_START);
     brinsolate::EndProgram(0);
 }

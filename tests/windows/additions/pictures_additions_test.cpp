@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "additions_dialogs.h"
-#include "choices/colors/named_brush.h"
-#include "choices/pictures/global_image_list.h"
+#include "graphics/colors/named_brush.h"
+#include "graphics/pictures/global_image_list.h"
 #include "platform/gui/brush.h"
 #include "platform/gui/lists/list_view.h"
 #include "platform/gui/lists/tree_view.h"

@@ -3,8 +3,8 @@
 // One sample per library, asked through objects only.
 #include <gtest/gtest.h>
 
-#include "choices/pictures/framework_bitmap_object.h"
 #include "core/objects/value_range.h"
+#include "graphics/pictures/framework_bitmap_object.h"
 #include "platform/gui/controls/check_box.h"
 #include "platform/gui/dialog_window.h"
 #include "platform/report/rp3_runtime.h"

@@ -18,7 +18,7 @@ std::string Lower(std::string text) {
 
 TEST(Start, SetsTheNamesAndEmptiesThePickResults) {
     LVMULTISELECTSET(Array{Value(4)});
-    START();
+    START([](_APP&) {});
     EXPECT_EQ(LANGUAGEGET(), 2);
     EXPECT_EQ(APPLICATIONNAMEGET(), "BRINSOLATE");
     EXPECT_EQ(APPRELEASEGET(), " Build 2024.04.04");

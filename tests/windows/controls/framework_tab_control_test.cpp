@@ -2,7 +2,7 @@
 // every new tab, the open book on the tab that code selects away from.
 #include <gtest/gtest.h>
 
-#include "choices/pictures/global_image_list.h"
+#include "graphics/pictures/global_image_list.h"
 #include "platform/gui/dialog_window.h"
 #include "windows/controls/framework_tab_control.h"
 

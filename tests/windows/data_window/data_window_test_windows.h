@@ -73,6 +73,7 @@ class BROWSEWINDOW : public _DATAWINDOW {
 // A data-window browse dialog, whose list keeps edit and delete as they are.
 class _DWDATABROWSER : public CUSTOMERWINDOW, public BrowseWindow {
     DECLARE_CLASS(_DWDATABROWSER, CUSTOMERWINDOW)
+    bool GETDATA(bool) override { return true; }
 };
 
 }  // namespace brinsolate::test

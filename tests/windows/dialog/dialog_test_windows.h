@@ -49,7 +49,7 @@ class FakeCheckBox : public CONTROL, public LockableChoice, public MouseOverHook
     std::vector<std::string> hover;
 };
 
-class BASEDIALOG : public _DIALOGWINDOW {
+class BASEDIALOG : public _DIALOGWINDOW, public DialogCloseHook {
     DECLARE_CLASS(BASEDIALOG, _DIALOGWINDOW)
     // PREINIT, INIT from `resource`, the controls, POSTINIT.
     bool Create(const WindowOwner& owner, const char* resource, bool modal);
@@ -59,7 +59,7 @@ class BASEDIALOG : public _DIALOGWINDOW {
     void STEPONE() { log.push_back("STEPONE"); }
     void STEPTWO() { log.push_back("STEPTWO"); }
     void CHECKSYSMENUEXTRA3() { log.push_back("CHECKSYSMENUEXTRA3"); }
-    void CLOSEWINDOW(BASEDIALOG* closing) { log.push_back("CLOSEWINDOW " + closing->ClassName()); }
+    void CLOSEWINDOW(WINDOW* closing) override { log.push_back("CLOSEWINDOW " + closing->ClassName()); }
     void EVENT_CHECKBOX(int nControlID) override { log.push_back("EVENT_CHECKBOX " + std::to_string(nControlID)); }
     void EVENT_RADIOBUTTON(int nControlID) override {
         log.push_back("EVENT_RADIOBUTTON " + std::to_string(nControlID));

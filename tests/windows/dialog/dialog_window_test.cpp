@@ -12,6 +12,7 @@
 #include "platform/gui/testing/modal_script.h"
 #include "platform/runtime/testing/recording_services.h"
 #include "platform/win32/handles.h"
+#include "windows/window_base/unbound_buttons.h"
 
 namespace brinsolate::test {
 namespace {
@@ -57,6 +58,20 @@ TEST(DialogBase, ModalShowSwitchesExactlyTheOwnersPushButtons) {
     EXPECT_FALSE(owner.buttonA->inactiveLook);
     EXPECT_FALSE(owner.buttonB->inactiveLook);
     EXPECT_EQ(owner.log.back(), "CLOSEWINDOW BASEDIALOG") << "the owner hears of the close";
+}
+
+// The debug check of POSTINIT: a named push button whose name is no method
+// of its dialog is listed; an unnamed one, other controls and a button with
+// a method are not.
+TEST(DialogBase, ListsTheNamedButtonsThatCallNoMethod) {
+    BASEDIALOG dialog;
+    ASSERT_TRUE(dialog.Create(nullptr, "BaseDialog", false));
+    ASSERT_TRUE(dialog.buttonA && dialog.buttonB);
+    const std::vector<CONTROL*> controls{dialog.editA, dialog.buttonA, dialog.buttonB, dialog.check};
+    EXPECT_EQ(UnboundButtonNames(dialog, controls), std::vector<Symbol>{"BUTTONA"_sym});
+    dialog.buttonA->NAMESYM("STEPONE"_sym);
+    dialog.buttonB->NAMESYM("NOSUCHSTEP"_sym);
+    EXPECT_EQ(UnboundButtonNames(dialog, controls), std::vector<Symbol>{"NOSUCHSTEP"_sym});
 }
 
 // Pixels of a system colour inside a button's frame, painted afresh.

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "choices/pictures/framework_bitmap_object.h"
+#include "graphics/pictures/framework_bitmap_object.h"
 #include "platform/gui/testing/memory_canvas.h"
 #include "windows/dialog/dialog_window.h"
 

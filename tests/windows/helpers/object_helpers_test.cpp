@@ -4,19 +4,18 @@
 #include <memory>
 #include <string>
 
+#include "core/objects/should_destroy.h"
 #include "windows/helpers/main_info_line.h"
-#include "windows/helpers/should_destroy.h"
 
 namespace brinsolate {
 namespace {
 
-class HELD : public VOBJECT {
+class HELD : public VOBJECT, public Destroyable {
     DECLARE_CLASS(HELD, VOBJECT)
-    void DESTROY() { ++destroyed; }
+    void DESTROY() override { ++destroyed; }
     int destroyed = 0;
 };
 DEFINE_CLASS(HELD)
-DECLARE_METHODS(HELD, DESTROY)
 
 class STATUSLINE : public VOBJECT {
     DECLARE_CLASS(STATUSLINE, VOBJECT)

@@ -1,8 +1,8 @@
 #include "fill_windows.h"
 
-#include "data/tables/table_driver.h"
 #include "platform/gui/controls/push_button.h"
 #include "platform/runtime/value_text.h"
+#include "table_functions/table_driver.h"
 #include "window_base_test_ids.h"
 
 namespace brinsolate::test {

@@ -77,12 +77,20 @@ class FILLWINDOW : public FillRecorder<_DATAWINDOW> {
     bool Create(const WindowOwner& owner = nullptr);
 };
 
-// The browse dialogs, known to the bases by name.
+// The browse dialogs: their GETDATA(lArg) is recorded as the others'.
 class _DWBROWSER : public FILLDIALOG, public BrowseWindow {
     DECLARE_CLASS(_DWBROWSER, FILLDIALOG)
+    bool GETDATA(bool lArg) override {
+        log.Record({Value(lArg)}, info, bar);
+        return true;
+    }
 };
 class _DWDATABROWSER : public FILLWINDOW, public BrowseWindow {
     DECLARE_CLASS(_DWDATABROWSER, FILLWINDOW)
+    bool GETDATA(bool lArg) override {
+        log.Record({Value(lArg)}, info, bar);
+        return true;
+    }
 };
 
 }  // namespace brinsolate::test

@@ -98,13 +98,12 @@ TEST_F(ListUpdate, WithoutRecordNumbersTheSelectedRowIsRefreshed) {
 }
 
 // An owner that is no browse dialog but wants to hear of changes.
-class PLAINOWNER : public FILLDIALOG {
+class PLAINOWNER : public FILLDIALOG, public OwnerListUpdateHook {
     DECLARE_CLASS(PLAINOWNER, FILLDIALOG)
-    void LVUPDATEOWNERBROWSEROWNER() { ++ownerCalls; }
+    void LVUPDATEOWNERBROWSEROWNER() override { ++ownerCalls; }
     int ownerCalls = 0;
 };
 DEFINE_CLASS(PLAINOWNER)
-DECLARE_METHODS(PLAINOWNER, LVUPDATEOWNERBROWSEROWNER)
 
 TEST_F(ListUpdate, TheOwningBrowseDialogRefillsItsList) {
     _DWBROWSER browser;

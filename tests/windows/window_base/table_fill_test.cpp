@@ -2,11 +2,11 @@
 // the bar, the order and the scope, and every way the fill stops.
 #include <gtest/gtest.h>
 
-#include "data/tables/table_driver.h"
 #include "fill_windows.h"
 #include "member_table.h"
 #include "platform/gui/app.h"
 #include "platform/runtime/error.h"
+#include "table_functions/table_driver.h"
 #include "window_base_test_ids.h"
 #include "windows/window_base/table_fill.h"
 

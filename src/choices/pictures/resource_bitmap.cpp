@@ -1,7 +1,0 @@
-#include "choices/pictures/resource_bitmap.h"
-
-namespace brinsolate {
-
-DEFINE_CLASS(_BITMAP)
-
-}  // namespace brinsolate

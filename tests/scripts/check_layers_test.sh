@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# check_layers_test.sh ROOT: scripts/check-layers.sh against a small tree of
+# three layers, one include per case, and against this repository as it is
+# and with one include that breaks a pair of layers.
+set -uo pipefail
+root=$1
+script=$root/scripts/check-layers.sh
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# A tree of the layers low (tier 1), mid (2) and high (3) in which
+# src/mid/part/file.cpp holds the one include given.
+make_tree() {  # include line
+    rm -rf "$work/tree"
+    mkdir -p "$work/tree/cmake" "$work/tree/src/low" "$work/tree/src/mid/part" "$work/tree/src/high"
+    printf 'low 1 low\nmid 2 mid\nhigh 3 high\n' >"$work/tree/cmake/layers.txt"
+    touch "$work/tree/src/low/low.h" "$work/tree/src/mid/mid.h" "$work/tree/src/mid/part/part.h" "$work/tree/src/high/high.h"
+    printf '%s\n' "$1" >"$work/tree/src/mid/part/file.cpp"
+}
+
+expect() {  # pass|fail, include line
+    make_tree "$2"
+    if bash "$script" "$work/tree" >"$work/out" 2>&1; then got=pass; else got=fail; fi
+    if [ "$got" != "$1" ]; then
+        echo "FAILED: $2: expected $1, got $got"; cat "$work/out"
+        failures=$((failures + 1))
+    fi
+}
+
+expect pass '#include "low/low.h"'
+expect pass '#include <low/low.h>'
+expect pass '#include "part.h"'
+expect pass '#include "../mid.h"'
+expect pass '#include "./../../low/low.h"'
+expect pass '#include <vector>'
+expect pass '#include "high.h"'  # no such file beside it or below src/
+expect fail '#include "high/high.h"'
+expect fail '#include <high/high.h>'
+expect fail '  #  include <high/high.h>'
+expect fail '#include "../../high/high.h"'
+expect fail '#include "../../high/high.h" // a "quoted" note'
+
+# An unplaced file fails too.
+make_tree '#include "low/low.h"'
+mkdir -p "$work/tree/src/elsewhere" && touch "$work/tree/src/elsewhere/loose.cpp"
+if bash "$script" "$work/tree" >/dev/null 2>&1; then
+    echo "FAILED: a file in no layer passed"; failures=$((failures + 1))
+fi
+
+# The repository passes; the edits including the calculator of the utility
+# windows (the two layers shared a tier and included each other) fails.
+mkdir -p "$work/repo"
+cp -r "$root/src" "$root/cmake" "$work/repo/"
+if ! bash "$script" "$work/repo" >"$work/out" 2>&1; then
+    echo "FAILED: the repository breaks its layers:"; cat "$work/out"; failures=$((failures + 1))
+fi
+echo '#include <utility/calculator/calculator_window.h>' >>"$work/repo/src/edits/single_line/single_line_edit.cpp"
+if bash "$script" "$work/repo" >"$work/out" 2>&1 ||
+    ! grep -q 'single_line_edit.cpp:[0-9]*: edits (tier [0-9]*) includes utility/calculator/calculator_window.h of utility' "$work/out"; then
+    echo "FAILED: the edits including a utility window passed:"; cat "$work/out"; failures=$((failures + 1))
+fi
+
+[ $failures -eq 0 ] && echo "check-layers: all cases as expected"
+[ $failures -eq 0 ]
