@@ -8,6 +8,9 @@
 #   BRI_TEST_SERVER    its address, 127.0.0.1:PORT
 #   BRI_TEST_WEBCODE, BRI_TEST_USER, BRI_TEST_PASSWORD  the demo web code and operator
 #   BRI_TEST_SERVER_DATA  the folder of its databases (one SQLite file per scope)
+#   BRI_TEST_TLS_SERVER   the same server behind TLS, localhost:PORT, with a
+#                         certificate signed by BRI_TEST_TLS_CA (a DER file)
+#   BRI_TEST_TLS_UNTRUSTED  the same behind TLS with a self-signed certificate
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -21,6 +24,7 @@ export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
 display=""
 xvfb_pid=""
 cleanup() {
+  "$root/tests/server/stop.sh" "$session/tls"
   "$root/tests/server/stop.sh" "$session/server"
   wineserver -k >/dev/null 2>&1 || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" >/dev/null 2>&1 || true
@@ -44,7 +48,10 @@ BRI_TEST_SERVER=$(BRI_SERVER_FAULTS=1 "$root/tests/server/start.sh" "$session/se
 demo() { php -r 'echo parse_ini_file($argv[1])[$argv[2]];' "$root/tests/server/demo.ini" "$1"; }
 BRI_TEST_WEBCODE=$(demo webcode) BRI_TEST_USER=$(demo operator_user) BRI_TEST_PASSWORD=$(demo operator_password)
 BRI_TEST_SERVER_DATA="$session/server/data"
+read -r BRI_TEST_TLS_SERVER BRI_TEST_TLS_UNTRUSTED < <("$root/tests/server/start-tls.sh" "$session/tls" "$BRI_TEST_SERVER")
+BRI_TEST_TLS_CA="$session/tls/ca.der"
 export BRI_TEST_SERVER BRI_TEST_WEBCODE BRI_TEST_USER BRI_TEST_PASSWORD BRI_TEST_SERVER_DATA
+export BRI_TEST_TLS_SERVER BRI_TEST_TLS_UNTRUSTED BRI_TEST_TLS_CA
 
 mkdir -p "$WINEPREFIX"
 # The server outlives this line; its own messages (for example the object list

@@ -4,9 +4,9 @@
 
 namespace brinsolate::bench {
 
-// One page of the server-paged member list: 50,000 rows, about 10 MB.
+// One page of the server-paged member list: 50,000 rows, 13.4 MB.
 const std::string& LargeMemberPage();
-// A login answer of about 2 KB.
+// A login answer of 1.9 KB.
 const std::string& LoginAnswer();
 
 }  // namespace brinsolate::bench

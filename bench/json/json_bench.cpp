@@ -1,22 +1,51 @@
 // Reading and writing the server's texts with our reader and writer and with
-// two well-known libraries, on the same inputs in one run; closes with our
-// best times against RapidJSON's (reading) and nlohmann's (writing).
+// two well-known libraries, on the same inputs in one run. Every case first
+// checks that its library read (or, read back, wrote) the same document as
+// RapidJSON reads from the input. The run closes with our best times against
+// RapidJSON's reader and writer (and nlohmann's writer), then the peak memory
+// of a whole process that builds, reads and writes the page with each.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
+#include <cstdio>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "../peer_ratio.h"
 #include "bench_texts.h"
 #include "core/json/json_parser.h"
+#include "peak_memory.h"
+#include "tree_digest.h"
 
 namespace brinsolate::bench {
 namespace {
 
-// Argument 0: the 10 MB member page; 1: the 2 KB login answer.
+// Argument 0: the member page; 1: the login answer.
 const std::string& Input(const benchmark::State& state) {
     return state.range(0) == 0 ? LargeMemberPage() : LoginAnswer();
+}
+
+// What RapidJSON reads from `text`: the document every case must agree with.
+TreeDigest ReadByRapidJSON(const std::string& text) {
+    rapidjson::Document document;
+    document.Parse(text.data(), text.size());
+    return document.HasParseError() ? TreeDigest{} : DigestOf(document);
+}
+
+const TreeDigest& Expected(const benchmark::State& state) {
+    static const TreeDigest page = ReadByRapidJSON(LargeMemberPage());
+    static const TreeDigest answer = ReadByRapidJSON(LoginAnswer());
+    return state.range(0) == 0 ? page : answer;
+}
+
+// Skips the case when `digest` is not the input's document.
+bool Agrees(benchmark::State& state, const TreeDigest& digest, const char* what) {
+    if (digest.values > 0 && digest.SameAs(Expected(state))) return true;
+    state.SkipWithError(what);
+    return false;
 }
 
 // Runs `once` untimed a few times first, so that every library works in the
@@ -34,6 +63,9 @@ void Measure(benchmark::State& state, Once once) {
 
 void Read_Brinsolate(benchmark::State& state) {
     const std::string& text = Input(state);
+    JSONPARSER checked;
+    checked.LOADFROMSTRING(text);
+    if (!Agrees(state, checked.ROOTJSON() ? DigestOf(*checked.ROOTJSON()) : TreeDigest{}, "our tree differs")) return;
     Measure(state, [&] {
         JSONPARSER parser;
         if (!parser.LOADFROMSTRING(text)) state.SkipWithError(parser.CERRMSG.c_str());
@@ -55,6 +87,7 @@ void Read_RapidJSON(benchmark::State& state) {
 
 void Read_Nlohmann(benchmark::State& state) {
     const std::string& text = Input(state);
+    if (!Agrees(state, ReadByRapidJSON(nlohmann::json::parse(text).dump()), "nlohmann's tree differs")) return;
     Measure(state, [&] {
         auto document = nlohmann::json::parse(text);
         benchmark::DoNotOptimize(document);
@@ -65,6 +98,7 @@ void Read_Nlohmann(benchmark::State& state) {
 void Write_Brinsolate(benchmark::State& state) {
     JSONPARSER parser;
     parser.LOADFROMSTRING(Input(state));
+    if (!Agrees(state, ReadByRapidJSON(parser.SAVETOSTRING(false)), "our text differs")) return;
     Measure(state, [&] {
         const std::string text = parser.SAVETOSTRING(false);
         benchmark::DoNotOptimize(text.data());
@@ -72,8 +106,31 @@ void Write_Brinsolate(benchmark::State& state) {
     });
 }
 
+// Into RapidJSON's own string buffer, as its users write.
+std::size_t WriteByRapidJSON(const rapidjson::Document& document, rapidjson::StringBuffer& buffer) {
+    buffer.Clear();
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    document.Accept(writer);
+    return buffer.GetSize();
+}
+
+void Write_RapidJSON(benchmark::State& state) {
+    rapidjson::Document document;
+    document.Parse(Input(state).data(), Input(state).size());
+    rapidjson::StringBuffer buffer;
+    WriteByRapidJSON(document, buffer);
+    if (!Agrees(state, ReadByRapidJSON(buffer.GetString()), "RapidJSON's text differs")) return;
+    Measure(state, [&] {
+        rapidjson::StringBuffer text;
+        const std::size_t size = WriteByRapidJSON(document, text);
+        benchmark::DoNotOptimize(text.GetString());
+        return size;
+    });
+}
+
 void Write_Nlohmann(benchmark::State& state) {
     const auto document = nlohmann::json::parse(Input(state));
+    if (!Agrees(state, ReadByRapidJSON(document.dump()), "nlohmann's text differs")) return;
     Measure(state, [&] {
         const std::string text = document.dump();
         benchmark::DoNotOptimize(text.data());
@@ -86,13 +143,62 @@ BENCHMARK(Read_Brinsolate)->Apply(Inputs);
 BENCHMARK(Read_RapidJSON)->Apply(Inputs);
 BENCHMARK(Read_Nlohmann)->Apply(Inputs);
 BENCHMARK(Write_Brinsolate)->Apply(Inputs);
+BENCHMARK(Write_RapidJSON)->Apply(Inputs);
 BENCHMARK(Write_Nlohmann)->Apply(Inputs);
+
+// A whole process's work on the page, for its peak memory: the page built,
+// then read and written by one library ("ours", "rapidjson"), or neither
+// ("text": what the page itself costs).
+int BuildReadAndWriteThePage(const char* library) {
+    const std::string& page = LargeMemberPage();
+    if (std::strcmp(library, "ours") == 0) {
+        JSONPARSER parser;
+        if (!parser.LOADFROMSTRING(page)) return 1;
+        return parser.SAVETOSTRING(false).empty() ? 1 : 0;
+    }
+    if (std::strcmp(library, "rapidjson") == 0) {
+        rapidjson::Document document;
+        document.Parse(page.data(), page.size());
+        rapidjson::StringBuffer buffer;
+        return document.HasParseError() || WriteByRapidJSON(document, buffer) == 0 ? 1 : 0;
+    }
+    return page.empty() ? 1 : 0;
+}
+
+void PrintPeakMemory() {
+    const long text = PeakOfChildRun("--peak=text");
+    const long ours = PeakOfChildRun("--peak=ours");
+    const long peer = PeakOfChildRun("--peak=rapidjson");
+    if (text < 0 || ours < 0 || peer < 0) {
+        std::printf("peak memory: a process could not be measured\n");
+        return;
+    }
+    std::printf(
+        "peak memory of a process that builds, reads and writes the page: ours %.1f MiB, RapidJSON %.1f MiB; "
+        "ratio %.2f (the page text alone: %.1f MiB; above it %.2f)\n",
+        ours / 1024.0, peer / 1024.0, double(ours) / double(peer), text / 1024.0,
+        double(ours - text) / double(peer - text));
+}
+
+std::string SizeText(std::size_t bytes) {
+    char text[32];
+    if (bytes >= 1 << 20) std::snprintf(text, sizeof text, "%.1f MB", bytes / double(1 << 20));
+    else std::snprintf(text, sizeof text, "%.1f KB", bytes / 1024.0);
+    return text;
+}
 
 }  // namespace
 }  // namespace brinsolate::bench
 
-// Repeats every case five times unless told otherwise; the ratios compare the best runs.
+// Repeats every case five times unless told otherwise; the ratios compare
+// the best runs. "--peak=LIBRARY" is the child run of the memory figure.
 int main(int argc, char** argv) {
+    using namespace brinsolate::bench;
+    if (argc == 2 && std::strncmp(argv[1], "--peak=", 7) == 0) {
+        const int result = BuildReadAndWriteThePage(argv[1] + 7);
+        std::printf("%ld\n", OwnPeakKiB());
+        return result;
+    }
     // The heap keeps what it was given, as in a long-running client. Left to
     // itself glibc gives freed memory back to the system until the first
     // large block is freed, and then keeps it: a library's figure would
@@ -104,12 +210,17 @@ int main(int argc, char** argv) {
     args.insert(args.begin() + 1, repetitions.data());
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
-    brinsolate::bench::PeerRatioReporter reporter;
+    PeerRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    reporter.PrintRatio("read the 10 MB page", "Read_Brinsolate/0", "Read_RapidJSON/0");
-    reporter.PrintRatio("read the 2 KB answer", "Read_Brinsolate/1", "Read_RapidJSON/1");
-    reporter.PrintRatio("write the 10 MB page", "Write_Brinsolate/0", "Write_Nlohmann/0");
-    reporter.PrintRatio("write the 2 KB answer", "Write_Brinsolate/1", "Write_Nlohmann/1");
+    const std::string page = "the " + SizeText(LargeMemberPage().size()) + " page";
+    const std::string answer = "the " + SizeText(LoginAnswer().size()) + " answer";
+    reporter.PrintRatio(("read " + page).c_str(), "Read_Brinsolate/0", "Read_RapidJSON/0");
+    reporter.PrintRatio(("read " + answer).c_str(), "Read_Brinsolate/1", "Read_RapidJSON/1");
+    reporter.PrintRatio(("write " + page).c_str(), "Write_Brinsolate/0", "Write_RapidJSON/0");
+    reporter.PrintRatio(("write " + answer).c_str(), "Write_Brinsolate/1", "Write_RapidJSON/1");
+    reporter.PrintRatio(("write " + page).c_str(), "Write_Brinsolate/0", "Write_Nlohmann/0");
+    reporter.PrintRatio(("write " + answer).c_str(), "Write_Brinsolate/1", "Write_Nlohmann/1");
+    PrintPeakMemory();
     return 0;
 }

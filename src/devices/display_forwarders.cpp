@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "devices/display_text.h"
 #include "devices/port_display.h"
 
 namespace brinsolate {
@@ -90,12 +91,14 @@ bool ISPOSTDISPLAYSHOWCHANGE() { return Configured() && Configured()->ISSHOWCHAN
 void PORTDISPLAYWRITELINE(const std::string& text, bool rightAligned) {
     if (!Configured()) return;
     const std::size_t width = PORTDISPLAYTOTALKOLOM();
-    if (text.size() >= width) {
-        PORTDISPLAYWRITETEXT(text.substr(0, width));
+    // Fitted as it will be shown, so the padding still fills the line.
+    const std::string shown = DisplayableText(text);
+    if (shown.size() >= width) {
+        PORTDISPLAYWRITETEXT(shown.substr(0, width));
         return;
     }
-    const std::string padding(width - text.size(), ' ');
-    PORTDISPLAYWRITETEXT(rightAligned ? padding + text : text + padding);
+    const std::string padding(width - shown.size(), ' ');
+    PORTDISPLAYWRITETEXT(rightAligned ? padding + shown : shown + padding);
 }
 
 }  // namespace brinsolate

@@ -4,6 +4,7 @@
 
 #include "core/helpers/string_helpers.h"
 #include "core/settings/global_settings.h"
+#include "devices/display_text.h"
 #include "platform/runtime/text_case.h"
 
 namespace brinsolate {
@@ -25,11 +26,16 @@ void PORTDISPLAY::WRITEEX(const Value& value) {
 }
 
 void PORTDISPLAY::WRITETEXT(const std::string& text) {
-    std::string shown = text;
+    std::string shown = DisplayableText(text);
     if (ISCALCULATOR()) {
         if (shown.size() > WTOTALKOLOM || !ISALLDIGIT(shown)) return;
         shown.insert(0, WTOTALKOLOM - shown.size(), ' ');
     }
+    if (shown.size() > WTOTALKOLOM) shown.resize(WTOTALKOLOM);
+    WriteFramedText(shown);
+}
+
+void PORTDISPLAY::WriteFramedText(const std::string& shown) {
     WRITEEX(Value(CCOMDISPTEXTPRE + shown + CCOMDISPTEXTPOST));
 }
 
@@ -62,7 +68,12 @@ void PORTDISPLAY::MESSOFF() { RotationOn = false; }
 void PORTDISPLAY::MESSDEFAULT() {
     CLEAR();
     if (WDISPMESSTIPE == 1) {
-        WRITETEXT(CCOMDISPMESSPRE + "...POWERED BY: " + UpperText(APPLICATIONNAMEGET()) + "..." + CCOMDISPMESSPOST);
+        // A calculator display shows digits only.
+        if (ISCALCULATOR()) return;
+        // The message codes frame the text as codes; the message may be
+        // longer than a line (a display may scroll it), so it is not cut.
+        const std::string message = "...POWERED BY: " + UpperText(APPLICATIONNAMEGET()) + "...";
+        WriteFramedText(CCOMDISPMESSPRE + DisplayableText(message) + CCOMDISPMESSPOST);
         return;
     }
     // Form 2: the two lines go to the display's stored-message layer, which

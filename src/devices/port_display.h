@@ -1,7 +1,7 @@
 // The customer pole display: geometry, cursor-position and welcome-message
 // forms and 14 command codes (raw byte strings) that adapt it to the
-// display's command set. Everything is written to the port as raw bytes;
-// nothing is read back and nothing is reported.
+// display's command set. Codes are written to the port as raw bytes, texts
+// without control bytes; nothing is read back and nothing is reported.
 #pragma once
 
 #include <cstdint>
@@ -23,8 +23,9 @@ class PORTDISPLAY : public _PORTCONTROL {
     // Sends a string unchanged when there is a port; anything else is ignored.
     void WRITEEX(const Value& value);
     void WRITECOMMAND(const std::string& command) { WRITEEX(Value(command)); }
-    // Frames the text with the text codes; a calculator display takes only
-    // digits that fit, right-aligned.
+    // Frames the text with the text codes. The text is data: its control
+    // bytes are dropped and it is cut to the width; a calculator display
+    // takes only digits that fit, right-aligned.
     void WRITETEXT(const std::string& text);
     void CLEAR() { WRITECOMMAND(CCOMCLEAR); }
     void HIDECURSOR() { WRITECOMMAND(CCOMHIDECURSOR); }
@@ -85,6 +86,8 @@ class PORTDISPLAY : public _PORTCONTROL {
     static uint16_t RotationStep;
 
 private:
+    // The text codes around `shown`, in one write.
+    void WriteFramedText(const std::string& shown);
     void WriteCodeIfSet(const std::string& code) {
         if (!Value(code).Empty()) WRITECOMMAND(code);
     }

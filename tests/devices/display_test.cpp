@@ -37,13 +37,28 @@ TEST_F(DisplayOnLinkedPort, OpeningSendsTheStartUpCodesAndStartsTheRotation) {
     EXPECT_EQ(PORTDISPLAY::RotationStep, 0);
 }
 
-TEST_F(DisplayOnLinkedPort, TextIsFramedByTheTextCodes) {
+// The text is data: a text from the server must not reset or clear the
+// display, nor run past its line; the codes around it stay as they are.
+TEST_F(DisplayOnLinkedPort, TextIsFramedByTheTextCodesWithoutControlBytesAndCut) {
     display.CCOMDISPTEXTPRE = "\x1B\x51\x41";
     display.CCOMDISPTEXTPOST = "\x0D";
     Open();
-    const std::string thirty(30, 'A');
-    display.WRITETEXT(thirty);  // no cutting at this level
-    EXPECT_EQ(peer.Received(), "\x1B\x51\x41" + thirty + "\x0D");
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"TOKO MAJU", "TOKO MAJU"},
+        {"\x1B@TOKO\x0C MAJU\x7F\r\n", "@TOKO MAJU"},
+        {std::string("\x00\x1F", 2), ""},
+        {"Caf\xE9 \x80\xFF", "Caf\xE9 \x80\xFF"},
+        {std::string(30, 'A'), std::string(20, 'A')},
+        {"\x1B" + std::string(20, 'B') + "C", std::string(20, 'B')},
+    };
+    for (const auto& c : cases) {
+        display.WRITETEXT(c.text);
+        EXPECT_EQ(peer.Received(), "\x1B\x51\x41" + c.shown + "\x0D") << c.text;
+    }
 }
 
 TEST_F(DisplayOnLinkedPort, CalculatorDisplayTakesOnlyDigitsThatFit) {
@@ -58,6 +73,7 @@ TEST_F(DisplayOnLinkedPort, CalculatorDisplayTakesOnlyDigitsThatFit) {
     const Case cases[] = {
         {"123", "<     123>"}, {"", "<        >"}, {"12345678", "<12345678>"},
         {"123456789", ""},     {"12.5", ""},       {"12a", ""},
+        {"\x1B" "12", "<      12>"},
     };
     for (const auto& c : cases) {
         display.WRITETEXT(c.text);
@@ -116,7 +132,7 @@ TEST_F(DisplayOnLinkedPort, ShowCodesAreSentOnlyWhenSet) {
 
 TEST_F(DisplayOnLinkedPort, WelcomeMessageForms) {
     APPLICATIONNAMESET("Brinsolate");
-    LICENSETOSET("Toko Maju");
+    LICENSETOSET("Toko\x1B@ Maju\x0C");  // the company text comes from the server
     display.CCOMDISPTEXTPRE = "<";
     display.CCOMDISPTEXTPOST = ">";
     display.CCOMDISPMESSPRE = "{";
@@ -131,7 +147,12 @@ TEST_F(DisplayOnLinkedPort, WelcomeMessageForms) {
 
     display.WDISPMESSTIPE = 2;
     display.MESSDEFAULT();
-    EXPECT_EQ(peer.Received(), "\x0C@11<WELCOME TO...>@21<TOKO MAJU>{\x0C}");
+    EXPECT_EQ(peer.Received(), "\x0C@11<WELCOME TO...>@21<TOKO@ MAJU>{\x0C}");
+
+    display.WDISPMESSTIPE = 1;
+    display.WTOTALKOLOM = 12;
+    display.MESSDEFAULT();
+    EXPECT_EQ(peer.Received(), "\x0C") << "a calculator display shows no words";
 }
 
 TEST(DisplayWithoutPort, SendsNothing) {
@@ -196,6 +217,7 @@ TEST_F(GlobalDisplay, WriteLineFitsTheWidth) {
         {"TOP UP...", true, "<           TOP UP...>"},
         {std::string(25, 'x'), true, "<" + std::string(20, 'x') + ">"},
         {std::string(20, 'y'), false, "<" + std::string(20, 'y') + ">"},
+        {"\x1B@W001\x0C", false, "<@W001" + std::string(15, ' ') + ">"},  // fitted without its control bytes
     };
     for (const auto& c : cases) {
         PORTDISPLAYWRITELINE(c.text, c.right);

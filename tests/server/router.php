@@ -52,6 +52,17 @@ function play_fault(string $page): void
             bri_undefined_function();
         case 'drop':    // the connection closes without any answer
             posix_kill(getmypid(), SIGKILL);
+        case 'trickle': // a status line at once, then one byte every 0.2 s for "arg" seconds
+            header('Content-Type: text/plain');
+            $end = microtime(true) + (float)$fault['arg'];
+            while (microtime(true) < $end && !connection_aborted()) {
+                echo '.';
+                flush();
+                usleep(200000);
+            }
+            exit;
+        case 'big':     // an answer of "arg" bytes
+            answer_text(str_repeat('x', (int)$fault['arg']));
         case 'lost':    // the page does its work, then the connection closes before its answer
             ob_start();
             register_shutdown_function(fn() => posix_kill(getmypid(), SIGKILL));

@@ -126,6 +126,13 @@ TEST(CalculatorWindow, KeySequencesTypedIntoTheCalculatorOfAnAmount) {
         {"7", 'I', "7", "", 7},
         {"5+3", 'I', "3", "5", 8},
         {"5+3", 'X', "3", "5", 42},
+        // The edit takes the result as its picture shows it, and refuses
+        // one it cannot show.
+        {"10/3=", 'I', "3,333333", "10 / 3", 3.33},
+        {"2000000000", 'I', "2.000.000.000", "", 42},
+        // After a division by zero Ins writes nothing and the error stays.
+        {"8/0I", 'X', "### DIVIDE ERROR ###", "", 42},
+        {"8/0=I", 'X', "### DIVIDE ERROR ###", "", 42},
     };
     for (const auto& c : cases) {
         const Worked worked = WorkCalculator(c.keys, c.close);

@@ -122,16 +122,18 @@ void _SINGLELINEEDIT::CopyNumber() const {
     VOCLIPBOARDCOPY(first == std::string::npos ? std::string() : text.substr(first));
 }
 
-// The clipboard's number, cut to as many characters as the edit holds; a
-// text without a number, and a negative one where negatives are not
-// allowed, are refused with a beep and change nothing.
+// The clipboard's number as a whole, never a part of it: a text without a
+// digit, a negative number where negatives are not allowed and a number the
+// picture cannot show are refused with a beep and change nothing; decimals
+// beyond the picture's are rounded.
 void _SINGLELINEEDIT::PasteNumber() {
     const std::string clipboard = VOCLIPBOARDGET();  // "1" + the text, "0" without text
     if (clipboard.size() <= 1) return;
-    std::string number = VOUNTRANSVALUE(clipboard.substr(1), std::string(1, DecimalSeparator()));
-    if (number.size() > Width()) number.resize(Width());
+    const std::string number = VOUNTRANSVALUE(clipboard.substr(1), std::string(1, DecimalSeparator()));
     const Value value = VOVAL(number);
-    if (std::ranges::none_of(number, [](char c) { return c >= '0' && c <= '9'; }) ||
+    // A number beyond any float reads as 0: it is too large for any picture.
+    const bool beyondFloat = value == Value(0) && number.find_first_of("123456789") != std::string::npos;
+    if (std::ranges::none_of(number, [](char c) { return c >= '0' && c <= '9'; }) || beyondFloat ||
         (value < Value(0) && !allowMinus_)) {
         SimpleBeep();
         return;

@@ -42,6 +42,7 @@ Value _SINGLELINEEDIT::VALUE() const {
 }
 
 void _SINGLELINEEDIT::VALUE(const Value& x) {
+    if (RefusedByPicture(x)) return;  // nor do the sign flags change
     if (!keysDefined_ && x.IsDate()) {
         OVERWRITE(2);
         PICTURE("99/99/9999");

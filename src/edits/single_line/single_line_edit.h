@@ -45,8 +45,9 @@ class _SINGLELINEEDIT : public SINGLELINEEDIT,
     // --- Value ---------------------------------------------------------------
     // The platform's value; a text without its leading blanks.
     Value VALUE() const override;
-    // The first date gives the edit the picture "99/99/9999" in overwrite
-    // mode; a number sets ALLOWMINUS and MINUS to its sign; CHECKVALUE
+    // A number the picture cannot show is refused with a beep and changes
+    // nothing. The first date gives the edit the picture "99/99/9999" in
+    // overwrite mode; a number sets ALLOWMINUS and MINUS to its sign; CHECKVALUE
     // follows; the first value of all defines the key list for its type;
     // a value that is not empty is remembered for F4.
     void VALUE(const Value& x) override;

@@ -57,6 +57,10 @@ std::string TooLargeText(int rows, std::size_t columns) {
            std::to_string(xls::kMaxColumns) + " columns) !";
 }
 
+std::string ReplaceQuestion(const std::string& file) {
+    return file + " already exists.\r\nDo you want to replace it?";
+}
+
 }  // namespace
 
 void _LISTVIEW::EXPORT2XLS() {
@@ -69,12 +73,18 @@ void _LISTVIEW::EXPORT2XLS() {
         return;
     }
 
+    // The dialog asks before a chosen file is replaced.
     SAVEASDIALOG dialog(OWNER(), "LVExport.xls");
-    dialog.SETSTYLE(OFN_NONETWORKBUTTON | OFN_ENABLESIZING, true);
+    dialog.SETSTYLE(OFN_NONETWORKBUTTON | OFN_ENABLESIZING | OFN_OVERWRITEPROMPT, true);
+    dialog.SetDefaultExtension("xls");
     dialog.CAPTION("Isikan nama file Excel");
     dialog.SHOW();
-    std::string file = dialog.FILENAME();
-    if (file.empty()) return;
+    const std::string chosen = dialog.FILENAME();
+    if (chosen.empty()) return;
+    // The workbook's name may differ from the chosen one ("x.txt" writes
+    // "x.xls"): a file the dialog did not ask about is asked about here.
+    const std::string file = XlsExportFileName(chosen);
+    if (file != chosen && VOFILE(file) && !BOXASK(OWNER(), ReplaceQuestion(file), 2)) return;
 
     bool done = false;
     std::string failure;
@@ -84,7 +94,6 @@ void _LISTVIEW::EXPORT2XLS() {
         progress.INIT(OWNER());
         progress.ODCINFO1->CAPTION("Export To XLS/Excel file ...");
         progress.SHOW();
-        file = XlsExportFileName(file);
         if (VOFILE(file)) VOFERASE(OWNER(), file);
         if (!VOFILE(file) && VOFCOPY(OWNER(), ProgramFolder() + kTemplateFile, file, false, false)) {
             xls::Rows sheet;

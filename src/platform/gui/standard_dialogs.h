@@ -25,6 +25,8 @@ class STANDARDFILEDIALOG : public VOBJECT {
     void CAPTION(std::string caption) { request_.caption = std::move(caption); }
     // Sets (or clears) OFN_* flags.
     void SETSTYLE(uint32_t flags, bool on = true);
+    // The extension (without the dot) added to a name typed without one.
+    void SetDefaultExtension(std::string extension) { request_.defaultExtension = std::move(extension); }
     // The filters as {description, pattern}; `selected` is 1-based.
     void SETFILTER(std::vector<std::pair<std::string, std::string>> filters, uint32_t selected = 1);
     // TRUE when the user chose a file.

@@ -1,7 +1,10 @@
 #include "platform/http/chttp.h"
 
 #include "platform/gui/app.h"
+#include "platform/http/pumped_call.h"
+#include "platform/http/request_exchange.h"
 #include "platform/http/server_address.h"
+#include "platform/http/wininet_error_text.h"
 #include "platform/win32/wininet_functions.h"
 
 namespace brinsolate {
@@ -14,8 +17,10 @@ constexpr DWORD kRequestFlags = 0x84400000;
 // The application's loop, once, over what is queued now.
 void RunQueuedMessages() { ApplicationExec(1); }
 
-std::string StepError(std::string_view step, std::string_view path) {
-    return "HTTP: " + std::string(step) + "\r\n" + std::string(path) + "\r\n" + HTTPLASTERRORTEXT();
+constexpr std::string_view kRequestError = "Request error (Possible script php error or missing php document)";
+
+std::string StepError(std::string_view step, std::string_view path, DWORD error = ::GetLastError()) {
+    return "HTTP: " + std::string(step) + "\r\n" + std::string(path) + "\r\n" + HttpErrorText(error);
 }
 
 // Marks the session busy for the length of one request.
@@ -47,6 +52,7 @@ std::string CHTTP::Request(const char* verb, std::string_view address, std::stri
                            const std::string_view* headers) {
     if (running_) return std::string(kBusyText);
     const ServerAddress server = SplitServerAddress(address, fullPath);
+    if (!server.fault.empty()) return "HTTP: " + server.fault;
     if (server.host.empty()) return std::string(kNoAddressText);
     RunningRequest running(running_);
 
@@ -56,8 +62,11 @@ std::string CHTTP::Request(const char* verb, std::string_view address, std::stri
     if (!connection_) return "HTTP: Connect error";
 
     const std::string& path = server.path;
+    // A secure request checks the server's certificate; no flag here lets an
+    // untrusted or mismatched one pass.
+    const DWORD flags = kRequestFlags | (server.secure ? INTERNET_FLAG_SECURE : 0);
     request_.reset(
-        WinInet().openRequest(connection_.get(), verb, path.c_str(), "HTTP/1.0", nullptr, nullptr, kRequestFlags, 0));
+        WinInet().openRequest(connection_.get(), verb, path.c_str(), "HTTP/1.0", nullptr, nullptr, flags, 0));
     if (!request_) return StepError("OpenRequest error", path);
 
     if (headers && !headers->empty()) {
@@ -72,15 +81,20 @@ std::string CHTTP::Request(const char* verb, std::string_view address, std::stri
     }
 
     SetRequestTimeouts();
-    std::string answer;
-    const BOOL sent = WinInet().sendRequest(request_.get(), nullptr, 0, const_cast<char*>(body.data()),
-                                            static_cast<DWORD>(body.size()));
-    // A connection closed without a status line, or a body that cannot be
-    // read to its end, is no answer either.
-    if (!sent || !HasStatus() || !GETRESPONSE(answer))
-        answer = StepError("Request error (Possible script php error or missing php document)", path);
+    // The request's whole time is the session's time-out: a server that
+    // trickles its answer byte by byte ends in time too.
+    RequestExchange exchange;
+    const HINTERNET request = request_.get();
+    const bool inTime = CallWhilePumping([&] { exchange = SendAndRead(request, body, kMaxAnswerSize); }, pump_,
+                                         Timeout(), [this] { CLOSEREQUEST(); });
     CLOSEREQUEST();
-    return answer;
+    if (!inTime) return StepError(kRequestError, path, ERROR_INTERNET_TIMEOUT);
+    switch (exchange.outcome) {
+        case RequestExchange::Outcome::Answered: return std::move(exchange.answer);
+        case RequestExchange::Outcome::TooLarge: return "HTTP: Answer too large\r\n" + path;
+        case RequestExchange::Outcome::Failed: break;
+    }
+    return StepError(kRequestError, path, exchange.error);
 }
 
 // The connection is kept while host and port stay the same.
@@ -99,27 +113,6 @@ void CHTTP::SetRequestTimeouts() {
         WinInet().setOption(request_.get(), option, &timeout, sizeof timeout);
 }
 
-// Any status will do: a server's error page is an answer like any other.
-bool CHTTP::HasStatus() {
-    DWORD status = 0;
-    DWORD size = sizeof status;
-    if (!WinInet().queryInfo(request_.get(), HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr))
-        return false;
-    if (status == 0) ::SetLastError(ERROR_INTERNET_CONNECTION_RESET);
-    return status != 0;
-}
-
-bool CHTTP::GETRESPONSE(std::string& answer) {
-    answer.clear();
-    char buffer[8192];
-    for (;;) {
-        DWORD read = 0;
-        if (!WinInet().readFile(request_.get(), buffer, sizeof buffer, &read)) return false;
-        if (read == 0) return true;
-        answer.append(buffer, read);
-    }
-}
-
 void CHTTP::CLOSEREQUEST() { request_.reset(); }
 
 // A request running meanwhile (this came from its message pump) finds no
@@ -136,12 +129,14 @@ void CHTTP::AXIT() {
     CSESSION::AXIT();
 }
 
-std::string HTTPLASTERRORTEXT() {
-    const DWORD code = ::GetLastError();
+std::string HTTPLASTERRORTEXT() { return HttpErrorText(::GetLastError()); }
+
+std::string HttpErrorText(DWORD code) {
     LocalMemory text;  // FormatMessage allocates it
     const DWORD length = ::FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM, nullptr, code, 0,
                                           reinterpret_cast<char*>(text.put()), 0, nullptr);
-    return length && text ? std::string(static_cast<const char*>(text.get()), length) : std::string();
+    if (length && text) return std::string(static_cast<const char*>(text.get()), length);
+    return std::string(WinInetErrorText(code));
 }
 
 DEFINE_CLASS(CHTTP)

@@ -4,15 +4,17 @@
 // taken apart (server_address.h), the connection to that host and port is
 // made once and kept, and the request is sent as HTTP/1.0 without cache. Any
 // failing step answers a text that begins with "HTTP: " in place of the
-// answer; the HTTP status is not examined, so a server's error page arrives
-// as its text.
+// answer, and so does an answer larger than kMaxAnswerSize; the HTTP status
+// is not examined, so a server's error page arrives as its text.
 //
-// The request runs on the GUI thread and lets pending window messages run
-// while it connects and sends. A request started from such a message while
-// another is running is refused: a second click on Save must not post a
-// second booking.
+// The caller waits for the answer, but the windows do not: the network half
+// runs on a thread of its own while pending window messages run, and the
+// whole request ends within the session's time-out. A request started from
+// such a message while another is running is refused: a second click on Save
+// must not post a second booking.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -42,16 +44,19 @@ class CHTTP : public CSESSION {
     // TRUE from the start of a request until its answer is in.
     bool IsRequestRunning() const { return running_; }
 
-    // How a request lets pending window messages run; by default one
-    // queue-only pass of the application's loop (ApplicationExec(1)).
+    // How a request lets pending window messages run, each time some arrive;
+    // by default one queue-only pass of the application's loop
+    // (ApplicationExec(1)).
     void SetMessagePump(std::function<void()> pump) { pump_ = std::move(pump); }
 
     static constexpr std::string_view kBusyText = "HTTP: Request refused, another request is still running";
     static constexpr std::string_view kNoAddressText = "HTTP: No server address";
 
+    // The largest answer taken: more than any page of the server sends, and
+    // far below what the 32-bit program can hold.
+    static constexpr std::size_t kMaxAnswerSize = 4 * 1024 * 1024;
+
 protected:
-    // The body of the current request, read to its end; FALSE when reading failed.
-    bool GETRESPONSE(std::string& answer);
     void CLOSEREQUEST();
 
 private:
@@ -59,7 +64,6 @@ private:
                         const std::string_view* headers);
     void Connect(const std::string& host, uint16_t port);
     void SetRequestTimeouts();
-    bool HasStatus();
 
     // Members go in reverse order: the request before its connection.
     WinInetHandle connection_;
@@ -70,8 +74,10 @@ private:
     std::function<void()> pump_;
 };
 
-// The system's text for the calling thread's last error code (empty for
-// WinINet's own error numbers, whose texts are not in the system table).
+// The system's text for the calling thread's last error code; for WinINet's
+// own error numbers, whose texts are not in the system table, the program's.
 std::string HTTPLASTERRORTEXT();
+// The same for a given error code.
+std::string HttpErrorText(DWORD code);
 
 }  // namespace brinsolate

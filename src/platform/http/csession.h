@@ -21,8 +21,9 @@ class CSESSION : public VOBJECT {
     // a direct connection) and applies the time-outs; TRUE when it is open.
     bool OPEN(DWORD flags = 0);
 
-    // Connect, send and receive time-out in milliseconds, so that a server
-    // that does not answer ends in an error instead of a frozen window.
+    // Connect, send and receive time-out in milliseconds, and the longest a
+    // whole request may take (CHTTP), so that a server that does not answer,
+    // or answers too slowly, ends in an error instead of a waiting counter.
     void SetTimeout(DWORD milliseconds);
 
     // Releases the internet handle; a later request opens a new one.

@@ -2,38 +2,60 @@
 
 #include <cctype>
 
-#include "platform/runtime/national_format.h"
-
 namespace brinsolate {
 
 namespace {
 
-bool StartsWithHttpScheme(std::string_view address) {
-    constexpr std::string_view kScheme = "HTTP://";
-    if (address.size() < kScheme.size()) return false;
-    for (std::size_t i = 0; i < kScheme.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(address[i])) != kScheme[i]) return false;
+constexpr std::string_view kSchemeMark = "://";
+constexpr const char* kUnknownScheme = "The server address may only begin with http:// or https://";
+constexpr const char* kBadPort = "The port of the server address must be a number from 1 to 65535";
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
+}
+
+// The port's digits as a number, or 0 when they are none or out of range.
+uint16_t PortNumber(std::string_view digits) {
+    if (digits.empty() || digits.size() > 5) return 0;
+    uint32_t port = 0;
+    for (const char c : digits) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
+        port = port * 10 + uint32_t(c - '0');
+    }
+    return port <= 65535 ? uint16_t(port) : 0;
 }
 
 }  // namespace
 
 ServerAddress SplitServerAddress(std::string_view address, std::string_view path) {
-    if (StartsWithHttpScheme(address)) address.remove_prefix(7);
-
     ServerAddress result;
+    // A scheme stands before the first "/" only: "host/a://b" has the path "/a://b".
+    if (const auto mark = address.find(kSchemeMark); mark != std::string_view::npos && mark < address.find('/')) {
+        const std::string_view scheme = address.substr(0, mark);
+        result.secure = SameLetters(scheme, "https");
+        if (!result.secure && !SameLetters(scheme, "http")) result.fault = kUnknownScheme;
+        address.remove_prefix(mark + kSchemeMark.size());
+    }
+    result.port = result.secure ? 443 : 80;
     result.path = std::string(path);
     if (const auto slash = address.find('/'); slash != std::string_view::npos) {
         result.path = std::string(address.substr(slash)) + result.path;
         address = address.substr(0, slash);
     }
     if (const auto colon = address.find(':'); colon != std::string_view::npos) {
-        // The port is read as the runtime reads a number, kept to 16 bits.
-        result.port = static_cast<uint16_t>(TextToNumber(address.substr(colon + 1), '.').AsDword());
+        const std::string_view digits = address.substr(colon + 1);
+        result.port = digits.empty() ? 0 : PortNumber(digits);
+        if (!digits.empty() && result.port == 0 && result.fault.empty()) result.fault = kBadPort;
         address = address.substr(0, colon);
     }
     result.host = std::string(address);
     return result;
 }
+
+std::string ServerAddressFault(std::string_view address) { return SplitServerAddress(address, "").fault; }
 
 }  // namespace brinsolate

@@ -1,10 +1,11 @@
-// Taking the configured server address apart into host, port and path.
+// Taking the configured server address apart into scheme, host, port and path.
 //
 // The address is what the operator typed: a host, optionally ":" and a port,
-// optionally "/" and a path prefix, optionally preceded by "http://" (any
-// case). "HTTP://host:8080/app" with the page "/_getcode.php" gives the host
-// "host", the port 8080 and the path "/app/_getcode.php". Without a port the
-// port is 80; "host:" gives 0, which WinINet takes as the service's default.
+// optionally "/" and a path prefix, optionally preceded by "http://" or
+// "https://" (any case). "HTTPS://host:8443/app" with the page "/_getcode.php"
+// gives a secure connection to the host "host" on port 8443 and the path
+// "/app/_getcode.php". Without a port the port is 80 (443 for https); "host:"
+// gives 0, which WinINet takes as the scheme's default.
 #pragma once
 
 #include <cstdint>
@@ -16,9 +17,15 @@ namespace brinsolate {
 struct ServerAddress {
     std::string host;
     uint16_t port = 80;
-    std::string path;  // the path prefix of the address + the page's path
+    bool secure = false;  // "https://": TLS, the server's certificate checked
+    std::string path;     // the path prefix of the address + the page's path
+    std::string fault;    // why the address cannot be used; empty when it can
 };
 
 ServerAddress SplitServerAddress(std::string_view address, std::string_view path);
+
+// Why `address` cannot be used (an unknown scheme, a port outside 1 to
+// 65535); empty when it can. An empty address passes: it is no server yet.
+std::string ServerAddressFault(std::string_view address);
 
 }  // namespace brinsolate

@@ -8,7 +8,6 @@
 #include "edits/single_line/single_line_edit.h"
 #include "platform/gui/controls/check_box.h"
 #include "session/login/login_steps.h"
-#include "session/login/login_texts.h"
 #include "session/server/answer_kind.h"
 #include "session/startup/app_registry_values.h"
 #include "session/startup/server_session.h"
@@ -38,6 +37,8 @@ void WINLOGIN2::POSTINIT(const Value& uArg1, const Value& uArg2) {
 }
 
 void WINLOGIN2::BUTTONOK() {
+    const std::optional<std::string> address = TakeServerAddress(this, *address_);
+    if (!address) return;
     const std::optional<LoginWebCode> webCode = TakeWebCode(this, retypeWebCode_->CHECKED());
     if (!webCode) return;
     WINTUNGGU wait;
@@ -45,7 +46,7 @@ void WINLOGIN2::BUTTONOK() {
 
     QZHTTP& session = Session();
     session.IKODECABANG = APPREGGETINT("KodeCabang", 0);
-    session.CSERVER = TrimBlanks(address_->TEXTVALUE());
+    session.CSERVER = *address;
     session.CCRYPTCODE = webCode->code;
 
     const bool loggedIn = LogIn(*webCode);

@@ -1,14 +1,28 @@
 #include "session/login/login_steps.h"
 
+#include "core/boxes/message_boxes.h"
 #include "core/json/json_object.h"
 #include "core/settings/global_settings.h"
+#include "edits/single_line/single_line_edit.h"
 #include "platform/gui/controls/check_box.h"
+#include "platform/http/server_address.h"
 #include "platform/runtime/national_format.h"
+#include "session/login/login_texts.h"
 #include "session/login/web_code_window.h"
 #include "session/server/qzhttp.h"
 #include "session/startup/web_code.h"
 
 namespace brinsolate {
+
+std::optional<std::string> TakeServerAddress(WINDOW* owner, _SINGLELINEEDIT& edit) {
+    const std::string address = TrimBlanks(edit.TEXTVALUE());
+    if (const std::string fault = ServerAddressFault(address); !fault.empty()) {
+        BOXERROR(owner, fault);
+        edit.SETFOCUS();
+        return std::nullopt;
+    }
+    return address;
+}
 
 std::optional<LoginWebCode> TakeWebCode(WINDOW* owner, bool retype) {
     const StoredWebCode stored = ReadWebCode();

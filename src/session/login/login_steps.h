@@ -13,6 +13,7 @@ class JSONOBJECT;
 class QZHTTP;
 class WINDOW;
 class _CHECKBOX;
+class _SINGLELINEEDIT;
 class CHECKBOX;
 
 // The web code of one login. A secret: never logged or shown.
@@ -22,6 +23,11 @@ struct LoginWebCode {
     // clear by an older installation.
     bool store = false;
 };
+
+// The server address typed in `edit`, without its outer blanks, when the
+// transport can use it; else an error box owned by `owner` says why, the
+// focus goes to the edit, and nothing is answered.
+std::optional<std::string> TakeServerAddress(WINDOW* owner, _SINGLELINEEDIT& edit);
 
 // The kept code, or the one typed in WINWEBCODE (owner `owner`) when none
 // is kept or `retype` is ticked. Nothing when no code is kept and the web

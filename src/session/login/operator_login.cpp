@@ -56,6 +56,8 @@ void WINLOGIN::POSTINIT(const Value& uArg1, const Value& uArg2) {
 }
 
 void WINLOGIN::BUTTONOK() {
+    const std::optional<std::string> address = TakeServerAddress(this, *address_);
+    if (!address) return;
     const std::optional<LoginWebCode> webCode = TakeWebCode(this, retypeWebCode_->CHECKED());
     if (!webCode) {
         userName_->SETFOCUS();
@@ -66,7 +68,7 @@ void WINLOGIN::BUTTONOK() {
 
     QZHTTP& session = Session();
     session.IKODECABANG = APPREGGETINT("KodeCabang", 0);
-    session.CSERVER = TrimBlanks(address_->TEXTVALUE());
+    session.CSERVER = *address;
     session.CCRYPTCODE = webCode->code;
 
     const bool loggedIn = CheckDatabase(wait) && LogIn(wait, *webCode);

@@ -35,6 +35,8 @@ public:
     const Value& Accumulator() const { return accumulator_; }
     bool EntryPending() const { return !entry_.empty(); }
     const std::string& Display() const { return display_; }
+    // TRUE while the display shows kDivideError: there is no result to give.
+    bool ShowsDivideError() const { return display_ == kDivideError; }
     const std::string& History() const { return history_; }
 
 private:

@@ -90,6 +90,7 @@ void WINCALCULATOR::HISTORYADD(const std::string& cOperator, const std::string& 
 
 void WINCALCULATOR::KEYSENDTOSLE() {
     if (state_.EntryPending()) KEYEQUAL();
+    if (state_.ShowsDivideError()) return;  // the operator reads the error; the edit keeps its value
     if (target_) target_->VALUE(state_.Accumulator());
     ENDDIALOG(1);
 }

@@ -63,7 +63,8 @@ class WINCALCULATOR : public _DIALOGWINDOW {
     // A number still being typed is evaluated first, as "=" would, so that
     // what is written is the result on the display. Then the accumulator
     // goes into the target edit (when there is one) and the dialog ends
-    // with 1.
+    // with 1; while the display shows a division by zero, nothing is
+    // written and the calculator stays open.
     void KEYSENDTOSLE();
 
     // --- The calculator (calculator_state.h) --------------------------------

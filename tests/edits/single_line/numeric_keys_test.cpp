@@ -44,9 +44,13 @@ TEST(NumericKeys, KeysTypedIntoAnAmountStartingFromFive) {
         // Cut leaves 0; paste takes the clipboard's number.
         {"999,999.99", false, nullptr, "12X", "      0,00", 0},
         {"999,999.99", false, "1.234,5", "V", "  1.234,50", 0},
-        {"999,999.99", false, "Rp 1.234.567", "V", "**********", 0},  // too large to show
-        {"999,999.99", false, "abc", "V", "      5,00", 1},           // no number: unchanged
-        {"999,999.99", false, "-7", "V", "      5,00", 1},            // no negatives here
+        {"999,999.99", false, "Rp 1.234.567", "V", "      5,00", 1},     // too large to show: refused whole
+        {"999,999,999", false, "1.500.000.000", "V", "          5", 1},  // ten digits for nine places
+        {"999,999,999", false, "999.999.999", "V", "999.999.999", 0},
+        {"999,999,999", false, "12,5", "V", "         13", 0},  // rounded to the picture's places
+        {"999,999.99", false, "0,125", "V", "      0,13", 0},
+        {"999,999.99", false, "abc", "V", "      5,00", 1},  // no number: unchanged
+        {"999,999.99", false, "-7", "V", "      5,00", 1},   // no negatives here
         {"999,999.99", true, "-7", "V", "     -7,00", 0},
     };
     RecordingServices seam;
@@ -54,6 +58,7 @@ TEST(NumericKeys, KeysTypedIntoAnAmountStartingFromFive) {
     ASSERT_TRUE(dialog.Create());
     _SINGLELINEEDIT& amount = *dialog.first;
     std::vector<std::string> shown;
+    std::vector<Value> values;
     std::vector<size_t> beeps;
     std::vector<ModalScript::Step> steps;
     for (const auto& c : cases) {
@@ -69,6 +74,7 @@ TEST(NumericKeys, KeysTypedIntoAnAmountStartingFromFive) {
         for (auto& key : KeySteps(c.keys)) steps.push_back(std::move(key));
         steps.push_back([&] {
             shown.push_back(amount.TEXTVALUE());
+            values.push_back(amount.VALUE());
             beeps.push_back(seam.beeps.size());
             return true;
         });
@@ -78,6 +84,9 @@ TEST(NumericKeys, KeysTypedIntoAnAmountStartingFromFive) {
     for (size_t i = 0; i < shown.size(); ++i) {
         EXPECT_EQ(shown[i], cases[i].shown) << cases[i].keys << " " << (cases[i].clipboard ? cases[i].clipboard : "");
         EXPECT_EQ(beeps[i], cases[i].beeps) << cases[i].keys << " " << (cases[i].clipboard ? cases[i].clipboard : "");
+        EXPECT_EQ(values[i], NumberFromPictureText(cases[i].shown, cases[i].picture))
+            << "the value is what the edit shows: " << cases[i].keys << " "
+            << (cases[i].clipboard ? cases[i].clipboard : "");
     }
 }
 
@@ -112,7 +121,7 @@ TEST(NumericKeys, CopyAndCutPutTheShownNumberOnTheClipboardAndTheWholeNumberStay
     EXPECT_EQ(afterCut, Value(0));
 }
 
-TEST(NumericKeys, PastedNumberIsCheckedAtOnceAndALongTextIsCutToTheEdit) {
+TEST(NumericKeys, PastedNumberIsCheckedAtOnceAndANumberBeyondThePictureIsRefused) {
     EDITSDIALOG dialog;
     ASSERT_TRUE(dialog.Create(false));
     _SINGLELINEEDIT& amount = *dialog.first;
@@ -124,9 +133,46 @@ TEST(NumericKeys, PastedNumberIsCheckedAtOnceAndALongTextIsCutToTheEdit) {
     EXPECT_EQ(amount.VALUE(), Value(50)) << "the range applies to a pasted number";
 
     amount.SLERANGE(nullptr);
-    VOCLIPBOARDCOPY("12" + std::string(100000, '3'));
-    ::SendMessageA(amount.HANDLE(), WM_PASTE, 0, 0);
-    EXPECT_EQ(amount.VALUE(), Value(1233333333)) << "the ten characters the picture holds";
+    const std::string tooLargeTexts[] = {"12" + std::string(100000, '3'), "1234567"};
+    for (const std::string& tooLarge : tooLargeTexts) {
+        VOCLIPBOARDCOPY(tooLarge);
+        ::SendMessageA(amount.HANDLE(), WM_PASTE, 0, 0);
+        EXPECT_EQ(amount.VALUE(), Value(50)) << tooLarge.size() << " digits: no part of them is taken";
+        EXPECT_EQ(amount.TEXTVALUE(), "     50,00");
+    }
+}
+
+// Whatever assigns a number gets what the picture shows back from VALUE;
+// a number the picture cannot show leaves the edit as it was.
+TEST(NumericKeys, AssignedNumberIsWhatThePictureShows) {
+    const struct {
+        const char* picture;
+        Value assigned;
+        const char* shown;
+        Value value;
+    } cases[] = {
+        {"999,999,999", Value::Float(100000.0 / 3, 8), "     33.333", Value(33333)},
+        {"999,999,999", Value::Float(10.0 / 3, 8), "          3", Value(3)},
+        {"999,999,999", Value::Float(2.5, 1), "          3", Value(3)},
+        {"999,999.99", Value::Float(1.005, 3), "      1,01", Value::Float(1.01, 2)},
+        {"999,999,999", Value(2000000000), "          7", Value(7)},
+        {"999,999,999", Value::Float(999998000001.0, 0), "          7", Value(7)},
+        {"999,999.99", Value(-1), "     -1,00", Value::Float(-1, 2)},
+        {"999,999", Value(-999999), "      7", Value(7)},  // no place left for the sign
+    };
+    RecordingServices seam;
+    EDITSDIALOG dialog;
+    ASSERT_TRUE(dialog.Create(false));
+    _SINGLELINEEDIT& amount = *dialog.first;
+    for (const auto& c : cases) {
+        amount.PICTURE(c.picture);
+        amount.VALUE(Value(7));
+        seam.beeps.clear();
+        amount.VALUE(c.assigned);
+        EXPECT_EQ(amount.TEXTVALUE(), c.shown) << c.picture << " " << c.assigned.AsFloat();
+        EXPECT_EQ(amount.VALUE(), c.value) << c.picture << " " << c.assigned.AsFloat();
+        EXPECT_EQ(seam.beeps.size(), c.value == Value(7) ? 1u : 0u) << c.picture << " " << c.assigned.AsFloat();
+    }
 }
 
 TEST(NumericKeys, ReadOnlyNumberTakesNoKeys) {

@@ -69,8 +69,9 @@ TEST_F(ExcelExport, WritesTheShownColumnsAsTextsAndOpensTheWorkbook) {
     ASSERT_EQ(seam.saveDialogs.size(), 1u);
     EXPECT_EQ(seam.saveDialogs[0].fileName, "LVExport.xls");
     EXPECT_EQ(seam.saveDialogs[0].caption, "Isikan nama file Excel");
-    EXPECT_EQ(seam.saveDialogs[0].flags & (OFN_NONETWORKBUTTON | OFN_ENABLESIZING),
-              uint32_t(OFN_NONETWORKBUTTON | OFN_ENABLESIZING));
+    EXPECT_EQ(seam.saveDialogs[0].flags & (OFN_NONETWORKBUTTON | OFN_ENABLESIZING | OFN_OVERWRITEPROMPT),
+              uint32_t(OFN_NONETWORKBUTTON | OFN_ENABLESIZING | OFN_OVERWRITEPROMPT));
+    EXPECT_EQ(seam.saveDialogs[0].defaultExtension, "xls");
     const std::string file = Target("lvexport.xls");
     ASSERT_EQ(seam.messageBoxes.size(), 1u);
     EXPECT_EQ(seam.messageBoxes[0].caption, "Berhasil...");
@@ -96,7 +97,8 @@ TEST_F(ExcelExport, WritesTheShownColumnsAsTextsAndOpensTheWorkbook) {
     }
 }
 
-TEST_F(ExcelExport, ReplacesAnOldFileWithoutAQuestion) {
+// The dialog itself asked before "old.xls" was chosen: no second question.
+TEST_F(ExcelExport, ReplacesTheChosenFileWithoutASecondQuestion) {
     AddRows();
     std::ofstream(Target("old.xls")) << "old contents";
     seam.ChooseFile(Target("old.xls"));
@@ -104,6 +106,29 @@ TEST_F(ExcelExport, ReplacesAnOldFileWithoutAQuestion) {
     ASSERT_EQ(seam.messageBoxes.size(), 1u);
     EXPECT_EQ(seam.messageBoxes[0].caption, "Berhasil...");
     EXPECT_GT(fs::file_size(Target("old.xls")), 4096u);
+}
+
+// "x.txt" chosen writes "x.xls", which the dialog did not ask about.
+TEST_F(ExcelExport, AsksBeforeReplacingAWorkbookOfAnotherName) {
+    AddRows();
+    std::ofstream(Target("x.xls")) << "old contents";
+    const std::string question = Target("x.xls") + " already exists.\r\nDo you want to replace it?";
+
+    seam.ChooseFile(Target("x.txt"));
+    seam.AnswerMessageBoxes({IDNO});
+    dialog.rows->EXPORT2XLS();
+    ASSERT_EQ(seam.messageBoxes.size(), 1u);
+    EXPECT_EQ(seam.messageBoxes[0].text, question);
+    EXPECT_EQ(fs::file_size(Target("x.xls")), std::string("old contents").size()) << "No keeps the old file";
+    EXPECT_TRUE(seam.shellOpens.empty());
+
+    seam.ChooseFile(Target("x.txt"));
+    seam.AnswerMessageBoxes({IDYES});
+    dialog.rows->EXPORT2XLS();
+    ASSERT_EQ(seam.messageBoxes.size(), 3u);
+    EXPECT_EQ(seam.messageBoxes[1].text, question);
+    EXPECT_EQ(seam.messageBoxes[2].caption, "Berhasil...");
+    EXPECT_GT(fs::file_size(Target("x.xls")), 4096u);
 }
 
 TEST_F(ExcelExport, AnEmptyListOrACancelDoesNothing) {

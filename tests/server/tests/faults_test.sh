@@ -19,6 +19,10 @@ fault /jsphp/getserverdatetime.php slow 2 >/dev/null
 start=$(date +%s%N)
 check_match "a slow answer still answers" "$(post /jsphp/getserverdatetime.php)" '^[0-9]{14}$'
 check "a slow answer takes its time" "$(( ($(date +%s%N) - start) / 1000000000 >= 2 ))" "1"
+fault /jsphp/getserverdatetime.php trickle 1 >/dev/null
+check_match "a trickle sends a byte at a time" "$(post /jsphp/getserverdatetime.php)" '^\.{4,6}$'
+fault /jsphp/getserverdatetime.php big 100000 >/dev/null
+check "a big answer has its size" "$(post /jsphp/getserverdatetime.php | wc -c)" "100000"
 fault /jsphp/getserverdatetime.php drop >/dev/null
 post /jsphp/getserverdatetime.php 2>/dev/null
 check "a dropped connection answers nothing (curl 52)" "$?" "52"

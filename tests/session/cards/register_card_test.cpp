@@ -28,7 +28,11 @@ TEST_F(CardWindowTest, RegisterKeysAFactoryCardOnceAndWaitsForTheNext) {
     ModalScript script({
         [&] {
             EXPECT_EQ(testing::TextOf(window.HANDLE(), W::kIdKey), kDemoCardKey);
-            EXPECT_TRUE(::GetWindowLongPtrA(::GetDlgItem(window.HANDLE(), W::kIdKey), GWL_STYLE) & ES_READONLY);
+            const HWND key = ::GetDlgItem(window.HANDLE(), W::kIdKey);
+            EXPECT_TRUE(::GetWindowLongPtrA(key, GWL_STYLE) & ES_READONLY);
+            // The card key is a secret: shown masked, as a password is.
+            EXPECT_TRUE(::GetWindowLongPtrA(key, GWL_STYLE) & ES_PASSWORD);
+            EXPECT_NE(::SendMessageA(key, EM_GETPASSWORDCHAR, 0, 0), 0);
             EXPECT_EQ(::GetFocus(), ::GetDlgItem(window.HANDLE(), W::kIdOldKey));
             return true;
         },

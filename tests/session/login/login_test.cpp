@@ -179,6 +179,29 @@ TEST_F(OperatorLogin, EveryFailureShowsOneBoxAndKeepsTheWindowOpen) {
     }
 }
 
+// A port that would wrap to another one ("70000" to 4464) is refused where
+// the address is typed, before a web code is asked or anything is sent.
+TEST_F(OperatorLogin, AnAddressWithAPortOutOfRangeIsRefusedBeforeAnythingIsSent) {
+    const std::string oldAddress = "127.0.0.1:1/old";
+    APPREGWRITESTRING("Lokasi", oldAddress);
+    WINLOGIN login;
+    ASSERT_TRUE(login.INIT(nullptr));
+    std::vector<Step> steps{[&] {
+        ::SetDlgItemTextA(login.HANDLE(), WINLOGIN::kIdAddress, "127.0.0.1:70000/x");
+        return true;
+    }};
+    for (Step& step : DemoLogin(login)) steps.push_back(std::move(step));
+    steps.push_back([&] {
+        return !seam.messageBoxes.empty() && ::GetFocus() == ::GetDlgItem(login.HANDLE(), WINLOGIN::kIdAddress);
+    });
+    steps.push_back(End(login));
+    EXPECT_EQ(RunModal(login, std::move(steps)), 0);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"The port of the server address must be a number from 1 to 65535"});
+    EXPECT_EQ(WebCodeWindow(), nullptr);
+    EXPECT_EQ(APPREGGETSTRING("Lokasi", ""), oldAddress);
+    EXPECT_EQ(Session().LIUSERID, 0);
+}
+
 TEST_F(OperatorLogin, VoucherModeAndAnInvalidBranchAreTakenFromTheAnswer) {
     ASSERT_EQ(WriteWebCode(WebCode()), 0);
     ASSERT_EQ(Settings("voucher=1&membernocode=1&useacr120=1&vouchervalue=25000"), "Ok:1");

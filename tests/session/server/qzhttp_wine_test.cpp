@@ -3,6 +3,8 @@
 // of the request frame.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -181,6 +183,68 @@ TEST_F(LiveServer, InjectedFaultsGiveTheirTexts) {
     EXPECT_TRUE(Matches(Post(session, page.c_str()), "^[0-9]{14}$"));
 }
 
+// An answer is taken up to its limit and refused beyond it.
+TEST_F(LiveServer, AnswerBeyondTheLimitIsRefused) {
+    const std::string page = "/jsphp/getserverdatetime.php";
+    const std::size_t limit = CHTTP::kMaxAnswerSize;
+    ASSERT_EQ(SwitchFault(Scope(), page, "big", std::to_string(limit)), "Ok:1");
+    EXPECT_EQ(Post(session, page.c_str()), std::string(limit, 'x'));
+    ASSERT_EQ(SwitchFault(Scope(), page, "big", std::to_string(limit + 1)), "Ok:1");
+    EXPECT_EQ(Post(session, page.c_str()), "HTTP: Answer too large\r\n/" + Scope() + page);
+}
+
+// The request error names its reason, also where the system has no text
+// for WinINet's error numbers.
+TEST_F(LiveServer, TransportFailuresSayWhy) {
+    const std::string page = "/jsphp/getserverdatetime.php";
+    session.SetTimeout(2000);
+    const struct {
+        std::string server;
+        const char* fault;  // on the page
+        const char* arg;
+        std::string failedPath;  // the code exchange fails first when the server is out of reach
+        const char* reason;
+    } cases[] = {
+        {"127.0.0.1:1/" + Scope(), "", "", "/_getcode.php", "Cannot connect to the server"},
+        {"nowhere.invalid/" + Scope(), "", "", "/_getcode.php", "The server name cannot be resolved"},
+        {testing::ScopedServer(Scope()), "slow", "5", page, "The request timed out"},
+        {testing::ScopedServer(Scope()), "drop", "", page, "The connection to the server was reset"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(SwitchFault(Scope(), page, c.fault, c.arg), "Ok:1");
+        session.CSERVER = c.server;
+        EXPECT_EQ(Post(session, page.c_str()),
+                  "HTTP: Request error (Possible script php error or missing php document)\r\n/" + Scope() +
+                      c.failedPath + "\r\n" + c.reason)
+            << c.server << " " << c.fault;
+    }
+}
+
+int timerTicks = 0;
+void CALLBACK CountTick(HWND, UINT, UINT_PTR, DWORD) { ++timerTicks; }
+
+// A server that trickles its answer byte by byte is cut off at the session's
+// time-out, and the windows' messages run while the request waits.
+TEST_F(LiveServer, TricklingAnswerEndsAtTheTimeOutWhileMessagesRun) {
+    const std::string page = "/jsphp/getserverdatetime.php";
+    ASSERT_EQ(SwitchFault(Scope(), page, "trickle", "30"), "Ok:1");
+    session.SetTimeout(3000);
+    timerTicks = 0;
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, CountTick);
+    const ULONGLONG start = ::GetTickCount64();
+    const std::string answer = Post(session, page.c_str());
+    const ULONGLONG elapsed = ::GetTickCount64() - start;
+    ::KillTimer(nullptr, timer);
+
+    EXPECT_EQ(answer, "HTTP: Request error (Possible script php error or missing php document)\r\n/" + Scope() +
+                          page + "\r\nThe request timed out");
+    EXPECT_GE(elapsed, 3000u);
+    EXPECT_LT(elapsed, 15000u) << "the trickle lasts 30 s";
+    EXPECT_GE(timerTicks, 10) << "the timer ran while the request waited";
+    ASSERT_EQ(SwitchFault(Scope(), page, ""), "Ok:1");
+    EXPECT_TRUE(Matches(Post(session, page.c_str()), "^[0-9]{14}$"));
+}
+
 TEST_F(LiveServer, FailedCodeExchangeSendsNothing) {
     Post(session, "/jsphp/pelangedit.php",
          {{"new", Value(true)}, {"id", Value(0)}, {"kode", Value("F1")}, {"nama", Value("Ann")}});
@@ -247,6 +311,49 @@ TEST_F(LiveServer, ConnectsAnewWhenThePortChanges) {
     EXPECT_EQ(Post(session, "/jsphp/getserverdatetime.php").rfind("HTTP: ", 0), 0u);
     session.CSERVER = "http://" + server + "/" + Scope();
     EXPECT_TRUE(Matches(Post(session, "/jsphp/getserverdatetime.php"), "^[0-9]{14}$"));
+}
+
+// The test server behind TLS. The test's Wine prefix trusts the test
+// certificate authority, as a counter's Windows trusts the authority that
+// signed its server's certificate; the untrusted endpoint's certificate is
+// self-signed.
+class SecureServer : public LiveServer {
+protected:
+    static void SetUpTestSuite() {
+        // Before any certificate is checked: the checks read the trusted roots once.
+        std::ifstream file("Z:" + Environment("BRI_TEST_TLS_CA"), std::ios::binary);
+        const std::string der((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(der.empty()) << "run under scripts/with-wine.sh";
+        const HCERTSTORE roots = ::CertOpenStore(CERT_STORE_PROV_SYSTEM_A, 0, 0, CERT_SYSTEM_STORE_CURRENT_USER, "Root");
+        ASSERT_NE(roots, nullptr);
+        EXPECT_TRUE(::CertAddEncodedCertificateToStore(roots, X509_ASN_ENCODING,
+                                                        reinterpret_cast<const BYTE*>(der.data()), DWORD(der.size()),
+                                                        CERT_STORE_ADD_REPLACE_EXISTING, nullptr));
+        ::CertCloseStore(roots, 0);
+    }
+    std::string Secure(const char* endpoint) { return "https://" + Environment(endpoint) + "/" + Scope(); }
+};
+
+TEST_F(SecureServer, HttpsAddressTalksThroughTls) {
+    session.CSERVER = Secure("BRI_TEST_TLS_SERVER");
+    std::string answer = Post(session, "/jsphp/getserverdatetime.php");
+    EXPECT_TRUE(Matches(answer, "^[0-9]{14}$")) << answer;
+    answer = Post(session, "/jsphp/mutasilist.php", {{"id", Value(1)}});
+    EXPECT_TRUE(Matches(answer, "^\\{\"records\":0,")) << answer;
+}
+
+TEST_F(SecureServer, UntrustedCertificateIsRefused) {
+    session.CSERVER = Secure("BRI_TEST_TLS_UNTRUSTED");
+    EXPECT_EQ(Post(session, "/jsphp/getserverdatetime.php"),
+              "HTTP: Request error (Possible script php error or missing php document)\r\n/" + Scope() +
+                  "/_getcode.php\r\nThe server's certificate is not trusted (unknown certificate authority)");
+}
+
+// A port that would wrap to another one never reaches the network.
+TEST_F(LiveServer, AddressWithAPortOutOfRangeIsRefused) {
+    session.CSERVER = Environment("BRI_TEST_SERVER") + "0000/" + Scope();
+    EXPECT_EQ(Post(session, "/jsphp/getserverdatetime.php"),
+              "HTTP: The port of the server address must be a number from 1 to 65535");
 }
 
 }  // namespace

@@ -160,4 +160,10 @@ Value NumberFromPictureText(std::string_view text, std::string_view picture) {
     return decimals > 0 ? Value::Float(read.AsFloat(), decimals) : read;
 }
 
+bool IsOverflowText(std::string_view text, std::string_view picture) {
+    for (std::size_t i = 0; i < picture.size() && i < text.size(); ++i)
+        if (IsDigitPosition(picture[i])) return text[i] == '*';
+    return false;
+}
+
 }  // namespace brinsolate

@@ -68,4 +68,8 @@ private:
 // decimals beyond 32 bits).
 Value NumberFromPictureText(std::string_view text, std::string_view picture);
 
+// TRUE when a text laid out by a numeric picture is its overflow form: the
+// number did not fit and its digit positions show "*".
+bool IsOverflowText(std::string_view text, std::string_view picture);
+
 }  // namespace brinsolate

@@ -3,6 +3,7 @@
 #include "platform/gui/clipboard.h"
 #include "platform/runtime/field_spec.h"
 #include "platform/runtime/national_format.h"
+#include "platform/runtime/services.h"
 
 namespace brinsolate {
 
@@ -24,15 +25,26 @@ Value SINGLELINEEDIT::ValueOf(const std::string& text) const {
 }
 
 // While the text still shows the value last taken, that value is answered
-// as it is: a picture may round it or show a number too large as "*".
+// as it is, without reading the text again.
 Value SINGLELINEEDIT::VALUE() const {
     const std::string text = CAPTION();
     return text == TextOf(committed_) ? committed_ : ValueOf(text);
 }
 
+bool SINGLELINEEDIT::RefusedByPicture(const Value& value) const {
+    if (!value.IsNumeric() || picture_.empty() || !IsOverflowText(FormatPicture(value, picture_), picture_))
+        return false;
+    Services().SoundBeep(0xFFFFFFFF);
+    return true;
+}
+
 void SINGLELINEEDIT::VALUE(const Value& value) {
+    if (RefusedByPicture(value)) return;
     if (value.IsNumeric() || value.IsDate() || value.IsString()) kind_ = value.Kind();
-    committed_ = value.IsNil() ? ValueOf(TextOf(value)) : value;
+    // A number is read back from its picture, so that the value is never
+    // more precise than what the user sees (33333.33 in "999,999,999" is 33333).
+    const bool readBack = value.IsNil() || (value.IsNumeric() && !picture_.empty());
+    committed_ = readBack ? ValueOf(TextOf(value)) : value;
     ShowText(TextOf(committed_));
     MODIFIED(false);
 }
@@ -55,8 +67,12 @@ void SINGLELINEEDIT::PICTURE(const std::string& picture) {
     ShowText(TextOf(committed_));
 }
 
+// A text set from outside ends what typing could take back, as WM_SETTEXT
+// empties the Windows edit's undo.
 void SINGLELINEEDIT::ShowText(const std::string& text) {
-    if (text != CAPTION()) CAPTION(text);
+    if (text == CAPTION()) return;
+    undo_.reset();
+    CAPTION(text);
 }
 
 void SINGLELINEEDIT::Commit() {
@@ -72,11 +88,12 @@ void SINGLELINEEDIT::FOCUSCHANGE(FOCUSCHANGEEVENT& e) {
     if (!e.GOTFOCUS()) Commit();
 }
 
-template <class Step>
-void SINGLELINEEDIT::Edit(const Step& step) {
+EditState SINGLELINEEDIT::CurrentState() const {
     const class SELECTION selection = SELECTION();
-    EditState state{CAPTION(), size_t(selection.START()), size_t(selection.FINISH())};
-    step(state);
+    return {CAPTION(), size_t(selection.START()), size_t(selection.FINISH())};
+}
+
+void SINGLELINEEDIT::ShowState(const EditState& state) {
     if (state.text != CAPTION()) {
         CAPTION(state.text);
         MODIFIED(true);
@@ -84,8 +101,40 @@ void SINGLELINEEDIT::Edit(const Step& step) {
     SELECTION({int(state.start), int(state.end)});
 }
 
+template <class Step>
+void SINGLELINEEDIT::Edit(const Step& step) {
+    const EditState before = CurrentState();
+    EditState state = before;
+    step(state);
+    if (state.text != before.text) undo_ = before;
+    ShowState(state);
+}
+
+// As the Windows edit does: the last change is taken back, and taking it
+// back is itself the change a second undo takes back.
+bool SINGLELINEEDIT::Undo() {
+    if (!undo_) return false;
+    const EditState now = CurrentState();
+    ShowState(*undo_);
+    undo_ = now;
+    return true;
+}
+
+namespace {
+
+bool HeldDown(int key) { return ::GetKeyState(key) < 0; }
+
+}  // namespace
+
 LRESULT SINGLELINEEDIT::DISPATCH(EVENT& e) {
     const UINT message = e.MESSAGE();
+    // Ctrl+A selects the whole text as in the newer Windows edits; the
+    // classic edit control, which the program gets, has no such key.
+    if (message == WM_KEYDOWN && e.WPARAM() == 'A' && HeldDown(VK_CONTROL) && !HeldDown(VK_SHIFT) &&
+        !HeldDown(VK_MENU)) {
+        SELECTION({0, -1});
+        return 0;
+    }
     const auto picture = Template();
     if (!picture || READONLY()) {
         // Overwrite without a picture: the typed character replaces the one after the caret.
@@ -104,7 +153,7 @@ LRESULT SINGLELINEEDIT::DISPATCH(EVENT& e) {
             if (c == '\b') Edit([&](EditState& s) { picture->EraseBack(s, overwrite); });
             else if (c == 0x16) ::SendMessageA(HANDLE(), WM_PASTE, 0, 0);  // Ctrl+V
             else if (c == 0x18) ::SendMessageA(HANDLE(), WM_CUT, 0, 0);    // Ctrl+X
-            else if (c == 0x1A) return 0;                                  // Ctrl+Z: no undo of a layout
+            else if (c == 0x1A) Undo();                                    // Ctrl+Z
             else if (static_cast<unsigned char>(c) < ' ') return EDIT::DISPATCH(e);
             else {
                 bool typed = true;
@@ -129,7 +178,9 @@ LRESULT SINGLELINEEDIT::DISPATCH(EVENT& e) {
             return 0;
         }
         case WM_UNDO:
-        case EM_UNDO: return 0;
+        case EM_UNDO: return Undo();
+        case EM_CANUNDO: return undo_.has_value();
+        case EM_EMPTYUNDOBUFFER: undo_.reset(); return 0;
         default: break;
     }
     return EDIT::DISPATCH(e);

@@ -5,7 +5,7 @@
 // ("99/99/9999", "999,999.99") and typing fills its template positions, in
 // overwrite (OVERWRITE 2) or insert (OVERWRITE 1) mode; literals stay put.
 // When the edit loses the focus the typed text is taken as the value and
-// shown laid out again.
+// shown laid out again. A number's value is always what its picture shows.
 #pragma once
 
 #include <optional>
@@ -23,7 +23,13 @@ class SINGLELINEEDIT : public EDIT {
         : EDIT(owner, id, origin, size, style) {}
 
     Value VALUE() const override;
+    // A number is taken as the picture shows it (rounded to its decimal
+    // places); one the picture cannot show is refused (RefusedByPicture).
     void VALUE(const Value& value) override;
+    // TRUE, with a beep, when `value` is a number too large for the
+    // picture (it would show as "*"): whoever assigns it leaves the edit
+    // as it was.
+    bool RefusedByPicture(const Value& value) const;
     // The text as shown, laid out by the picture.
     std::string TEXTVALUE() const override { return CAPTION(); }
     // Takes a text as the user would have typed it: read as the value's type.
@@ -73,15 +79,21 @@ private:
     int overwrite_ = 1;
     bool valueChanged_ = false;
     Value committed_;
+    std::optional<EditState> undo_;
 
     bool IsNumeric() const { return kind_ == ValueKind::LONG || kind_ == ValueKind::FLOAT; }
     std::optional<EditTemplate> Template() const;
     std::string TextOf(const Value& value) const;
     Value ValueOf(const std::string& text) const;
     void ShowText(const std::string& text);
-    // Applies one editing step to the text and selection and shows the result.
+    EditState CurrentState() const;
+    void ShowState(const EditState& state);
+    // Applies one editing step to the text and selection and shows the
+    // result; the state before it is what Ctrl+Z brings back.
     template <class Step>
     void Edit(const Step& step);
+    // Ctrl+Z, WM_UNDO and EM_UNDO: FALSE when there is nothing to take back.
+    bool Undo();
     void Commit();
 };
 

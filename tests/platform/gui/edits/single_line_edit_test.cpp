@@ -102,17 +102,23 @@ TEST_F(EditFixture, NumericPicturesLayOutTheValueAndReadItBack) {
         EXPECT_EQ(amount.VALUE(), c.value) << c.picture;
     }
 
-    // A number the picture cannot show keeps its value until the user types.
+    // A number the picture cannot show is refused: the edit keeps its value.
     amount.PICTURE("999,999");
+    amount.VALUE(Value(5));
     amount.VALUE(Value(1234567));
-    EXPECT_EQ(amount.TEXTVALUE(), "*******");
+    EXPECT_EQ(amount.TEXTVALUE(), "      5");
     amount.SETFOCUS();
     ::SetFocus(dialog.name->HANDLE());
-    EXPECT_EQ(amount.VALUE(), Value(1234567));
+    EXPECT_EQ(amount.VALUE(), Value(5));
     EXPECT_FALSE(amount.VALUECHANGED());
+    // The value is what the picture shows, rounded to its decimal places.
     amount.VALUE(Value::Float(2.555, 3));
     EXPECT_EQ(amount.TEXTVALUE(), "      3");
-    EXPECT_EQ(amount.VALUE(), Value::Float(2.555, 3)) << "not rounded by the picture";
+    EXPECT_EQ(amount.VALUE(), Value(3));
+    amount.PICTURE("999.99");
+    amount.VALUE(Value::Float(2.555, 3));
+    EXPECT_EQ(amount.TEXTVALUE(), "  2,56");
+    EXPECT_EQ(amount.VALUE(), Value::Float(2.56, 2));
 }
 
 TEST_F(EditFixture, TypingIntoANumericPictureKeepsItsLiterals) {
