@@ -65,6 +65,10 @@ if [ ! -d "$WINEPREFIX" ]; then
   mkdir -p "$WINEPREFIX"
   wineboot -i >/dev/null 2>&1
 fi
+# Wine's own fonts (Debian package fonts-wine): its caption buttons, symbols
+# and dialogs draw with Marlett, Symbol and Tahoma, which this Wine does not
+# find where the package puts them.
+cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 # Without a window manager (Xvfb) Wine manages its windows itself.
 if [ -n "$xvfb_pid" ]; then
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
