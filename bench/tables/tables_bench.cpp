@@ -116,7 +116,6 @@ struct SqliteStatement {
     ~SqliteStatement() { sqlite3_finalize(statement); }
 };
 
-
 // Makes the SQLite table of `count` rows with its index; answers whether it could.
 bool MakeSqliteTable(const std::string& path, uint32_t count) {
     std::filesystem::remove(path);
@@ -337,9 +336,21 @@ BENCHMARK(BM_SqliteAppendOneIndex)->Iterations(1)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_EngineScan)->Arg(1'000'000)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SqliteScan)->Arg(1'000'000)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EngineSeek)
-    ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_SqliteSeek)
-    ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_EngineCommitPlain)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EngineCommitWithBag)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

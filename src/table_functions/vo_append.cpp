@@ -45,9 +45,10 @@ bool VOAPPEND(VOBJECT* oOwner, bool lReleaseLocks, bool lRetry) {
     if (!FieldValueOf(*area, 1).Empty() || recno != lastRec + 1) {
         // Another program appended meanwhile: the caller would fill a record it did not count on.
         const std::string number = std::to_string(recno);
-        BOXERROR(oOwner, FailureText() + (LANGUAGEGET() == 2
-                                              ? "\r\nThe new record #" + number + " is not the next one or not blank"
-                                              : "\r\nRecord baru #" + number + " bukan record berikutnya atau tidak kosong"));
+        BOXERROR(oOwner,
+                 FailureText() + (LANGUAGEGET() == 2
+                                      ? "\r\nThe new record #" + number + " is not the next one or not blank"
+                                      : "\r\nRecord baru #" + number + " bukan record berikutnya atau tidak kosong"));
         return false;
     }
     DriverCall("Put", [&] {

@@ -57,7 +57,8 @@ bool VOGOTOP() {
 
 bool VOGOBOTTOM() {
     BRI_FRAME("VOGOBOTTOM", "Func  Database");
-    return Move("GoBottom", [](tables::WorkArea& a) { a.Skip(0), a.GoBottom(); }) || MoveFailed("VODBGoBottom()", CALLSTACKEX);
+    return Move("GoBottom", [](tables::WorkArea& a) { a.Skip(0), a.GoBottom(); }) ||
+           MoveFailed("VODBGoBottom()", CALLSTACKEX);
 }
 
 bool VOSKIP(int32_t nRecords) {

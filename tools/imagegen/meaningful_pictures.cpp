@@ -92,8 +92,8 @@ void Card(PictureCanvas& c, double left, double top, double right, double bottom
     const double r = (bottom - top) / 6;
     c.Box(left + r, top, right - r, bottom, kBlue);
     c.Box(left, top + r, right, bottom - r, kBlue);
-    for (const auto& [x, y] : {std::pair{left + r, top + r}, {right - r, top + r}, {left + r, bottom - r},
-                               {right - r, bottom - r}})
+    for (const auto& [x, y] :
+         {std::pair{left + r, top + r}, {right - r, top + r}, {left + r, bottom - r}, {right - r, bottom - r}})
         c.Disc(x, y, r, kBlue);
     const double h = bottom - top, w = right - left;
     c.Box(left, top + h * 0.18, right, top + h * 0.36, kBlack);
@@ -215,8 +215,7 @@ void Link(PictureCanvas& c) {
 }
 void New(PictureCanvas& c) {
     Page(c, 2, 2, 13, 15.5, true);
-    c.Polygon({{12.5, 0}, {13.5, 2.5}, {16, 3.5}, {13.5, 4.5}, {12.5, 7}, {11.5, 4.5}, {9, 3.5}, {11.5, 2.5}},
-              kYellow);
+    c.Polygon({{12.5, 0}, {13.5, 2.5}, {16, 3.5}, {13.5, 4.5}, {12.5, 7}, {11.5, 4.5}, {9, 3.5}, {11.5, 2.5}}, kYellow);
 }
 void Ok(PictureCanvas& c) { c.Line({{2, 8.5}, {6, 12.5}, {14, 3.5}}, 2.8, kGreen); }
 void Other(PictureCanvas& c) {
@@ -295,25 +294,60 @@ void SortDown(PictureCanvas& c) { c.Polygon({{3, 4}, {13, 4}, {8, 12}}, kGrey); 
 
 const std::map<std::string, Drawing, std::less<>>& Drawings() {
     static const std::map<std::string, Drawing, std::less<>> drawings = {
-        {"BMPADD2LIST", Add2List},     {"BMPBACKUP", Backup},          {"BMPCALCULATE", Calculator},
-        {"BMPCANCEL", Cancel},         {"BMPCLEARHISTORY", ClearHistory}, {"BMPCLOSE", Close},
-        {"BMPCURSORDOWN", CursorDown}, {"BMPDELETE", Delete},          {"BMPDOCUMENT", Document},
-        {"BMPEDIT", Edit},             {"BMPFIND", Find},              {"BMPFINDSTOP", FindStop},
-        {"BMPGLOBALENTRY", Globe},     {"BMPGONEXT", GoNext},          {"BMPGONEXT2", GoLast},
-        {"BMPGOPREVIOUS", GoPrevious}, {"BMPGOPREVIOUS2", GoFirst},    {"BMPHAPUSSLE", ClearField},
-        {"BMPHELP", Help},             {"BMPHISTORY", History},        {"BMPLINK", Link},
-        {"BMPNEW", New},               {"BMPOK", Ok},                  {"BMPOTHER", Other},
-        {"BMPPREVIEW", Preview},       {"BMPPRINT", Print},            {"BMPPRINTSETUP", PrintSetup},
-        {"BMPPROCESS", Process},       {"BMPREFRESH", Refresh},        {"BMPREPORT", Report},
-        {"BMPRESTORE", Restore},       {"BMPRETURN", Return},          {"BMPSAVE", Save},
-        {"BMPSCAN", Scan},             {"BMPSELECT", Select},          {"BMPSENDMAIL", SendMail},
-        {"BMPSTART", Start},           {"BMPUSER", User},              {"BMPZOOM", Zoom},
-        {"BMPZOOMIN", ZoomIn},         {"BMPZOOMOUT", ZoomOut},
+        {"BMPADD2LIST", Add2List},
+        {"BMPBACKUP", Backup},
+        {"BMPCALCULATE", Calculator},
+        {"BMPCANCEL", Cancel},
+        {"BMPCLEARHISTORY", ClearHistory},
+        {"BMPCLOSE", Close},
+        {"BMPCURSORDOWN", CursorDown},
+        {"BMPDELETE", Delete},
+        {"BMPDOCUMENT", Document},
+        {"BMPEDIT", Edit},
+        {"BMPFIND", Find},
+        {"BMPFINDSTOP", FindStop},
+        {"BMPGLOBALENTRY", Globe},
+        {"BMPGONEXT", GoNext},
+        {"BMPGONEXT2", GoLast},
+        {"BMPGOPREVIOUS", GoPrevious},
+        {"BMPGOPREVIOUS2", GoFirst},
+        {"BMPHAPUSSLE", ClearField},
+        {"BMPHELP", Help},
+        {"BMPHISTORY", History},
+        {"BMPLINK", Link},
+        {"BMPNEW", New},
+        {"BMPOK", Ok},
+        {"BMPOTHER", Other},
+        {"BMPPREVIEW", Preview},
+        {"BMPPRINT", Print},
+        {"BMPPRINTSETUP", PrintSetup},
+        {"BMPPROCESS", Process},
+        {"BMPREFRESH", Refresh},
+        {"BMPREPORT", Report},
+        {"BMPRESTORE", Restore},
+        {"BMPRETURN", Return},
+        {"BMPSAVE", Save},
+        {"BMPSCAN", Scan},
+        {"BMPSELECT", Select},
+        {"BMPSENDMAIL", SendMail},
+        {"BMPSTART", Start},
+        {"BMPUSER", User},
+        {"BMPZOOM", Zoom},
+        {"BMPZOOMIN", ZoomIn},
+        {"BMPZOOMOUT", ZoomOut},
         // Pictures beside the glyphs that say what they are.
-        {"CHECKED", Checked},          {"DISKETTE", Save},             {"BMPACR120", CardReader},
-        {"APP_ICON", MemberCard},      {"ICON_CANCEL", Cancel},        {"ICON_CONFIRM", Ok},
-        {"ICON_ERROR", Error},         {"ICON_PRINT", Print},          {"ICON_REPORT", Report},
-        {"ICON_SETUP", Process},       {"ICON_UP", SortUp},            {"ICON_DOWN", SortDown},
+        {"CHECKED", Checked},
+        {"DISKETTE", Save},
+        {"BMPACR120", CardReader},
+        {"APP_ICON", MemberCard},
+        {"ICON_CANCEL", Cancel},
+        {"ICON_CONFIRM", Ok},
+        {"ICON_ERROR", Error},
+        {"ICON_PRINT", Print},
+        {"ICON_REPORT", Report},
+        {"ICON_SETUP", Process},
+        {"ICON_UP", SortUp},
+        {"ICON_DOWN", SortDown},
     };
     return drawings;
 }

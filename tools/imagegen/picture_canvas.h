@@ -20,11 +20,11 @@ struct Rgba {
 
 // The 16 colours of a 4-bit Windows bitmap, in their usual order.
 namespace vga {
-inline constexpr Rgba kBlack{0, 0, 0}, kMaroon{128, 0, 0}, kGreen{0, 128, 0}, kOlive{128, 128, 0},
-    kNavy{0, 0, 128}, kPurple{128, 0, 128}, kTeal{0, 128, 128}, kSilver{192, 192, 192}, kGrey{128, 128, 128},
-    kRed{255, 0, 0}, kLime{0, 255, 0}, kYellow{255, 255, 0}, kBlue{0, 0, 255}, kMagenta{255, 0, 255},
-    kCyan{0, 255, 255}, kWhite{255, 255, 255};
-inline constexpr std::array<Rgba, 16> kAll = {kBlack, kMaroon, kGreen, kOlive, kNavy,  kPurple, kTeal, kSilver,
+inline constexpr Rgba kBlack{0, 0, 0}, kMaroon{128, 0, 0}, kGreen{0, 128, 0}, kOlive{128, 128, 0}, kNavy{0, 0, 128},
+    kPurple{128, 0, 128}, kTeal{0, 128, 128}, kSilver{192, 192, 192}, kGrey{128, 128, 128}, kRed{255, 0, 0},
+    kLime{0, 255, 0}, kYellow{255, 255, 0}, kBlue{0, 0, 255}, kMagenta{255, 0, 255}, kCyan{0, 255, 255},
+    kWhite{255, 255, 255};
+inline constexpr std::array<Rgba, 16> kAll = {kBlack, kMaroon, kGreen, kOlive,  kNavy, kPurple,  kTeal, kSilver,
                                               kGrey,  kRed,    kLime,  kYellow, kBlue, kMagenta, kCyan, kWhite};
 }  // namespace vga
 

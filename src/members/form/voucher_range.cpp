@@ -77,7 +77,11 @@ std::optional<VoucherRange> ReadVoucherRange(std::string_view startCode, std::st
         refusal = kNumberTooLarge;
         return std::nullopt;
     }
-    return VoucherRange{std::string(start->prefix), std::string(start->suffix), *first, *last, start->digits.size(),
+    return VoucherRange{std::string(start->prefix),
+                        std::string(start->suffix),
+                        *first,
+                        *last,
+                        start->digits.size(),
                         std::string(WithoutBlanksAround(endCode))};
 }
 

@@ -55,8 +55,7 @@ void PinArrowKey::Paint() {
     const SelectedObject pen(dc, outline.get());
     // A square of about half the key's smaller side, in its middle.
     const int side = std::min(area.right, area.bottom) / 2;
-    const std::vector<::POINT> points =
-        ArrowOutline(arrow_, (area.right - side) / 2, (area.bottom - side) / 2, side);
+    const std::vector<::POINT> points = ArrowOutline(arrow_, (area.right - side) / 2, (area.bottom - side) / 2, side);
     ::Polygon(dc, points.data(), int(points.size()));
 }
 

@@ -6,8 +6,8 @@ namespace brinsolate {
 
 const BookingKind& WINDEDUCT::Kind() const {
     static constexpr BookingKind kDeduct{
-        "Deduct", "DEDUCT",        4, "DEDUCT :", "Empty field Deduct !", "/jsphp/mutasikredit.php",
-        "kredit", "deduct", &CETAKDEDUCTFORM};
+        "Deduct", "DEDUCT",        4, "DEDUCT :", "Empty field Deduct !", "/jsphp/mutasikredit.php", "kredit",
+        "deduct", &CETAKDEDUCTFORM};
     return kDeduct;
 }
 

@@ -87,8 +87,7 @@ enum class LostBookingSearch { kFound, kNotThere, kCannotTell };
 // Looks for `sent`, sent at `sentAt`, among the member's bookings made since
 // then (on the server's clock) and not answered to this program before;
 // when found, `found` is the "Ok:" answer the server would have given for it.
-LostBookingSearch FindLostBooking(QZHTTP& session, const SentBooking& sent, std::uint64_t sentAt,
-                                  std::string& found) {
+LostBookingSearch FindLostBooking(QZHTTP& session, const SentBooking& sent, std::uint64_t sentAt, std::string& found) {
     const std::optional<long long> now = ServerMinutesNow(session);
     if (!now) return LostBookingSearch::kCannotTell;
     const long long sentMinutes = static_cast<long long>((::GetTickCount64() - sentAt) / 60000);
@@ -126,8 +125,10 @@ LostBookingSearch FindLostBooking(QZHTTP& session, const SentBooking& sent, std:
 // The operator's question when the history cannot tell whether the earlier booking was made.
 std::string UncheckedBookingQuestion(const SentBooking& booking) {
     const std::string operation = booking.operation;
-    return "The last " + operation + " of this member may not have been booked; check the history before booking "
-           "again\r\n\r\nBook this " + operation + " now ?";
+    return "The last " + operation +
+           " of this member may not have been booked; check the history before booking "
+           "again\r\n\r\nBook this " +
+           operation + " now ?";
 }
 
 }  // namespace

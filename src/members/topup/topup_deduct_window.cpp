@@ -172,8 +172,12 @@ void _WINTOPUPDEDUCT::BUTTONSIMPAN() {
 
 std::optional<Answer<Booking>> _WINTOPUPDEDUCT::PostBooking() {
     QZHTTP& session = Session();
-    const SentBooking sent{memberId_, Kind().operation, Kind().historyColumn, ODCTOPUP->VALUE().AsFloat(),
-                           TrimmedRemark(ODCCATATANTOPUP->CURRENTTEXT()), session.CCOMPUTER};
+    const SentBooking sent{memberId_,
+                           Kind().operation,
+                           Kind().historyColumn,
+                           ODCTOPUP->VALUE().AsFloat(),
+                           TrimmedRemark(ODCCATATANTOPUP->CURRENTTEXT()),
+                           session.CCOMPUTER};
     const BookingForm form{memberId_, ODCTIPEPEMBAYARAN->VALUE(), ODCTOPUP->VALUE(), ODCCATATANTOPUP->CURRENTTEXT(),
                            member_ ? member_->VALIDASI() : std::string()};
     return BookOnce(

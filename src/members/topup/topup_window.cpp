@@ -11,7 +11,7 @@ namespace brinsolate {
 
 const BookingKind& WINTOPUP::Kind() const {
     static constexpr BookingKind kTopUp{
-        "Top Up", "TOP UP", 2, "TOP UP :", "Empty field Top Up !", "/jsphp/mutasidebet.php", "debet",
+        "Top Up", "TOP UP",       2, "TOP UP :", "Empty field Top Up !", "/jsphp/mutasidebet.php", "debet",
         "top-up", &CETAKTOPUPFORM};
     return kTopUp;
 }

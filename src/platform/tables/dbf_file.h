@@ -56,12 +56,12 @@ private:
     bool readOnly_;
     std::FILE* file_ = nullptr;
     DbfHeader header_;
-    uint32_t onDisk_ = 0;     // records already in the file
-    std::string pending_;     // records onDisk_+1 .. recordCount
-    bool changed_ = false;    // header or end mark to be written
-    bool unflushed_ = false;  // written through the stream and not yet flushed (reads bypass it)
-    uint32_t lastRead_ = 0;     // the record read last
-    uint32_t aheadFirst_ = 0;   // records aheadFirst_ .. + ahead_.size() / length, read ahead; 0 none
+    uint32_t onDisk_ = 0;      // records already in the file
+    std::string pending_;      // records onDisk_+1 .. recordCount
+    bool changed_ = false;     // header or end mark to be written
+    bool unflushed_ = false;   // written through the stream and not yet flushed (reads bypass it)
+    uint32_t lastRead_ = 0;    // the record read last
+    uint32_t aheadFirst_ = 0;  // records aheadFirst_ .. + ahead_.size() / length, read ahead; 0 none
     std::string ahead_;
 };
 

@@ -14,7 +14,7 @@ namespace brinsolate::tables {
 
 inline constexpr uint8_t kSignatureNoMemo = 0x03;
 inline constexpr uint8_t kSignatureFptMemo = 0xF5;  // memo fields in "<table>.FPT"
-inline constexpr uint8_t kLanguageAnsi = 0x03;  // Windows ANSI, code page 1252
+inline constexpr uint8_t kLanguageAnsi = 0x03;      // Windows ANSI, code page 1252
 inline constexpr char kHeaderTerminator = 0x0D;
 inline constexpr char kEndMark = 0x1A;
 inline constexpr int kMaxCharLength = 2000;

@@ -208,8 +208,8 @@ void IndexBag::WriteFailed(int osError) const {
 
 void IndexBag::WriteInPlace(const std::string& out, size_t from) {
     std::FILE* f = OpenFile();
-    if (Seek64(f, from, SEEK_SET) != 0 || std::fwrite(out.data() + from, 1, out.size() - from, f) != out.size() - from ||
-        std::fflush(f) != 0)
+    if (Seek64(f, from, SEEK_SET) != 0 ||
+        std::fwrite(out.data() + from, 1, out.size() - from, f) != out.size() - from || std::fflush(f) != 0)
         WriteFailed(LastOsError());
     if (out.size() < onDiskBytes_.size() && Truncate64(f, out.size()) != 0) WriteFailed(LastOsError());
     // The state last: until it says in step, a kill leaves a pending bag, rebuilt from its definitions.
@@ -230,7 +230,8 @@ void IndexBag::Replace(const std::string& out) {
     if (written && closed) std::filesystem::rename(temp, path_, renamed);
     if (!written || !closed || renamed) {
         std::remove(temp.c_str());
-        throw TableError(TableErrorCode::WriteFailed, "Cannot write " + path_, path_, renamed ? OsErrorOf(renamed) : err);
+        throw TableError(TableErrorCode::WriteFailed, "Cannot write " + path_, path_,
+                         renamed ? OsErrorOf(renamed) : err);
     }
 }
 

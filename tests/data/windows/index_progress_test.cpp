@@ -60,7 +60,8 @@ public:
             windowCaption = caption;
             info1 = dynamic_cast<ProgressLine&>(*open->Info1()).CAPTION();
             info2 = dynamic_cast<ProgressLine&>(*open->Info2()).CAPTION();
-            if (auto* owner = dynamic_cast<WINDOW*>(ownerGiven)) ownerTookInput = ownerTookInput || ::IsWindowEnabled(owner->HANDLE());
+            if (auto* owner = dynamic_cast<WINDOW*>(ownerGiven))
+                ownerTookInput = ownerTookInput || ::IsWindowEnabled(owner->HANDLE());
         }
         shown_->ProcessQueuedMessages();
     }

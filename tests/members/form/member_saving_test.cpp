@@ -191,10 +191,14 @@ TEST_F(MemberSaving, ThePleaseWaitWindowIsGoneBeforeTheBoxesOfASave) {
     ASSERT_TRUE(form.INIT(nullptr));
     const auto formHandle = reinterpret_cast<uintptr_t>(form.HANDLE());
     std::vector<Step> steps{
-        SetText(form, WINMEMBER::kIdKode, "DUP-1"), SetText(form, WINMEMBER::kIdNama, "Second"), ClickSave(form),
+        SetText(form, WINMEMBER::kIdKode, "DUP-1"),
+        SetText(form, WINMEMBER::kIdNama, "Second"),
+        ClickSave(form),
         WaitUntil([&] { return seam.messageBoxes.size() == 2 && ::IsWindowEnabled(form.HANDLE()); }, "the refusal"),
-        SetText(form, WINMEMBER::kIdKode, "PIN-1"), ClickSave(form),
-        WaitUntil([&] { return TextOf(form.HANDLE(), WINMEMBER::kIdKode).empty(); }, "the form reset"), [&] {
+        SetText(form, WINMEMBER::kIdKode, "PIN-1"),
+        ClickSave(form),
+        WaitUntil([&] { return TextOf(form.HANDLE(), WINMEMBER::kIdKode).empty(); }, "the form reset"),
+        [&] {
             form.ENDDIALOG(0);
             return true;
         }};

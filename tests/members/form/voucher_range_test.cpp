@@ -82,7 +82,8 @@ TEST(VoucherRange, TextAroundTheLastNumberIsKeptOnEveryCode) {
         for (uint64_t n = range->first; n <= range->last; ++n) codes.push_back(range->Code(uint32_t(n)));
         ASSERT_EQ(codes.size(), c.count) << c.start;
         EXPECT_EQ(std::vector<std::string>(codes.begin(), codes.begin() + std::min<size_t>(3, codes.size())),
-                  c.firstCodes) << c.start;
+                  c.firstCodes)
+            << c.start;
         EXPECT_EQ(codes.back(), c.lastCode) << c.start;
         EXPECT_EQ(range->endCode, c.lastCode) << c.start;
     }

@@ -95,22 +95,31 @@ TEST(MemberId, OnlyWholeNumbersFromOneTo2Pow31Minus1AreIds) {
         const char* text;
         std::optional<std::int32_t> id;
     } texts[] = {
-        {"1", 1},           {"2147483647", 2147483647}, {"57;123456", 57}, {" 12", 12},
-        {"2147483648", {}}, {"4294967297", {}},         {"0", {}},         {"-5", {}},
-        {"", {}},           {"abc", {}},                {"99999999999999999999", {}},
+        {"1", 1},
+        {"2147483647", 2147483647},
+        {"57;123456", 57},
+        {" 12", 12},
+        {"2147483648", {}},
+        {"4294967297", {}},
+        {"0", {}},
+        {"-5", {}},
+        {"", {}},
+        {"abc", {}},
+        {"99999999999999999999", {}},
     };
     for (const auto& c : texts) EXPECT_EQ(CheckedMemberId(std::string_view(c.text)), c.id) << c.text;
     const struct {
         double number;
         std::optional<std::int32_t> id;
-    } numbers[] = {{42, 42}, {2147483647.0, 2147483647}, {2147483648.0, {}}, {4294967297.0, {}},
-                   {1.5, {}}, {0, {}},                   {-1, {}},           {1e300, {}}};
+    } numbers[] = {
+        {42, 42},   {2147483647.0, 2147483647}, {2147483648.0, {}}, {4294967297.0, {}}, {1.5, {}}, {0, {}}, {-1, {}},
+        {1e300, {}}};
     for (const auto& c : numbers) EXPECT_EQ(CheckedMemberId(c.number), c.id) << c.number;
 }
 
 TEST(MemberRecord, ARowWithoutAValidIdIsNoMember) {
-    for (const char* row : {R"({"id":4294967297,"nama":"Big"})", R"({"id":"4294967297"})", R"({"nama":"No id"})",
-                            R"({"id":null})"}) {
+    for (const char* row :
+         {R"({"id":4294967297,"nama":"Big"})", R"({"id":"4294967297"})", R"({"nama":"No id"})", R"({"id":null})"}) {
         JSONPARSER parser;
         ASSERT_TRUE(parser.LOADFROMSTRING(row)) << row;
         DBMEMBER member;

@@ -46,9 +46,13 @@ TEST_F(DamagedFilesTest, FailedFileCallsCarryTheWindowsErrorCode) {
         TableErrorCode error;
         int osError;
     } cases[] = {
-        {"a missing table", [&] { areas_.Use(PathOf("MISSING.DBF"), "", false, false); }, TableErrorCode::OpenFailed, 2},
+        {"a missing table", [&] { areas_.Use(PathOf("MISSING.DBF"), "", false, false); }, TableErrorCode::OpenFailed,
+         2},
         {"a folder", [&] { areas_.Use(PathOf("FOLDER.DBF"), "", false, false); }, TableErrorCode::OpenFailed, 5},
-        {"a table in a missing folder", [&] { areas_.Create(PathOf("NO/T.DBF"), {{"ID", 'N', 5, 0}}); },
+        {"a table in a missing folder",
+         [&] {
+             areas_.Create(PathOf("NO/T.DBF"), {{"ID", 'N', 5, 0}});
+         },
          TableErrorCode::CreateFailed, 2},
     };
     for (const auto& c : cases) {

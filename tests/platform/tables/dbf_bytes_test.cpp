@@ -132,9 +132,9 @@ TEST_F(DbfBytes, CreationRefusesImpossibleFields) {
         TableErrorCode error;
     };
     const Case cases[] = {
-        {{"NOTE", 'M', 10, 2}, TableErrorCode::DataType},    {{"TOOLONGNAME", 'C', 10, 0}, TableErrorCode::DataType},
-        {{"C", 'C', 2001, 0}, TableErrorCode::DataType},     {{"N", 'N', 20, 0}, TableErrorCode::DataType},
-        {{"D", 'D', 10, 0}, TableErrorCode::DataType},       {{"L", 'L', 2, 0}, TableErrorCode::DataType},
+        {{"NOTE", 'M', 10, 2}, TableErrorCode::DataType}, {{"TOOLONGNAME", 'C', 10, 0}, TableErrorCode::DataType},
+        {{"C", 'C', 2001, 0}, TableErrorCode::DataType},  {{"N", 'N', 20, 0}, TableErrorCode::DataType},
+        {{"D", 'D', 10, 0}, TableErrorCode::DataType},    {{"L", 'L', 2, 0}, TableErrorCode::DataType},
     };
     for (const Case& c : cases) {
         try {

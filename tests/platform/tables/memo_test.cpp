@@ -76,10 +76,11 @@ TEST_F(Memos, ADamagedOrMissingMemoFileIsAClearErrorAndChangesNothing) {
         {"no memo file", std::nullopt, TableErrorCode::OpenFailed, true},
         {"a short header", memo.substr(0, 100), TableErrorCode::CorruptTable, true},
         {"block size 0", withBytes(6, std::string(2, '\0')), TableErrorCode::CorruptTable, true},
-        {"next free block far beyond the end", withBytes(0, std::string("\x00\x10\x00\x00", 4)), TableErrorCode::CorruptTable, true},
+        {"next free block far beyond the end", withBytes(0, std::string("\x00\x10\x00\x00", 4)),
+         TableErrorCode::CorruptTable, true},
         {"cut inside the last memo", memo.substr(0, memo.size() - 100), TableErrorCode::CorruptTable, false},
-        {"a memo longer than the file", withBytes(512 + 64 + 4, std::string("\x00\x01\x00\x00", 4)), TableErrorCode::CorruptTable,
-         false},
+        {"a memo longer than the file", withBytes(512 + 64 + 4, std::string("\x00\x01\x00\x00", 4)),
+         TableErrorCode::CorruptTable, false},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(PathOf("NOTES.FPT"));

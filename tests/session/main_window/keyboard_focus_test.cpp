@@ -64,7 +64,8 @@ protected:
     }
     // The operator answers the next box themselves, on a real message box.
     void RealBoxNext() {
-        seam_.messageBoxScript.push_back([](const MessageBoxRequest& box) { return WindowsServices().ShowMessageBox(box); });
+        seam_.messageBoxScript.push_back(
+            [](const MessageBoxRequest& box) { return WindowsServices().ShowMessageBox(box); });
     }
     // TRUE while a message box is active with a button focused (ready for keys).
     static bool BoxTakesKeys() {
@@ -90,10 +91,10 @@ TEST_F(KeyboardFocus, TheOperatorWindowKeepsTheKeysAfterTheExitQuestionAndConfig
     While({testing::WaitUntil(BoxTakesKeys, "the exit question"), [] { return PressKey(VK_RETURN); },
            testing::WaitUntil([] { return !BoxTakesKeys(); }, "the exit question answered")},
           [] {
-        testing::SendKey(VK_MENU, false);
-        PressKey(VK_F4);
-        testing::SendKey(VK_MENU, true);
-    });
+              testing::SendKey(VK_MENU, false);
+              PressKey(VK_F4);
+              testing::SendKey(VK_MENU, true);
+          });
     ASSERT_EQ(seam_.messageBoxes.size(), 1u);
     EXPECT_EQ(seam_.messageBoxes[0].text, "Exit/Keluar Brinsolate ?");
     EXPECT_TRUE(main.ACTIVE());
