@@ -6,17 +6,30 @@
 
 #include "booking_fixture.h"
 #include "core/system/clipboard.h"
+#include "edits/single_line/edit_key_windows.h"
 #include "edits/single_line/single_line_edit.h"
 #include "members/reports/receipt_windows.h"
 #include "members/topup/topup_deduct_window.h"
 #include "platform/gui/testing/input_events.h"
 #include "platform/runtime/national_format.h"
 #include "printed_pages.h"
+#include "utility/edit_key_windows/install_edit_key_windows.h"
 
 namespace brinsolate::test {
 namespace {
 
-class TopUpAmountRoads : public BookingTest {};
+// The calculator behind "c" in the amount, as the start-up installs it.
+class TopUpAmountRoads : public BookingTest {
+protected:
+    void SetUp() override {
+        BookingTest::SetUp();
+        InstallEditKeyWindows();
+    }
+    void TearDown() override {
+        SetEditKeyWindows(nullptr);
+        BookingTest::TearDown();
+    }
+};
 
 // Steps that press `keys` in the calculator: digits, "/", "*", "=", and
 // "I" for Ins.
