@@ -130,9 +130,15 @@ DAY_STEP(TheOperatorAddsAPaymentTypeUsesItAndCannotDeleteIt) {
     ClickText(main, "Type of Payment");
     HWND list = App()->Window("Type of Payment");
     ASSERT_NE(list, nullptr);
-    ClickText(list, "New");
+    // The list takes no input while its first page loads: New is clicked
+    // until its editor stands in front (the editor then holds the list).
     HWND editor = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (editor = App()->Window("Type of Payment", 500)) != list && editor; }));
+    ASSERT_TRUE(WaitFor([&] {
+        editor = App()->Window("Type of Payment", 500);
+        if (editor && editor != list) return true;
+        ClickText(list, "New");
+        return false;
+    }));
     TypeInto(Child(editor, kPaymentTypeName), kDayPaymentType);
     ClickText(editor, "Save");
     const std::string question = App()->AnswerBox("Yes");
