@@ -53,13 +53,15 @@ Value RaiseMissingName(VOBJECT& self, Symbol name, uint32_t genCode, const char*
 
 Value VOBJECT::Send(Symbol name, const Args& args) {
     if (LateBoundFunction method = Class().FindMethod(name)) return method(*this, args);
-    return RaiseMissingName(*this, name, EG_NOMETHOD, "method");
+    return RaiseMissingMethod(*this, name);
 }
 
 Value VOBJECT::Access(Symbol name) {
     if (LateBoundFunction access = Class().FindAccess(name)) return access(*this, {});
     return RaiseMissingName(*this, name, EG_NOACCESS, "access");
 }
+
+Value RaiseMissingMethod(VOBJECT& self, Symbol name) { return RaiseMissingName(self, name, EG_NOMETHOD, "method"); }
 
 ObjectRef RefTo(VOBJECT* object) {
     if (!object) return nullptr;

@@ -147,6 +147,11 @@ public:
 // no object.
 ObjectRef RefTo(VOBJECT* object);
 
+// Raises the runtime error of a call to a method `self` does not have
+// (EG_NOMETHOD, as Send raises it) for a hook that is called through a type;
+// answers NIL when the error block carries on.
+Value RaiseMissingMethod(VOBJECT& self, Symbol name);
+
 // --- Conversions between Values and C++ parameter and result types ---------
 
 template <class T>

@@ -81,8 +81,7 @@ void _DATAWINDOW::MENUCOMMAND(MENUCOMMANDEVENT& oEvent) {
 
 void _DATAWINDOW::LVSHOWALLDATA(const Value& uAlias, const std::string& cOrder, FIXEDTEXT* oInfoText,
                                 PROGRESSBAR* oProgressBar, const Value& uScopeKey) {
-    const TableFillWindow target{*this, LCONTINUEPROCESS, [this] { return WINDOWENDED(); },
-                                 dynamic_cast<BrowseWindow*>(this)};
+    const TableFillWindow target{*this, LCONTINUEPROCESS, [this] { return WINDOWENDED(); }};
     FillListFromTable(target, uAlias, cOrder, oInfoText, oProgressBar, uScopeKey);
 }
 

@@ -27,7 +27,7 @@ void _DIALOGWINDOW::LVUPDATE(const Value& uAlias, bool lNew, LISTVIEWITEM* oItem
                              LISTVIEW* oListView) {
     if (!oListView) return;
     if (lNew) {
-        Send("GETDATA"_sym, {Value(), uAlias, Value(), uExtra});
+        TakeRecordIntoList(*this, Value(), uAlias, Value(), uExtra);
         oListView->ENSUREVISIBLE(oListView->ITEMCOUNT());
         return;
     }
@@ -39,10 +39,10 @@ void _DIALOGWINDOW::LVUPDATE(const Value& uAlias, bool lNew, LISTVIEWITEM* oItem
     }
     if (oItem) {
         oItem->FOCUSED(true);
-        Send("GETDATA"_sym, {Value(RefTo(oItem)), uAlias});
+        TakeRecordIntoList(*this, Value(RefTo(oItem)), uAlias);
         oListView->ENSUREVISIBLE(oItem->ITEMINDEX());
     } else {
-        Send("GETDATA"_sym, {Value(), uAlias});
+        TakeRecordIntoList(*this, Value(), uAlias);
         oListView->ENSUREVISIBLE(oListView->ITEMCOUNT());
     }
 }
@@ -56,8 +56,7 @@ void _DIALOGWINDOW::LVUPDATEOWNERBROWSER() {
 
 void _DIALOGWINDOW::LVSHOWALLDATA(const Value& uAlias, const std::string& cOrder, FIXEDTEXT* oInfoText,
                                   PROGRESSBAR* oProgressBar, const Value& uScopeKey) {
-    const TableFillWindow target{*this, LCONTINUEPROCESS, [this] { return DIALOGENDED(); },
-                                 dynamic_cast<BrowseWindow*>(this)};
+    const TableFillWindow target{*this, LCONTINUEPROCESS, [this] { return DIALOGENDED(); }};
     FillListFromTable(target, uAlias, cOrder, oInfoText, oProgressBar, uScopeKey);
 }
 

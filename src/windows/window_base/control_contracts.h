@@ -299,6 +299,16 @@ public:
     virtual ~ChoiceWindow() = default;
 };
 
+// A window whose list takes the work area's current record through its own
+// GETDATA. The arguments are the caller's: a fill hands (uAlias); LVUPDATE
+// hands (oItem, uAlias), oItem the row to refresh or NIL for a new one, and
+// uExtra fourth for a new row.
+class ListRowSource {
+public:
+    virtual ~ListRowSource() = default;
+    virtual void GETDATA(const Value& uArg1, const Value& uArg2, const Value& uArg3, const Value& uArg4) = 0;
+};
+
 // A browse dialog or browse data window: its list views keep their own
 // context menus, and its list is filled through its own GETDATA.
 class BrowseWindow {

@@ -10,6 +10,7 @@
 #include "platform/runtime/national_format.h"
 #include "table_functions/table_driver.h"
 #include "table_functions/vo_navigation.h"
+#include "windows/window_base/control_contracts.h"
 #include "table_functions/vo_open.h"
 #include "table_functions/vo_seek.h"
 #include "windows/window_base/control_contracts.h"
@@ -66,6 +67,13 @@ bool OnRecordToFill(const Value& uAlias, const Value& uScopeKey, const std::opti
 
 }  // namespace
 
+void TakeRecordIntoList(VOBJECT& window, const Value& uArg1, const Value& uArg2, const Value& uArg3,
+                        const Value& uArg4) {
+    if (auto* browser = dynamic_cast<BrowseWindow*>(&window)) browser->GETDATA(false);
+    else if (auto* source = dynamic_cast<ListRowSource*>(&window)) source->GETDATA(uArg1, uArg2, uArg3, uArg4);
+    else RaiseMissingMethod(window, "GETDATA"_sym);
+}
+
 std::string FillProgressText(uint32_t count, uint32_t total) {
     return "Proses no. : " + CountText(count) + " / " + CountText(total);
 }
@@ -86,8 +94,7 @@ void FillListFromTable(const TableFillWindow& target, const Value& uAlias, const
         ++count;
         if (oInfoText) oInfoText->CAPTION(FillProgressText(count, total));
         if (oProgressBar) oProgressBar->POSITION(FillProgressPercent(count, total));
-        if (target.browser) target.browser->GETDATA(false);
-        else target.window.Send("GETDATA"_sym, {uAlias});
+        TakeRecordIntoList(target.window, uAlias);
         InWorkArea(uAlias, [](tables::WorkArea&) { VOSKIP(1); });
     }
     if (!target.ended() && oProgressBar && total > 0 && target.continueProcess) oProgressBar->POSITION(100);

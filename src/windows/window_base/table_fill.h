@@ -11,17 +11,21 @@
 
 namespace brinsolate {
 
-class BrowseWindow;
 class FIXEDTEXT;
 class PROGRESSBAR;
 
 // What the fill needs of the window it fills for.
 struct TableFillWindow {
-    VOBJECT& window;              // its GETDATA(uAlias) takes each record (a missing one is a runtime error)
+    VOBJECT& window;              // its GETDATA takes each record (TakeRecordIntoList)
     const bool& continueProcess;  // its LCONTINUEPROCESS: a cancel clears it between records
     std::function<bool()> ended;  // the window has been ended (closed or closing)
-    BrowseWindow* browser;        // a browse dialog: GETDATA(FALSE) in place of GETDATA(uAlias)
 };
+
+// Hands the work area's current record to `window`'s GETDATA: a browse
+// dialog's GETDATA(FALSE), a ListRowSource's GETDATA with the arguments
+// given. A window with neither fails with the missing-method runtime error.
+void TakeRecordIntoList(VOBJECT& window, const Value& uArg1, const Value& uArg2 = Value(), const Value& uArg3 = Value(),
+                        const Value& uArg4 = Value());
 
 // Walks work area `uAlias` from the top in order `cOrder` ("ID" when empty
 // and the table has such a field, else the order it has), or, with a

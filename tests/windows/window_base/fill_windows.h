@@ -50,9 +50,9 @@ struct FillLog {
 // What both test windows add to their base: the recording GETDATA, a
 // cancel button's handler, and the count text and bar of the form.
 template <class Base>
-class FillRecorder : public Base {
+class FillRecorder : public Base, public ListRowSource {
 public:
-    void GETDATA(const Value& a, const Value& b, const Value& c, const Value& d) {
+    void GETDATA(const Value& a, const Value& b, const Value& c, const Value& d) override {
         log.Record({a, b, c, d}, info, bar);
     }
     void BUTTONBATAL() { this->LCONTINUEPROCESS = false; }
