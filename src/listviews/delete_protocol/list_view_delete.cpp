@@ -6,10 +6,11 @@
 #include "core/boxes/call_stack.h"
 #include "core/boxes/message_boxes.h"
 #include "core/helpers/number_helpers.h"
-#include "table_functions/vo_goto_list_view.h"
-#include "table_functions/vo_navigation.h"
 #include "listviews/list_view/owner_pointer.h"
 #include "platform/gui/app.h"
+#include "platform/gui/input_held.h"
+#include "table_functions/vo_goto_list_view.h"
+#include "table_functions/vo_navigation.h"
 #include "windows/window_base/work_area_scope.h"
 
 namespace brinsolate {
@@ -148,7 +149,7 @@ bool ListViewDeleteProtocol::MulaiHapusList(LISTVIEW& list, const Value& uAlias,
         };
         if (several) {
             // The queue runs between rows that were counted before the loop.
-            OwnerInputHeld held(Window());
+            InputHeld held(Window());
             const SelectedListRows rows = CollectSelectedRows(list, true);
             for (auto row = rows.removable.rbegin(); row != rows.removable.rend(); ++row) {
                 ApplicationExec(1);

@@ -8,6 +8,7 @@
 #include "listviews/store/column_types.h"
 #include "listviews/store/row_layout.h"
 #include "platform/gui/app.h"
+#include "platform/gui/input_held.h"
 #include "utility/busy_windows/process_window.h"
 
 namespace brinsolate {
@@ -212,7 +213,7 @@ void _LISTVIEW::DELETEALL(bool lResetSort) {
 // owner hears of every row, under a progress window. The queue runs
 // between rows; the owner's input is held meanwhile.
 void _LISTVIEW::DeleteRowByRow() {
-    OwnerInputHeld held(OWNER());
+    InputHeld held(OWNER());
     WINPROCESS progress;
     progress.INIT(OWNER());
     progress.SHOW();

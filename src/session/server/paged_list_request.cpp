@@ -1,37 +1,13 @@
 #include "session/server/paged_list_request.h"
 
 #include "core/boxes/message_boxes.h"
+#include "platform/gui/input_held.h"
 #include "session/server/page_request.h"
 #include "session/startup/server_session.h"
 #include "utility/busy_windows/process_window.h"
 #include "windows/additions/browser_http_loader.h"
 
 namespace brinsolate {
-namespace {
-
-// The window takes no input while its page loads: the request lets the
-// queue run, and a window opened from a click there (New, Edit) would wait
-// under the request, its own requests refused until it closed.
-class InputHeldWhileLoading {
-public:
-    explicit InputHeldWhileLoading(WINDOW& window)
-        : window_(window.HANDLE()), focus_(::GetFocus()), held_(window_ && ::EnableWindow(window_, FALSE) == 0) {}
-    // The focus goes back where it was: disabling the window took it away.
-    ~InputHeldWhileLoading() {
-        if (!held_) return;
-        ::EnableWindow(window_, TRUE);
-        if (focus_ && (focus_ == window_ || ::IsChild(window_, focus_)) && ::IsWindow(focus_)) ::SetFocus(focus_);
-    }
-    InputHeldWhileLoading(const InputHeldWhileLoading&) = delete;
-    InputHeldWhileLoading& operator=(const InputHeldWhileLoading&) = delete;
-
-private:
-    HWND window_;
-    HWND focus_;
-    bool held_;  // FALSE when it was disabled already (a modal window over it keeps it so)
-};
-
-}  // namespace
 
 HttpAnswer SendPagedListRequest(QZHTTP& session, const HTTPLOADDATAPARAM& param) {
     session.DATARESET();
@@ -49,7 +25,9 @@ HttpAnswer SendPagedListRequest(QZHTTP& session, const HTTPLOADDATAPARAM& param)
 std::shared_ptr<JSONOBJECT> LoadPagedList(WINDOW& window, QZHTTP& session, const HTTPLOADDATAPARAM& param) {
     HttpAnswer answer;
     {
-        InputHeldWhileLoading held(window);
+        // No input while the page loads: a window opened from a click there (New,
+        // Edit) would wait under the request, its own requests refused until it closed.
+        InputHeld held(&window);
         WINPROCESS progress;
         const bool shown = progress.INIT(&window);
         if (shown) {

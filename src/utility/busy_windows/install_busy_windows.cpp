@@ -1,10 +1,12 @@
 #include "utility/busy_windows/install_busy_windows.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/files/file_erase.h"
 #include "platform/gui/app.h"
+#include "platform/gui/input_held.h"
 #include "table_functions/index_progress_ui.h"
 #include "utility/busy_windows/message_show_window.h"
 #include "utility/busy_windows/process_window.h"
@@ -32,13 +34,12 @@ private:
 // input meanwhile: its statement must not start again under the build.
 class IndexBuildWindow : public IndexProgressWindow {
 public:
-    explicit IndexBuildWindow(WINDOW* owner) : owner_(owner && owner->HANDLE() ? owner->HANDLE() : nullptr) {
-        if (owner_) ::EnableWindow(owner_, FALSE);
+    explicit IndexBuildWindow(WINDOW* owner) : ownerHeld_(std::in_place, owner) {
         if (window_.INIT(owner)) window_.SHOW();
     }
     ~IndexBuildWindow() override {
         // The owner first, so that it takes the activation back when the window goes.
-        if (owner_) ::EnableWindow(owner_, TRUE);
+        ownerHeld_.reset();
         window_.ENDDIALOG();
     }
     void SetCaption(const std::string& text) override { window_.CAPTION(text); }
@@ -48,7 +49,7 @@ public:
     VOBJECT* Window() override { return &window_; }
 
 private:
-    HWND owner_;
+    std::optional<InputHeld> ownerHeld_;
     WINPROCESS window_;
 };
 
