@@ -71,9 +71,45 @@ bool DATAWINDOW::CHECKKEYEVENT(int nMessage, int64_t nWParam, int64_t) {
 }
 
 LRESULT DATAWINDOW::DISPATCH(EVENT& e) {
-    // Minimised, the client area is empty: the layout waits for the restore.
-    if (e.MESSAGE() == WM_SIZE && e.WPARAM() != SIZE_MINIMIZED) LayOutClient();
+    switch (e.MESSAGE()) {
+        case WM_SIZE:
+            // Minimised, the client area is empty: the layout waits for the restore.
+            if (e.WPARAM() != SIZE_MINIMIZED) LayOutClient();
+            break;
+        case WM_CANCELMODE:  // sent first to a window that a modal box or dialog disables
+            RememberFocusedControl();
+            break;
+        case WM_ACTIVATE: {
+            // Sent before the focus leaves, so the focus is still ours here.
+            if (LOWORD(e.WPARAM()) == WA_INACTIVE) {
+                RememberFocusedControl();
+                break;
+            }
+            const LRESULT result = WINDOW::DISPATCH(e);
+            HWND focus = ::GetFocus();
+            if (!HIWORD(e.WPARAM()) && (!focus || focus == HANDLE())) PassFocusToControl();
+            return result;
+        }
+        case WM_SETFOCUS: {
+            // Windows gives an activated plain window the focus itself.
+            const LRESULT result = WINDOW::DISPATCH(e);
+            PassFocusToControl();
+            return result;
+        }
+    }
     return WINDOW::DISPATCH(e);
+}
+
+void DATAWINDOW::RememberFocusedControl() {
+    HWND focus = ::GetFocus();
+    if (focus && ::IsChild(HANDLE(), focus)) focusedControl_ = focus;
+}
+
+void DATAWINDOW::PassFocusToControl() {
+    HWND target = focusedControl_;
+    if (!target || !::IsChild(HANDLE(), target) || !::IsWindowVisible(target) || !::IsWindowEnabled(target))
+        target = SurfaceHandle() ? ::GetNextDlgTabItem(SurfaceHandle(), nullptr, FALSE) : nullptr;
+    if (target) ::SetFocus(target);
 }
 
 void DATAWINDOW::LayOutClient() {

@@ -32,6 +32,9 @@ class DATAWINDOW : public WINDOW {
     // the window's BUTTONTAMBAH, else its BROWSERTAMBAH, and counts as used.
     bool CHECKKEYEVENT(int nMessage, int64_t nWParam, int64_t nLParam) override;
 
+    // Besides the layout: the focus kept over a deactivation (Windows'
+    // dialog rule, which a plain window lacks: a box or dialog over the
+    // window closes and the control that had the focus has it again).
     LRESULT DISPATCH(EVENT& e) override;
 
     // --- Status bar -----------------------------------------------------------
@@ -44,6 +47,13 @@ class DATAWINDOW : public WINDOW {
 private:
     // Fits the frame and the status bar to the client area.
     void LayOutClient();
+    // Keeps the control that has the focus, when it is one of this window's.
+    void RememberFocusedControl();
+    // Passes the focus that reached the window itself on to the control that
+    // had it before the window was deactivated or disabled, else to the
+    // form's first.
+    void PassFocusToControl();
+    HWND focusedControl_ = nullptr;
     std::unique_ptr<FORMFRAME_> frame_;
     std::unique_ptr<FORMDIALOGWINDOW_> surface_;
     std::unique_ptr<CONTROL> statusBar_;
