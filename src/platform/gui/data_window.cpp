@@ -77,37 +77,37 @@ LRESULT DATAWINDOW::DISPATCH(EVENT& e) {
             if (e.WPARAM() != SIZE_MINIMIZED) LayOutClient();
             break;
         case WM_CANCELMODE:  // sent first to a window that a modal box or dialog disables
-            RememberFocusedControl();
+            RememberFocus();
             break;
         case WM_ACTIVATE: {
             // Sent before the focus leaves, so the focus is still ours here.
             if (LOWORD(e.WPARAM()) == WA_INACTIVE) {
-                RememberFocusedControl();
+                RememberFocus();
                 break;
             }
             const LRESULT result = WINDOW::DISPATCH(e);
-            HWND focus = ::GetFocus();
-            if (!HIWORD(e.WPARAM()) && (!focus || focus == HANDLE())) PassFocusToControl();
-            return result;
-        }
-        case WM_SETFOCUS: {
-            // Windows gives an activated plain window the focus itself.
-            const LRESULT result = WINDOW::DISPATCH(e);
-            PassFocusToControl();
+            if (!HIWORD(e.WPARAM())) RestoreFocus();
             return result;
         }
     }
     return WINDOW::DISPATCH(e);
 }
 
-void DATAWINDOW::RememberFocusedControl() {
+void DATAWINDOW::RememberFocus() {
     HWND focus = ::GetFocus();
-    if (focus && ::IsChild(HANDLE(), focus)) focusedControl_ = focus;
+    if (focus && (focus == HANDLE() || ::IsChild(HANDLE(), focus))) focused_ = focus;
 }
 
-void DATAWINDOW::PassFocusToControl() {
-    HWND target = focusedControl_;
-    if (!target || !::IsChild(HANDLE(), target) || !::IsWindowVisible(target) || !::IsWindowEnabled(target))
+void DATAWINDOW::RestoreFocus() {
+    // A control focused meanwhile keeps it; the window itself has it when
+    // activation gave it the focus, or when it was given the focus on purpose
+    // before it lost it (then it keeps it).
+    HWND focus = ::GetFocus();
+    if (focus && focus != HANDLE() && ::IsChild(HANDLE(), focus)) return;
+    if (focused_ == HANDLE() && focus == HANDLE()) return;
+    HWND target = focused_;
+    if (!target || target == HANDLE() || !::IsChild(HANDLE(), target) || !::IsWindowVisible(target) ||
+        !::IsWindowEnabled(target))
         target = SurfaceHandle() ? ::GetNextDlgTabItem(SurfaceHandle(), nullptr, FALSE) : nullptr;
     if (target) ::SetFocus(target);
 }

@@ -34,7 +34,8 @@ class DATAWINDOW : public WINDOW {
 
     // Besides the layout: the focus kept over a deactivation (Windows'
     // dialog rule, which a plain window lacks: a box or dialog over the
-    // window closes and the control that had the focus has it again).
+    // window closes and the control that had the focus has it again). A
+    // focus given to the window itself stands: it is not passed on.
     LRESULT DISPATCH(EVENT& e) override;
 
     // --- Status bar -----------------------------------------------------------
@@ -47,13 +48,13 @@ class DATAWINDOW : public WINDOW {
 private:
     // Fits the frame and the status bar to the client area.
     void LayOutClient();
-    // Keeps the control that has the focus, when it is one of this window's.
-    void RememberFocusedControl();
-    // Passes the focus that reached the window itself on to the control that
-    // had it before the window was deactivated or disabled, else to the
-    // form's first.
-    void PassFocusToControl();
-    HWND focusedControl_ = nullptr;
+    // Keeps where the focus is, when it is the window's or one of its
+    // controls'.
+    void RememberFocus();
+    // On activation: the focus goes back where it was kept (else to the
+    // form's first control), unless a control was focused meanwhile.
+    void RestoreFocus();
+    HWND focused_ = nullptr;
     std::unique_ptr<FORMFRAME_> frame_;
     std::unique_ptr<FORMDIALOGWINDOW_> surface_;
     std::unique_ptr<CONTROL> statusBar_;
