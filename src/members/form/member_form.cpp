@@ -8,7 +8,7 @@
 #include "edits/date_edits/date_entry.h"
 #include "edits/single_line/single_line_edit.h"
 #include "edits/typed/phone_edit.h"
-#include "members/records/member_record.h"
+#include "link/records/member_record.h"
 #include "members/topup/top_up_echo.h"
 #include "platform/gui/brush.h"
 #include "platform/gui/color.h"
@@ -18,7 +18,7 @@
 #include "platform/gui/edits/multi_line_edit.h"
 #include "platform/gui/font.h"
 #include "platform/runtime/national_format.h"
-#include "session/startup/server_session.h"
+#include "link/server/server_session.h"
 
 namespace brinsolate {
 namespace {

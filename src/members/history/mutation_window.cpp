@@ -9,8 +9,8 @@
 #include "data/grid/framework_browser.h"
 #include "edits/single_line/single_line_edit.h"
 #include "edits/typed/phone_edit.h"
-#include "members/records/history_table.h"
-#include "members/records/member_record.h"
+#include "link/records/history_table.h"
+#include "link/records/member_record.h"
 #include "members/reports/receipt_entry.h"
 #include "platform/grid/data_column.h"
 #include "platform/grid/grid_lines.h"
@@ -21,7 +21,7 @@
 #include "platform/gui/edits/fixed_text.h"
 #include "platform/gui/edits/multi_line_edit.h"
 #include "platform/gui/font.h"
-#include "session/startup/server_session.h"
+#include "link/server/server_session.h"
 
 namespace brinsolate {
 namespace {

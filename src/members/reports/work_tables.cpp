@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "core/settings/global_settings.h"
-#include "members/records/history_table.h"
-#include "members/records/member_record.h"
-#include "members/records/topup_deduct_record.h"
+#include "link/records/history_table.h"
+#include "link/records/member_record.h"
+#include "link/records/topup_deduct_record.h"
 #include "members/reports/work_table_writer.h"
 #include "platform/runtime/services.h"
-#include "session/server/qzhttp.h"
-#include "session/startup/server_session.h"
+#include "link/server/qzhttp.h"
+#include "link/server/server_session.h"
 #include "table_functions/vo_create_order.h"
 
 namespace brinsolate {

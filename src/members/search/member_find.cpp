@@ -5,7 +5,7 @@
 #include "core/private_messages.h"
 #include "edits/single_line/single_line_edit.h"
 #include "choices/buttons/ready_made_buttons.h"
-#include "members/records/member_record.h"
+#include "link/records/member_record.h"
 #include "members/search/find_member_table.h"
 #include "members/search/member_pick.h"
 #include "platform/gui/brush.h"
@@ -13,10 +13,10 @@
 #include "platform/gui/controls/fixed_bitmap.h"
 #include "platform/gui/edits/fixed_text.h"
 #include "platform/gui/pointer.h"
-#include "session/acr120.h"
-#include "session/cards/card_layout.h"
-#include "session/server/pages/member_search.h"
-#include "session/startup/server_session.h"
+#include "link/reader/acr120.h"
+#include "cards/card_layout.h"
+#include "link/server/pages/member_search.h"
+#include "link/server/server_session.h"
 #include "utility/busy_windows/wait_window.h"
 
 namespace brinsolate {

@@ -10,7 +10,7 @@
 #include "platform/gui/brush.h"
 #include "platform/gui/color.h"
 #include "platform/gui/font.h"
-#include "session/startup/server_session.h"
+#include "link/server/server_session.h"
 
 namespace brinsolate {
 

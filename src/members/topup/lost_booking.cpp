@@ -10,10 +10,10 @@
 #include "core/json/json_array.h"
 #include "core/json/json_object.h"
 #include "core/json/json_parser.h"
-#include "members/records/topup_deduct_record.h"
+#include "link/records/topup_deduct_record.h"
 #include "platform/win32/windows_api.h"
-#include "session/server/answer_kind.h"
-#include "session/server/qzhttp.h"
+#include "link/server/answer_kind.h"
+#include "link/server/qzhttp.h"
 
 namespace brinsolate {
 namespace {

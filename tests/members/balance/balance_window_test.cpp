@@ -17,14 +17,14 @@
 #include "live_server.h"
 #include "members/history/mutation_window.h"
 #include "members/pin/member_pin.h"
-#include "members/records/history_table.h"
+#include "link/records/history_table.h"
 #include "members/reports/receipt_windows.h"
 #include "members/search/member_find.h"
 #include "platform/gui/app.h"
 #include "platform/gui/testing/pointer_input.h"
 #include "printed_pages.h"
-#include "session/cards/member_scan_window.h"
-#include "session/startup/server_session.h"
+#include "cards/member_scan_window.h"
+#include "link/server/server_session.h"
 
 namespace brinsolate::test {
 namespace {

@@ -8,8 +8,8 @@
 #include "edits/single_line/single_line_edit.h"
 #include "linked_port.h"
 #include "live_members.h"
-#include "members/records/member_record.h"
-#include "session/startup/server_session.h"
+#include "link/records/member_record.h"
+#include "link/server/server_session.h"
 
 namespace brinsolate::test {
 namespace {

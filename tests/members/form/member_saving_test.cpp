@@ -8,9 +8,9 @@
 #include "live_members.h"
 #include "live_server.h"
 #include "members/form/member_form.h"
-#include "members/records/member_record.h"
+#include "link/records/member_record.h"
 #include "platform/gui/handle_registry.h"
-#include "session/startup/server_session.h"
+#include "link/server/server_session.h"
 #include "utility/busy_windows/process_window.h"
 
 namespace brinsolate::test {

@@ -8,8 +8,8 @@
 #include "core/system/program_path.h"
 #include "platform/tables/work_areas.h"
 #include "platform/win32/windows_api.h"
-#include "session/server/qzhttp.h"
-#include "session/startup/server_session.h"
+#include "link/server/qzhttp.h"
+#include "link/server/server_session.h"
 
 namespace brinsolate::testing {
 namespace {

@@ -6,12 +6,12 @@
 #include "data/grid/framework_browser.h"
 #include "live_members.h"
 #include "live_server.h"
-#include "members/records/member_record.h"
+#include "link/records/member_record.h"
 #include "members/search/member_pick.h"
 #include "platform/gui/handle_registry.h"
 #include "platform/gui/testing/pointer_input.h"
-#include "session/server/request_form.h"
-#include "session/startup/server_session.h"
+#include "link/server/request_form.h"
+#include "link/server/server_session.h"
 
 namespace brinsolate::test {
 namespace {
