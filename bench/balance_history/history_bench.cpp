@@ -83,7 +83,7 @@ HistoryRun RunOnce(const std::string& answer, const std::shared_ptr<DBMEMBER>& m
 int RunHistoryBench() {
     _APP app;
     SetAppObject_(&app);
-    Session().CVALUEPICT = kBenchMoneyPicture;
+    TheBranch().CVALUEPICT = kBenchMoneyPicture;
     auto member = std::make_shared<DBMEMBER>();
     member->CKODE = "M-1";
     member->CNAMA = "Member With History";

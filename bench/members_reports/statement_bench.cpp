@@ -69,9 +69,9 @@ int Run() {
         std::string(temp) + "bri-statement-bench-" + std::to_string(::GetCurrentProcessId());
     std::filesystem::create_directories(workstation + "\\Rep_DB");
     DIR_WORKSTATION_SET(workstation);
-    Session().CPERUSAHAAN = "Koperasi Sejahtera";
-    Session().CNAMACABANG = "Cabang Dago";
-    Session().CUSERNAMA = "Budi Santoso";
+    TheBranch().CPERUSAHAAN = "Koperasi Sejahtera";
+    TheBranch().CNAMACABANG = "Cabang Dago";
+    TheOperator().CUSERNAMA = "Budi Santoso";
 
     DBMEMBER member;
     member.LIID = 1001;

@@ -9,7 +9,7 @@ namespace brinsolate {
 
 std::string ACR120CARDWRITE(WINDOW* oOwner, std::uint8_t bSector, const std::string& cData, const std::string& cDefault,
                             bool lClear) {
-    if (!Session().LUSEACR120) return cDefault;
+    if (!TheBranch().LUSEACR120) return cDefault;
     const std::string record = card_layout::FitRecord(cData);
     std::string answer = cDefault;
     ACR120 reader(oOwner);

@@ -100,7 +100,7 @@ void WINMEMBERSCANACR120::BUTTONOK(std::int32_t nId, const std::string& cSerial)
     if (wait.INIT(this)) wait.SHOW();
     QZHTTP& session = Session();
     const Answer<MemberSearch> found =
-        FindMembers(session, {nId, "", "", "", "", "", session.LUSEACR120 ? CARDSERIALVALIDASI(cSerial) : ""});
+        FindMembers(session, {nId, "", "", "", "", "", TheBranch().LUSEACR120 ? CARDSERIALVALIDASI(cSerial) : ""});
     wait.ENDDIALOG();
 
     if (std::shared_ptr<DBMEMBER> member = OneMemberOf(found)) {

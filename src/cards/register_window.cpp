@@ -67,7 +67,7 @@ bool WINREGISTERACR120::INIT(WINDOW* oParent, const Value& uExtra) {
 
 void WINREGISTERACR120::POSTINIT(const Value& uArg1, const Value& uArg2) {
     _DIALOGWINDOW::POSTINIT(uArg1, uArg2);
-    key_->VALUE(Value(Session().CACR120CODE));
+    key_->VALUE(Value(TheBranch().CACR120CODE));
     keyOld_->VALUE(Value(std::string()));
     keyOld_->SETFOCUS();
 }

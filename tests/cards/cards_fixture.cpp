@@ -18,9 +18,9 @@ void CardWindowTest::SetUp() {
     ::SetEnvironmentVariableA(reader_sim::kCardFolderVariable, folderPath_.c_str());
     QZHTTP& session = NewSession("WINETEST");
     testing::LogIn(session, Scope());
-    session.LUSEACR120 = true;
-    session.CACR120CODE = kDemoCardKey;
-    SetSessionCardKeyProvider([] { return Session().CACR120CODE; });
+    TheBranch().LUSEACR120 = true;
+    TheBranch().CACR120CODE = kDemoCardKey;
+    SetSessionCardKeyProvider([] { return TheBranch().CACR120CODE; });
 }
 
 void CardWindowTest::TearDown() {

@@ -173,12 +173,12 @@ TEST_F(CardWindowTest, WriteOffClearsAnyCardWhichThenTakesANewMember) {
 TEST_F(CardWindowTest, WithoutAWrittenCardTheDefaultComesBack) {
     MakeCard("blank", kBlankCardUid, kDemoCardKey, 0);
 
-    Session().LUSEACR120 = false;
+    TheBranch().LUSEACR120 = false;
     EXPECT_EQ(ACR120ISSUECARD(nullptr, card_layout::MemberIdBytes(5), "keep"), "keep");
     EXPECT_EQ(ACR120CLEARCARD(nullptr, "keep"), "keep");
     EXPECT_EQ(folder_.Calls(), std::vector<std::string>{}) << "the reader off opens nothing";
 
-    Session().LUSEACR120 = true;
+    TheBranch().LUSEACR120 = true;
     folder_.SetFault(Fault::Open, acr120::kInvalidPort);
     EXPECT_EQ(ACR120ISSUECARD(nullptr, card_layout::MemberIdBytes(5), "keep"), "keep");
     EXPECT_EQ(BoxTexts(),

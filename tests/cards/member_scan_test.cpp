@@ -83,7 +83,7 @@ TEST_F(MemberScanTest, AMembersCardGivesTheMemberWithTheCardsSerial) {
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{}) << "the server accepted the card's validasi";
 
     // With the card reader off "validasi" goes empty, so the server checks no serial.
-    Session().LUSEACR120 = false;
+    TheBranch().LUSEACR120 = false;
     MakeCard("copy", kCopiedCardUid, kDemoCardKey, id);
     Present("copy");
     EXPECT_EQ(Scan({}), 1);

@@ -111,7 +111,7 @@ TEST_F(CardWindowTest, RegisterRefusesCodesThatAreNoKeysBeforeTheReaderIsTouched
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         seam_.messageBoxes.clear();
-        Session().CACR120CODE = c.sessionKey;
+        TheBranch().CACR120CODE = c.sessionKey;
         if (c.openFault) folder_.SetFault(Fault::Open, acr120::kInvalidPort);
         const size_t callsBefore = folder_.Calls().size();
         W window;

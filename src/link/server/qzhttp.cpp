@@ -5,17 +5,29 @@
 
 namespace brinsolate {
 
-QZHTTP::QZHTTP() : CHTTP("Brinsolate") {
+namespace {
+
+const SessionOperator kNobody;
+const SessionBranch kNoBranch;
+
+}  // namespace
+
+QZHTTP::QZHTTP() : CHTTP("Brinsolate"), who_(&kNobody), branch_(&kNoBranch) {
     // With the server address still empty, this first frame sends nothing.
     DATARESET();
+}
+
+void QZHTTP::SignAs(const SessionOperator& who, const SessionBranch& branch) {
+    who_ = &who;
+    branch_ = &branch;
 }
 
 void QZHTTP::DATARESET() {
     if (IsRequestRunning()) return;
     form_.Reset();
     GETCODE();
-    DATAADD("userid", Value(LIUSERID));
-    DATAADD("cabang", Value(IKODECABANG));
+    DATAADD("userid", Value(who_->LIUSERID));
+    DATAADD("cabang", Value(branch_->IKODECABANG));
     DATAADD("computer", Value(CCOMPUTER));
 }
 

@@ -13,13 +13,13 @@
 // touches the form nor goes out: its GETDOCUMENT answers the busy text.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "platform/http/chttp.h"
 #include "platform/runtime/value.h"
 #include "link/server/request_form.h"
+#include "link/server/session_settings.h"
 
 namespace brinsolate {
 
@@ -50,32 +50,18 @@ class QZHTTP : public CHTTP {
     // The form so far, without its closing delimiter.
     const std::string& Body() const { return form_.Body(); }
 
+    // The operator and branch each request is signed with ("userid",
+    // "cabang"); until signed, nobody's (both 0). They must outlive the link.
+    void SignAs(const SessionOperator& who, const SessionBranch& branch);
+
     std::string CSERVER;
-    std::string CACR120CODE;
-    bool LMEMBERPIN = false;
-    bool LVOUCHER = false;
-    double FVOUCHERVALUE = 0.0;
-    bool LMEMBERNOKODE = false;
-    bool LUSEACR120 = false;
-    std::string CVALUEPICT;
     std::string CCRYPTCODE;  // the operator's web code: a secret, never logged
-    int32_t LIUSERID = 0;
-    int32_t LIUSERLEVEL = 0;
-    std::string CUSERNAMA;
     std::string CCOMPUTER;
-    std::string CPERUSAHAAN;
-    int32_t IKODECABANG = 0;
-    std::string CNAMACABANG;
-    Date DSERVERDATE;
-    int32_t ISERVERHOUR = 0;
-    bool LNEWMEMBER = false;
-    bool LEDITMEMBER = false;
-    bool LTOPUP = false;
-    bool LDEDUCT = false;
-    bool LRESETPIN = false;
 
 private:
     RequestForm form_;
+    const SessionOperator* who_;
+    const SessionBranch* branch_;
 };
 
 }  // namespace brinsolate

@@ -7,23 +7,31 @@
 namespace brinsolate {
 namespace {
 
-std::unique_ptr<QZHTTP>& Current() {
-    static std::unique_ptr<QZHTTP> session;
+// The link signs its requests with the operator and branch beside it.
+struct RunSession {
+    SessionOperator who;
+    SessionBranch branch;
+    QZHTTP link;
+    RunSession() { link.SignAs(who, branch); }
+};
+
+std::unique_ptr<RunSession>& Current() {
+    static std::unique_ptr<RunSession> session;
+    if (!session) session = std::make_unique<RunSession>();
     return session;
 }
 
 }  // namespace
 
-QZHTTP& Session() {
-    if (!Current()) Current() = std::make_unique<QZHTTP>();
-    return *Current();
-}
+QZHTTP& Session() { return Current()->link; }
+SessionOperator& TheOperator() { return Current()->who; }
+SessionBranch& TheBranch() { return Current()->branch; }
 
 QZHTTP& NewSession(const std::string& computerName) {
-    Current() = std::make_unique<QZHTTP>();
-    Current()->CCOMPUTER = computerName;
+    Current() = std::make_unique<RunSession>();
+    Current()->link.CCOMPUTER = computerName;
     InstallPagedListLoader();  // the windows' paged lists go through this session
-    return *Current();
+    return Current()->link;
 }
 
 }  // namespace brinsolate

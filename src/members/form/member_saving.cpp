@@ -59,7 +59,7 @@ void WINMEMBER::BUTTONSIMPAN() {
         ODCKODE->SETFOCUS();
         return;
     }
-    const bool newRange = Session().LVOUCHER && LNEW;
+    const bool newRange = TheBranch().LVOUCHER && LNEW;
     if (newRange) {
         const std::string refusal = VoucherRangeRefusal(kode, WithoutTrailingBlanks(ODCKODE2->CURRENTTEXT()));
         if (!refusal.empty()) {
@@ -101,7 +101,7 @@ void WINMEMBER::BUTTONSIMPAN() {
     }
     // In a range, the last voucher saved gets the card.
     if (ODCACR120->ISVISIBLE() && ODCACR120->CHECKED()) IssueCard(*saved);
-    if (!Session().LVOUCHER) OfferFirstTopUp(*this, saved);
+    if (!TheBranch().LVOUCHER) OfferFirstTopUp(*this, saved);
     BUTTONRESET();
 }
 
@@ -166,7 +166,7 @@ int32_t WINMEMBER::BUTTONSIMPANEX(DBMEMBER& oMember, WINDOW& wait, const std::st
     const std::string& pin = saved.value.pin;
 
     const double topUp = ODCTOPUP->VALUE().AsFloat();
-    if (session.LVOUCHER && LNEW && topUp > 0) {
+    if (TheBranch().LVOUCHER && LNEW && topUp > 0) {
         if (auto* progress = dynamic_cast<WINPROCESS*>(&wait)) progress->ODCINFO2->CAPTION(code + " ... topup.");
         const Answer<Booking> booked =
             Book(session, kTopUpPage,
@@ -177,7 +177,7 @@ int32_t WINMEMBER::BUTTONSIMPANEX(DBMEMBER& oMember, WINDOW& wait, const std::st
             return 0;
         }
     }
-    if (!session.LVOUCHER && LNEW && !pin.empty()) BOXINFO(&wait, "Auto-PIN", "This Member PIN: " + pin);
+    if (!TheBranch().LVOUCHER && LNEW && !pin.empty()) BOXINFO(&wait, "Auto-PIN", "This Member PIN: " + pin);
     return oMember.LIID;
 }
 

@@ -98,7 +98,7 @@ void WINMUTATION::POSTINIT(const Value& oOwner, const Value& uArg) {
     ShowMember();
     if (history_) {
         history_->GOBOTTOM();
-        saldo_->CAPTION(VOTRANSFORM(history_->FIELDGET(Value("SALDO")).AsFloat(), Session().CVALUEPICT));
+        saldo_->CAPTION(VOTRANSFORM(history_->FIELDGET(Value("SALDO")).AsFloat(), TheBranch().CVALUEPICT));
     }
     SetUpGrid();
     _DIALOGWINDOW::POSTINIT(oOwner, uArg);
@@ -142,7 +142,7 @@ void WINMUTATION::SetUpGrid() {
     grid_->USE(history_, Value(fields), Value(), Value(captions));
     grid_->KEYCOMMAND().ADD(
         std::make_shared<BKEYCOMMAND>(VK_SPACE, false, false, false, false, RefTo(grid_), "BROWSERCHECKCOLUMN"_sym));
-    const std::string& moneyPicture = Session().CVALUEPICT;
+    const std::string& moneyPicture = TheBranch().CVALUEPICT;
     for (const HistoryColumn& column : kHistoryColumns) {
         BDATACOLUMN* shown = grid_->GETCOLUMN(Value(column.field));
         if (!shown) continue;

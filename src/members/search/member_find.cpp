@@ -70,12 +70,11 @@ bool WINMEMBERFIND::INIT(const WindowOwner& oOwner, bool lCardOnly) {
 }
 
 void WINMEMBERFIND::POSTINIT(const Value& oOwner, const Value& lCardOnly) {
-    const QZHTTP& session = Session();
-    if (session.LVOUCHER) CAPTION("Find Voucher");
+    if (TheBranch().LVOUCHER) CAPTION("Find Voucher");
     _DIALOGWINDOW::POSTINIT(oOwner, lCardOnly);
     for (SINGLELINEEDIT* field : {kode_, nama_, alamat_, noKtp_, email_}) field->TEXTVALUE("");
     kode_->SETFOCUS();
-    if (!session.LUSEACR120) {
+    if (!TheBranch().LUSEACR120) {
         // No reader: the status takes the picture's place and width.
         const DIMENSION picture = readerPicture_->SIZE();
         const DIMENSION status = readerStatus_->SIZE();
@@ -148,7 +147,7 @@ void WINMEMBERFIND::BUTTONOK(int32_t nId, std::string cSerial) {
         if (wait.INIT(this)) wait.SHOW();
         QZHTTP& session = Session();
         found = FindMembers(session, {nId, kode, nama, alamat, noKtp, email,
-                                      session.LUSEACR120 && !cSerial.empty() ? CARDSERIALVALIDASI(cSerial) : ""});
+                                      TheBranch().LUSEACR120 && !cSerial.empty() ? CARDSERIALVALIDASI(cSerial) : ""});
         wait.ENDDIALOG();
     }
     ShowFound(found, nId, cSerial);

@@ -33,7 +33,7 @@ bool WINMEMBERFINDEX::INIT(const WindowOwner& oOwner, std::shared_ptr<BASFINDMEM
 }
 
 void WINMEMBERFINDEX::POSTINIT(const Value& oOwner, const Value& oResult) {
-    if (Session().LVOUCHER) CAPTION("Select Voucher");
+    if (TheBranch().LVOUCHER) CAPTION("Select Voucher");
     OFINDRESULT = oResult.IsObject() ? std::dynamic_pointer_cast<BASFINDMEMBER>(oResult.AsObject()) : nullptr;
     if (OFINDRESULT) OFINDRESULT->GOTOP();
 

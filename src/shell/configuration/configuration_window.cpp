@@ -123,7 +123,7 @@ void WINKONFIGURASI::MakeTexts() {
 void WINKONFIGURASI::POSTINIT(const Value& oParent, const Value& uExtra) {
     ODCCABANG->FILLUSING(uExtra.IsArray() ? uExtra.AsArray() : Array());
     // Branch 0 is "none": it must not select a row that happens to carry it.
-    if (const int32_t branch = Session().IKODECABANG; branch > 0) ODCCABANG->VALUE(Value(branch));
+    if (const int32_t branch = TheBranch().IKODECABANG; branch > 0) ODCCABANG->VALUE(Value(branch));
     ODCSETPOSTIPE->FILLUSING(SETPOSTIPELIST());
     ODCDISPMESSTIPE->FILLUSING(DISPMESSTIPELIST());
     if (const PORTDISPLAY* display = GlobalPortDisplay()) {
@@ -169,7 +169,7 @@ void WINKONFIGURASI::BUTTONSIMPAN() {
         return;
     }
     // The branch name stays the login's until the next login.
-    Session().IKODECABANG = branch;
+    TheBranch().IKODECABANG = branch;
     APPREGWRITEINT("KodeCabang", branch);
     SaveDisplaySettings();
     BOXINFO(this, "Successfully", "Successfully updated !");

@@ -44,7 +44,7 @@ void WINLOGIN2::BUTTONOK() {
     if (wait.INIT(this)) wait.SHOW();
 
     QZHTTP& session = Session();
-    session.IKODECABANG = APPREGGETINT("KodeCabang", 0);
+    TheBranch().IKODECABANG = APPREGGETINT("KodeCabang", 0);
     session.CSERVER = *address;
     session.CCRYPTCODE = webCode->code;
 
@@ -55,7 +55,7 @@ void WINLOGIN2::BUTTONOK() {
 
 bool WINLOGIN2::LogIn(const LoginWebCode& webCode) {
     QZHTTP& session = Session();
-    const Answer<LoginAnswer> login = LogInBranch(session, session.IKODECABANG);
+    const Answer<LoginAnswer> login = LogInBranch(session, TheBranch().IKODECABANG);
     if (!login.Ok()) {
         BOXERROR(this, login.text);
         return false;
@@ -66,12 +66,12 @@ bool WINLOGIN2::LogIn(const LoginWebCode& webCode) {
         BOXERROR(this, login.value.message);
         return false;
     }
-    session.LIUSERID = 0;
-    session.LIUSERLEVEL = 999;
-    session.CUSERNAMA.clear();
-    TakeBranchSettings(session, login.value.branch);
-    session.LMEMBERPIN = login.value.memberPin;
-    FinishLogin(session, login.value, webCode);
+    TheOperator().LIUSERID = 0;
+    TheOperator().LIUSERLEVEL = 999;
+    TheOperator().CUSERNAMA.clear();
+    TakeBranchSettings(TheBranch(), login.value.branch);
+    TheBranch().LMEMBERPIN = login.value.memberPin;
+    FinishLogin(TheBranch(), login.value, webCode);
     return true;
 }
 

@@ -9,7 +9,7 @@
 #include "shell/login/login_texts.h"
 #include "shell/login/web_code_window.h"
 #include "link/server/pages/login.h"
-#include "link/server/qzhttp.h"
+#include "link/server/session_settings.h"
 #include "shell/startup/web_code.h"
 
 namespace brinsolate {
@@ -40,34 +40,34 @@ void PresetRetypeWebCode(CHECKBOX& retype) {
     if (noneKept) retype.DISABLE();
 }
 
-void TakeServerDateTime(QZHTTP& session, std::string_view text) {
-    session.DSERVERDATE = DateFromDigits(text.substr(0, 8));
+void TakeServerDateTime(SessionBranch& settings, std::string_view text) {
+    settings.DSERVERDATE = DateFromDigits(text.substr(0, 8));
     const std::string_view hour = text.size() >= 10 ? text.substr(8, 2) : std::string_view();
     const bool digits = hour.size() == 2 && std::isdigit(static_cast<unsigned char>(hour[0])) &&
                         std::isdigit(static_cast<unsigned char>(hour[1]));
-    session.ISERVERHOUR = digits ? (hour[0] - '0') * 10 + (hour[1] - '0') : 0;
+    settings.ISERVERHOUR = digits ? (hour[0] - '0') * 10 + (hour[1] - '0') : 0;
 }
 
-void TakeBranchSettings(QZHTTP& session, const BranchSettings& branch) {
-    session.CPERUSAHAAN = branch.company;
-    session.CACR120CODE = branch.cardCode;
-    session.LVOUCHER = branch.voucher;
-    session.FVOUCHERVALUE = branch.voucherValue;
-    session.LMEMBERNOKODE = branch.memberNoCode;
-    session.LUSEACR120 = branch.useCardReader;
-    session.CVALUEPICT = branch.valuePicture;
-    session.CNAMACABANG = branch.branchName;
+void TakeBranchSettings(SessionBranch& settings, const BranchSettings& branch) {
+    settings.CPERUSAHAAN = branch.company;
+    settings.CACR120CODE = branch.cardCode;
+    settings.LVOUCHER = branch.voucher;
+    settings.FVOUCHERVALUE = branch.voucherValue;
+    settings.LMEMBERNOKODE = branch.memberNoCode;
+    settings.LUSEACR120 = branch.useCardReader;
+    settings.CVALUEPICT = branch.valuePicture;
+    settings.CNAMACABANG = branch.branchName;
 }
 
-void FinishLogin(QZHTTP& session, const LoginAnswer& login, const LoginWebCode& webCode) {
-    LICENSETOSET(session.CPERUSAHAAN);
+void FinishLogin(SessionBranch& settings, const LoginAnswer& login, const LoginWebCode& webCode) {
+    LICENSETOSET(settings.CPERUSAHAAN);
     if (!login.branchValid) {
-        session.IKODECABANG = 0;
-        session.CNAMACABANG.clear();
+        settings.IKODECABANG = 0;
+        settings.CNAMACABANG.clear();
     }
-    if (session.LVOUCHER) {
-        session.LMEMBERNOKODE = false;
-        session.LUSEACR120 = false;
+    if (settings.LVOUCHER) {
+        settings.LMEMBERNOKODE = false;
+        settings.LUSEACR120 = false;
     }
     if (webCode.store) WriteWebCode(webCode.code);
 }

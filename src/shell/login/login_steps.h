@@ -11,7 +11,7 @@ namespace brinsolate {
 
 struct BranchSettings;
 struct LoginAnswer;
-class QZHTTP;
+struct SessionBranch;
 class WINDOW;
 class _CHECKBOX;
 class _SINGLELINEEDIT;
@@ -39,16 +39,16 @@ std::optional<LoginWebCode> TakeWebCode(WINDOW* owner, bool retype);
 void PresetRetypeWebCode(CHECKBOX& retype);
 
 // The server date of a text that begins with YYYYMMDD and the hour as its
-// characters 9 and 10: the session's DSERVERDATE and ISERVERHOUR. A text
+// characters 9 and 10: the branch's DSERVERDATE and ISERVERHOUR. A text
 // too short gives the empty date (and hour 0).
-void TakeServerDateTime(QZHTTP& session, std::string_view text);
+void TakeServerDateTime(SessionBranch& settings, std::string_view text);
 
-// The settings both login answers carry, into the session.
-void TakeBranchSettings(QZHTTP& session, const BranchSettings& branch);
+// The settings both login answers carry, into the session's branch.
+void TakeBranchSettings(SessionBranch& settings, const BranchSettings& branch);
 
 // The end of a successful login: the company text, the branch cleared when
 // the answer says it is not valid, the card modes off in voucher mode, and
 // the web code stored when it is to be.
-void FinishLogin(QZHTTP& session, const LoginAnswer& login, const LoginWebCode& webCode);
+void FinishLogin(SessionBranch& settings, const LoginAnswer& login, const LoginWebCode& webCode);
 
 }  // namespace brinsolate

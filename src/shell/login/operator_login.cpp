@@ -67,7 +67,7 @@ void WINLOGIN::BUTTONOK() {
     if (wait.INIT(this)) wait.SHOW();
 
     QZHTTP& session = Session();
-    session.IKODECABANG = APPREGGETINT("KodeCabang", 0);
+    TheBranch().IKODECABANG = APPREGGETINT("KodeCabang", 0);
     session.CSERVER = *address;
     session.CCRYPTCODE = webCode->code;
 
@@ -85,7 +85,7 @@ bool WINLOGIN::CheckDatabase(WINTUNGGU& wait) {
     if (wait.ODCINFO) wait.ODCINFO->CAPTION(create ? "Create New Database..." : "Verify Database...");
     QZHTTP& session = Session();
     const Answer<std::string> clock = ServerDateTime(session);
-    TakeServerDateTime(session, clock.value);
+    TakeServerDateTime(TheBranch(), clock.value);
     if (!clock.Ok()) {
         BOXERROR(this, "Error Getting Server Date Time !\r\n" + clock.text);
         return false;
@@ -112,25 +112,24 @@ bool WINLOGIN::LogIn(WINTUNGGU& wait, const LoginWebCode& webCode) {
         return false;
     }
     TakeOperator(login.value);
-    FinishLogin(session, login.value, webCode);
+    FinishLogin(TheBranch(), login.value, webCode);
     return true;
 }
 
 // The session fields of the answer, in the answer's order.
 void WINLOGIN::TakeOperator(const LoginAnswer& login) {
-    QZHTTP& session = Session();
     const OperatorRights& rights = login.rights;
-    session.LIUSERID = rights.userId;
-    session.LIUSERLEVEL = rights.level;
-    session.CUSERNAMA = rights.userName;
-    TakeBranchSettings(session, login.branch);
-    session.LNEWMEMBER = rights.newMember;
-    session.LEDITMEMBER = rights.editMember;
-    session.LTOPUP = rights.topUp;
-    session.LDEDUCT = rights.deduct;
-    session.LRESETPIN = rights.resetPin;
-    session.LMEMBERPIN = login.memberPin;
-    TakeServerDateTime(session, login.dateTime);
+    TheOperator().LIUSERID = rights.userId;
+    TheOperator().LIUSERLEVEL = rights.level;
+    TheOperator().CUSERNAMA = rights.userName;
+    TakeBranchSettings(TheBranch(), login.branch);
+    TheOperator().LNEWMEMBER = rights.newMember;
+    TheOperator().LEDITMEMBER = rights.editMember;
+    TheOperator().LTOPUP = rights.topUp;
+    TheOperator().LDEDUCT = rights.deduct;
+    TheOperator().LRESETPIN = rights.resetPin;
+    TheBranch().LMEMBERPIN = login.memberPin;
+    TakeServerDateTime(TheBranch(), login.dateTime);
 }
 
 DEFINE_CLASS(WINLOGIN)

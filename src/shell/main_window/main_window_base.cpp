@@ -33,7 +33,7 @@ void _WINSTARTING::POSTINIT() {
 }
 
 bool _WINSTARTING::ISVALIDKONFIGURASI() {
-    if (Session().IKODECABANG > 0) return true;
+    if (TheBranch().IKODECABANG > 0) return true;
     BOXERROR(this, "Unknown Branch, set it first at Configuration !");
     return false;
 }

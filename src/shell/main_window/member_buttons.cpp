@@ -14,7 +14,7 @@ namespace brinsolate {
 
 void WINSTARTING::BUTTONPELANGGANBARU() {
     if (!ISVALIDKONFIGURASI()) return;
-    const bool voucher = Session().LVOUCHER;
+    const bool voucher = TheBranch().LVOUCHER;
     Array paymentTypes;
     if (voucher && !Session().LISTLUNTIP(this, paymentTypes)) return;
     WriteOperationTitle("NEW MEMBER...");

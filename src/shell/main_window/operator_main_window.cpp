@@ -109,12 +109,11 @@ _PUSHBUTTONBITMAP* WINSTARTING::button(int id) const {
 }
 
 void WINSTARTING::POSTINIT() {
-    const QZHTTP& session = Session();
-    if (session.LVOUCHER) {
+    if (TheBranch().LVOUCHER) {
         button(kIdNewMember)->CAPTION("New Voucher Register");
         button(kIdEditMember)->CAPTION("Edit Voucher Register");
     }
-    if (session.LMEMBERPIN) button(kIdResetPin)->SHOW();
+    if (TheBranch().LMEMBERPIN) button(kIdResetPin)->SHOW();
     _WINSTARTING::POSTINIT();
     about_->CAPTION(CAPTION());
     CHECKSTATE();
@@ -122,21 +121,20 @@ void WINSTARTING::POSTINIT() {
 }
 
 void WINSTARTING::CHECKSTATE() {
-    const QZHTTP& session = Session();
-    const bool administrator = session.LIUSERLEVEL == 1;
-    const bool cards = session.LUSEACR120 && !session.LVOUCHER;
-    const bool mayRegister = cards && session.LIUSERLEVEL != 3;
+    const bool administrator = TheOperator().LIUSERLEVEL == 1;
+    const bool cards = TheBranch().LUSEACR120 && !TheBranch().LVOUCHER;
+    const bool mayRegister = cards && TheOperator().LIUSERLEVEL != 3;
     EnableButton(button(kIdConfiguration), administrator);
     EnableButton(button(kIdTypeOfPayment), administrator);
     EnableButton(button(kIdPrintSetup), administrator);
     EnableButton(button(kIdRegisterCard), mayRegister);
     EnableButton(button(kIdIssueCard), cards);
     EnableButton(button(kIdWriteOffCard), mayRegister);
-    EnableButton(button(kIdNewMember), session.LNEWMEMBER);
-    EnableButton(button(kIdEditMember), session.LEDITMEMBER);
-    EnableButton(button(kIdTopUp), !session.LVOUCHER && session.LTOPUP);
-    EnableButton(button(kIdDeduct), !session.LVOUCHER && session.LDEDUCT);
-    EnableButton(button(kIdResetPin), !session.LVOUCHER && session.LRESETPIN && session.LMEMBERPIN);
+    EnableButton(button(kIdNewMember), TheOperator().LNEWMEMBER);
+    EnableButton(button(kIdEditMember), TheOperator().LEDITMEMBER);
+    EnableButton(button(kIdTopUp), !TheBranch().LVOUCHER && TheOperator().LTOPUP);
+    EnableButton(button(kIdDeduct), !TheBranch().LVOUCHER && TheOperator().LDEDUCT);
+    EnableButton(button(kIdResetPin), !TheBranch().LVOUCHER && TheOperator().LRESETPIN && TheBranch().LMEMBERPIN);
 }
 
 void WINSTARTING::CHECKPORT() {

@@ -71,7 +71,7 @@ void APP_START(_APP& app) {
     NewSession(VOGETCOMPUTERNAME());
     InstallErrorHandler();
     TableAreas();  // the table driver links itself to the error handling
-    SetSessionCardKeyProvider([] { return Session().CACR120CODE; });
+    SetSessionCardKeyProvider([] { return TheBranch().CACR120CODE; });
     InstallBusyWindows();
     InstallEditKeyWindows();  // F1 and "c" in the edits
     InstallColumnConfigurationDialog();

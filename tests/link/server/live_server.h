@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "link/server/qzhttp.h"
+#include "link/server/server_session.h"
 
 namespace brinsolate::testing {
 
@@ -21,13 +22,15 @@ inline std::string Environment(const char* name) {
 // "127.0.0.1:PORT/scope": the server with the test's own database.
 inline std::string ScopedServer(const std::string& scope) { return Environment("BRI_TEST_SERVER") + "/" + scope; }
 
-// A session on the scope, logged in as the demo operator at branch 1.
+// A session on the scope, logged in as the demo operator at branch 1 (the
+// run's operator and branch, which sign it).
 inline void LogIn(QZHTTP& session, const std::string& scope) {
     session.CSERVER = ScopedServer(scope);
     session.CCRYPTCODE = Environment("BRI_TEST_WEBCODE");
     session.CCOMPUTER = "WINETEST";
-    session.LIUSERID = 1;
-    session.IKODECABANG = 1;
+    TheOperator().LIUSERID = 1;
+    TheBranch().IKODECABANG = 1;
+    session.SignAs(TheOperator(), TheBranch());
 }
 
 // Switches the fault `kind` (slow, text, phperror, drop, lost, trickle, big;

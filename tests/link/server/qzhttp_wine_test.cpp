@@ -124,19 +124,43 @@ TEST_F(LiveServer, EveryPageAnswersAsTheClientExpects) {
     }
 }
 
+// One field of the form as the link writes it.
+std::string FormField(const char* name, const std::string& value) {
+    return "--" + std::string(kFormBoundary) + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" +
+           value + "\r\n";
+}
+
 TEST_F(LiveServer, FrameBeginsWithTheCodeAndTheThreeFixedFields) {
     session.DATARESET();
     session.DATAADD("id", Value(57));
-    const std::string delimiter = "--" + std::string(kFormBoundary) + "\r\n";
-    const auto field = [&](const char* name, const std::string& value) {
-        return delimiter + "Content-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
-    };
+    const auto field = FormField;
     const std::string codeField = field("processcode", "");
     ASSERT_EQ(session.Body().rfind(codeField.substr(0, codeField.size() - 2), 0), 0u) << session.Body();
     const std::string code = session.Body().substr(codeField.size() - 2, 8);
     EXPECT_EQ(session.Body(), field("processcode", code) + field("userid", "1") + field("cabang", "1") +
                                   field("computer", "WINETEST") + field("id", "57"));
     EXPECT_TRUE(Matches(session.GETDOCUMENT("/jsphp/mutasilist.php"), "^\\{\"records\":0,"));
+}
+
+// The operator and branch are read at each request, so a branch chosen in
+// the configuration signs the next request; an unsigned link is nobody's.
+TEST_F(LiveServer, TheFrameIsSignedWithTheOperatorAndBranchAsTheyAreAtEachRequest) {
+    QZHTTP link;
+    link.CSERVER = session.CSERVER;
+    link.CCRYPTCODE = session.CCRYPTCODE;
+    link.DATARESET();
+    EXPECT_NE(link.Body().find(FormField("userid", "0") + FormField("cabang", "0")), std::string::npos) << link.Body();
+
+    SessionOperator cashier;
+    cashier.LIUSERID = 7;
+    SessionBranch branch;
+    branch.IKODECABANG = 3;
+    link.SignAs(cashier, branch);
+    link.DATARESET();
+    EXPECT_NE(link.Body().find(FormField("userid", "7") + FormField("cabang", "3")), std::string::npos) << link.Body();
+    branch.IKODECABANG = 4;
+    link.DATARESET();
+    EXPECT_NE(link.Body().find(FormField("userid", "7") + FormField("cabang", "4")), std::string::npos) << link.Body();
 }
 
 TEST_F(LiveServer, PagedListRequestSendsPageSortAndFilters) {

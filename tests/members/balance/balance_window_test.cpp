@@ -43,9 +43,8 @@ protected:
     void SetUp() override {
         BookingTest::SetUp();
         Settings("memberpin=0");  // members saved without a PIN; a test gives one
-        QZHTTP& session = Session();
-        session.CVALUEPICT = kStationMoneyPicture;
-        session.LMEMBERPIN = true;
+        TheBranch().CVALUEPICT = kStationMoneyPicture;
+        TheBranch().LMEMBERPIN = true;
         PORTDISPLAY settings;
         settings.PORT("COM5");
         settings.REGISTRYSAVE();
@@ -110,7 +109,7 @@ protected:
 };
 
 TEST_F(BalanceStation, ACardAndItsPinShowTheBalanceAndTwoTickedLinesArePrinted) {
-    Session().LUSEACR120 = true;
+    TheBranch().LUSEACR120 = true;
     const int32_t id = MemberWithHistory("B-1", "Budi Balance");
     GiveCard(id, "0AB12CD3");
     MakeCard("known", kStationCardUid, id);
@@ -194,7 +193,7 @@ TEST_F(BalanceStation, WithoutReaderTheSearchFindsTheMemberWhoSetsAPin) {
 }
 
 TEST_F(BalanceStation, KeysActOnlyWithoutCtrlOrShiftAndOnlyForEnabledButtons) {
-    Session().LMEMBERPIN = false;
+    TheBranch().LMEMBERPIN = false;
     MemberWithHistory("K-1", "Kiki");
     WINSALDO station;
     ASSERT_TRUE(station.INIT(nullptr));

@@ -36,7 +36,7 @@ class MutationWindow : public BookingTest {
 protected:
     void SetUp() override {
         BookingTest::SetUp();
-        Session().CVALUEPICT = kHistoryMoneyPicture;
+        TheBranch().CVALUEPICT = kHistoryMoneyPicture;
         member->CKODE = "H-1";
         member->CNAMA = "Hadi   ";
         member->WJENISKEL = 1;

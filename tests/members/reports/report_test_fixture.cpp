@@ -109,10 +109,9 @@ ReportTest::ReportTest()
     std::filesystem::create_directories(RepDb());
     DIR_WORKSTATION_SET(workstation);
     DIR_REPORT_SET(ProgramFolder() + "PayRep");
-    QZHTTP& session = Session();
-    session.CPERUSAHAAN = "Koperasi Sejahtera";
-    session.CNAMACABANG = "Cabang Dago";
-    session.CUSERNAMA = "Budi Santoso";
+    TheBranch().CPERUSAHAAN = "Koperasi Sejahtera";
+    TheBranch().CNAMACABANG = "Cabang Dago";
+    TheOperator().CUSERNAMA = "Budi Santoso";
 
     member.LIID = 1001;
     member.CKODE = "M-1001";

@@ -179,7 +179,7 @@ TEST_F(MemberFind, SeveralHitsArePickedByEnterOrDoubleClickAndClosingThePickStay
 }
 
 TEST_F(MemberFind, CardOnlySearchFindsTheMemberOfTheCardAfterAStrangersCard) {
-    Session().LUSEACR120 = true;
+    TheBranch().LUSEACR120 = true;
     const int32_t id = AddMember("C-7", "Card Holder");
     GiveCard(id, "0AB12CD3");
     MakeCard("known", kKnownCardUid, id);
@@ -205,7 +205,7 @@ TEST_F(MemberFind, CardOnlySearchFindsTheMemberOfTheCardAfterAStrangersCard) {
 // Top-up and deduct search by card only: a blank card on the reader is told
 // once while it lies there, and the member's card laid next is taken.
 TEST_F(MemberFind, CardOnlySearchSaysABlankCardIsNotIssuedThenTakesTheMembersCard) {
-    Session().LUSEACR120 = true;
+    TheBranch().LUSEACR120 = true;
     const int32_t id = AddMember("C-8", "Card Holder");
     GiveCard(id, "0AB12CD3");
     MakeCard("known", kKnownCardUid, id);

@@ -177,8 +177,8 @@ protected:
         SetAppObject_(&app);
         QZHTTP& session = NewSession("WINETEST");
         testing::LogIn(session, Scope());
-        session.CNAMACABANG = "Head Office";
-        session.LIUSERLEVEL = 1;
+        TheBranch().CNAMACABANG = "Head Office";
+        TheOperator().LIUSERLEVEL = 1;
     }
     void TearDown() override {
         main.reset();
@@ -240,7 +240,7 @@ TEST_F(Configuration, ShowsTheBranchesWithTheSessionsOneAndTheDisplaysSettings) 
         d.WSETPOSTIPE = 3;
         d.WDISPMESSTIPE = 2;
     });
-    Session().IKODECABANG = 2;
+    TheBranch().IKODECABANG = 2;
     MainWindow();
     peer.Received();
     HWND focus = nullptr;
@@ -292,7 +292,7 @@ TEST_F(Configuration, ShowsTheBranchesWithTheSessionsOneAndTheDisplaysSettings) 
 }
 
 TEST_F(Configuration, ABranchTheListLacksSelectsNothingAndSaveRefuses) {
-    Session().IKODECABANG = 99;
+    TheBranch().IKODECABANG = 99;
     int branch = -2;
     bool stillOpen = false;
     PressConfiguration({
@@ -304,7 +304,7 @@ TEST_F(Configuration, ABranchTheListLacksSelectsNothingAndSaveRefuses) {
     EXPECT_EQ(branch, CB_ERR);
     EXPECT_TRUE(stillOpen) << "the window stays, the focus on the branch";
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Invalid Branch Selection !"});
-    EXPECT_EQ(Session().IKODECABANG, 99);
+    EXPECT_EQ(TheBranch().IKODECABANG, 99);
     EXPECT_EQ(APPREGREADINT("KodeCabang"), 0);
 }
 
@@ -334,8 +334,8 @@ TEST_F(Configuration, SaveStoresTheBranchAndTheDisplayAndTheNextPressOpensTheNew
     ASSERT_EQ(seam.messageBoxes.size(), 1u);
     EXPECT_EQ(seam.messageBoxes[0].caption, "Successfully");
     EXPECT_EQ(seam.messageBoxes[0].text, "Successfully updated !");
-    EXPECT_EQ(Session().IKODECABANG, 2);
-    EXPECT_EQ(Session().CNAMACABANG, "Head Office") << "the login's name stays";
+    EXPECT_EQ(TheBranch().IKODECABANG, 2);
+    EXPECT_EQ(TheBranch().CNAMACABANG, "Head Office") << "the login's name stays";
     EXPECT_EQ(APPREGREADINT("KodeCabang"), 2);
     const auto saved = SavedDisplay();
     EXPECT_EQ(saved->PORT(), "COM5");
@@ -434,7 +434,7 @@ TEST_F(Configuration, BranchListAnswersThatGiveNoBranchOpenNothing) {
 
 TEST_F(Configuration, FewerRowsThanRecordsGiveTheRowsThatAreThere) {
     BranchListAnswers("{\"records\":3,\"rows\":[{\"nama\":\"Only One\",\"id\":7},{\"nama\":\"No Id\"}]}");
-    Session().IKODECABANG = 7;
+    TheBranch().IKODECABANG = 7;
     std::vector<std::string> branches;
     int branch = -2;
     PressConfiguration({

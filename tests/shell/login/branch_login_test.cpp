@@ -18,7 +18,7 @@ class BranchLogin : public LoginTest {};
 
 TEST_F(BranchLogin, LogsTheStoredBranchInAsLevel999WithoutOperator) {
     APPREGWRITEINT("KodeCabang", 2);
-    Session().LNEWMEMBER = false;
+    TheOperator().LNEWMEMBER = false;
     WINLOGIN2 login;
     ASSERT_TRUE(login.INIT(nullptr));
     EXPECT_EQ(::IsDlgButtonChecked(login.HANDLE(), WINLOGIN2::kIdRetypeWebCode), BST_CHECKED);
@@ -29,15 +29,14 @@ TEST_F(BranchLogin, LogsTheStoredBranchInAsLevel999WithoutOperator) {
     EXPECT_EQ(RunModal(login, std::move(steps)), 1);
 
     EXPECT_TRUE(seam.messageBoxes.empty()) << (seam.messageBoxes.empty() ? "" : seam.messageBoxes[0].text);
-    const QZHTTP& session = Session();
-    EXPECT_EQ(session.LIUSERID, 0);
-    EXPECT_EQ(session.LIUSERLEVEL, 999);
-    EXPECT_TRUE(session.CUSERNAMA.empty());
-    EXPECT_EQ(session.IKODECABANG, 2);
-    EXPECT_EQ(session.CNAMACABANG, "Second Branch");
+    EXPECT_EQ(TheOperator().LIUSERID, 0);
+    EXPECT_EQ(TheOperator().LIUSERLEVEL, 999);
+    EXPECT_TRUE(TheOperator().CUSERNAMA.empty());
+    EXPECT_EQ(TheBranch().IKODECABANG, 2);
+    EXPECT_EQ(TheBranch().CNAMACABANG, "Second Branch");
     EXPECT_EQ(LICENSETOGET(), "Brinsolate Demo");
-    EXPECT_TRUE(session.LMEMBERPIN);
-    EXPECT_FALSE(session.LNEWMEMBER) << "the menu rights are not read";
+    EXPECT_TRUE(TheBranch().LMEMBERPIN);
+    EXPECT_FALSE(TheOperator().LNEWMEMBER) << "the menu rights are not read";
     EXPECT_EQ(ReadWebCode().code, WebCode());
     EXPECT_EQ(APPREGGETSTRING("Lokasi", ""), Address());
 }
@@ -76,7 +75,7 @@ TEST_F(BranchLogin, OnlyAnExactOkLogsInAndEveryFailureShowsOneBox) {
         const std::string& text = seam.messageBoxes[0].text;
         EXPECT_EQ(c.prefix ? text.substr(0, c.box.size()) : text, c.box);
         EXPECT_EQ(APPREGGETSTRING("Lokasi", ""), c.addressStored ? Address() : "127.0.0.1:1/old");
-        EXPECT_NE(Session().LIUSERLEVEL, 999);
+        EXPECT_NE(TheOperator().LIUSERLEVEL, 999);
     }
 }
 

@@ -70,19 +70,20 @@ TEST_F(OperatorLogin, AFirstLoginAsksForTheWebCodeStoresItProtectedAndFillsTheSe
 
     EXPECT_TRUE(seam.messageBoxes.empty()) << (seam.messageBoxes.empty() ? "" : seam.messageBoxes[0].text);
     const QZHTTP& session = Session();
-    EXPECT_EQ(session.LIUSERID, 1);
-    EXPECT_EQ(session.LIUSERLEVEL, 1);
-    EXPECT_EQ(session.CUSERNAMA, "Demo Operator");
-    EXPECT_EQ(session.CPERUSAHAAN, "Brinsolate Demo");
+    EXPECT_EQ(TheOperator().LIUSERID, 1);
+    EXPECT_EQ(TheOperator().LIUSERLEVEL, 1);
+    EXPECT_EQ(TheOperator().CUSERNAMA, "Demo Operator");
+    EXPECT_EQ(TheBranch().CPERUSAHAAN, "Brinsolate Demo");
     EXPECT_EQ(LICENSETOGET(), "Brinsolate Demo");
-    EXPECT_EQ(session.CACR120CODE, "A0B1C2");
-    EXPECT_EQ(session.IKODECABANG, 1);
-    EXPECT_EQ(session.CNAMACABANG, "Head Office");
-    EXPECT_TRUE(session.LUSEACR120);
-    EXPECT_TRUE(session.LMEMBERPIN);
-    EXPECT_TRUE(session.LNEWMEMBER && session.LEDITMEMBER && session.LTOPUP && session.LDEDUCT && session.LRESETPIN);
-    EXPECT_EQ(session.CVALUEPICT, "999,999,999.99");
-    EXPECT_FALSE(session.DSERVERDATE.IsEmpty());
+    EXPECT_EQ(TheBranch().CACR120CODE, "A0B1C2");
+    EXPECT_EQ(TheBranch().IKODECABANG, 1);
+    EXPECT_EQ(TheBranch().CNAMACABANG, "Head Office");
+    EXPECT_TRUE(TheBranch().LUSEACR120);
+    EXPECT_TRUE(TheBranch().LMEMBERPIN);
+    const SessionOperator& who = TheOperator();
+    EXPECT_TRUE(who.LNEWMEMBER && who.LEDITMEMBER && who.LTOPUP && who.LDEDUCT && who.LRESETPIN);
+    EXPECT_EQ(TheBranch().CVALUEPICT, "999,999,999.99");
+    EXPECT_FALSE(TheBranch().DSERVERDATE.IsEmpty());
     EXPECT_EQ(session.CSERVER, Address());
 
     EXPECT_EQ(ReadWebCode().code, WebCode());
@@ -174,7 +175,7 @@ TEST_F(OperatorLogin, EveryFailureShowsOneBoxAndKeepsTheWindowOpen) {
             EXPECT_TRUE(text.ends_with(std::string("\r\n") + c.arg)) << "the parser's text, then the answer";
         }
         EXPECT_EQ(APPREGGETSTRING("Lokasi", ""), c.addressStored ? Address() : oldAddress);
-        EXPECT_EQ(Session().LIUSERID, 0);
+        EXPECT_EQ(TheOperator().LIUSERID, 0);
         if (*c.page) Fault(c.page, "");
     }
 }
@@ -199,7 +200,7 @@ TEST_F(OperatorLogin, AnAddressWithAPortOutOfRangeIsRefusedBeforeAnythingIsSent)
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"The port of the server address must be a number from 1 to 65535"});
     EXPECT_EQ(WebCodeWindow(), nullptr);
     EXPECT_EQ(APPREGGETSTRING("Lokasi", ""), oldAddress);
-    EXPECT_EQ(Session().LIUSERID, 0);
+    EXPECT_EQ(TheOperator().LIUSERID, 0);
 }
 
 TEST_F(OperatorLogin, VoucherModeAndAnInvalidBranchAreTakenFromTheAnswer) {
@@ -210,17 +211,16 @@ TEST_F(OperatorLogin, VoucherModeAndAnInvalidBranchAreTakenFromTheAnswer) {
     WINLOGIN login;
     ASSERT_TRUE(login.INIT(nullptr));
     EXPECT_EQ(RunModal(login, TypeAndOk(login, "clerk", "clerk1")), 1);
-    const QZHTTP& session = Session();
-    EXPECT_EQ(session.LIUSERLEVEL, 3);
-    EXPECT_TRUE(session.LVOUCHER);
-    EXPECT_DOUBLE_EQ(session.FVOUCHERVALUE, 25000);
-    EXPECT_FALSE(session.LMEMBERNOKODE) << "voucher mode has no member-without-code mode";
-    EXPECT_FALSE(session.LUSEACR120) << "voucher mode has no card reader";
-    EXPECT_FALSE(session.LTOPUP);
-    EXPECT_FALSE(session.LRESETPIN);
-    EXPECT_TRUE(session.LDEDUCT);
-    EXPECT_EQ(session.IKODECABANG, 0);
-    EXPECT_TRUE(session.CNAMACABANG.empty());
+    EXPECT_EQ(TheOperator().LIUSERLEVEL, 3);
+    EXPECT_TRUE(TheBranch().LVOUCHER);
+    EXPECT_DOUBLE_EQ(TheBranch().FVOUCHERVALUE, 25000);
+    EXPECT_FALSE(TheBranch().LMEMBERNOKODE) << "voucher mode has no member-without-code mode";
+    EXPECT_FALSE(TheBranch().LUSEACR120) << "voucher mode has no card reader";
+    EXPECT_FALSE(TheOperator().LTOPUP);
+    EXPECT_FALSE(TheOperator().LRESETPIN);
+    EXPECT_TRUE(TheOperator().LDEDUCT);
+    EXPECT_EQ(TheBranch().IKODECABANG, 0);
+    EXPECT_TRUE(TheBranch().CNAMACABANG.empty());
 }
 
 TEST_F(OperatorLogin, TheUserNameAndPasswordTakeTenCharactersAndTheirBlanksAreNotSent) {
@@ -233,7 +233,7 @@ TEST_F(OperatorLogin, TheUserNameAndPasswordTakeTenCharactersAndTheirBlanksAreNo
         return true;
     });
     EXPECT_EQ(RunModal(login, std::move(steps)), 1);
-    EXPECT_EQ(Session().LIUSERID, 1);
+    EXPECT_EQ(TheOperator().LIUSERID, 1);
 }
 
 // A runtime error reported while the secrets are typed: the error log and

@@ -36,13 +36,14 @@ struct Rights {
 };
 
 void LogInWith(const Rights& r) {
-    QZHTTP& session = NewSession("WINETEST");
-    session.LIUSERLEVEL = r.level;
-    session.LVOUCHER = r.voucher;
-    session.LUSEACR120 = r.reader;
-    session.LMEMBERPIN = r.pins;
-    session.LNEWMEMBER = session.LEDITMEMBER = session.LTOPUP = session.LDEDUCT = session.LRESETPIN = r.allMenus;
-    session.IKODECABANG = 1;
+    NewSession("WINETEST");
+    TheOperator().LIUSERLEVEL = r.level;
+    TheBranch().LVOUCHER = r.voucher;
+    TheBranch().LUSEACR120 = r.reader;
+    TheBranch().LMEMBERPIN = r.pins;
+    SessionOperator& who = TheOperator();
+    who.LNEWMEMBER = who.LEDITMEMBER = who.LTOPUP = who.LDEDUCT = who.LRESETPIN = r.allMenus;
+    TheBranch().IKODECABANG = 1;
 }
 
 class MainWindow : public ::testing::Test {
@@ -131,7 +132,7 @@ TEST_F(MainWindow, BranchBoundOperationsNeedABranch) {
     ASSERT_TRUE(station.INIT(nullptr));
     EXPECT_TRUE(station.ISVALIDKONFIGURASI());
     EXPECT_TRUE(seam.messageBoxes.empty());
-    Session().IKODECABANG = 0;
+    TheBranch().IKODECABANG = 0;
     EXPECT_FALSE(station.ISVALIDKONFIGURASI());
     ASSERT_EQ(seam.messageBoxes.size(), 1u);
     EXPECT_EQ(seam.messageBoxes[0].text, "Unknown Branch, set it first at Configuration !");

@@ -44,10 +44,10 @@ protected:
     void SetUp() override {
         CardWindowTest::SetUp();
         ASSERT_TRUE(peer_.IsOpen());
-        QZHTTP& session = Session();
-        session.LIUSERLEVEL = 1;
-        session.LMEMBERPIN = true;
-        session.LNEWMEMBER = session.LEDITMEMBER = session.LTOPUP = session.LDEDUCT = session.LRESETPIN = true;
+        TheOperator().LIUSERLEVEL = 1;
+        TheBranch().LMEMBERPIN = true;
+        SessionOperator& who = TheOperator();
+        who.LNEWMEMBER = who.LEDITMEMBER = who.LTOPUP = who.LDEDUCT = who.LRESETPIN = true;
         SaveDisplay(20);
         main_ = std::make_unique<WINSTARTING>();
         ASSERT_TRUE(main_->INIT(nullptr));
@@ -122,7 +122,7 @@ protected:
 
 TEST_F(MainWindowOperations, WithoutABranchOnlyTheCardIssueAndWriteOffWork) {
     const int32_t id = AddMember("NB-1", "No Branch").first;
-    Session().IKODECABANG = 0;
+    TheBranch().IKODECABANG = 0;
     for (int button : {W::kIdNewMember, W::kIdEditMember, W::kIdTopUp, W::kIdDeduct, W::kIdRegisterCard,
                        W::kIdCheckBalance, W::kIdResetPin}) {
         SCOPED_TRACE(button);
@@ -195,14 +195,14 @@ TEST_F(MainWindowOperations, NewMemberTopUpAndCheckBalanceWriteTheirTitlesOnTheD
         EXPECT_EQ(peer_.Received(300), c.bytes);
     }
 
-    Session().LUSEACR120 = false;  // the station then waits with the member search, which stays closed
+    TheBranch().LUSEACR120 = false;  // the station then waits with the member search, which stays closed
     PORTDISPLAYMESSON();
     Click(W::kIdCheckBalance, {WindowShown(kFindCaption), ClickInWindow(kFindCaption, WINMEMBERFIND::kIdClose),
                                WindowShown("Balance"), ClickInWindow("Balance", WINSALDO::kIdClose)});
     const std::string balanceBytes = peer_.Received(300);
     EXPECT_EQ(balanceBytes.rfind("\x0C" + kCursorHome + "CHECK BALANCE...    ", 0), 0u)
         << balanceBytes << " (the station writes its own after the title)";
-    Session().LUSEACR120 = true;
+    TheBranch().LUSEACR120 = true;
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
 
     SaveDisplay(8);  // a calculator display shows numbers only
@@ -279,7 +279,7 @@ TEST_F(MainWindowOperations, ATopUpOpensOnlyWithThePaymentTypesLoaded) {
 }
 
 TEST_F(MainWindowOperations, AVoucherRegisterOffersThePaymentTypesOnlyWhenThereAreSome) {
-    Session().LVOUCHER = true;
+    TheBranch().LVOUCHER = true;
     const struct {
         const char* types;
         std::vector<std::string> items;

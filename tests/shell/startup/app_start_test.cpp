@@ -109,7 +109,7 @@ TEST_F(Start, RunsTheLoginThenTheMainWindowMaximisedWithTheLockHeld) {
         EXPECT_EQ(LICENSETOGET(), "***BRINSOLATE***");
         EXPECT_EQ(Session().CCOMPUTER, VOGETCOMPUTERNAME());
         EXPECT_FALSE(Session().CCOMPUTER.empty());
-        Session().CACR120CODE = "A0B1C2";  // as a login answer fills it
+        TheBranch().CACR120CODE = "A0B1C2";  // as a login answer fills it
         EXPECT_EQ(SessionCardKey(), "A0B1C2");
         EXPECT_EQ(RET_DIR_REPDB(), workstation + "\\Rep_DB\\");
         EXPECT_TRUE(DIREXIST(RET_DIR_REPDB()));
