@@ -8,10 +8,11 @@
 // CERRMSG is empty afterwards.
 //
 // A text in memory is read where it lies. The writer assembles its text, and
-// a file is read, in one buffer that the parser keeps for its whole life,
-// made when first needed: its size grows (doubling up to 1 MB, then by 1 MB)
-// to fit the largest text loaded or written, so a tree is written back
-// without regrowing, and never shrinks.
+// a file is read, in one buffer made when first needed: its size grows
+// (doubling up to 1 MB, then by 1 MB) to fit the largest text loaded or
+// written, so a tree is written back without regrowing, and never shrinks.
+// SAVETOSTRING hands a long text over in the buffer itself, and the next
+// save makes a new one of the same size.
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -56,7 +57,7 @@ class JSONPARSER : public VOBJECT {
     bool SAVETOFILE(const std::string& fileName, bool lIndent);
 
     // The text the last SAVETOMEMORY wrote, valid until the next load or save.
-    std::string_view SavedText() const { return {PBUFFER.get(), DWLENGTH}; }
+    std::string_view SavedText() const { return {PBUFFER.data(), DWLENGTH}; }
     // The size of the buffer the parser holds on to between loads and saves
     // (once made).
     std::size_t BufferSize() const { return DWBUFFERSIZE; }
@@ -72,8 +73,8 @@ private:
     void EXPANDBUFFER(std::size_t nNeeded);
     // Inline: the writer calls it for every piece, most of them a byte or two.
     void ADDTOBUFFER(std::string_view text) {
-        if (!PBUFFER || DWLENGTH + text.size() > DWBUFFERSIZE) return ADDTOBUFFERSLOW(text);
-        std::memcpy(PBUFFER.get() + DWLENGTH, text.data(), text.size());
+        if (DWLENGTH + text.size() > PBUFFER.size()) return ADDTOBUFFERSLOW(text);
+        std::memcpy(PBUFFER.data() + DWLENGTH, text.data(), text.size());
         DWLENGTH += text.size();
     }
 
@@ -110,7 +111,9 @@ private:
     void AddBlanks(std::size_t count);
 
     JsonValueRef OROOTJSON;
-    std::unique_ptr<char[]> PBUFFER;
+    // Empty until made; then DWBUFFERSIZE long, the text written being its
+    // first DWLENGTH bytes, so that SAVETOSTRING can hand it over whole.
+    std::string PBUFFER;
     std::size_t DWLENGTH = 0;
     std::size_t DWBUFFERSIZE = 0;
     bool LOK = true;
