@@ -90,7 +90,8 @@ private:
     template <class ReadItem, class SeparatorError>
     std::size_t ParseItems(std::size_t nStart, const ListSyntax& syntax, ReadItem readItem,
                            SeparatorError separatorError);
-    std::size_t ParseMember(std::size_t p, JSONOBJECT& object, int nLevel);
+    struct KeysRead;
+    std::size_t ParseMember(std::size_t p, JSONOBJECT& object, KeysRead& keys, int nLevel);
     std::size_t ParseValue(std::size_t p, int nLevel, const char* method, std::vector<JsonValueRef>& into,
                            const std::string* key);
     std::size_t PARSESTRING(std::size_t nStart, std::string& text);
@@ -120,14 +121,16 @@ private:
     const char* text_ = nullptr;  // the text being read
     std::size_t textLength_ = 0;
     JsonArena* arena_ = nullptr;  // where the nodes of the text being read are made
-    // The values of the arrays being read, and per depth the pair count of
-    // the last object read there (emptied for each text). The thread's own,
-    // keeping their room from one text to the next: a parser is often made
-    // for a single answer, and growing them anew cost more than reading a
-    // small one.
+    // The values of the arrays being read, and per depth the pair count and
+    // the keys of the last object read there (emptied for each text). The
+    // thread's own, keeping their room from one text to the next: a parser
+    // is often made for a single answer, and growing them anew cost more
+    // than reading a small one.
     struct PendingItems {
         std::vector<JsonValueRef> values;
         std::vector<std::size_t> pairCounts;
+        std::vector<JSONOBJECT::KeyList> keyLists;
+        std::string text;  // the string value being read
     };
     PendingItems* pending_ = nullptr;
 };

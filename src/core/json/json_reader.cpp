@@ -125,10 +125,12 @@ bool JSONPARSER::PARSE(const char* text, std::size_t length) {
         pending_ = &threadPending;
         pending_->values.clear();
         pending_->pairCounts.clear();
+        pending_->keyLists.clear();
         // The old tree goes before the new one is read.
         OROOTJSON = NewNode<JSONVALUE>();
         if (lArray) PARSEARRAY(p, *OROOTJSON->VALASARRAY(NewNode<JSONARRAY>()), 1);
         else PARSEOBJECT(p, *OROOTJSON->VALASOBJECT(NewNode<JSONOBJECT>()), 1);
+        pending_->keyLists.clear();  // they belong to the tree now
         pending_ = nullptr;
         arena_ = nullptr;
     }
@@ -174,52 +176,81 @@ std::size_t JSONPARSER::ParseItems(std::size_t nStart, const ListSyntax& syntax,
     return p;
 }
 
+// The keys of an object being read: while they match those of the last
+// object read at its depth, it takes that object's list; from the first
+// that differs, a list of its own.
+struct JSONPARSER::KeysRead {
+    JSONOBJECT::KeyList last;
+    std::vector<std::string> own;
+    bool differ = false;
+    std::size_t count = 0;  // keys of the pairs read
+    std::string key;        // the key being read, or the last one read
+
+    void AddKey() {
+        if (!differ && last && count < last->size() && (*last)[count] == key) {
+            ++count;
+            return;
+        }
+        if (!differ && last) own.assign(last->begin(), last->begin() + static_cast<std::ptrdiff_t>(count));
+        differ = true;
+        own.push_back(key);
+        ++count;
+    }
+    JSONOBJECT::KeyList Keys() {
+        if (count == 0) return nullptr;
+        if (differ) return std::make_shared<std::vector<std::string>>(std::move(own));
+        if (count == last->size()) return last;
+        return std::make_shared<std::vector<std::string>>(last->begin(),
+                                                          last->begin() + static_cast<std::ptrdiff_t>(count));
+    }
+};
+
 std::size_t JSONPARSER::PARSEOBJECT(std::size_t nStart, JSONOBJECT& object, int nLevel) {
     static const ListSyntax kObject{"ParseObject()", '}', "End of object '}' not allowed"};
-    // Pairs go straight into the object (a short key moved costs a copy of
-    // its bytes), room made for as many as the last object at this depth
-    // had: the rows of a page share their keys.
+    // Room made for as many pairs as the last object at this depth had, and
+    // its keys taken while they match: the rows of a page share their keys.
     auto& pairCounts = pending_->pairCounts;
+    auto& keyLists = pending_->keyLists;
     const auto depth = static_cast<std::size_t>(nLevel);
-    if (pairCounts.size() <= depth) pairCounts.resize(depth + 1, 0);
-    object.AKEYS_.reserve(pairCounts[depth]);
-    object.AVALUES_.reserve(pairCounts[depth]);
-    const std::size_t p = ParseItems(
-        nStart, kObject, [&](std::size_t at) { return ParseMember(at, object, nLevel); },
-        [&] { return "Expected ',' or '}' after key = '" + object.AKEYS_.back() + "'"; });
-    if (object.AKEYS_.capacity() > object.AKEYS_.size()) {
-        object.AKEYS_.shrink_to_fit();
-        object.AVALUES_.shrink_to_fit();
+    if (pairCounts.size() <= depth) {
+        pairCounts.resize(depth + 1, 0);
+        keyLists.resize(depth + 1);
     }
-    pairCounts[depth] = object.AKEYS_.size();
+    object.AVALUES_.reserve(pairCounts[depth]);
+    KeysRead keys;
+    keys.last = keyLists[depth];
+    const std::size_t p = ParseItems(
+        nStart, kObject, [&](std::size_t at) { return ParseMember(at, object, keys, nLevel); },
+        [&] { return "Expected ',' or '}' after key = '" + keys.key + "'"; });
+    if (object.AVALUES_.capacity() > object.AVALUES_.size()) object.AVALUES_.shrink_to_fit();
+    const bool differ = keys.differ;
+    object.AKEYS_ = keys.Keys();
+    if (differ) keyLists[depth] = object.AKEYS_;
+    pairCounts[depth] = object.AVALUES_.size();
     return p;
 }
 
-// One key, its colon and its value, called at the key's opening quote.
-std::size_t JSONPARSER::ParseMember(std::size_t p, JSONOBJECT& object, int nLevel) {
+// One key, its colon and its value, called at the key's opening quote. The
+// key counts once its value stands.
+std::size_t JSONPARSER::ParseMember(std::size_t p, JSONOBJECT& object, KeysRead& keys, int nLevel) {
     static const char* const kMethod = "ParseObject()";
     if (BYTEATOFFSET(p) != '"') {
         Fail(kMethod, "Expected a key - string enclosed by double quotes", p);
         return p;
     }
-    // Read in place; it goes again when no value follows.
-    auto& keys = object.AKEYS_;
-    std::string& key = keys.emplace_back();
-    p = PARSESTRING(p, key);
+    p = PARSESTRING(p, keys.key);
     // An unclosed key is reported as empty too: this message replaces the string reader's.
-    if (!LOK || key.empty()) {
-        keys.pop_back();
+    if (!LOK || keys.key.empty()) {
         Fail(kMethod, "Empty key", p);
         return p;
     }
     p = SKIPEMPTY(p);
     if (BYTEATOFFSET(p) != ':') {
-        Fail(kMethod, "No colon ':' found for key '" + key + "'", p);
-        keys.pop_back();
+        Fail(kMethod, "No colon ':' found for key '" + keys.key + "'", p);
         return p;
     }
-    p = ParseValue(SKIPEMPTY(p + 1), nLevel, kMethod, object.AVALUES_, &key);
-    if (object.AVALUES_.size() < keys.size()) keys.pop_back();
+    p = ParseValue(SKIPEMPTY(p + 1), nLevel, kMethod, object.AVALUES_, &keys.key);
+    if (object.AVALUES_.size() > keys.count) keys.AddKey();
     return p;
 }
 
@@ -253,10 +284,12 @@ std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method
     }
     switch (opening) {
         case '"': {
-            // Read in place: moving a short string costs a copy of its bytes.
+            // Its bytes go to the arena, beside the node.
             JSONVALUE& value = *into.emplace_back(NewNode<JSONVALUE>());
             value.DWJSONTYPE = kJsonString;
-            return PARSESTRING(p, value.UVALUE.emplace<std::string>());
+            p = PARSESTRING(p, pending_->text);
+            value.UVALUE.emplace<JsonText>(JsonText::Placed(), arena_->CopyText(pending_->text));
+            return p;
         }
         case '{': {
             JSONVALUE& value = *into.emplace_back(NewNode<JSONVALUE>());

@@ -91,10 +91,7 @@ bool JSONPARSER::SAVETOFILE(const std::string& fileName, bool lIndent) {
 
 void JSONPARSER::WRITEVALUE(const JSONVALUE& value, int nLevel, bool lIndent) {
     switch (value.JSONTYPE()) {
-        case kJsonString:
-            if (const auto* text = std::get_if<std::string>(&value.UVALUE)) AddQuotedString(*text);
-            else AddQuotedString({});
-            break;
+        case kJsonString: AddQuotedString(value.StoredString()); break;
         case kJsonInteger:
         case kJsonFloat: {
             if (const auto whole = value.HeldWholeNumber()) {
