@@ -93,8 +93,9 @@ private:
     struct KeysRead;
     std::size_t ParseMember(std::size_t p, JSONOBJECT& object, KeysRead& keys, int nLevel);
     std::size_t ParseValue(std::size_t p, int nLevel, const char* method, std::vector<JsonValueRef>& into,
-                           const std::string* key);
+                           std::string_view key);
     std::size_t PARSESTRING(std::size_t nStart, std::string& text);
+    std::size_t ReadString(std::size_t nStart, std::string& decoded, std::string_view& bytes);
     JsonValueRef PARSEOTHERSIMPLEVALUE(std::string_view text);
     template <class Node>
     std::shared_ptr<Node> NewNode();

@@ -184,7 +184,8 @@ struct JSONPARSER::KeysRead {
     std::vector<std::string> own;
     bool differ = false;
     std::size_t count = 0;  // keys of the pairs read
-    std::string key;        // the key being read, or the last one read
+    std::string_view key;   // the key being read, or the last one read: in the text or in `decoded`
+    std::string decoded;    // a key with escapes
 
     void AddKey() {
         if (!differ && last && count < last->size() && (*last)[count] == key) {
@@ -193,7 +194,7 @@ struct JSONPARSER::KeysRead {
         }
         if (!differ && last) own.assign(last->begin(), last->begin() + static_cast<std::ptrdiff_t>(count));
         differ = true;
-        own.push_back(key);
+        own.emplace_back(key);
         ++count;
     }
     JSONOBJECT::KeyList Keys() {
@@ -221,7 +222,7 @@ std::size_t JSONPARSER::PARSEOBJECT(std::size_t nStart, JSONOBJECT& object, int 
     keys.last = keyLists[depth];
     const std::size_t p = ParseItems(
         nStart, kObject, [&](std::size_t at) { return ParseMember(at, object, keys, nLevel); },
-        [&] { return "Expected ',' or '}' after key = '" + keys.key + "'"; });
+        [&] { return "Expected ',' or '}' after key = '" + std::string(keys.key) + "'"; });
     if (object.AVALUES_.capacity() > object.AVALUES_.size()) object.AVALUES_.shrink_to_fit();
     const bool differ = keys.differ;
     object.AKEYS_ = keys.Keys();
@@ -238,7 +239,7 @@ std::size_t JSONPARSER::ParseMember(std::size_t p, JSONOBJECT& object, KeysRead&
         Fail(kMethod, "Expected a key - string enclosed by double quotes", p);
         return p;
     }
-    p = PARSESTRING(p, keys.key);
+    p = ReadString(p, keys.decoded, keys.key);
     // An unclosed key is reported as empty too: this message replaces the string reader's.
     if (!LOK || keys.key.empty()) {
         Fail(kMethod, "Empty key", p);
@@ -246,10 +247,10 @@ std::size_t JSONPARSER::ParseMember(std::size_t p, JSONOBJECT& object, KeysRead&
     }
     p = SKIPEMPTY(p);
     if (BYTEATOFFSET(p) != ':') {
-        Fail(kMethod, "No colon ':' found for key '" + keys.key + "'", p);
+        Fail(kMethod, "No colon ':' found for key '" + std::string(keys.key) + "'", p);
         return p;
     }
-    p = ParseValue(SKIPEMPTY(p + 1), nLevel, kMethod, object.AVALUES_, &keys.key);
+    p = ParseValue(SKIPEMPTY(p + 1), nLevel, kMethod, object.AVALUES_, keys.key);
     if (object.AVALUES_.size() > keys.count) keys.AddKey();
     return p;
 }
@@ -261,7 +262,7 @@ std::size_t JSONPARSER::PARSEARRAY(std::size_t nStart, JSONARRAY& array, int nLe
     auto& pending = pending_->values;
     const std::size_t valueBase = pending.size();
     const std::size_t p = ParseItems(
-        nStart, kArray, [&](std::size_t at) { return ParseValue(at, nLevel, kArray.method, pending, nullptr); },
+        nStart, kArray, [&](std::size_t at) { return ParseValue(at, nLevel, kArray.method, pending, {}); },
         [] { return std::string("Expected ',' or ']'"); });
     array.AVALUES_.reserve(pending.size() - valueBase);
     std::move(pending.begin() + static_cast<std::ptrdiff_t>(valueBase), pending.end(),
@@ -274,7 +275,7 @@ std::size_t JSONPARSER::PARSEARRAY(std::size_t nStart, JSONARRAY& array, int nLe
 // and arrays are added before they are filled, strings even when they are
 // not closed, so a failed read leaves the tree read so far.
 std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method, std::vector<JsonValueRef>& into,
-                                   const std::string* key) {
+                                   std::string_view key) {
     const int opening = BYTEATOFFSET(p);
     // Refused before a node exists, so the partial tree stays within the
     // limit and its text reads back.
@@ -287,8 +288,9 @@ std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method
             // Its bytes go to the arena, beside the node.
             JSONVALUE& value = *into.emplace_back(NewNode<JSONVALUE>());
             value.DWJSONTYPE = kJsonString;
-            p = PARSESTRING(p, pending_->text);
-            value.UVALUE.emplace<JsonText>(JsonText::Placed(), arena_->CopyText(pending_->text));
+            std::string_view bytes;
+            p = ReadString(p, pending_->text, bytes);
+            value.UVALUE.emplace<JsonText>(JsonText::Placed(), arena_->CopyText(bytes));
             return p;
         }
         case '{': {
@@ -309,12 +311,26 @@ std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method
                 into.push_back(std::move(simple));
             } else {
                 std::string message = "Invalid value = '" + std::string(text) + "'";
-                if (key) message += " for key = '" + *key + "'";
+                if (!key.empty()) message += " for key = '" + std::string(key) + "'";
                 Fail(method, message, nMark);
             }
             return p;
         }
     }
+}
+
+// Called with nStart at the opening quote: the bytes of a string without
+// escapes (most are) where they stand in the text, else those PARSESTRING
+// gives, in `decoded`.
+std::size_t JSONPARSER::ReadString(std::size_t nStart, std::string& decoded, std::string_view& bytes) {
+    const std::size_t end = NextQuoteOrBackslash(text_, nStart + 1, textLength_);
+    if (end < textLength_ && text_[end] == '"') {
+        bytes = std::string_view(text_ + nStart + 1, end - nStart - 1);
+        return end + 1;
+    }
+    const std::size_t p = PARSESTRING(nStart, decoded);
+    bytes = decoded;
+    return p;
 }
 
 // Called with nStart at the opening quote. A backslash followed by b, f, n,
