@@ -19,7 +19,7 @@ namespace {
 
 using namespace std::string_view_literals;
 
-// Up to eight bytes as a word, filled up with "a"s. Loaded in two
+// One to seven bytes as a word, filled up with "a"s. Loaded in two
 // overlapping pieces rather than copied byte by byte: a word read back from
 // bytes just stored stalls the processor.
 std::uint64_t LoadWord(const char* bytes, std::size_t count) {
@@ -30,29 +30,40 @@ std::uint64_t LoadWord(const char* bytes, std::size_t count) {
         std::memcpy(&high, bytes + count - sizeof high, sizeof high);
         return low | (std::uint64_t{high} << ((count - sizeof high) * 8));
     };
-    if (count == 8) return load(std::uint64_t{});
     std::uint64_t word = count >= 4   ? load(std::uint32_t{})
                          : count >= 2 ? load(std::uint16_t{})
                                       : static_cast<unsigned char>(bytes[0]);
     return word | (kPlain << (count * 8));
 }
 
-// The offset of the first byte from `p` on that is escaped, or the text's
-// size: bytes 32 to 126 go out as they are, but for the quote, the
-// backslash and, when asked, "/". Eight bytes at a time: most texts have none. Each test below marks
-// the lowest byte it finds exactly (bytes above it may be marked falsely),
-// so the lowest mark of all is a byte to escape.
 static_assert(std::endian::native == std::endian::little, "the first byte of a word is its lowest");
-std::size_t NextByteToEscape(std::string_view text, std::size_t p, bool slash) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101, kHighBits = 0x8080808080808080;
-    const auto zeroByte = [](std::uint64_t word) { return (word - kOnes) & ~word; };
-    for (; p < text.size(); p += 8) {
-        const std::uint64_t word = LoadWord(text.data() + p, std::min<std::size_t>(8, text.size() - p));
-        std::uint64_t found = word | ((word - kOnes * 32) & ~word) | zeroByte(word ^ (kOnes * 127)) |
-                              zeroByte(word ^ (kOnes * '"')) | zeroByte(word ^ (kOnes * '\\'));
-        if (slash) found |= zeroByte(word ^ (kOnes * '/'));
-        found &= kHighBits;
-        if (found) return p + static_cast<std::size_t>(std::countr_zero(found) / 8);
+constexpr std::uint64_t kOnes = 0x0101010101010101, kHighBits = 0x8080808080808080;
+
+// The high bits of the bytes of `word` that are escaped: bytes 32 to 126 go
+// out as they are, but for the quote, the backslash and, when asked, "/".
+// Each test marks the lowest byte it finds exactly (bytes above it may be
+// marked falsely), so the lowest mark of all is a byte to escape.
+std::uint64_t EscapeMarks(std::uint64_t word, bool slash) {
+    const auto zeroByte = [](std::uint64_t bytes) { return (bytes - kOnes) & ~bytes; };
+    std::uint64_t found = word | ((word - kOnes * 32) & ~word) | zeroByte(word ^ (kOnes * 127)) |
+                          zeroByte(word ^ (kOnes * '"')) | zeroByte(word ^ (kOnes * '\\'));
+    if (slash) found |= zeroByte(word ^ (kOnes * '/'));
+    return found & kHighBits;
+}
+
+// The offset of the first byte of `text` from `p` on that is escaped, or
+// the text's size; eight bytes at a time, since most texts have none. With
+// `out`, the bytes looked at are copied there (at their offsets from `p`) on
+// the way, whole words: up to seven bytes more than the text's.
+std::size_t NextByteToEscape(std::string_view text, std::size_t p, bool slash, char* out = nullptr) {
+    for (std::size_t at = p; at < text.size(); at += 8) {
+        const std::size_t count = std::min<std::size_t>(8, text.size() - at);
+        std::uint64_t word;
+        if (count == 8) std::memcpy(&word, text.data() + at, sizeof word);
+        else word = LoadWord(text.data() + at, count);
+        if (out) std::memcpy(out + (at - p), &word, sizeof word);
+        if (const std::uint64_t marks = EscapeMarks(word, slash))
+            return at + static_cast<std::size_t>(std::countr_zero(marks) / 8);
     }
     return text.size();
 }
@@ -163,15 +174,19 @@ void JSONPARSER::AddQuotedString(std::string_view text) {
     // else piece by piece, so the buffer grows only to the text's own size.
     const std::size_t room = PBUFFER.size() - DWLENGTH;
     const bool inPlace = room >= 2 && text.size() <= (room - 2) / 6;
-    std::size_t next = NextByteToEscape(text, 0, LESCAPESLASHESONOUTPUT);
-    if (inPlace && next == text.size()) {  // most texts: nothing to escape
+    // Most texts have nothing to escape: copied while looked at, when the
+    // buffer has room for the whole words.
+    if (inPlace && room >= text.size() + 9) {
         char* out = PBUFFER.data() + DWLENGTH;
         out[0] = '"';
-        std::memcpy(out + 1, text.data(), text.size());
-        out[text.size() + 1] = '"';
-        DWLENGTH += text.size() + 2;
-        return;
+        const std::size_t plain = NextByteToEscape(text, 0, LESCAPESLASHESONOUTPUT, out + 1);
+        if (plain == text.size()) {
+            out[plain + 1] = '"';
+            DWLENGTH += plain + 2;
+            return;
+        }
     }
+    std::size_t next = NextByteToEscape(text, 0, LESCAPESLASHESONOUTPUT);
     char local[8];
     char* out = inPlace ? PBUFFER.data() + DWLENGTH : local;
     const auto put = [&](std::string_view piece) {
