@@ -77,6 +77,26 @@ std::size_t NextQuoteOrBackslash(const char* text, std::size_t p, std::size_t le
     return p;
 }
 
+// Keys are short: up to sixteen bytes are compared in two overlapping
+// pieces instead of a call.
+bool SameBytes(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const std::size_t n = a.size();
+    const auto same = [&]<class Piece>(Piece) {
+        Piece a1, a2, b1, b2;
+        std::memcpy(&a1, a.data(), sizeof a1);
+        std::memcpy(&a2, a.data() + n - sizeof a2, sizeof a2);
+        std::memcpy(&b1, b.data(), sizeof b1);
+        std::memcpy(&b2, b.data() + n - sizeof b2, sizeof b2);
+        return a1 == b1 && a2 == b2;
+    };
+    if (n > 16) return std::memcmp(a.data(), b.data(), n) == 0;
+    if (n >= 8) return same(std::uint64_t{});
+    if (n >= 4) return same(std::uint32_t{});
+    if (n >= 2) return same(std::uint16_t{});
+    return n == 0 || a[0] == b[0];
+}
+
 // Bytes 0 to 32 and the separators end a bare value.
 bool EndsBareValue(unsigned char c) { return c <= 32 || c == ',' || c == ':' || c == ']' || c == '}'; }
 
@@ -188,7 +208,7 @@ struct JSONPARSER::KeysRead {
     std::string decoded;    // a key with escapes
 
     void AddKey() {
-        if (!differ && last && count < last->size() && (*last)[count] == key) {
+        if (!differ && last && count < last->size() && SameBytes((*last)[count], key)) {
             ++count;
             return;
         }

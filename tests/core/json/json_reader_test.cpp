@@ -219,6 +219,18 @@ TEST(JsonReader, KeepsEachRowsKeysWhenRowsShareThem) {
     EXPECT_EQ(row(6)->ALLKEYS(), (Keys{"a", "x"}));
     EXPECT_EQ(row(6)->GETLONGINT("x"), 2);
 
+    // Keys of every length that differ from the row before's in one byte only.
+    for (std::size_t length = 1; length <= 20; ++length) {
+        for (std::size_t at : {std::size_t{0}, length / 2, length - 1}) {
+            std::string key(length, 'k'), other = key;
+            other[at] = 'o';
+            ASSERT_TRUE(parser.LOADFROMSTRING("[{\"" + key + "\":1},{\"" + other + "\":2}]"));
+            const auto read = parser.ROOTJSON()->VALASARRAY();
+            EXPECT_EQ(read->GETJSON(1)->VALASOBJECT()->ALLKEYS(), Keys{key});
+            EXPECT_EQ(read->GETJSON(2)->VALASOBJECT()->ALLKEYS(), Keys{other}) << length << " " << at;
+        }
+    }
+
     // A row cut off keeps the keys of the pairs read.
     ASSERT_FALSE(parser.LOADFROMSTRING("[{\"a\":1,\"b\":2},{\"a\":3,\"b\":"));
     EXPECT_EQ(parser.ROOTJSON()->VALASARRAY()->GETJSON(2)->VALASOBJECT()->ALLKEYS(), Keys{"a"});
