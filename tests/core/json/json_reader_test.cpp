@@ -180,15 +180,20 @@ TEST(JsonReader, ReadsEscapesAsSingleBytes) {
     }
 }
 
+// The array of rows `text` reads to, having checked that it writes back as it was.
+std::shared_ptr<JSONARRAY> ReadRows(JSONPARSER& parser, const std::string& text) {
+    EXPECT_TRUE(parser.LOADFROMSTRING(text)) << parser.CERRMSG;
+    EXPECT_EQ(parser.SAVETOSTRING(false), text);
+    return parser.ROOTJSON()->VALASARRAY();
+}
+
 // Objects at one depth are read with room for as many pairs as the one before.
 TEST(JsonReader, ReadsSiblingObjectsOfEveryShape) {
-    const std::string text =
-        "[{\"a\":1,\"b\":[{\"x\":1,\"y\":2},{}],\"c\":3},{\"d\":4},{},"
-        "{\"e\":5,\"f\":6,\"g\":7,\"h\":{\"i\":{}}},{\"j\":8,\"k\":9}]";
     JSONPARSER parser;
-    ASSERT_TRUE(parser.LOADFROMSTRING(text)) << parser.CERRMSG;
-    EXPECT_EQ(parser.SAVETOSTRING(false), text);
-    const auto rows = parser.ROOTJSON()->VALASARRAY();
+    const auto rows = ReadRows(parser,
+                               "[{\"a\":1,\"b\":[{\"x\":1,\"y\":2},{}],\"c\":3},{\"d\":4},{},"
+                               "{\"e\":5,\"f\":6,\"g\":7,\"h\":{\"i\":{}}},{\"j\":8,\"k\":9}]");
+    ASSERT_TRUE(rows);
     EXPECT_EQ(rows->GETJSON(4)->VALASOBJECT()->ALLKEYS(), (std::vector<std::string>{"e", "f", "g", "h"}));
     EXPECT_EQ(rows->GETJSON(5)->VALASOBJECT()->GETLONGINT("k"), 9);
 }
@@ -197,13 +202,11 @@ TEST(JsonReader, ReadsSiblingObjectsOfEveryShape) {
 // keeps and changes its own.
 TEST(JsonReader, KeepsEachRowsKeysWhenRowsShareThem) {
     using Keys = std::vector<std::string>;
-    const std::string text =
-        "[{\"a\":1,\"b\":2},{\"a\":3,\"b\":4},{\"a\":5},{\"a\":6,\"b\":7,\"c\":8},{\"a\":9,\"x\":0},"
-        "{\"a\":1,\"x\":2},{\"b\":3,\"x\":4},{\"a\":5,\"b\":6}]";
     JSONPARSER parser;
-    ASSERT_TRUE(parser.LOADFROMSTRING(text)) << parser.CERRMSG;
-    EXPECT_EQ(parser.SAVETOSTRING(false), text);
-    const auto rows = parser.ROOTJSON()->VALASARRAY();
+    const auto rows = ReadRows(parser,
+                               "[{\"a\":1,\"b\":2},{\"a\":3,\"b\":4},{\"a\":5},{\"a\":6,\"b\":7,\"c\":8},"
+                               "{\"a\":9,\"x\":0},{\"a\":1,\"x\":2},{\"b\":3,\"x\":4},{\"a\":5,\"b\":6}]");
+    ASSERT_TRUE(rows);
     const auto row = [&](std::uint32_t position) { return rows->GETJSON(position)->VALASOBJECT(); };
     const std::vector<Keys> read = {{"a", "b"}, {"a", "b"}, {"a"},      {"a", "b", "c"},
                                     {"a", "x"}, {"a", "x"}, {"b", "x"}, {"a", "b"}};
