@@ -1,10 +1,12 @@
 #pragma once
-// Where the reader makes the nodes of a tree. A server page of 50,000 rows
-// is close to a million small nodes; taking them one by one from the general
-// heap, and handing them back, costs more than reading the text. The reader
-// instead cuts them from the large blocks of one arena per text. The arena
-// counts the nodes cut from it and goes when the count falls to zero, with
-// the last node of the tree; a node kept on its own keeps its whole arena.
+// Where the reader makes the nodes of a tree and keeps the bytes of its
+// string values. A server page of 50,000 rows is close to a million small
+// nodes; taking them one by one from the general heap, and handing them
+// back, costs more than reading the text. The reader instead cuts them from
+// the large blocks of one arena per text. The arena counts the nodes cut
+// from it and goes when the count falls to zero, with the last node of the
+// tree; a node kept on its own keeps its whole arena.
+// A string value's bytes are not counted: they live as long as its node.
 // Only the reader cuts, on its own thread, so it counts its cuts plainly and
 // adds them to the shared count once, when it is done; until then a large
 // reading share keeps the arena whatever nodes go meanwhile.
