@@ -2,10 +2,12 @@
 // rows with libxbase64 and the same rows and keys with SQLite (one index) for
 // comparison; scans a million records summing one field; seeks 100,000 keys
 // in tables of 10,000, 100,000 and 1,000,000 records reading one field of
-// each found record; and measures how many single-record commits a small
-// shared table takes per second with and without its index bag. Scans and
-// seeks do the same work on both sides (SQLite in one read transaction with a
-// cache that holds the whole table, both warm) and their sums are checked equal.
+// each found record; opens a million-record table with its order and seeks
+// one key; and measures how many single-record commits a small shared table
+// takes per second with and without its index bag. Scans, seeks and opens do
+// the same work on both sides (SQLite in one read transaction with a cache
+// that holds the whole table, both warm) and their results are checked equal.
+// README.md says what each side does and gives the figures.
 //   build/bench/bench/tables/tables_bench [--benchmark_...]   (BRI_BENCH_RECORDS overrides the append count)
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -385,8 +387,8 @@ BENCHMARK(BM_SqliteSeek)
     ->UseRealTime();
 BENCHMARK(BM_EngineOpenAndSeek)->Arg(1'000'000)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SqliteOpenAndSeek)->Arg(1'000'000)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_EngineCommitPlain)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_EngineCommitWithBag)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineCommitPlain)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineCommitWithBag)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -407,7 +409,8 @@ int main(int argc, char** argv) {
     reporter.PrintRatio("open of 1,000,000 records with the order and one seek",
                         "BM_EngineOpenAndSeek/1000000/repeats:5/real_time",
                         "BM_SqliteOpenAndSeek/1000000/repeats:5/real_time");
-    reporter.PrintRatio("single-record commit, with the bag / without", "BM_EngineCommitWithBag/iterations:1/real_time",
-                        "BM_EngineCommitPlain/iterations:1/real_time");
+    reporter.PrintRatio("single-record commit, with the bag / without",
+                        "BM_EngineCommitWithBag/iterations:1/repeats:5/real_time",
+                        "BM_EngineCommitPlain/iterations:1/repeats:5/real_time");
     return 0;
 }
