@@ -200,9 +200,9 @@ int Run() {
     const double checkAll = Millis([&] { grid->CHECKALL(); });
     const double appends = Millis([] { History(); });
 
-    std::printf("%d records x %d columns; rows shown: grid %d, list view %d; last record shown after the steps: %s, %s\n",
-                kRecords, int(std::size(kFields)), gridRows, peerRows, gridAtLast ? "yes" : "NO",
-                peerAtLast ? "yes" : "NO");
+    std::printf(
+        "%d records x %d columns; rows shown: grid %d, list view %d; last record shown after the steps: %s, %s\n",
+        kRecords, int(std::size(kFields)), gridRows, peerRows, gridAtLast ? "yes" : "NO", peerAtLast ? "yes" : "NO");
     std::printf("%-26s %9s %9s %9s\n", "step (median, ms)", "grid", "list view", "target");
     std::printf("%-26s %9.3f %9.3f %9s\n", "paint one screen", ours.paint, theirs.paint, "< 5");
     std::printf("%-26s %9.3f %9.3f %9s\n", "line step", ours.line, theirs.line, "< 10");

@@ -174,8 +174,9 @@ int Run() {
     for (int i = 0; i < kRows; ++i) {
         // Names out of order (and all different), so that the sort moves rows.
         const int key = int((i * 7919LL) % kRows);
-        data.push_back({"Member " + std::to_string(100000 + key), i, Date::FromYMD(2020 + i % 5, 1 + i % 12, 1 + i % 28),
-                        i % 2 == 0, "Note " + std::to_string(i % 97), i * 3});
+        data.push_back({"Member " + std::to_string(100000 + key), i,
+                        Date::FromYMD(2020 + i % 5, 1 + i % 12, 1 + i % 28), i % 2 == 0,
+                        "Note " + std::to_string(i % 97), i * 3});
     }
     std::vector<std::size_t> inserted(data.size());
     for (std::size_t i = 0; i < inserted.size(); ++i) inserted[i] = i;
