@@ -15,7 +15,7 @@
 #include "payment_types_test_window.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/gui/testing/pointer_input.h"
-#include "session/server/paged_list_request.h"
+#include "link/server/paged_list_request.h"
 #include "windows/additions/browser_http_loader.h"
 #include "windows/app/app_object.h"
 

@@ -48,18 +48,29 @@ if bash "$script" "$work/tree" >/dev/null 2>&1; then
     echo "FAILED: a file in no layer passed"; failures=$((failures + 1))
 fi
 
-# The repository passes; the edits including the calculator of the utility
-# windows (the two layers shared a tier and included each other) fails.
+# The repository passes.
 mkdir -p "$work/repo"
 cp -r "$root/src" "$root/cmake" "$work/repo/"
 if ! bash "$script" "$work/repo" >"$work/out" 2>&1; then
     echo "FAILED: the repository breaks its layers:"; cat "$work/out"; failures=$((failures + 1))
 fi
-echo '#include <utility/calculator/calculator_window.h>' >>"$work/repo/src/edits/single_line/single_line_edit.cpp"
-if bash "$script" "$work/repo" >"$work/out" 2>&1 ||
-    ! grep -q 'single_line_edit.cpp:[0-9]*: edits (tier [0-9]*) includes utility/calculator/calculator_window.h of utility' "$work/out"; then
-    echo "FAILED: the edits including a utility window passed:"; cat "$work/out"; failures=$((failures + 1))
-fi
+# One include that breaks a pair of layers which once shared a tier and
+# included each other: each fails on its own.
+breaks() {  # file below src/, include path, what the check must say
+    rm -rf "$work/broken" && cp -r "$work/repo" "$work/broken"
+    echo "#include <$2>" >>"$work/broken/src/$1"
+    if bash "$script" "$work/broken" >"$work/out" 2>&1 || ! grep -q "$(basename "$1"):[0-9]*: $3" "$work/out"; then
+        echo "FAILED: src/$1 including $2 passed:"; cat "$work/out"; failures=$((failures + 1))
+    fi
+}
+breaks edits/single_line/single_line_edit.cpp utility/calculator/calculator_window.h \
+    'edits (tier [0-9]*) includes utility/calculator/calculator_window.h of utility'
+# The server link and the member windows (the session and the members once).
+breaks link/server/pages/booking.cpp members/topup/topup_deduct_window.h \
+    'link (tier [0-9]*) includes members/topup/topup_deduct_window.h of members'
+# The member windows and the program's shell.
+breaks members/balance/balance_window.cpp shell/main_window/operator_main_window.h \
+    'members (tier [0-9]*) includes shell/main_window/operator_main_window.h of shell'
 
 [ $failures -eq 0 ] && echo "check-layers: all cases as expected"
 [ $failures -eq 0 ]

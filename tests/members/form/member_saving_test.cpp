@@ -8,9 +8,9 @@
 #include "live_members.h"
 #include "live_server.h"
 #include "members/form/member_form.h"
-#include "members/records/member_record.h"
+#include "link/records/member_record.h"
 #include "platform/gui/handle_registry.h"
-#include "session/startup/server_session.h"
+#include "link/server/server_session.h"
 #include "utility/busy_windows/process_window.h"
 
 namespace brinsolate::test {
@@ -48,9 +48,8 @@ protected:
     // A voucher form with the range's top-up and one payment type.
     void VoucherMode() {
         Settings("voucher=1&vouchervalue=25000");
-        QZHTTP& session = Session();
-        session.LVOUCHER = true;
-        session.FVOUCHERVALUE = 25000;
+        TheBranch().LVOUCHER = true;
+        TheBranch().FVOUCHERVALUE = 25000;
     }
     static void OnePaymentType(WINMEMBER& form) {
         form.ODCTIPEPEMBAYARAN->FILLUSING(Array{Value(Array{Value("Cash"), Value(1)})});
@@ -98,7 +97,7 @@ TEST_F(MemberSaving, ANewMemberIsStoredWithItsAutoPinAndTheFormIsReadyForTheNext
 }
 
 TEST_F(MemberSaving, ANewMemberWithIssueTickedGetsItsIdOnTheCardAndTheServerItsSerial) {
-    Session().LUSEACR120 = true;
+    TheBranch().LUSEACR120 = true;
     AnswerSaveQuestionsYes();
     MakeCard("blank", {0x0A, 0xB1, 0x2C, 0xD3}, 0);
     ASSERT_EQ(cards_.PresentCard("blank"), "");
@@ -136,7 +135,7 @@ TEST_F(MemberSaving, ANewMemberWithIssueTickedGetsItsIdOnTheCardAndTheServerItsS
 // A card holds four bytes of id: an answered id it cannot hold must stop the
 // save before the card is written, not reach the card cut to 32 bits.
 TEST_F(MemberSaving, AnAnsweredIdOutsideTheMemberRangeWritesNoCard) {
-    Session().LUSEACR120 = true;
+    TheBranch().LUSEACR120 = true;
     AnswerSaveQuestionsYes();
     MakeCard("blank", {0x0A, 0xB1, 0x2C, 0xD3}, 0);
     ASSERT_EQ(cards_.PresentCard("blank"), "");
