@@ -5,7 +5,7 @@
 #include "session/server/page_request.h"
 #include "session/startup/server_session.h"
 #include "utility/busy_windows/process_window.h"
-#include "windows/additions/browser_http_loader.h"
+#include "data/grid/browser_http_loader.h"
 
 namespace brinsolate {
 

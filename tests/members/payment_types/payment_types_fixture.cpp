@@ -9,7 +9,7 @@
 #include "platform/gui/testing/pointer_input.h"
 #include "session/server/paged_list_request.h"
 #include "session/startup/server_session.h"
-#include "windows/additions/browser_http_loader.h"
+#include "data/grid/browser_http_loader.h"
 
 namespace brinsolate::test {
 

@@ -14,7 +14,7 @@
 #include "platform/gui/testing/pointer_input.h"
 #include "platform/runtime/testing/recording_services.h"
 #include "session/server/paged_list_request.h"
-#include "windows/additions/browser_http_loader.h"
+#include "data/grid/browser_http_loader.h"
 #include "windows/app/app_object.h"
 #include "windows/dialog/dialog_window.h"
 

@@ -91,10 +91,6 @@ class LISTVIEW : public CONTROL {
     LRESULT DISPATCH(EVENT& e) override;
     std::optional<LRESULT> Reflected(const EVENT& notification) override;
 
-    // --- Framework additions (defined in src/windows/additions/) -----------
-    // Shows the shared small image list GLOBALIMAGELIST().
-    void ADD3IMAGES();
-
     // --- Framework additions of the list views --------------------------------
     // The three that the framework's list view replaces are virtual and live
     // with the class (list_view_additions.cpp); the rest are defined in

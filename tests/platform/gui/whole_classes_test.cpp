@@ -1,0 +1,48 @@
+// The GUI layer's classes are whole in their own library: every member the
+// framework asks of them is defined here, so this program, which links the
+// GUI layer alone, links. The test's worth is in its link; each address
+// taken below is a member that once lived in a layer above.
+#include <gtest/gtest.h>
+
+#include "platform/gui/control.h"
+#include "platform/gui/controls/tab_control.h"
+#include "platform/gui/custom_control.h"
+#include "platform/gui/dialog_window.h"
+#include "platform/gui/edits/edit.h"
+#include "platform/gui/edits/fixed_text.h"
+#include "platform/gui/edits/single_line_edit.h"
+#include "platform/gui/menu.h"
+#include "platform/gui/standard_dialogs.h"
+#include "platform/gui/text_control.h"
+#include "platform/gui/window.h"
+
+namespace brinsolate::test {
+namespace {
+
+template <class... Members>
+int CountLinked(Members... members) {
+    return (0 + ... + (members != nullptr ? 1 : 0));
+}
+
+TEST(WholeClasses, TheFrameworksMembersOfTheGuiClassesLinkWithTheGuiLayerAlone) {
+    const int windows = CountLinked(&WINDOW::GOTFOCUS, &WINDOW::HASSTYLE, &WINDOW::TRANSPARENTSET,
+                                    &WINDOW::TRANSPARENTRESET, &WINDOW::MOVETOTOP, &WINDOW::MOVETOLEFTBOTTOM,
+                                    &WINDOW::MOVETORIGHTBOTTOM, &WINDOW::MOVETORIGHTTOP, &WINDOW::UPDATEALIGN,
+                                    &DIALOGWINDOW::ISSYSMENUENABLE, &DIALOGWINDOW::ENABLESYSMENU,
+                                    &DIALOGWINDOW::DISABLESYSMENU, &DIALOGWINDOW::GOTONEXTCONTROL);
+    const int controls = CountLinked(
+        &CONTROL::CHANGEPOSITION, &CONTROL::SHOWORHIDE, &CONTROL::OWNEROK, &CONTROL::REDRAWCONTROL,
+        &CONTROL::ISGOTFOCUS, &CONTROL::HASSTYLE, &CONTROL::HASSTYLEEX, &CONTROL::ISENABLE, &CONTROL::VALUEONSTATE,
+        &CONTROL::VALUEONSTATEEX, &CONTROL::DRAWTEXTCONTROL, &CONTROL::DRAWTEXTDISABLE, &TEXTCONTROL::STVENABLE,
+        &TEXTCONTROL::STVDISABLE, &CUSTOMCONTROL::CCVISIBLE, &EDIT::CURRENTTEXTEX, &EDIT::VALUENEX, &EDIT::VALUEDEX,
+        &EDIT::FOCUSNSELECT, &SINGLELINEEDIT::VALIDATEZERO, &FIXEDTEXT::PRINTLINE, &FIXEDTEXT::CLEARTEXT,
+        &TABCONTROL::GOTOPREVTAB, &TABCONTROL::GOTONEXTTAB, &TABCONTROL::GETTABCAPTION, &TABCONTROL::SETTABSYMBOL,
+        &TABCONTROL::SETTABCAPTION);
+    const int others = CountLinked(&MENU::CHECKSEPARATOR, &MENU::RESTRUCTURE, &MENU::GETMENUITEMID,
+                                   &MENU::ENDISABLEITEM, &MENU::CLEARITEM, &STANDARDCOLORDIALOG::COLORRED,
+                                   &STANDARDCOLORDIALOG::COLORGREEN, &STANDARDCOLORDIALOG::COLORBLUE);
+    EXPECT_EQ(windows + controls + others, 13 + 27 + 8);
+}
+
+}  // namespace
+}  // namespace brinsolate::test
