@@ -11,6 +11,8 @@
 #include "platform/gui/edits/edit.h"
 #include "platform/gui/edits/fixed_text.h"
 #include "platform/gui/edits/single_line_edit.h"
+#include "platform/gui/lists/list_view.h"
+#include "platform/gui/lists/list_view_item.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/standard_dialogs.h"
 #include "platform/gui/text_control.h"
@@ -41,7 +43,14 @@ TEST(WholeClasses, TheFrameworksMembersOfTheGuiClassesLinkWithTheGuiLayerAlone) 
     const int others = CountLinked(&MENU::CHECKSEPARATOR, &MENU::RESTRUCTURE, &MENU::GETMENUITEMID,
                                    &MENU::ENDISABLEITEM, &MENU::CLEARITEM, &STANDARDCOLORDIALOG::COLORRED,
                                    &STANDARDCOLORDIALOG::COLORGREEN, &STANDARDCOLORDIALOG::COLORBLUE);
-    EXPECT_EQ(windows + controls + others, 13 + 27 + 8);
+    const int lists = CountLinked(
+        &LISTVIEW::SETFOCUSONITEM, &LISTVIEW::SETFOCUSONFIRSTITEM, &LISTVIEW::SETFOCUSONSELECTEDITEM,
+        &LISTVIEW::CHECKALL, &LISTVIEW::UNCHECKALL, &LISTVIEW::ISCHECKED, &LISTVIEW::SETCOLUMNWIDTH,
+        &LISTVIEW::SETCOLUMNCAPTION, &LISTVIEW::DELETECOLUMNEX, &LISTVIEW::DELRECNOCOLUMN, &LISTVIEW::DELENTRYCOLUMN,
+        &LISTVIEW::DELEDITCOLUMN, &LISTVIEW::DELDELETECOLUMN, &LISTVIEW::DELETEALLCOLUMN, &LISTVIEW::COPYALLCOLUMNS,
+        &LISTVIEW::MAXLVCOLUMNWIDTH, &LISTVIEW::MENUCONTEXTENABLE, &LISTVIEW::MENUCONTEXTDISABLE,
+        &LISTVIEW::MENUCONTEXTDELETE, &LISTVIEW::LISTVIEWSORT, &LISTVIEWITEM::TEXTCOLORRGB, &LISTVIEWITEM::BKCOLORRGB);
+    EXPECT_EQ(windows + controls + others + lists, 13 + 27 + 8 + 22);
 }
 
 }  // namespace
