@@ -1,6 +1,5 @@
 #include "data/grid/browser_http_loader.h"
 
-
 namespace brinsolate {
 namespace {
 
