@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/gui/control.h"
+#include "platform/gui/controls/check_box.h"
 #include "platform/gui/controls/tab_control.h"
 #include "platform/gui/custom_control.h"
 #include "platform/gui/dialog_window.h"
 #include "platform/gui/edits/edit.h"
 #include "platform/gui/edits/fixed_text.h"
 #include "platform/gui/edits/single_line_edit.h"
+#include "platform/gui/lists/combo_box.h"
+#include "platform/gui/lists/list_box.h"
 #include "platform/gui/lists/list_view.h"
 #include "platform/gui/lists/list_view_item.h"
 #include "platform/gui/menu.h"
@@ -50,7 +53,13 @@ TEST(WholeClasses, TheFrameworksMembersOfTheGuiClassesLinkWithTheGuiLayerAlone) 
         &LISTVIEW::DELEDITCOLUMN, &LISTVIEW::DELDELETECOLUMN, &LISTVIEW::DELETEALLCOLUMN, &LISTVIEW::COPYALLCOLUMNS,
         &LISTVIEW::MAXLVCOLUMNWIDTH, &LISTVIEW::MENUCONTEXTENABLE, &LISTVIEW::MENUCONTEXTDISABLE,
         &LISTVIEW::MENUCONTEXTDELETE, &LISTVIEW::LISTVIEWSORT, &LISTVIEWITEM::TEXTCOLORRGB, &LISTVIEWITEM::BKCOLORRGB);
-    EXPECT_EQ(windows + controls + others + lists, 13 + 27 + 8 + 22);
+    const int choices = CountLinked(
+        static_cast<void (CHECKBOX::*)()>(&CHECKBOX::SETINDETERMINATE),
+        static_cast<void (CHECKBOX::*)(const Array&)>(&CHECKBOX::SETINDETERMINATE), &COMBOBOX::SELECTNEXTITEM,
+        &LISTBOX::VALUEEX, &LISTBOX::SETITEMHEIGHT, &LISTBOX::SETFOCUSONSELECTEDITEM, &LISTBOX::SETFOCUSONITEM,
+        &LISTBOX::SETFOCUSONFIRSTITEM, &LISTBOX::ISVALUEEXIST, &LISTBOX::ISMATCHEDITEMVALUE, &LISTBOX::GETITEMTEXTVALUE,
+        &LISTBOX::FILLSET_FOCUS, &LISTBOX::DELETEITEMBYVALUE, &LISTBOX::ASSIGNTABS);
+    EXPECT_EQ(windows + controls + others + lists + choices, 13 + 27 + 8 + 22 + 14);
 }
 
 }  // namespace
