@@ -122,6 +122,8 @@ class LISTVIEW : public CONTROL {
     void UNCHECKALL();
     // FALSE for a row without a check box.
     bool ISCHECKED(int item) const;
+    // Every row's state image (2 ticked, 1 not), enabled or not.
+    void SetEveryStateImage(int stateImage);
 
     // Columns by name or position.
     void SETCOLUMNWIDTH(const Value& column, int width);

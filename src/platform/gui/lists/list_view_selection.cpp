@@ -57,22 +57,20 @@ void LISTVIEW::SETFOCUSONSELECTEDITEM() {
 
 // --- Check boxes -----------------------------------------------------------------
 
-void LISTVIEW::CHECKALL() {
-    if (!::IsWindowEnabled(HANDLE())) return;
+void LISTVIEW::SetEveryStateImage(int stateImage) {
     for (int row = 1; row <= ITEMCOUNT(); ++row)
         if (const auto item = GETITEMATTRIBUTES(row)) {
-            item->STATEIMAGEINDEX(2);
+            item->STATEIMAGEINDEX(stateImage);
             SETITEMATTRIBUTES(*item);
         }
 }
 
+void LISTVIEW::CHECKALL() {
+    if (::IsWindowEnabled(HANDLE())) SetEveryStateImage(2);
+}
+
 void LISTVIEW::UNCHECKALL() {
-    if (!::IsWindowEnabled(HANDLE())) return;
-    for (int row = 1; row <= ITEMCOUNT(); ++row)
-        if (const auto item = GETITEMATTRIBUTES(row)) {
-            item->STATEIMAGEINDEX(1);
-            SETITEMATTRIBUTES(*item);
-        }
+    if (::IsWindowEnabled(HANDLE())) SetEveryStateImage(1);
 }
 
 bool LISTVIEW::ISCHECKED(int item) const {
