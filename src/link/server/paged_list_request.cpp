@@ -5,7 +5,7 @@
 #include "link/server/page_request.h"
 #include "link/server/server_session.h"
 #include "utility/busy_windows/process_window.h"
-#include "windows/additions/browser_http_loader.h"
+#include "data/grid/browser_http_loader.h"
 
 namespace brinsolate {
 

@@ -13,8 +13,8 @@
 #include "platform/gui/testing/modal_script.h"
 #include "platform/gui/testing/pointer_input.h"
 #include "platform/runtime/testing/recording_services.h"
+#include "data/grid/browser_http_loader.h"
 #include "link/server/paged_list_request.h"
-#include "windows/additions/browser_http_loader.h"
 #include "windows/app/app_object.h"
 #include "windows/dialog/dialog_window.h"
 

@@ -1,8 +1,5 @@
-// What the framework adds to every list-view row object: its own colours
-// and setting a value together with its text.
-#include "core/boxes/message_boxes.h"
+// A list-view row's own colours.
 #include "platform/gui/lists/list_view_item.h"
-#include "platform/runtime/value_text.h"
 
 namespace brinsolate {
 namespace {
@@ -21,15 +18,6 @@ void LISTVIEWITEM::TEXTCOLORRGB(int red, std::optional<int> green, int blue) {
 
 void LISTVIEWITEM::BKCOLORRGB(int red, std::optional<int> green, int blue) {
     SETVALUE(RowColor(red, green, blue), "LVITEMBKCOLOR"_sym);
-}
-
-void LISTVIEWITEM::SETVALUETEXT(const Value& value, const Value& column) {
-    if (!column.IsSymbol()) {
-        BOXERROR(nullptr, "You don't give a symbol column name !");
-        return;
-    }
-    SETVALUE(value, column.AsSymbol());
-    SETTEXT(value.IsString() ? value.AsString() : ValueText(value), column.AsSymbol());
 }
 
 }  // namespace brinsolate

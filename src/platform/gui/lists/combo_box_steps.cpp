@@ -1,4 +1,4 @@
-// What the framework adds to every combo box, framework or platform.
+// What the framework asks of every combo box, framework or platform.
 #include "platform/gui/lists/combo_box.h"
 
 namespace brinsolate {

@@ -1,6 +1,4 @@
-#include "windows/additions/browser_http_loader.h"
-
-#include "platform/gui/window.h"
+#include "data/grid/browser_http_loader.h"
 
 namespace brinsolate {
 namespace {
@@ -14,9 +12,9 @@ BrowserHttpLoader& InstalledBrowserHttpLoader() {
 
 void SetBrowserHttpLoader(BrowserHttpLoader loader) { InstalledBrowserHttpLoader() = std::move(loader); }
 
-std::shared_ptr<JSONOBJECT> WINDOW::BROWSERHTTPLOADDATA(const HTTPLOADDATAPARAM& param) {
+std::shared_ptr<JSONOBJECT> BROWSERHTTPLOADDATA(WINDOW& window, const HTTPLOADDATAPARAM& param) {
     const BrowserHttpLoader& loader = InstalledBrowserHttpLoader();
-    return loader ? loader(*this, param) : nullptr;
+    return loader ? loader(window, param) : nullptr;
 }
 
 }  // namespace brinsolate

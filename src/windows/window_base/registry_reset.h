@@ -1,7 +1,7 @@
 // RESETREGISTRYVALUE, which the framework adds to every window: forgets
 // everything the window and its controls keep in the registry by deleting
 // the window's key with its subkeys. The system menu's "Reset Registry..."
-// (8888) reaches it by name.
+// (8888) calls it.
 #pragma once
 
 namespace brinsolate {

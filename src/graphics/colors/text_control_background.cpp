@@ -1,5 +1,3 @@
-// TEXTCONTROL::BACKGROUNDEX: a background from a brush or from anything the
-// framework's brush is made from.
 #include <memory>
 
 #include "graphics/colors/named_brush.h"
@@ -7,9 +5,9 @@
 
 namespace brinsolate {
 
-Value TEXTCONTROL::BACKGROUNDEX(const Value& uBrush) {
+Value BACKGROUNDEX(TEXTCONTROL& control, const Value& uBrush) {
     auto brush = uBrush.IsObject() ? std::dynamic_pointer_cast<BRUSH>(uBrush.AsObject()) : nullptr;
-    BACKGROUND(brush ? std::move(brush) : std::make_shared<_BRUSH>(uBrush));
+    control.BACKGROUND(brush ? std::move(brush) : std::make_shared<_BRUSH>(uBrush));
     return uBrush;
 }
 

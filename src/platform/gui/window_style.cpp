@@ -1,4 +1,4 @@
-#include "windows/helpers/window_style.h"
+#include "platform/gui/window_style.h"
 
 namespace brinsolate {
 namespace {

@@ -1,23 +1,12 @@
-// What the framework adds to every control: its registry section, the
-// English caption, places, styles and focus.
-#include "core/settings/global_settings.h"
+// What the framework asks of every control: places, styles, focus and the
+// value a disabled field reads.
 #include "platform/gui/control.h"
 #include "platform/gui/custom_control.h"
 #include "platform/gui/dialog_window.h"
 #include "platform/gui/text_control.h"
-#include "windows/helpers/window_style.h"
+#include "platform/gui/window_style.h"
 
 namespace brinsolate {
-
-std::string CONTROL::REGISTRYKEY() const {
-    const std::string ownerKey = OWNER() ? OWNER()->REGISTRYKEY() : std::string();
-    return ownerKey + "\\" + NAMESYM().Name();
-}
-
-std::string CONTROL::CAPENGLISH(const std::string& text) {
-    if (LANGUAGEGET() == 2) CAPTION(text);
-    return text;
-}
 
 void CONTROL::CHANGEPOSITION(CONTROL& other) {
     const POINT mine = ORIGIN();

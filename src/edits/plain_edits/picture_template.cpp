@@ -1,4 +1,4 @@
-#include "edits/platform_additions/picture_template.h"
+#include "edits/plain_edits/picture_template.h"
 
 #include <string_view>
 

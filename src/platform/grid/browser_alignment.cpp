@@ -1,4 +1,4 @@
-// What the framework adds to every grid of the component.
+// What the framework asks of every grid of the component.
 #include "platform/grid/browser.h"
 #include "platform/grid/grid_data_server.h"
 

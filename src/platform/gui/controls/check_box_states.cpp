@@ -1,4 +1,4 @@
-// What the framework adds to every check box, framework or platform.
+// What the framework asks of every check box, framework or platform.
 #include "platform/gui/controls/check_box.h"
 
 namespace brinsolate {

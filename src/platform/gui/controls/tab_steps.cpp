@@ -5,9 +5,9 @@
 namespace brinsolate {
 namespace {
 
-constexpr size_t kName = 0;  // element of a page-list entry
+constexpr size_t kTabName = 0;  // element of a page-list entry
 
-Symbol NameAt(const Array& pages, size_t index) { return pages[index].AsArray()[kName].AsSymbol(); }
+Symbol NameAt(const Array& pages, size_t index) { return pages[index].AsArray()[kTabName].AsSymbol(); }
 
 }  // namespace
 
@@ -37,7 +37,7 @@ int TABCONTROL::SETTABSYMBOL(Symbol symOld, Symbol symNew) {
     const int index = GetIndexFromSymbol_(symOld);
     if (index < 0) return 0;
     Array entry = TABPAGES()[size_t(index)].AsArray();  // shares the page list's entry
-    entry[kName] = Value(symNew);
+    entry[kTabName] = Value(symNew);
     return index + 1;
 }
 

@@ -1,4 +1,4 @@
-// What the framework adds to every list box, framework or platform.
+// What the framework asks of every list box, framework or platform.
 #include <vector>
 
 #include "platform/gui/lists/list_box.h"

@@ -1,13 +1,9 @@
-// What the framework adds to every window: its registry section, the
-// English caption, style and focus tests, transparency, the work folders and
-// the alignment entries of moved controls.
+// What the framework asks of every window: style and focus tests,
+// transparency and the alignment entries of moved controls.
 #include <optional>
 
-#include "core/files/folder_make.h"
-#include "core/registry/window_registry.h"
-#include "core/settings/global_settings.h"
 #include "platform/gui/window.h"
-#include "windows/helpers/window_style.h"
+#include "platform/gui/window_style.h"
 
 namespace brinsolate {
 namespace {
@@ -18,13 +14,6 @@ void SetExStyle(HWND window, LONG_PTR bits, bool on) {
 }
 
 }  // namespace
-
-std::string WINDOW::REGISTRYKEY() const { return WindowRegistryKey(*this); }
-
-std::string WINDOW::CAPENGLISH(const std::string& text) {
-    if (LANGUAGEGET() == 2) CAPTION(text);
-    return text;
-}
 
 bool WINDOW::GOTFOCUS() const { return HANDLE() && ::GetForegroundWindow() == HANDLE(); }
 
@@ -40,12 +29,6 @@ void WINDOW::TRANSPARENTRESET() { SetExStyle(HANDLE(), WS_EX_LAYERED, false); }
 void WINDOW::UPDATEALIGN(CONTROL* oControl) {
     if (!oControl) return;
     if (std::optional<Array> entry = AlignmentEntryOf(*oControl)) RecordAlignedBox(*entry);
-}
-
-bool WINDOW::CHECKAPPDIR() {
-    for (const std::string& folder : {RET_DIR_DBTEMP(), RET_DIR_PHOTOS(), CDIRWORKSTATION, RET_DIR_REPDB()})
-        DIRMAKE_NOEXIST(this, folder, true);
-    return true;
 }
 
 }  // namespace brinsolate
