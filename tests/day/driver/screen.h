@@ -16,7 +16,7 @@ namespace brinsolate::day {
 bool WaitFor(const std::function<bool()>& ready, DWORD milliseconds = 20000);
 
 // The text of a window or control (its caption, an edit's contents); "" when
-// the window does not answer within a second.
+// the window is gone or its program does not answer within 20 s.
 std::string TextOf(HWND window);
 // A caption as read: without the '&' that marks its access key.
 std::string Plain(const std::string& caption);
