@@ -115,7 +115,8 @@ std::string Program::AnswerBox(const std::string& button, DWORD milliseconds) co
         return text;
     }
     Click(answer);
-    WaitFor([&] { return !::IsWindow(box); }, 5000);
+    if (!WaitFor([&] { return !::IsWindow(box); }))
+        ADD_FAILURE() << "the box \"" << text << "\" stays after " << button;
     return text;
 }
 

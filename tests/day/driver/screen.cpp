@@ -136,10 +136,25 @@ bool HasFocus(HWND control) {
     return ::GetGUIThreadInfo(::GetWindowThreadProcessId(control, nullptr), &info) && info.hwndFocus == control;
 }
 
+namespace {
+
+// TRUE once the window's program has taken its activation: the window is
+// active in its thread and the focus, if any, inside it. The foreground
+// changes at once, the program's activation (its first focus, a focus given
+// back) comes in its own time; a click meanwhile loses its press to it.
+bool TakesInput(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info)) return false;
+    return info.hwndActive == window &&
+           (!info.hwndFocus || info.hwndFocus == window || ::IsChild(window, info.hwndFocus));
+}
+
+}  // namespace
+
 void Activate(HWND window) {
-    if (::GetForegroundWindow() == window) return;
-    ::SetForegroundWindow(window);
-    WaitFor([&] { return ::GetForegroundWindow() == window; }, 2000);
+    if (::GetForegroundWindow() != window) ::SetForegroundWindow(window);
+    WaitFor([&] { return ::GetForegroundWindow() == window && TakesInput(window); }, 5000);
 }
 
 void Click(HWND control) {

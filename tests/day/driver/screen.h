@@ -34,7 +34,8 @@ std::vector<std::string> ComboItems(HWND combo);
 
 // TRUE when the control has the keyboard focus in its program.
 bool HasFocus(HWND control);
-// Brings a top-level window to the front, so that keys reach it.
+// Brings a top-level window to the front, so that keys reach it, and waits
+// (up to 5 s) until its program has activated it.
 void Activate(HWND window);
 // Clicks a control with the mouse, in its middle, once no other window
 // covers it (waits up to 3 s).
