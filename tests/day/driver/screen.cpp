@@ -158,6 +158,10 @@ void Activate(HWND window) {
 }
 
 void Click(HWND control) {
+    // A button the program shows or enables once an answer is in (the
+    // balance window's after the card's member is read) comes late on a
+    // loaded machine; a click before would be lost.
+    WaitFor([&] { return ::IsWindowVisible(control) && ::IsWindowEnabled(control); }, 10000);
     const HWND root = ::GetAncestor(control, GA_ROOT);
     Activate(root);
     // A window above the control's (a splash screen still up for its second)

@@ -37,8 +37,8 @@ bool HasFocus(HWND control);
 // Brings a top-level window to the front, so that keys reach it, and waits
 // (up to 5 s) until its program has activated it.
 void Activate(HWND window);
-// Clicks a control with the mouse, in its middle, once no other window
-// covers it (waits up to 3 s).
+// Clicks a control with the mouse, in its middle, once it is shown and
+// enabled (waits up to 10 s) and no other window covers it (up to 3 s).
 void Click(HWND control);
 // Types `text` key by key into the control with the focus.
 void Type(const std::string& text);
