@@ -12,6 +12,7 @@
 #include "platform/gui/handle_registry.h"
 #include "link/server/server_session.h"
 #include "utility/busy_windows/process_window.h"
+#include "utility/busy_windows/wait_window.h"
 
 namespace brinsolate::test {
 namespace {
@@ -162,6 +163,50 @@ TEST_F(MemberSaving, AnAnsweredIdOutsideTheMemberRangeWritesNoCard) {
         EXPECT_EQ(record[0] | record[1] | record[2] | record[3], 0) << "the card is still blank";
     }
     EXPECT_EQ(Requests("/jsphp/pelangedit2.php"), 0);
+}
+
+// The please-wait window has no caption: a box shown in front of it would
+// look as if the work still ran, so it is gone before each box of a save.
+TEST_F(MemberSaving, ThePleaseWaitWindowIsGoneBeforeTheBoxesOfASave) {
+    AddMember("DUP-1", "Taken");
+    const auto pleaseWaitShown = [] {
+        bool shown = false;
+        ::EnumThreadWindows(
+            ::GetCurrentThreadId(),
+            [](HWND window, LPARAM found) {
+                if (::IsWindowVisible(window) && dynamic_cast<WINTUNGGU*>(GetObjectByHandle(window)))
+                    *reinterpret_cast<bool*>(found) = true;
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&shown));
+        return shown;
+    };
+    std::vector<std::string> inFrontOfPleaseWait;
+    seam.messageBoxScript.assign(10, [&](const MessageBoxRequest& box) {
+        if (pleaseWaitShown()) inFrontOfPleaseWait.push_back(box.caption + ": " + box.text);
+        return box.text == "Save your data ?" || box.text == "Data sudah benar ?" ? IDYES : IDNO;
+    });
+    WINMEMBERBARU form;
+    ASSERT_TRUE(form.INIT(nullptr));
+    const auto formHandle = reinterpret_cast<uintptr_t>(form.HANDLE());
+    std::vector<Step> steps{
+        SetText(form, WINMEMBER::kIdKode, "DUP-1"),
+        SetText(form, WINMEMBER::kIdNama, "Second"),
+        ClickSave(form),
+        WaitUntil([&] { return seam.messageBoxes.size() == 2 && ::IsWindowEnabled(form.HANDLE()); }, "the refusal"),
+        SetText(form, WINMEMBER::kIdKode, "PIN-1"),
+        ClickSave(form),
+        WaitUntil([&] { return TextOf(form.HANDLE(), WINMEMBER::kIdKode).empty(); }, "the form reset"),
+        [&] {
+            form.ENDDIALOG(0);
+            return true;
+        }};
+    EXPECT_EQ(RunModal(form, std::move(steps)), 0);
+    ASSERT_EQ(seam.messageBoxes.size(), 5u);
+    EXPECT_EQ(seam.messageBoxes[1].text, "Code already exists : DUP-1 !");
+    EXPECT_EQ(seam.messageBoxes[3].caption, "Auto-PIN");
+    EXPECT_EQ(seam.messageBoxes[1].owner, formHandle) << "the form owns the box";
+    EXPECT_EQ(inFrontOfPleaseWait, std::vector<std::string>{});
 }
 
 TEST_F(MemberSaving, AnEditSavesTheMemberAndEndsWithOne) {
