@@ -286,23 +286,3 @@ function(bri_xls_template target)
     VERBATIM)
 endfunction()
 
-# Links the list views' RESETREGISTRYVALUE, which every window has but the
-# system menu reaches by name only: the linker is told to keep the file
-# that registers it (by an anchor symbol; 32-bit C names carry a "_").
-# A file that registers itself (an added method) and that nothing names by
-# symbol would be dropped from a static library, and a layer is not linked
-# whole, so a program names the file's anchor to the linker.
-function(bri_link_anchor target anchor)
-  if(NOT TARGET ${target})
-    return()
-  endif()
-  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
-    set(prefix "_")
-  endif()
-  target_link_options(${target} PRIVATE "LINKER:--undefined=${prefix}${anchor}")
-endfunction()
-
-# WINDOW:RESETREGISTRYVALUE (src/listviews/registry_reset).
-function(bri_link_registry_reset target)
-  bri_link_anchor(${target} bri_registry_reset_link_anchor)
-endfunction()

@@ -1,20 +1,30 @@
 #!/usr/bin/env bash
 # check-layers.sh [ROOT]: fails when a file below src/ includes a header of a
-# layer above its own, or lies in no layer. The layers, their tiers and
-# folders are those of cmake/layers.txt; ROOT defaults to this repository.
-# src/program holds the program's entry point, which stands on every layer.
+# layer above its own, lies in no layer, or defines a member of a class that
+# a header of another layer declares (a class's body lives in one library).
+# The layers, their tiers and folders are those of cmake/layers.txt; ROOT
+# defaults to this repository. src/program holds the program's entry point,
+# which stands on every layer.
 #
 # Every include of a file of src/ counts, however it is written: "a/b.h" and
 # <a/b.h> found below src/, and "b.h" or "../a/b.h" found beside the
-# including file (where the compiler looks first).
+# including file (where the compiler looks first). A member definition is a
+# line of a .cpp file that starts in the first column with CLASS::NAME( (after
+# its return type), CLASS being declared at the top of a header below src/.
 set -euo pipefail
 root=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
 cd "$root"
 
-# First the files below src/ ("file src/a/b.h"), then file:line:#include
+# First the files below src/ ("file src/a/b.h"), the classes the headers
+# declare ("class src/a/b.h:class NAME ..."), the member definitions
+# ("member src/a/b.cpp:line:... NAME::MEMBER(...") then file:line:#include
 # for every include (grep exits 1 on none).
 {
     find src -type f | sed 's/^/file /'
+    grep -rE --include='*.h' '^(class|struct)[[:space:]]+[A-Za-z_][A-Za-z0-9_]*([[:space:]]*[:{].*)?$' src |
+        sed 's/^/class /' || true
+    grep -rnE --include='*.cpp' '^[A-Za-z_][^;]*[A-Za-z0-9_]::~?[A-Za-z_][A-Za-z0-9_]*[[:space:]]*\(' src |
+        sed 's/^/member /' || true
     grep -rnE --include='*.h' --include='*.cpp' --include='*.rc' '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' src || true
 } |
 awk -v table=cmake/layers.txt '
@@ -34,6 +44,20 @@ BEGIN {
         print file ": in no layer of cmake/layers.txt"
         bad = 1
     }
+    next
+}
+/^class / {
+    line = substr($0, 7)
+    file = line; sub(/:.*/, "", file)
+    name = line; sub(/^[^:]*:(class|struct)[ \t]+/, "", name); sub(/[^A-Za-z0-9_].*/, "", name)
+    from = layer_of(substr(file, 5))
+    # A name declared in two layers belongs to neither.
+    if (name in class_layer && class_layer[name] != from) class_layer[name] = "-"
+    else class_layer[name] = from
+    next
+}
+/^member / {
+    members[++member_count] = substr($0, 8)
     next
 }
 # The layer of a path below src/: that of its nearest folder in the table.
@@ -79,8 +103,20 @@ function normal(path,    n, step, kept, k, i, out) {
     }
 }
 END {
+    for (i = 1; i <= member_count; i++) {
+        split(members[i], part, ":")
+        file = part[1]; line = part[2]
+        if (file ~ /^src\/program\//) continue
+        head = members[i]; sub(/^[^:]*:[^:]*:/, "", head); sub(/\(.*/, "", head)
+        if (head ~ /=/ || !match(head, /[A-Za-z_][A-Za-z0-9_]*::~?[A-Za-z_][A-Za-z0-9_]*[ \t]*$/)) continue
+        name = substr(head, RSTART, RLENGTH); sub(/::.*/, "", name)
+        from = layer_of(substr(file, 5))
+        if (!(name in class_layer) || class_layer[name] == "-" || from == "" || class_layer[name] == from) continue
+        print file ":" line ": " from " defines a member of " name ", a class of " class_layer[name]
+        bad = 1
+    }
     if (bad) {
-        print "check-layers: a layer includes only the tiers below its own (cmake/layers.txt, docs/architecture.md \"Layers\")"
+        print "check-layers: a layer includes only the tiers below its own, and a class is defined in its own layer (cmake/layers.txt, docs/architecture.md \"Layers\")"
         exit 1
     }
 }'

@@ -12,12 +12,12 @@
 
 #include "core/helpers/number_helpers.h"
 #include "data/grid/framework_browser.h"
-#include "members/balance/history_answer.h"
+#include "link/server/pages/history_answer.h"
 #include "members/history/mutation_window.h"
-#include "members/records/history_table.h"
-#include "members/records/member_record.h"
+#include "link/records/history_table.h"
+#include "link/records/member_record.h"
 #include "platform/gui/app.h"
-#include "session/startup/server_session.h"
+#include "link/server/server_session.h"
 #include "windows/app/app_object.h"
 #include "../run_timing.h"
 
@@ -83,7 +83,7 @@ HistoryRun RunOnce(const std::string& answer, const std::shared_ptr<DBMEMBER>& m
 int RunHistoryBench() {
     _APP app;
     SetAppObject_(&app);
-    Session().CVALUEPICT = kBenchMoneyPicture;
+    TheBranch().CVALUEPICT = kBenchMoneyPicture;
     auto member = std::make_shared<DBMEMBER>();
     member->CKODE = "M-1";
     member->CNAMA = "Member With History";

@@ -9,8 +9,8 @@
 #include "live_server.h"
 #include "reader/card_folder.h"
 #include "screen.h"
-#include "session/server/answer_kind.h"
-#include "session/startup/server_session.h"
+#include "link/server/answer_kind.h"
+#include "link/server/server_session.h"
 #include "unix_command.h"
 
 namespace brinsolate::bench {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "platform/win32/windows_api.h"
@@ -115,11 +116,16 @@ struct Figures {
     double paint, line, page, last;
 };
 
-// To the last record: the grid's scroll bar end; the list view's own way there.
+// To the last record, the new screen painted: the grid's scroll bar end; the
+// list view's own way there (which leaves the repaint to the next paint, so it
+// is asked for, as the grid's jump repaints every row).
 void ToLast(HWND window) {
-    if (::SendMessageA(window, LVM_GETITEMCOUNT, 0, 0) > 0 && IsListView(window))
+    if (::SendMessageA(window, LVM_GETITEMCOUNT, 0, 0) > 0 && IsListView(window)) {
         ::SendMessageA(window, LVM_ENSUREVISIBLE, kRecords - 1, FALSE);
-    else ::SendMessageA(window, WM_VSCROLL, MAKEWPARAM(SB_BOTTOM, 0), 0);
+        ::InvalidateRect(window, nullptr, FALSE);
+    } else {
+        ::SendMessageA(window, WM_VSCROLL, MAKEWPARAM(SB_BOTTOM, 0), 0);
+    }
     ::UpdateWindow(window);
 }
 
@@ -163,13 +169,22 @@ int Run() {
         ::SendMessageA(peer, LVM_INSERTCOLUMNA, WPARAM(i), LPARAM(&column));
     }
     ::SendMessageA(peer, LVM_SETITEMCOUNT, kRecords, 0);
+    // The peer's rows as high as the grid's, so both show the same rows: a
+    // list view's row is as high as its small images.
+    HIMAGELIST rowHeight = ::ImageList_Create(1, kRowHeight, ILC_COLOR, 1, 0);
+    ::SendMessageA(peer, LVM_SETIMAGELIST, LVSIL_SMALL, LPARAM(rowHeight));
     dialog.SHOW();
 
     ::ShowWindow(peer, SW_HIDE);
     const Figures ours = Measure(grid->HANDLE());
+    // Both end on the last record: the same work was done.
+    const int gridRows = grid->VISIBLEROWCOUNT();
+    const bool gridAtLast = grid->GETVISIBLEPOSFROMRECNO(dialog.data->RecnoAt(kRecords)) > 0;
     grid->HIDE();
     ::ShowWindow(peer, SW_SHOW);
     const Figures theirs = Measure(peer);
+    const int peerRows = int(::SendMessageA(peer, LVM_GETCOUNTPERPAGE, 0, 0));
+    const bool peerAtLast = ::SendMessageA(peer, LVM_GETTOPINDEX, 0, 0) + peerRows >= kRecords;
     ::ShowWindow(peer, SW_HIDE);
     grid->SHOW();
 
@@ -185,6 +200,9 @@ int Run() {
     const double checkAll = Millis([&] { grid->CHECKALL(); });
     const double appends = Millis([] { History(); });
 
+    std::printf(
+        "%d records x %d columns; rows shown: grid %d, list view %d; last record shown after the steps: %s, %s\n",
+        kRecords, int(std::size(kFields)), gridRows, peerRows, gridAtLast ? "yes" : "NO", peerAtLast ? "yes" : "NO");
     std::printf("%-26s %9s %9s %9s\n", "step (median, ms)", "grid", "list view", "target");
     std::printf("%-26s %9.3f %9.3f %9s\n", "paint one screen", ours.paint, theirs.paint, "< 5");
     std::printf("%-26s %9.3f %9.3f %9s\n", "line step", ours.line, theirs.line, "< 10");
@@ -194,9 +212,11 @@ int Run() {
     std::printf("%-26s %9.3f %9s %9s\n", "caption sort reversed", reverse, "", "< 300");
     std::printf("%-26s %9.3f %9s %9s\n", "CHECKALL", checkAll, "", "< 1000");
     std::printf("%-26s %9.3f %9s %9s\n", "100,000 filled appends", appends, "", "");
-    std::printf("ticked %u of %d\n", grid->CHECKBOXESSELECTEDCOUNT(), kRecords);
+    const uint32_t ticked = grid->CHECKBOXESSELECTEDCOUNT();
+    std::printf("ticked %u of %d\n", ticked, kRecords);
     dialog.ENDDIALOG();
-    return 0;
+    ::ImageList_Destroy(rowHeight);
+    return gridAtLast && peerAtLast && ticked == uint32_t(kRecords) ? 0 : 2;
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "session/server/process_code.h"
+#include "link/server/process_code.h"
 
 namespace {
 

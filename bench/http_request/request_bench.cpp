@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "platform/win32/windows_api.h"
-#include "session/server/process_code.h"
-#include "session/server/qzhttp.h"
+#include "link/server/process_code.h"
+#include "link/server/qzhttp.h"
 
 namespace {
 

@@ -17,8 +17,8 @@ cmake --build "$root/build/bench" -j4 --target curl_request_bench >/dev/null
 
 measure() {
   local client bare curl
-  client=$(wine "$root/build/win64/tests/session/server/http_request_bench.exe" "$count")
-  bare=$(wine "$root/build/win64/tests/session/server/http_request_bench.exe" "$count" --bare)
+  client=$(wine "$root/build/win64/tests/link/server/http_request_bench.exe" "$count")
+  bare=$(wine "$root/build/win64/tests/link/server/http_request_bench.exe" "$count" --bare)
   curl=$("$root/build/bench/bench/http_request/curl_request_bench" "$count")
   awk -v c="$client" -v b="$bare" -v u="$curl" -v n="$count" 'BEGIN {
     printf "requests: %d each\nclient (WinINet under Wine) median: %.2f ms\n", n, c

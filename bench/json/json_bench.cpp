@@ -181,9 +181,9 @@ void PrintPeakMemory() {
 }
 
 std::string SizeText(std::size_t bytes) {
-    char text[32];
-    if (bytes >= 1 << 20) std::snprintf(text, sizeof text, "%.1f MB", bytes / double(1 << 20));
-    else std::snprintf(text, sizeof text, "%.1f KB", bytes / 1024.0);
+    char text[48];
+    if (bytes >= 1 << 20) std::snprintf(text, sizeof text, "%.1f MiB (%zu bytes)", bytes / double(1 << 20), bytes);
+    else std::snprintf(text, sizeof text, "%.1f KiB (%zu bytes)", bytes / 1024.0, bytes);
     return text;
 }
 

@@ -13,7 +13,7 @@
 #include "members/search/find_member_table.h"
 #include "members/search/member_pick.h"
 #include "platform/http/chttp.h"
-#include "session/server/pages/member_search.h"
+#include "link/server/pages/member_search.h"
 #include "platform/gui/app.h"
 #include "windows/app/app_object.h"
 #include "../run_timing.h"

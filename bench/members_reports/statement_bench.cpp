@@ -11,15 +11,15 @@
 #include "core/helpers/path_names.h"
 #include "core/settings/global_settings.h"
 #include "core/system/program_path.h"
-#include "members/records/history_table.h"
-#include "members/records/member_record.h"
+#include "link/records/history_table.h"
+#include "link/records/member_record.h"
 #include "members/reports/work_tables.h"
 #include "platform/report/form_reader.h"
 #include "platform/report/report_data.h"
 #include "platform/report/report_layout.h"
 #include "platform/win32/windows_api.h"
-#include "session/server/qzhttp.h"
-#include "session/startup/server_session.h"
+#include "link/server/qzhttp.h"
+#include "link/server/server_session.h"
 
 namespace brinsolate {
 namespace {
@@ -69,9 +69,9 @@ int Run() {
         std::string(temp) + "bri-statement-bench-" + std::to_string(::GetCurrentProcessId());
     std::filesystem::create_directories(workstation + "\\Rep_DB");
     DIR_WORKSTATION_SET(workstation);
-    Session().CPERUSAHAAN = "Koperasi Sejahtera";
-    Session().CNAMACABANG = "Cabang Dago";
-    Session().CUSERNAMA = "Budi Santoso";
+    TheBranch().CPERUSAHAAN = "Koperasi Sejahtera";
+    TheBranch().CNAMACABANG = "Cabang Dago";
+    TheOperator().CUSERNAMA = "Budi Santoso";
 
     DBMEMBER member;
     member.LIID = 1001;

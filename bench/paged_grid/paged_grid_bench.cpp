@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "data/grid/browser_http_loader.h"
 #include "data/grid/go_to_page.h"
 #include "live_server.h"
 #include "payment_types_test_window.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/gui/testing/pointer_input.h"
-#include "session/server/paged_list_request.h"
-#include "windows/additions/browser_http_loader.h"
+#include "link/server/paged_list_request.h"
 #include "windows/app/app_object.h"
 
 namespace brinsolate {

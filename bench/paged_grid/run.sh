@@ -19,7 +19,7 @@ cmake --build "$root/build/bench" -j4 --target curl_request_bench >/dev/null
 measure() {
   set -e
   local client first next last goto size curl curllast
-  client=$(wine "$root/build/win64/tests/session/server/paged_grid_bench.exe" | tr -d "\r")
+  client=$(wine "$root/build/win64/tests/link/server/paged_grid_bench.exe" | tr -d "\r")
   read -r first next last goto size <<<"$client"
   curl=$(BRI_TEST_SERVER=$BRI_TEST_SERVER/pagedbench "$root/build/bench/bench/http_request/curl_request_bench" 21 \
     /jsphp/luntiplist.php \

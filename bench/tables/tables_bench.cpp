@@ -2,10 +2,12 @@
 // rows with libxbase64 and the same rows and keys with SQLite (one index) for
 // comparison; scans a million records summing one field; seeks 100,000 keys
 // in tables of 10,000, 100,000 and 1,000,000 records reading one field of
-// each found record; and measures how many single-record commits a small
-// shared table takes per second with and without its index bag. Scans and
-// seeks do the same work on both sides (SQLite in one read transaction with a
-// cache that holds the whole table, both warm) and their sums are checked equal.
+// each found record; opens a million-record table with its order and seeks
+// one key; and measures how many single-record commits a small shared table
+// takes per second with and without its index bag. Scans, seeks and opens do
+// the same work on both sides (SQLite in one read transaction with a cache
+// that holds the whole table, both warm) and their results are checked equal.
+// README.md says what each side does and gives the figures.
 //   build/bench/bench/tables/tables_bench [--benchmark_...]   (BRI_BENCH_RECORDS overrides the append count)
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -257,6 +259,38 @@ void BM_SqliteSeek(benchmark::State& state) {
     });
 }
 
+// Opening a table with its order and reading the record of one key, as a
+// program does when it starts: the engine reads and checks the table's bag,
+// SQLite reads its schema; both answer the same field.
+void BM_EngineOpenAndSeek(benchmark::State& state) {
+    const uint32_t count = uint32_t(state.range(0));
+    const std::string& path = TablesOf(count).dbf;
+    const double key = MemberId(count / 2), expected = double(count / 2);
+    bool same = true;
+    for (auto _ : state) {
+        WorkAreas areas;
+        WorkArea& t = areas.Use(path, "", false, true);
+        t.SetOrder("PELANG_ID");
+        same = same && t.Seek(key, false, false) && std::get<double>(t.Get(12)) == expected;
+    }
+    if (!same) state.SkipWithError("the record found differs from the data's");
+}
+
+void BM_SqliteOpenAndSeek(benchmark::State& state) {
+    const uint32_t count = uint32_t(state.range(0));
+    if (TablesOf(count).sqlite.empty()) return state.SkipWithError("SQLite cannot make the table");
+    const double key = MemberId(count / 2), expected = double(count / 2);
+    bool same = true;
+    for (auto _ : state) {
+        SqliteReader reader(TablesOf(count).sqlite);
+        SqliteStatement lookup(reader.sql.db, "SELECT ID FROM ROWS WHERE PELANG_ID = ?");
+        sqlite3_bind_double(lookup.statement, 1, key);
+        same = same && sqlite3_step(lookup.statement) == SQLITE_ROW &&
+               sqlite3_column_double(lookup.statement, 0) == expected;
+    }
+    if (!same) state.SkipWithError("the record found differs from the data's");
+}
+
 void BM_Xbase64AppendPlain(benchmark::State& state) {
     const uint32_t count = RecordCount();
     const std::string path = Scratch("XBASE.DBF");
@@ -351,8 +385,10 @@ BENCHMARK(BM_SqliteSeek)
     ->Repetitions(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(BM_EngineCommitPlain)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_EngineCommitWithBag)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineOpenAndSeek)->Arg(1'000'000)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SqliteOpenAndSeek)->Arg(1'000'000)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineCommitPlain)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineCommitWithBag)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -370,7 +406,11 @@ int main(int argc, char** argv) {
         reporter.PrintRatio((std::string("100,000 seeks in ") + count + " records").c_str(),
                             std::string("BM_EngineSeek/") + count + "/iterations:1/repeats:5/real_time",
                             std::string("BM_SqliteSeek/") + count + "/iterations:1/repeats:5/real_time");
-    reporter.PrintRatio("single-record commit, with the bag / without", "BM_EngineCommitWithBag/iterations:1/real_time",
-                        "BM_EngineCommitPlain/iterations:1/real_time");
+    reporter.PrintRatio("open of 1,000,000 records with the order and one seek",
+                        "BM_EngineOpenAndSeek/1000000/repeats:5/real_time",
+                        "BM_SqliteOpenAndSeek/1000000/repeats:5/real_time");
+    reporter.PrintRatio("single-record commit, with the bag / without",
+                        "BM_EngineCommitWithBag/iterations:1/repeats:5/real_time",
+                        "BM_EngineCommitPlain/iterations:1/repeats:5/real_time");
     return 0;
 }

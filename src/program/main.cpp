@@ -5,7 +5,7 @@
 #include "platform/runtime/win32/os_exception_hook.h"
 #include "platform/runtime/win32/windows_services.h"
 #include "platform/win32/windows_api.h"
-#include "session/startup/app_start.h"
+#include "shell/startup/app_start.h"
 #include "windows/app/start.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {

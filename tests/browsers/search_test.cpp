@@ -7,6 +7,7 @@
 #include "choices/check_box/framework_check_box.h"
 #include "core/helpers/system_error.h"
 #include "core/registry/registry_functions.h"
+#include "core/registry/window_registry.h"
 #include "core/testing/test_scopes.h"
 #include "platform/gui/app.h"
 #include "platform/gui/testing/modal_script.h"
@@ -276,13 +277,13 @@ TEST_F(SearchOptions, DescendingIsKeptInTheRegistryWithItsMenuMark) {
     {
         SEARCHTEST probe;
         ASSERT_TRUE(probe.Open());
-        dialogKey = probe.REGISTRYKEY();
+        dialogKey = WindowRegistryKey(probe);
         EXPECT_FALSE(probe.LSEARCHDESC);
         EXPECT_FALSE(MenuChecked(probe));
         probe.ENDDIALOG(0);
         DATASEARCHTEST window;
         ASSERT_TRUE(window.Open());
-        windowKey = window.REGISTRYKEY();
+        windowKey = WindowRegistryKey(window);
         EXPECT_TRUE(window.LSEARCHDESC);
         EXPECT_TRUE(MenuChecked(window));
         window.ENDWINDOW();

@@ -6,10 +6,10 @@
 #include "core/json/json_parser.h"
 #include "core/json/json_value.h"
 #include "live_server.h"
-#include "members/records/member_record.h"
+#include "link/records/member_record.h"
 #include "reader/card_folder_setting.h"
-#include "session/server/answer_kind.h"
-#include "session/startup/server_session.h"
+#include "link/server/answer_kind.h"
+#include "link/server/server_session.h"
 
 namespace brinsolate::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/win32/windows_api.h"
 #include "reader/card_folder_setting.h"
 #include "reader/simulated_reader.h"
-#include "session/acr120_library_api.h"
+#include "link/reader/acr120_library_api.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "session/acr120_library_api.h"
+#include "link/reader/acr120_library_api.h"
 
 namespace brinsolate::reader_sim {
 

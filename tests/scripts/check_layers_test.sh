@@ -41,6 +41,28 @@ expect fail '  #  include <high/high.h>'
 expect fail '#include "../../high/high.h"'
 expect fail '#include "../../high/high.h" // a "quoted" note'
 
+# A member is defined in the layer of the header that declares its class:
+# src/low/low.h declares LOW, src/mid/mid.h declares MID, and
+# src/mid/part/file.cpp holds the one definition given.
+expect_member() {  # pass|fail, line of file.cpp
+    make_tree '#include "low/low.h"'
+    printf 'class LOW {\n};\n' >"$work/tree/src/low/low.h"
+    printf 'struct MID : LOW {\n};\n' >"$work/tree/src/mid/mid.h"
+    printf '%s\n' "$2" >>"$work/tree/src/mid/part/file.cpp"
+    if bash "$script" "$work/tree" >"$work/out" 2>&1; then got=pass; else got=fail; fi
+    if [ "$got" != "$1" ]; then
+        echo "FAILED: $2: expected $1, got $got"; cat "$work/out"
+        failures=$((failures + 1))
+    fi
+}
+
+expect_member pass 'int MID::Size() const { return 0; }'
+expect_member pass '    return LOW::Size();'
+expect_member pass 'const int kSize = LOW::Size();'
+expect_member fail 'int LOW::Size() const { return 0; }'
+expect_member fail 'std::string low::LOW::Name() const {'
+expect_member fail 'LOW::~LOW() {}'
+
 # An unplaced file fails too.
 make_tree '#include "low/low.h"'
 mkdir -p "$work/tree/src/elsewhere" && touch "$work/tree/src/elsewhere/loose.cpp"
@@ -48,17 +70,34 @@ if bash "$script" "$work/tree" >/dev/null 2>&1; then
     echo "FAILED: a file in no layer passed"; failures=$((failures + 1))
 fi
 
-# The repository passes; the edits including the calculator of the utility
-# windows (the two layers shared a tier and included each other) fails.
+# The repository passes.
 mkdir -p "$work/repo"
 cp -r "$root/src" "$root/cmake" "$work/repo/"
 if ! bash "$script" "$work/repo" >"$work/out" 2>&1; then
     echo "FAILED: the repository breaks its layers:"; cat "$work/out"; failures=$((failures + 1))
 fi
-echo '#include <utility/calculator/calculator_window.h>' >>"$work/repo/src/edits/single_line/single_line_edit.cpp"
+# One include that breaks a pair of layers which once shared a tier and
+# included each other: each fails on its own.
+breaks() {  # file below src/, include path, what the check must say
+    rm -rf "$work/broken" && cp -r "$work/repo" "$work/broken"
+    echo "#include <$2>" >>"$work/broken/src/$1"
+    if bash "$script" "$work/broken" >"$work/out" 2>&1 || ! grep -q "$(basename "$1"):[0-9]*: $3" "$work/out"; then
+        echo "FAILED: src/$1 including $2 passed:"; cat "$work/out"; failures=$((failures + 1))
+    fi
+}
+breaks edits/single_line/single_line_edit.cpp utility/calculator/calculator_window.h \
+    'edits (tier [0-9]*) includes utility/calculator/calculator_window.h of utility'
+# The server link and the member windows (the session and the members once).
+breaks link/server/pages/booking.cpp members/topup/topup_deduct_window.h \
+    'link (tier [0-9]*) includes members/topup/topup_deduct_window.h of members'
+# The member windows and the program's shell.
+breaks members/balance/balance_window.cpp shell/main_window/operator_main_window.h \
+    'members (tier [0-9]*) includes shell/main_window/operator_main_window.h of shell'
+
+printf 'bool CONTROL::ISSHOWN() const { return ISVISIBLE(); }\n' >>"$work/repo/src/windows/helpers/subclass_window.cpp"
 if bash "$script" "$work/repo" >"$work/out" 2>&1 ||
-    ! grep -q 'single_line_edit.cpp:[0-9]*: edits (tier [0-9]*) includes utility/calculator/calculator_window.h of utility' "$work/out"; then
-    echo "FAILED: the edits including a utility window passed:"; cat "$work/out"; failures=$((failures + 1))
+    ! grep -q 'subclass_window.cpp:[0-9]*: windows defines a member of CONTROL, a class of platform_gui' "$work/out"; then
+    echo "FAILED: the windows defining a member of CONTROL passed:"; cat "$work/out"; failures=$((failures + 1))
 fi
 
 [ $failures -eq 0 ] && echo "check-layers: all cases as expected"

@@ -6,7 +6,9 @@
 #include "core/boxes/message_boxes.h"
 #include "core/list_look/list_look.h"
 #include "core/registry/registry_functions.h"
+#include "core/registry/window_registry.h"
 #include "core/settings/global_settings.h"
+#include "graphics/pictures/global_image_list.h"
 #include "listviews/context_menu/column_configuration_dialog.h"
 #include "listviews/dialogs/dialog_extra.h"
 #include "listviews/list_view/owner_pointer.h"
@@ -17,6 +19,7 @@
 #include "platform/gui/icon.h"
 #include "platform/gui/lists/list_view_column.h"
 #include "platform/gui/lists/list_view_item.h"
+#include "windows/helpers/english_caption.h"
 #include "windows/menus/ready_context_menus.h"
 
 namespace brinsolate {
@@ -58,7 +61,7 @@ bool LVCOLUMNCONFIGURATION::INIT(const WindowOwner& oOwner, const Array& aExtra)
         HYPERLABEL("INFOTEXT1"_sym, "Untuk menyembunyikan kolom, isi nilai 'Width' dengan nol (0)"));
     ODCINFOTEXT1->BACKGROUND(infoBrush_);
     ODCINFOTEXT1->TEXTCOLOR(COLOR(1));
-    ODCINFOTEXT1->CAPENGLISH("To hide a column, just type field 'Width' with zero (0)");
+    CAPENGLISH(*ODCINFOTEXT1, "To hide a column, just type field 'Width' with zero (0)");
     ODCLINE1 = OwnControl(std::make_unique<FIXEDTEXT>(this, kIdLine));
     ODCLINE1->HyperLabel(HYPERLABEL("LINE1"_sym));
     ODCLVCOLUMN = OwnControl(std::make_unique<_LISTVIEW>(this, kIdList));
@@ -92,7 +95,7 @@ void LVCOLUMNCONFIGURATION::POSTINIT(const Value& oOwner, const Value& aExtra) {
     OLVSOURCE = extra.list;
     ALVCOLUMNOBJECTS = extra.columns;
     ODATALISTVIEW = ODCLVCOLUMN;
-    ODCLVCOLUMN->ADD3IMAGES();
+    ADD3IMAGES(*ODCLVCOLUMN);
     FullRowSelect(*ODCLVCOLUMN);
     ODCLVCOLUMN->CHECKBOXES(true);
     ODCLVCOLUMN->ENABLENUMBERING(true);
@@ -194,8 +197,8 @@ void LVCOLUMNCONFIGURATION::BUTTONOKEX() {
 
 void LVCOLUMNCONFIGURATION::BUTTONSIMPANEX() {
     if (!OLVSOURCE) return;
-    const std::string widths = OLVSOURCE->REGISTRYKEY() + kWidthsKey;
-    const std::string positions = OLVSOURCE->REGISTRYKEY() + kPositionsKey;
+    const std::string widths = ControlRegistryKey(*OLVSOURCE) + kWidthsKey;
+    const std::string positions = ControlRegistryKey(*OLVSOURCE) + kPositionsKey;
     // Each step is checked: a layout stored in part would be read back as
     // if it were whole.
     for (const std::string& key : {widths, positions}) {
@@ -218,7 +221,7 @@ void LVCOLUMNCONFIGURATION::BUTTONSIMPANEX() {
 void LVCOLUMNCONFIGURATION::BUTTONRESETEX() {
     if (!OLVSOURCE) return;
     for (const char* subkey : {kWidthsKey, kPositionsKey}) {
-        const std::string key = OLVSOURCE->REGISTRYKEY() + subkey;
+        const std::string key = ControlRegistryKey(*OLVSOURCE) + subkey;
         QZREGDELETEKEY(key);
         // A layout never stored is forgotten already.
         if (!QZREGSUCCESS() && QZREGLASTERROR() != ERROR_FILE_NOT_FOUND) return Confirm(key);

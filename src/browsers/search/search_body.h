@@ -21,6 +21,7 @@
 #include "choices/buttons/bitmap_button.h"
 #include "choices/check_box/framework_check_box.h"
 #include "core/registry/registry_functions.h"
+#include "core/registry/window_registry.h"
 #include "core/settings/global_settings.h"
 #include "core/system/key_state.h"
 #include "platform/gui/app.h"
@@ -70,7 +71,7 @@ public:
         if (!created) return false;
         ::AppendMenuA(::GetSystemMenu(this->HANDLE(), FALSE), LSEARCHDESC ? MF_CHECKED : 0, kCmdSearchDescending,
                       LANGUAGEGET() == 2 ? "Search in Descending: Z..A)" : "Pencarian dalam bentuk Descending: Z..A");
-        const std::string key = this->REGISTRYKEY();
+        const std::string key = WindowRegistryKey(*this);
         QZREGCREATEKEY(key);
         if (const uint32_t split = ReadOption(key, "SearchPisah"); Stored(key, "SearchPisah"))
             LSEARCHPISAH = split != 0;
@@ -126,7 +127,7 @@ public:
         if (OCHKSEARCHDESC) OCHKSEARCHDESC->VALUE(Value(LSEARCHDESC));
         ::CheckMenuItem(::GetSystemMenu(this->HANDLE(), FALSE), kCmdSearchDescending,
                         MF_BYCOMMAND | (LSEARCHDESC ? MF_CHECKED : MF_UNCHECKED));
-        const std::string key = this->REGISTRYKEY();
+        const std::string key = WindowRegistryKey(*this);
         QZREGCREATEKEY(key);
         QZREGWRITEWORD(key, "SearchDescending", LSEARCHDESC ? 1 : 0);
     }
@@ -222,7 +223,7 @@ public:
         if (OSEMUADATA && id == OSEMUADATA->CONTROLID()) SEARCHSEMUADATA(OSEMUADATA->CHECKED());
         if (OCHKSEARCHPISAH && id == OCHKSEARCHPISAH->CONTROLID()) {
             LSEARCHPISAH = OCHKSEARCHPISAH->CHECKED();
-            const std::string key = this->REGISTRYKEY();
+            const std::string key = WindowRegistryKey(*this);
             QZREGCREATEKEY(key);
             QZREGWRITEWORD(key, "SearchPisah", LSEARCHPISAH ? 1 : 0);
         }

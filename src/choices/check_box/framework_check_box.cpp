@@ -6,6 +6,7 @@
 #include "core/boxes/message_boxes.h"
 #include "core/private_messages.h"
 #include "core/registry/registry_functions.h"
+#include "core/registry/window_registry.h"
 #include "core/system/key_state.h"
 #include "platform/gui/app.h"
 
@@ -93,7 +94,7 @@ void _CHECKBOX::IMAGEDISABLEUNCHECKED(std::shared_ptr<_BITMAP> oImage) {
 }
 
 void _CHECKBOX::INITREGVALUE() {
-    QZREGCREATEKEY(REGISTRYKEY());
+    QZREGCREATEKEY(ControlRegistryKey(*this));
     const std::int32_t stored = remembered_default::Read(*this);
     if (stored != remembered_default::kNone) VALUE(Value(stored == 1));
 }

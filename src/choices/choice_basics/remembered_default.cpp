@@ -4,6 +4,7 @@
 #include "core/private_messages.h"
 #include "core/registry/registry.h"
 #include "core/registry/registry_functions.h"
+#include "core/registry/window_registry.h"
 #include "core/settings/global_settings.h"
 #include "platform/gui/handle_registry.h"
 #include "platform/gui/menu.h"
@@ -29,13 +30,13 @@ bool StoredAsNumber(const std::string& key) {
 }  // namespace
 
 std::int32_t Read(const CONTROL& control) {
-    const std::string key = control.REGISTRYKEY();
+    const std::string key = ControlRegistryKey(control);
     const std::int32_t value = QZREGGETINTEX(key, kValueName, kNone);
     return value == kNone || StoredAsNumber(key) ? value : kNone;
 }
 
 bool Write(const CONTROL& control, std::int32_t value, bool createKey) {
-    const std::string key = control.REGISTRYKEY();
+    const std::string key = ControlRegistryKey(control);
     if (createKey) QZREGCREATEKEY(key);
     QZREGWRITEINT(key, kValueName, value);
     if (QZREGSUCCESS()) return true;

@@ -11,6 +11,7 @@
 namespace brinsolate {
 
 class VOBJECT;
+class WINDOW;
 
 // Replies of BOXASKEX (and of BOXERROR / BOXINFO).
 namespace box_reply {
@@ -25,6 +26,14 @@ inline constexpr std::uint16_t kYes = 6;
 
 // The window handle of an owner, 0 for none or for an object that is no window.
 std::uintptr_t WindowHandleOf(VOBJECT* owner);
+
+// A window that leaves the screen before the next box: the please-wait
+// window, which has no caption and would stand behind the box that reports
+// the result as if the work still ran. The next box ends it first, and a
+// box it would own is owned by its owner. A window forgets this by itself
+// only when it ends through a box: ForgetBeforeNextBox before it goes.
+void CloseBeforeNextBox(WINDOW& window);
+void ForgetBeforeNextBox(WINDOW& window);
 
 // Button sets of BOXASKEX: kYesNoCancel, anything else Yes and No.
 inline constexpr int kBoxYesNoCancel = 3;

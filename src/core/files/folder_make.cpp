@@ -5,6 +5,7 @@
 #include "core/files/file_checks.h"
 #include "core/files/file_module.h"
 #include "core/helpers/path_names.h"
+#include "core/settings/global_settings.h"
 #include "platform/runtime/frame_stack.h"
 #include "platform/win32/windows_api.h"
 
@@ -60,6 +61,12 @@ bool VOISDRIVEREADY(VOBJECT* oOwner, const std::string& cDrive) {
     while (!DriveAnswers(drive)) {
         if (!BOXASK(oOwner, "Drive : " + drive + " is not ready! Try again ?", kYesIsDefault)) return false;
     }
+    return true;
+}
+
+bool CHECKAPPDIR(VOBJECT* oOwner) {
+    for (const std::string& folder : {RET_DIR_DBTEMP(), RET_DIR_PHOTOS(), CDIRWORKSTATION, RET_DIR_REPDB()})
+        DIRMAKE_NOEXIST(oOwner, folder, true);
     return true;
 }
 

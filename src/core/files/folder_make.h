@@ -16,5 +16,9 @@ bool DIRMAKE_NOEXIST(VOBJECT* oOwner, const std::string& cDir, bool lRetry);
 // Whether drive "D" or "D:" can be used; while it cannot, the operator is
 // asked whether to try again.
 bool VOISDRIVEREADY(VOBJECT* oOwner, const std::string& cDrive);
+// WINDOW:CHECKAPPDIR: makes the program's work folders that are missing
+// (temporary tables, photos, the workstation's and the report tables');
+// answers TRUE.
+bool CHECKAPPDIR(VOBJECT* oOwner);
 
 }  // namespace brinsolate

@@ -39,8 +39,7 @@ JsonArena::~JsonArena() {
     }
 }
 
-void* JsonArena::AllocateSlow(std::size_t bytes) {
-    ++cut_;
+void* JsonArena::PlaceSlow(std::size_t bytes) {
     if (bytes > kBlockSize / 4) {
         oversize_.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes));
         return oversize_.back().get();

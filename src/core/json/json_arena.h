@@ -1,10 +1,12 @@
 #pragma once
-// Where the reader makes the nodes of a tree. A server page of 50,000 rows
-// is close to a million small nodes; taking them one by one from the general
-// heap, and handing them back, costs more than reading the text. The reader
-// instead cuts them from the large blocks of one arena per text. The arena
-// counts the nodes cut from it and goes when the count falls to zero, with
-// the last node of the tree; a node kept on its own keeps its whole arena.
+// Where the reader makes the nodes of a tree and keeps the bytes of its
+// string values. A server page of 50,000 rows is close to a million small
+// nodes; taking them one by one from the general heap, and handing them
+// back, costs more than reading the text. The reader instead cuts them from
+// the large blocks of one arena per text. The arena counts the nodes cut
+// from it and goes when the count falls to zero, with the last node of the
+// tree; a node kept on its own keeps its whole arena.
+// A string value's bytes are not counted: they live as long as its node.
 // Only the reader cuts, on its own thread, so it counts its cuts plainly and
 // adds them to the shared count once, when it is done; until then a large
 // reading share keeps the arena whatever nodes go meanwhile.
@@ -16,8 +18,10 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace brinsolate {
@@ -39,11 +43,16 @@ public:
     // the alignment known at the call: it is a power of two, and a division
     // by a runtime value cost more than the rest of the cut.
     void* Allocate(std::size_t bytes, std::size_t alignment) {
-        const std::size_t start = (used_ + alignment - 1) & ~(alignment - 1);
-        if (bytes > kBlockSize / 4 || start + bytes > kBlockSize) return AllocateSlow(bytes);
         ++cut_;
-        used_ = start + bytes;
-        return blocks_.back().get() + start;
+        return Place(bytes, alignment);
+    }
+    // For the reader only: a copy of a string value's bytes, which lives as
+    // long as the arena (the value's node lives in it too).
+    std::string_view CopyText(std::string_view text) {
+        if (text.empty()) return {};
+        auto* bytes = static_cast<char*>(Place(text.size(), 1));
+        std::memcpy(bytes, text.data(), text.size());
+        return {bytes, text.size()};
     }
 
     static constexpr std::size_t kBlockSize = 64 * 1024;
@@ -56,7 +65,13 @@ private:
     JsonArena() = default;
     ~JsonArena();
 
-    void* AllocateSlow(std::size_t bytes);  // a new block, or a piece of its own
+    void* Place(std::size_t bytes, std::size_t alignment) {
+        const std::size_t start = (used_ + alignment - 1) & ~(alignment - 1);
+        if (bytes > kBlockSize / 4 || start + bytes > kBlockSize) return PlaceSlow(bytes);
+        used_ = start + bytes;
+        return blocks_.back().get() + start;
+    }
+    void* PlaceSlow(std::size_t bytes);  // a new block, or a piece of its own
 
     // As the standard library's shared counts do: no locked instruction
     // while the process has a single thread (a second one can only start
@@ -73,7 +88,7 @@ private:
     }
 
     std::atomic<std::size_t> holders_{kReadingShare};
-    std::size_t cut_ = 0;                                 // nodes cut, counted by the reader
+    std::size_t cut_ = 0;                                 // nodes cut (not texts), counted by the reader
     std::vector<std::unique_ptr<std::byte[]>> blocks_;    // each kBlockSize
     std::vector<std::unique_ptr<std::byte[]>> oversize_;  // pieces larger than a quarter block
     std::size_t used_ = kBlockSize;                       // in the last block

@@ -5,13 +5,23 @@
 namespace brinsolate {
 
 bool JSONOBJECT::CLEAR() {
-    AKEYS_.clear();
+    AKEYS_.reset();
     AVALUES_.clear();
     return true;
 }
 
+const std::vector<std::string>& JSONOBJECT::ALLKEYS() const {
+    static const std::vector<std::string> kNone;
+    return AKEYS_ ? *AKEYS_ : kNone;
+}
+
+std::vector<std::string>& JSONOBJECT::OwnKeys() {
+    if (!AKEYS_ || AKEYS_.use_count() > 1) AKEYS_ = std::make_shared<std::vector<std::string>>(ALLKEYS());
+    return *AKEYS_;
+}
+
 JsonValueRef JSONOBJECT::AddPair(std::string key, JsonValueRef value) {
-    AKEYS_.push_back(std::move(key));
+    OwnKeys().push_back(std::move(key));
     return AVALUES_.emplace_back(std::move(value));
 }
 
@@ -22,8 +32,9 @@ void JSONOBJECT::ADDARRAY(const std::vector<std::string>& keys, const Array& val
 JsonValueRef JSONOBJECT::GETJSONVALUE(JsonKey where) const {
     std::int64_t position = where.Position();
     if (where.ByKey()) {
-        const auto found = std::find(AKEYS_.begin(), AKEYS_.end(), where.Key());
-        position = found == AKEYS_.end() ? 0 : found - AKEYS_.begin() + 1;
+        const auto& keys = ALLKEYS();
+        const auto found = std::find(keys.begin(), keys.end(), where.Key());
+        position = found == keys.end() ? 0 : found - keys.begin() + 1;
     }
     if (position < 1 || position > static_cast<std::int64_t>(AVALUES_.size())) return nullptr;
     return AVALUES_[static_cast<std::size_t>(position - 1)];
@@ -31,16 +42,20 @@ JsonValueRef JSONOBJECT::GETJSONVALUE(JsonKey where) const {
 
 std::vector<JsonValueRef> JSONOBJECT::ALLVALUESFORKEY(std::string_view key) const {
     std::vector<JsonValueRef> found;
-    for (std::size_t i = 0; i < AKEYS_.size(); ++i)
-        if (AKEYS_[i] == key) found.push_back(AVALUES_[i]);
+    const auto& keys = ALLKEYS();
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] == key) found.push_back(AVALUES_[i]);
     return found;
 }
 
 bool JSONOBJECT::REMOVE(std::string_view key) {
-    const auto found = std::find(AKEYS_.begin(), AKEYS_.end(), key);
-    if (found == AKEYS_.end()) return false;
-    AVALUES_.erase(AVALUES_.begin() + (found - AKEYS_.begin()));
-    AKEYS_.erase(found);
+    const auto& keys = ALLKEYS();
+    const auto found = std::find(keys.begin(), keys.end(), key);
+    if (found == keys.end()) return false;
+    const auto position = found - keys.begin();
+    AVALUES_.erase(AVALUES_.begin() + position);
+    auto& own = OwnKeys();
+    own.erase(own.begin() + position);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // A JSON object: key and value pairs in the order they were added. Keys are
 // kept exactly as given and may repeat; lookups by key find the first pair.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,7 @@ class JSONOBJECT : public VOBJECT {
     // One pair per key; keys without a value get null.
     void ADDARRAY(const std::vector<std::string>& keys, const Array& values);
 
-    const std::vector<std::string>& ALLKEYS() const { return AKEYS_; }
+    const std::vector<std::string>& ALLKEYS() const;
     const std::vector<JsonValueRef>& AVALUES() const { return AVALUES_; }
 
     // The value of the first pair with exactly this key, or at this 1-based
@@ -54,8 +55,13 @@ private:
     template <class R>
     R ReadFound(JsonKey where, R (JSONVALUE::*read)() const, R none) const;
     JsonValueRef AddPair(std::string key, JsonValueRef value);
+    // The keys to change, copied first when another object shares them.
+    std::vector<std::string>& OwnKeys();
 
-    std::vector<std::string> AKEYS_;
+    // The rows of a page have the same keys in the same order: objects read
+    // with the keys of the object before them share its list (none: no keys).
+    using KeyList = std::shared_ptr<std::vector<std::string>>;
+    KeyList AKEYS_;
     std::vector<JsonValueRef> AVALUES_;
 };
 

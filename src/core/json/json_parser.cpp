@@ -33,7 +33,7 @@ const JsonValueRef& JSONPARSER::INITROOTJSON(bool lArray) {
 }
 
 void JSONPARSER::ALLOCBUFFER() {
-    if (!PBUFFER) PBUFFER = std::make_unique_for_overwrite<char[]>(DWBUFFERSIZE);
+    if (PBUFFER.empty()) PBUFFER.resize(DWBUFFERSIZE);
 }
 
 // Without a buffer only the size grows; the buffer is made at that size when
@@ -42,9 +42,13 @@ void JSONPARSER::EXPANDBUFFER(std::size_t nNeeded) {
     if (DWBUFFERSIZE >= nNeeded) return;
     std::size_t size = DWBUFFERSIZE;
     while (size < nNeeded) size += size <= kLinearGrowth ? size : kLinearGrowth;
-    if (PBUFFER) {
-        auto grown = std::make_unique_for_overwrite<char[]>(size);
-        if (DWLENGTH > 0) std::memcpy(grown.get(), PBUFFER.get(), DWLENGTH);
+    if (!PBUFFER.empty()) {
+        // Made at the exact size: growing a string in place would round its
+        // room up to twice the old one.
+        std::string grown;
+        grown.reserve(size);
+        grown.append(PBUFFER, 0, DWLENGTH);
+        grown.resize(size);
         PBUFFER = std::move(grown);
     }
     DWBUFFERSIZE = size;
@@ -53,7 +57,7 @@ void JSONPARSER::EXPANDBUFFER(std::size_t nNeeded) {
 void JSONPARSER::ADDTOBUFFERSLOW(std::string_view text) {
     EXPANDBUFFER(DWLENGTH + text.size());
     ALLOCBUFFER();
-    std::memcpy(PBUFFER.get() + DWLENGTH, text.data(), text.size());
+    std::memcpy(PBUFFER.data() + DWLENGTH, text.data(), text.size());
     DWLENGTH += text.size();
 }
 
@@ -74,7 +78,7 @@ bool JSONPARSER::LOADFROMMEMORY(const char* data, std::size_t length) {
     // makes it anew at the grown size.
     DWLENGTH = 0;
     if (DWBUFFERSIZE < length) {
-        PBUFFER.reset();
+        PBUFFER = std::string();
         EXPANDBUFFER(length);
     }
     return PARSE(data, length);
@@ -89,9 +93,9 @@ bool JSONPARSER::LOADFROMFILE(const std::string& fileName) {
     DWLENGTH = 0;
     EXPANDBUFFER(static_cast<std::size_t>(size));
     ALLOCBUFFER();
-    if (std::fread(PBUFFER.get(), 1, static_cast<std::size_t>(size), file.get()) != static_cast<std::size_t>(size))
+    if (std::fread(PBUFFER.data(), 1, static_cast<std::size_t>(size), file.get()) != static_cast<std::size_t>(size))
         return false;
-    return PARSE(PBUFFER.get(), static_cast<std::size_t>(size));
+    return PARSE(PBUFFER.data(), static_cast<std::size_t>(size));
 }
 
 void JSONPARSER::Fail(const char* method, const std::string& message, std::size_t offset) {

@@ -8,10 +8,11 @@
 // CERRMSG is empty afterwards.
 //
 // A text in memory is read where it lies. The writer assembles its text, and
-// a file is read, in one buffer that the parser keeps for its whole life,
-// made when first needed: its size grows (doubling up to 1 MB, then by 1 MB)
-// to fit the largest text loaded or written, so a tree is written back
-// without regrowing, and never shrinks.
+// a file is read, in one buffer made when first needed: its size grows
+// (doubling up to 1 MB, then by 1 MB) to fit the largest text loaded or
+// written, so a tree is written back without regrowing, and never shrinks.
+// SAVETOSTRING hands a long text over in the buffer itself, and the next
+// save makes a new one of the same size.
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -56,7 +57,7 @@ class JSONPARSER : public VOBJECT {
     bool SAVETOFILE(const std::string& fileName, bool lIndent);
 
     // The text the last SAVETOMEMORY wrote, valid until the next load or save.
-    std::string_view SavedText() const { return {PBUFFER.get(), DWLENGTH}; }
+    std::string_view SavedText() const { return {PBUFFER.data(), DWLENGTH}; }
     // The size of the buffer the parser holds on to between loads and saves
     // (once made).
     std::size_t BufferSize() const { return DWBUFFERSIZE; }
@@ -72,8 +73,8 @@ private:
     void EXPANDBUFFER(std::size_t nNeeded);
     // Inline: the writer calls it for every piece, most of them a byte or two.
     void ADDTOBUFFER(std::string_view text) {
-        if (!PBUFFER || DWLENGTH + text.size() > DWBUFFERSIZE) return ADDTOBUFFERSLOW(text);
-        std::memcpy(PBUFFER.get() + DWLENGTH, text.data(), text.size());
+        if (DWLENGTH + text.size() > PBUFFER.size()) return ADDTOBUFFERSLOW(text);
+        std::memcpy(PBUFFER.data() + DWLENGTH, text.data(), text.size());
         DWLENGTH += text.size();
     }
 
@@ -89,10 +90,12 @@ private:
     template <class ReadItem, class SeparatorError>
     std::size_t ParseItems(std::size_t nStart, const ListSyntax& syntax, ReadItem readItem,
                            SeparatorError separatorError);
-    std::size_t ParseMember(std::size_t p, JSONOBJECT& object, int nLevel);
+    struct KeysRead;
+    std::size_t ParseMember(std::size_t p, JSONOBJECT& object, KeysRead& keys, int nLevel);
     std::size_t ParseValue(std::size_t p, int nLevel, const char* method, std::vector<JsonValueRef>& into,
-                           const std::string* key);
+                           std::string_view key);
     std::size_t PARSESTRING(std::size_t nStart, std::string& text);
+    std::size_t ReadString(std::size_t nStart, std::string& decoded, std::string_view& bytes);
     JsonValueRef PARSEOTHERSIMPLEVALUE(std::string_view text);
     template <class Node>
     std::shared_ptr<Node> NewNode();
@@ -110,21 +113,25 @@ private:
     void AddBlanks(std::size_t count);
 
     JsonValueRef OROOTJSON;
-    std::unique_ptr<char[]> PBUFFER;
+    // Empty until made; then DWBUFFERSIZE long, the text written being its
+    // first DWLENGTH bytes, so that SAVETOSTRING can hand it over whole.
+    std::string PBUFFER;
     std::size_t DWLENGTH = 0;
     std::size_t DWBUFFERSIZE = 0;
     bool LOK = true;
     const char* text_ = nullptr;  // the text being read
     std::size_t textLength_ = 0;
     JsonArena* arena_ = nullptr;  // where the nodes of the text being read are made
-    // The values of the arrays being read, and per depth the pair count of
-    // the last object read there (emptied for each text). The thread's own,
-    // keeping their room from one text to the next: a parser is often made
-    // for a single answer, and growing them anew cost more than reading a
-    // small one.
+    // The values of the arrays being read, and per depth the pair count and
+    // the keys of the last object read there (emptied for each text). The
+    // thread's own, keeping their room from one text to the next: a parser
+    // is often made for a single answer, and growing them anew cost more
+    // than reading a small one.
     struct PendingItems {
         std::vector<JsonValueRef> values;
         std::vector<std::size_t> pairCounts;
+        std::vector<JSONOBJECT::KeyList> keyLists;
+        std::string text;  // the string value being read
     };
     PendingItems* pending_ = nullptr;
 };

@@ -77,6 +77,26 @@ std::size_t NextQuoteOrBackslash(const char* text, std::size_t p, std::size_t le
     return p;
 }
 
+// Keys are short: up to sixteen bytes are compared in two overlapping
+// pieces instead of a call.
+bool SameBytes(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const std::size_t n = a.size();
+    const auto same = [&]<class Piece>(Piece) {
+        Piece a1, a2, b1, b2;
+        std::memcpy(&a1, a.data(), sizeof a1);
+        std::memcpy(&a2, a.data() + n - sizeof a2, sizeof a2);
+        std::memcpy(&b1, b.data(), sizeof b1);
+        std::memcpy(&b2, b.data() + n - sizeof b2, sizeof b2);
+        return a1 == b1 && a2 == b2;
+    };
+    if (n > 16) return std::memcmp(a.data(), b.data(), n) == 0;
+    if (n >= 8) return same(std::uint64_t{});
+    if (n >= 4) return same(std::uint32_t{});
+    if (n >= 2) return same(std::uint16_t{});
+    return n == 0 || a[0] == b[0];
+}
+
 // Bytes 0 to 32 and the separators end a bare value.
 bool EndsBareValue(unsigned char c) { return c <= 32 || c == ',' || c == ':' || c == ']' || c == '}'; }
 
@@ -125,10 +145,12 @@ bool JSONPARSER::PARSE(const char* text, std::size_t length) {
         pending_ = &threadPending;
         pending_->values.clear();
         pending_->pairCounts.clear();
+        pending_->keyLists.clear();
         // The old tree goes before the new one is read.
         OROOTJSON = NewNode<JSONVALUE>();
         if (lArray) PARSEARRAY(p, *OROOTJSON->VALASARRAY(NewNode<JSONARRAY>()), 1);
         else PARSEOBJECT(p, *OROOTJSON->VALASOBJECT(NewNode<JSONOBJECT>()), 1);
+        pending_->keyLists.clear();  // they belong to the tree now
         pending_ = nullptr;
         arena_ = nullptr;
     }
@@ -174,52 +196,82 @@ std::size_t JSONPARSER::ParseItems(std::size_t nStart, const ListSyntax& syntax,
     return p;
 }
 
+// The keys of an object being read: while they match those of the last
+// object read at its depth, it takes that object's list; from the first
+// that differs, a list of its own.
+struct JSONPARSER::KeysRead {
+    JSONOBJECT::KeyList last;
+    std::vector<std::string> own;
+    bool differ = false;
+    std::size_t count = 0;  // keys of the pairs read
+    std::string_view key;   // the key being read, or the last one read: in the text or in `decoded`
+    std::string decoded;    // a key with escapes
+
+    void AddKey() {
+        if (!differ && last && count < last->size() && SameBytes((*last)[count], key)) {
+            ++count;
+            return;
+        }
+        if (!differ && last) own.assign(last->begin(), last->begin() + static_cast<std::ptrdiff_t>(count));
+        differ = true;
+        own.emplace_back(key);
+        ++count;
+    }
+    JSONOBJECT::KeyList Keys() {
+        if (count == 0) return nullptr;
+        if (differ) return std::make_shared<std::vector<std::string>>(std::move(own));
+        if (count == last->size()) return last;
+        return std::make_shared<std::vector<std::string>>(last->begin(),
+                                                          last->begin() + static_cast<std::ptrdiff_t>(count));
+    }
+};
+
 std::size_t JSONPARSER::PARSEOBJECT(std::size_t nStart, JSONOBJECT& object, int nLevel) {
     static const ListSyntax kObject{"ParseObject()", '}', "End of object '}' not allowed"};
-    // Pairs go straight into the object (a short key moved costs a copy of
-    // its bytes), room made for as many as the last object at this depth
-    // had: the rows of a page share their keys.
+    // Room made for as many pairs as the last object at this depth had, and
+    // its keys taken while they match: the rows of a page share their keys.
     auto& pairCounts = pending_->pairCounts;
+    auto& keyLists = pending_->keyLists;
     const auto depth = static_cast<std::size_t>(nLevel);
-    if (pairCounts.size() <= depth) pairCounts.resize(depth + 1, 0);
-    object.AKEYS_.reserve(pairCounts[depth]);
-    object.AVALUES_.reserve(pairCounts[depth]);
-    const std::size_t p = ParseItems(
-        nStart, kObject, [&](std::size_t at) { return ParseMember(at, object, nLevel); },
-        [&] { return "Expected ',' or '}' after key = '" + object.AKEYS_.back() + "'"; });
-    if (object.AKEYS_.capacity() > object.AKEYS_.size()) {
-        object.AKEYS_.shrink_to_fit();
-        object.AVALUES_.shrink_to_fit();
+    if (pairCounts.size() <= depth) {
+        pairCounts.resize(depth + 1, 0);
+        keyLists.resize(depth + 1);
     }
-    pairCounts[depth] = object.AKEYS_.size();
+    object.AVALUES_.reserve(pairCounts[depth]);
+    KeysRead keys;
+    keys.last = keyLists[depth];
+    const std::size_t p = ParseItems(
+        nStart, kObject, [&](std::size_t at) { return ParseMember(at, object, keys, nLevel); },
+        [&] { return "Expected ',' or '}' after key = '" + std::string(keys.key) + "'"; });
+    if (object.AVALUES_.capacity() > object.AVALUES_.size()) object.AVALUES_.shrink_to_fit();
+    const bool differ = keys.differ;
+    object.AKEYS_ = keys.Keys();
+    if (differ) keyLists[depth] = object.AKEYS_;
+    pairCounts[depth] = object.AVALUES_.size();
     return p;
 }
 
-// One key, its colon and its value, called at the key's opening quote.
-std::size_t JSONPARSER::ParseMember(std::size_t p, JSONOBJECT& object, int nLevel) {
+// One key, its colon and its value, called at the key's opening quote. The
+// key counts once its value stands.
+std::size_t JSONPARSER::ParseMember(std::size_t p, JSONOBJECT& object, KeysRead& keys, int nLevel) {
     static const char* const kMethod = "ParseObject()";
     if (BYTEATOFFSET(p) != '"') {
         Fail(kMethod, "Expected a key - string enclosed by double quotes", p);
         return p;
     }
-    // Read in place; it goes again when no value follows.
-    auto& keys = object.AKEYS_;
-    std::string& key = keys.emplace_back();
-    p = PARSESTRING(p, key);
+    p = ReadString(p, keys.decoded, keys.key);
     // An unclosed key is reported as empty too: this message replaces the string reader's.
-    if (!LOK || key.empty()) {
-        keys.pop_back();
+    if (!LOK || keys.key.empty()) {
         Fail(kMethod, "Empty key", p);
         return p;
     }
     p = SKIPEMPTY(p);
     if (BYTEATOFFSET(p) != ':') {
-        Fail(kMethod, "No colon ':' found for key '" + key + "'", p);
-        keys.pop_back();
+        Fail(kMethod, "No colon ':' found for key '" + std::string(keys.key) + "'", p);
         return p;
     }
-    p = ParseValue(SKIPEMPTY(p + 1), nLevel, kMethod, object.AVALUES_, &key);
-    if (object.AVALUES_.size() < keys.size()) keys.pop_back();
+    p = ParseValue(SKIPEMPTY(p + 1), nLevel, kMethod, object.AVALUES_, keys.key);
+    if (object.AVALUES_.size() > keys.count) keys.AddKey();
     return p;
 }
 
@@ -230,7 +282,7 @@ std::size_t JSONPARSER::PARSEARRAY(std::size_t nStart, JSONARRAY& array, int nLe
     auto& pending = pending_->values;
     const std::size_t valueBase = pending.size();
     const std::size_t p = ParseItems(
-        nStart, kArray, [&](std::size_t at) { return ParseValue(at, nLevel, kArray.method, pending, nullptr); },
+        nStart, kArray, [&](std::size_t at) { return ParseValue(at, nLevel, kArray.method, pending, {}); },
         [] { return std::string("Expected ',' or ']'"); });
     array.AVALUES_.reserve(pending.size() - valueBase);
     std::move(pending.begin() + static_cast<std::ptrdiff_t>(valueBase), pending.end(),
@@ -243,7 +295,7 @@ std::size_t JSONPARSER::PARSEARRAY(std::size_t nStart, JSONARRAY& array, int nLe
 // and arrays are added before they are filled, strings even when they are
 // not closed, so a failed read leaves the tree read so far.
 std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method, std::vector<JsonValueRef>& into,
-                                   const std::string* key) {
+                                   std::string_view key) {
     const int opening = BYTEATOFFSET(p);
     // Refused before a node exists, so the partial tree stays within the
     // limit and its text reads back.
@@ -253,10 +305,13 @@ std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method
     }
     switch (opening) {
         case '"': {
-            // Read in place: moving a short string costs a copy of its bytes.
+            // Its bytes go to the arena, beside the node.
             JSONVALUE& value = *into.emplace_back(NewNode<JSONVALUE>());
             value.DWJSONTYPE = kJsonString;
-            return PARSESTRING(p, value.UVALUE.emplace<std::string>());
+            std::string_view bytes;
+            p = ReadString(p, pending_->text, bytes);
+            value.UVALUE.emplace<JsonText>(JsonText::Placed(), arena_->CopyText(bytes));
+            return p;
         }
         case '{': {
             JSONVALUE& value = *into.emplace_back(NewNode<JSONVALUE>());
@@ -276,12 +331,26 @@ std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method
                 into.push_back(std::move(simple));
             } else {
                 std::string message = "Invalid value = '" + std::string(text) + "'";
-                if (key) message += " for key = '" + *key + "'";
+                if (!key.empty()) message += " for key = '" + std::string(key) + "'";
                 Fail(method, message, nMark);
             }
             return p;
         }
     }
+}
+
+// Called with nStart at the opening quote: the bytes of a string without
+// escapes (most are) where they stand in the text, else those PARSESTRING
+// gives, in `decoded`.
+std::size_t JSONPARSER::ReadString(std::size_t nStart, std::string& decoded, std::string_view& bytes) {
+    const std::size_t end = NextQuoteOrBackslash(text_, nStart + 1, textLength_);
+    if (end < textLength_ && text_[end] == '"') {
+        bytes = std::string_view(text_ + nStart + 1, end - nStart - 1);
+        return end + 1;
+    }
+    const std::size_t p = PARSESTRING(nStart, decoded);
+    bytes = decoded;
+    return p;
 }
 
 // Called with nStart at the opening quote. A backslash followed by b, f, n,

@@ -14,7 +14,7 @@
 namespace brinsolate {
 namespace {
 
-bool IsBlankText(const std::string& text) {
+bool IsBlankText(std::string_view text) {
     for (char c : text)
         if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
     return true;
@@ -65,7 +65,7 @@ void JSONVALUE::SETJSONTYPEASNULL() {
 
 Value JSONVALUE::VALASUSUAL() const {
     switch (UVALUE.index()) {
-        case kHeldText: return Value(std::get<std::string>(UVALUE));
+        case kHeldText: return Value(std::string(std::get<JsonText>(UVALUE).View()));
         case kHeldLong: return Value(std::get<std::int32_t>(UVALUE));
         case kHeldFloat: return Value::Float(std::get<JsonFloat>(UVALUE).value, std::get<JsonFloat>(UVALUE).decimals);
         case kHeldLogic: return Value(std::get<bool>(UVALUE));
@@ -93,7 +93,7 @@ const Value& JSONVALUE::VALASUSUAL(const Value& value) {
 
 bool JSONVALUE::IsEmptyValue() const {
     switch (UVALUE.index()) {
-        case kHeldText: return IsBlankText(std::get<std::string>(UVALUE));
+        case kHeldText: return IsBlankText(std::get<JsonText>(UVALUE).View());
         case kHeldLong: return std::get<std::int32_t>(UVALUE) == 0;
         case kHeldFloat: return std::get<JsonFloat>(UVALUE).value == 0;
         case kHeldLogic: return !std::get<bool>(UVALUE);
@@ -105,7 +105,7 @@ bool JSONVALUE::IsEmptyValue() const {
 std::string JSONVALUE::VALASSTRING() const {
     if (DWJSONTYPE == kJsonNull || IsEmptyValue()) return {};
     switch (UVALUE.index()) {
-        case kHeldText: return std::get<std::string>(UVALUE);
+        case kHeldText: return std::string(std::get<JsonText>(UVALUE).View());
         case kHeldLong: return std::to_string(std::get<std::int32_t>(UVALUE));
         case kHeldFloat: return JsonFloatText(std::get<JsonFloat>(UVALUE));
         case kHeldLogic: return "true";
@@ -116,15 +116,15 @@ std::string JSONVALUE::VALASSTRING() const {
     }
 }
 
-const std::string& JSONVALUE::VALASSTRING(std::string text) {
+std::string_view JSONVALUE::VALASSTRING(std::string_view text) {
     DWJSONTYPE = kJsonString;
-    return UVALUE.emplace<std::string>(std::move(text));
+    return UVALUE.emplace<JsonText>(text).View();
 }
 
 Value JSONVALUE::StoredNumber() const {
     if (const auto* number = std::get_if<JsonFloat>(&UVALUE)) return Value::Float(number->value, number->decimals);
     if (const auto* integer = std::get_if<std::int32_t>(&UVALUE)) return Value(*integer);
-    if (const auto* text = std::get_if<std::string>(&UVALUE)) return TextToNumber(*text, '.');
+    if (const auto* text = std::get_if<JsonText>(&UVALUE)) return TextToNumber(text->View(), '.');
     return Value(0);  // logic values and objects have no number
 }
 
@@ -171,16 +171,10 @@ JsonFloat JSONVALUE::FloatWithDecimals() const {
     return JsonFloat{VALASFLOAT(), 0};
 }
 
-const std::string& JSONVALUE::StoredString() const {
-    static const std::string kNone;
-    const auto* text = std::get_if<std::string>(&UVALUE);
-    return text ? *text : kNone;
-}
-
 bool JSONVALUE::VALASLOGIC() const {
     if (DWJSONTYPE == kJsonNull || IsEmptyValue()) return false;
     switch (UVALUE.index()) {
-        case kHeldText: return std::get<std::string>(UVALUE) == "1";
+        case kHeldText: return std::get<JsonText>(UVALUE).View() == "1";
         case kHeldLong: return std::get<std::int32_t>(UVALUE) == 1;
         case kHeldFloat: return std::get<JsonFloat>(UVALUE).value == 1;
         case kHeldLogic: return std::get<bool>(UVALUE);
@@ -195,7 +189,7 @@ bool JSONVALUE::VALASLOGIC(bool logic) {
 }
 
 std::string JSONVALUE::DateTimeText() const {
-    if (const auto* text = std::get_if<std::string>(&UVALUE)) return *text;
+    if (const auto* text = std::get_if<JsonText>(&UVALUE)) return std::string(text->View());
     return VALASSTRING();
 }
 

@@ -6,7 +6,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
+
+#include "core/json/json_text.h"
 
 #include "platform/runtime/object.h"
 
@@ -55,7 +58,7 @@ class JSONVALUE : public VOBJECT {
     const Value& VALASUSUAL(const Value& value);
 
     std::string VALASSTRING() const;
-    const std::string& VALASSTRING(std::string text);
+    std::string_view VALASSTRING(std::string_view text);
 
     std::int32_t VALASLONGINT() const;
     std::int32_t VALASLONGINT(std::int32_t number);
@@ -98,7 +101,10 @@ class JSONVALUE : public VOBJECT {
     const std::shared_ptr<JSONARRAY>& VALASARRAY(std::shared_ptr<JSONARRAY> array);
 
     // The text held by a string value, blanks and all; "" for other types.
-    const std::string& StoredString() const;
+    std::string_view StoredString() const {
+        const auto* text = std::get_if<JsonText>(&UVALUE);
+        return text ? text->View() : std::string_view("");
+    }
 
     // The emptiness rule on the stored value: blank text, 0, FALSE, no object.
     bool IsEmptyValue() const;
@@ -107,8 +113,8 @@ private:
     friend class JSONPARSER;  // the reader reads a string into its place
 
     // Integers beyond 32 bits (type 1) and floats (type 2) are held as JsonFloat.
-    using Stored = std::variant<std::string, std::int32_t, JsonFloat, bool, std::shared_ptr<JSONOBJECT>,
-                                std::shared_ptr<JSONARRAY>>;
+    using Stored =
+        std::variant<JsonText, std::int32_t, JsonFloat, bool, std::shared_ptr<JSONOBJECT>, std::shared_ptr<JSONARRAY>>;
     enum Held : std::size_t { kHeldText, kHeldLong, kHeldFloat, kHeldLogic, kHeldObject, kHeldArray };
 
     Value StoredNumber() const;        // an integer or float held, as a runtime number

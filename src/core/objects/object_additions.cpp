@@ -14,7 +14,7 @@ Symbol NAMESYM(VOBJECT& object) {
 void SHOWERROR(std::string_view text) { BOXERROR(nullptr, text); }
 
 void SHOWERRORQUIT(VOBJECT& object, const std::string& text) {
-    if (object.IsMethod("SHOWERROR"_sym)) object.Send("SHOWERROR"_sym, {Value(text)});
+    if (auto* own = dynamic_cast<OwnErrorDisplay*>(&object)) own->SHOWERROR(text);
     else SHOWERROR(text);
     VOQUIT();
 }

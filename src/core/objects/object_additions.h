@@ -16,8 +16,15 @@ Symbol NAMESYM(VOBJECT& object);
 
 // Shows `text` in an error box without owner.
 void SHOWERROR(std::string_view text);
-// Shows `text` through the object's own SHOWERROR when its class replaces
-// it, else as SHOWERROR above; then ends the program through VOQUIT.
+// A class that shows its own errors in place of SHOWERROR's box.
+class OwnErrorDisplay {
+public:
+    virtual ~OwnErrorDisplay() = default;
+    virtual void SHOWERROR(const std::string& text) = 0;
+};
+// Shows `text` through the object's own SHOWERROR when its class has one
+// (an OwnErrorDisplay), else as SHOWERROR above; then ends the program
+// through VOQUIT.
 [[noreturn]] void SHOWERRORQUIT(VOBJECT& object, const std::string& text);
 
 // The fill list of the column configuration: for each column in order, a

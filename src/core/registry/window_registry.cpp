@@ -1,6 +1,7 @@
 #include "core/registry/window_registry.h"
 
 #include "core/registry/registry_functions.h"
+#include "platform/gui/control.h"
 #include "platform/gui/window.h"
 
 namespace brinsolate {
@@ -19,6 +20,11 @@ std::string WindowRegistryKey(const WINDOW& window) {
     for (const WINDOW* owner = window.OWNER(); dynamic_cast<const RegistryKeyChain*>(owner); owner = owner->OWNER())
         key = owner->ClassName() + "\\" + key;
     return key;
+}
+
+std::string ControlRegistryKey(const CONTROL& control) {
+    const std::string ownerKey = control.OWNER() ? WindowRegistryKey(*control.OWNER()) : std::string();
+    return ownerKey + "\\" + control.NAMESYM().Name();
 }
 
 void REGISTRYWRITEWORD(WINDOW& window, std::string_view valueName, std::uint16_t value) {

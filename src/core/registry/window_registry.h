@@ -7,6 +7,7 @@
 
 namespace brinsolate {
 
+class CONTROL;
 class WINDOW;
 
 // A window whose class name leads the keys of the windows it owns: the
@@ -29,6 +30,8 @@ public:
 // (a RegistryKeyChain), outermost first, joined by "\". A dialog opened by
 // the main window, or without owner, has its own class name alone.
 std::string WindowRegistryKey(const WINDOW& window);
+// CONTROL:REGISTRYKEY: its owner's window key, "\", the control's name.
+std::string ControlRegistryKey(const CONTROL& control);
 
 // WINDOW:REGISTRYWRITEWORD and WINDOW:REGISTRYWRITESTRING: write a value into
 // the window's key, or into the key of its own that the window supplies.

@@ -2,6 +2,7 @@
 
 #include "core/json/json_object.h"
 #include "core/private_messages.h"
+#include "data/grid/browser_http_loader.h"
 #include "data/grid/go_to_page.h"
 #include "platform/runtime/held_fill.h"
 #include "edits/fixed_texts/fixed_text_base.h"
@@ -192,7 +193,7 @@ void _BBROWSERHTTP::HTTPLOADDATA() {
     loading_ = true;
     // A list that shrank below the current page is asked once more, for its new last page.
     for (int attempt = 0; owner && attempt < 2; ++attempt) {
-        const std::shared_ptr<JSONOBJECT> answer = owner->BROWSERHTTPLOADDATA(state_.Request(VISIBLEROWCOUNTEX()));
+        const std::shared_ptr<JSONOBJECT> answer = BROWSERHTTPLOADDATA(*owner, state_.Request(VISIBLEROWCOUNTEX()));
         if (!answer) break;
         if (state_.TakeAnswer(*answer) && attempt == 0) continue;
         if (auto* list = dynamic_cast<PagedListOwner*>(owner)) {

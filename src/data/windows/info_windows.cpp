@@ -6,6 +6,7 @@
 #include "choices/buttons/ready_made_buttons.h"
 #include "core/list_look/list_look.h"
 #include "core/system/clipboard.h"
+#include "graphics/pictures/global_image_list.h"
 #include "listviews/list_view/list_view.h"
 #include "platform/gui/app.h"
 #include "platform/gui/lists/list_view_item.h"
@@ -68,7 +69,7 @@ void WINDBINFO::POSTINIT(const Value& oOwner, const Value& uExtra) {
         oDCLVINFO->NEWLVCOLUMN("WORKAREA"_sym, "Area", 5, Value(3));
         oDCLVINFO->NEWLVCOLUMN("PATH"_sym, "Path", 25, Value(1));
         FullRowSelect(*oDCLVINFO);
-        oDCLVINFO->ADD3IMAGES();
+        ADD3IMAGES(*oDCLVINFO);
         for (int number = 1; number <= kTableAreas; ++number) {
             ShowCheckingArea(number);
             const tables::WorkArea* area = TableAreas().Area(number);
@@ -113,7 +114,7 @@ void WINAPPINFO::POSTINIT() {
         oDCLVINFO2->NEWLVCOLUMN(Symbol(second[i].first), second[i].second, widths[i], Value(1));
     for (LISTVIEW* list : {oDCLVINFO1, oDCLVINFO2}) {
         FullRowSelect(*list);
-        list->ADD3IMAGES();
+        ADD3IMAGES(*list);
     }
     for (int number = 1; number <= kLockAreas; ++number) {
         ShowCheckingArea(number);

@@ -14,6 +14,7 @@
 #include "core/system/program_path.h"
 #include "data/repair/driver_values.h"
 #include "edits/single_line/single_line_edit.h"
+#include "graphics/pictures/global_image_list.h"
 #include "listviews/list_view/list_view.h"
 #include "platform/gui/app.h"
 #include "platform/gui/brush.h"
@@ -23,6 +24,7 @@
 #include "platform/runtime/text_case.h"
 #include "table_functions/table_driver.h"
 #include "utility/busy_windows/process_window.h"
+#include "windows/helpers/english_caption.h"
 
 namespace brinsolate {
 namespace {
@@ -104,7 +106,7 @@ bool WINREPAIRDB::INIT(WINDOW* oOwner, const std::string& cFolder) {
     oDCINFO->TEXTCOLOR(COLOR(1));
     oDCINFO->FONT(std::make_shared<class FONT>(8, "Courier New"));
     oDCINFO->LUSEDRAWTEXT(false);
-    oDCINFO->CAPENGLISH("R E P A I R   D A T A B A S E");
+    CAPENGLISH(*oDCINFO, "R E P A I R   D A T A B A S E");
     oDCFOLDER = OwnControl(std::make_unique<_SINGLELINEEDIT>(this, kIdFolder));
     oDCFOLDER->HyperLabel(HYPERLABEL("FOLDER"_sym));
     oDCLVDATABASES = OwnControl(std::make_unique<_LISTVIEW>(this, kIdFiles));
@@ -134,7 +136,7 @@ void WINREPAIRDB::POSTINIT(const Value& oOwner, const Value& cFolder) {
     const std::string folder = cFolder.IsString() ? cFolder.AsString() : std::string();
     oDCFOLDER->VALUE(Value(folder.empty() ? ProgramFolder() : folder));
 
-    oDCLVDATABASES->ADD3IMAGES();
+    ADD3IMAGES(*oDCLVDATABASES);
     oDCLVDATABASES->CHECKBOXES(true);
     FullRowSelect(*oDCLVDATABASES);
     AddRepairColumns(*oDCLVDATABASES, {{"NAMAFILE", "File Name", 15, 1},

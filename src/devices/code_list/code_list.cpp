@@ -7,6 +7,7 @@
 #include "devices/code_list/list_hex.h"
 #include "devices/display_forwarders.h"
 #include "devices/port_display.h"
+#include "graphics/pictures/global_image_list.h"
 #include "platform/gui/font.h"
 #include "windows/helpers/main_info_line.h"
 
@@ -33,7 +34,7 @@ void LVASCII_::INITLV(int nWidth) {
     DISABLEITEMFOCUS(true);
     ENTERTOSELECT(true);
     FullRowSelect(*this);
-    ADD3IMAGES();
+    ADD3IMAGES(*this);
     NEWLVCOLUMN("TEXTINFO"_sym, "", nWidth, Value(1));
     NEWLVCOLUMN("TEXTINFOEX"_sym, "", 3, Value(2));
     NEWLVCOLUMN("ASCIIHEX"_sym, "", 15, Value(1));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/registry/registry_functions.h"
+#include "core/registry/window_registry.h"
 #include "edits/fixed_texts/text_painting.h"
 #include "platform/gui/brush.h"
 #include "platform/gui/font.h"
@@ -96,7 +97,7 @@ void _FIXEDTEXTSETFONT::USERSETFONT() {
     dialog.FONT(FONT());
     if (!dialog.SHOW() || !dialog.FONT()) return;
     const std::shared_ptr<class FONT> chosen = dialog.FONT();
-    const std::string key = REGISTRYKEY();
+    const std::string key = ControlRegistryKey(*this);
     QZREGWRITESTRING(key, "FontName", chosen->FONTFACENAME_());
     QZREGWRITEINT(key, "FontSize", chosen->POINTSIZE_());
     QZREGWRITEINT(key, "FontBold", chosen->BOLD() ? 1 : 0);
@@ -108,14 +109,14 @@ void _FIXEDTEXTSETFONT::USERSETFONTCOLOR() {
     const class COLOR shown = TEXTCOLOR();
     PALETTEDIALOG dialog(OWNER(), &shown);
     if (!dialog.SHOW()) return;
-    WriteColour(REGISTRYKEY(), kTextColourValues, dialog);
+    WriteColour(ControlRegistryKey(*this), kTextColourValues, dialog);
     TEXTCOLOR(dialog.COLOR());
     REDRAWCONTROL(true);
 }
 
 // The dialog starts from the remembered background, not from the one shown.
 void _FIXEDTEXTSETFONT::USERSETBACKGROUND() {
-    const std::string key = REGISTRYKEY();
+    const std::string key = ControlRegistryKey(*this);
     const std::optional<class COLOR> remembered = ReadColour(key, kBackgroundValues);
     PALETTEDIALOG dialog(OWNER(), remembered ? &*remembered : nullptr);
     if (!dialog.SHOW()) return;
@@ -125,7 +126,7 @@ void _FIXEDTEXTSETFONT::USERSETBACKGROUND() {
 }
 
 void _FIXEDTEXTSETFONT::LoadFontFromRegistry() {
-    const std::string key = REGISTRYKEY();
+    const std::string key = ControlRegistryKey(*this);
     QZREGCREATEKEY(key);
     const std::string face = QZREGGETSTRING(key, "FontName");
     if (!QZREGSUCCESS() || face.empty()) return;
@@ -140,7 +141,7 @@ void _FIXEDTEXTSETFONT::LoadFontFromRegistry() {
 }
 
 void _FIXEDTEXTSETFONT::LoadColoursFromRegistry() {
-    const std::string key = REGISTRYKEY();
+    const std::string key = ControlRegistryKey(*this);
     if (const auto text = ReadColour(key, kTextColourValues)) {
         TEXTCOLOR(*text);
         LSETFROMREGISTRY = true;

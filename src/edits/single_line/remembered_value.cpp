@@ -3,6 +3,7 @@
 // edit goes. A password edit keeps nothing there: it would lie in the
 // registry in the clear.
 #include "core/registry/registry_functions.h"
+#include "core/registry/window_registry.h"
 #include "edits/single_line/single_line_edit.h"
 
 namespace brinsolate {
@@ -19,7 +20,7 @@ void _SINGLELINEEDIT::REGSAVEDVALUE(bool lRemember) {
     if (!lRemember || IsPassword() || !OREGISTRYHKCU) return;
     // Taken now, while the owner is whole: the edit may go with a window
     // that is being destroyed and no longer knows its class.
-    rememberedKey_ = REGISTRYKEY();
+    rememberedKey_ = ControlRegistryKey(*this);
     QZREGCREATEKEY(rememberedKey_);
     std::string text = QZREGGETSTRING(rememberedKey_, kRememberedValueName);
     if (!QZREGSUCCESS()) return;  // nothing stored: the value stays

@@ -16,4 +16,11 @@ class _BRUSH : public BRUSH {
                     const Value& kHatchStyle = Value());
 };
 
+class TEXTCONTROL;
+
+// TEXTCONTROL:BACKGROUNDEX: the background from a brush object as it is; any
+// other value (a colour object, a named-colour code) made into a _BRUSH
+// first. Answers the value.
+Value BACKGROUNDEX(TEXTCONTROL& control, const Value& uBrush);
+
 }  // namespace brinsolate

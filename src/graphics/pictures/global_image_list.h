@@ -27,4 +27,12 @@ namespace brinsolate {
 // which lives until the program ends.
 std::shared_ptr<IMAGELIST> GLOBALIMAGELIST();
 
+class LISTVIEW;
+class TREEVIEW;
+
+// TREEVIEW:ADD3IMAGES and LISTVIEW:ADD3IMAGES: the view shows the shared
+// list (a list view as its small images).
+void ADD3IMAGES(TREEVIEW& tree);
+void ADD3IMAGES(LISTVIEW& list);
+
 }  // namespace brinsolate

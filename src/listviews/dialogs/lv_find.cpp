@@ -12,6 +12,7 @@
 #include "platform/gui/lists/list_view_column.h"
 #include "platform/gui/lists/list_view_item.h"
 #include "platform/runtime/value_text.h"
+#include "windows/helpers/english_caption.h"
 
 namespace brinsolate {
 
@@ -23,7 +24,7 @@ bool LVFIND::INIT(const WindowOwner& oOwner, const Array& aExtra) {
     if (!_DIALOGWINDOW::INIT(oOwner, "LVFind", true)) return false;
     ODCKOLOMTEXT = OwnControl(std::make_unique<FIXEDTEXT>(this, kIdColumnLabel));
     ODCKOLOMTEXT->HyperLabel(HYPERLABEL("KOLOMTEXT"_sym, "Cari pada kolom :"));
-    ODCKOLOMTEXT->CAPENGLISH("Search on column :");
+    CAPENGLISH(*ODCKOLOMTEXT, "Search on column :");
     ODCLVCOLUMN = OwnControl(std::make_unique<_COMBOBOX>(this, kIdColumn));
     ODCLVCOLUMN->HyperLabel(HYPERLABEL("LVCOLUMN"_sym));
     ODCCARISTRING = OwnControl(std::make_unique<_SINGLELINEEDIT>(this, kIdText));

@@ -9,6 +9,7 @@
 #include "core/objects/value_range.h"
 #include "core/settings/global_settings.h"
 #include "edits/single_line/single_line_edit.h"
+#include "graphics/pictures/global_image_list.h"
 #include "graphics/pictures/picture_classes.h"
 #include "listviews/dialogs/column_todo_box.h"
 #include "listviews/dialogs/dialog_extra.h"
@@ -52,7 +53,7 @@ bool LVSUBTOTAL::INIT(const WindowOwner& oOwner, const Array& aExtra) {
 }
 
 void LVSUBTOTAL::POSTINIT(const Value& oOwner, const Value& aExtra) {
-    ODCLVSUBTOTAL->ADD3IMAGES();
+    ADD3IMAGES(*ODCLVSUBTOTAL);
     FullRowSelect(*ODCLVSUBTOTAL);
     ODCLVSUBTOTAL->NEWLVCOLUMN("KOLOM"_sym, "Kolom", 15, Value(1));
     ODCLVSUBTOTAL->NEWLVCOLUMN("SUBTOTAL"_sym, "Sub Total", 10, Value(3));

@@ -76,6 +76,20 @@ class _LISTVIEW : public LISTVIEW,
     virtual void MOVINGITEMUP();
     virtual void MOVINGITEMDOWN();
 
+    // --- Choices (list_view_choices.cpp) ---------------------------------------------
+    // Selects the row that took the place of the removed one.
+    void NEWSELECTION(const std::shared_ptr<LISTVIEWITEM>& removed);
+    void DESELECTALL();
+    // One value per chosen row: the ticked rows (with check boxes), else the
+    // selected ones; every row with `takeAll`. `filter`, when given, is the
+    // owner's method that must answer TRUE for a row to count. The column
+    // LISTVIEWITEMINDEX takes the row number.
+    Array RETURNALLSELECTED(Symbol column = Symbol("RECNO"), bool takeChecked = true, bool takeSelected = true,
+                            bool takeAll = false, Symbol filter = {});
+    // A new entry of the context menu's first popup (a new LVMENUEMPTY when
+    // the list view has no context menu yet).
+    void MENUCONTEXTADD(bool withSeparator, int itemId, const HYPERLABEL& caption);
+
     // --- Columns -----------------------------------------------------------------
     // A column definition of ACOLUMN.
     struct ColumnDefinition {

@@ -80,7 +80,10 @@ LRESULT _LISTVIEW::DISPATCH(EVENT& e) {
     }
     if (message == LVM_INSERTITEMA || message == LVM_DELETEITEM || message == LVM_DELETEALLITEMS) {
         DATACHANGED = true;
-        PostOnce(msg::kListViewDeferred, emptinessReportPending_);
+        // A row added to a list that has rows cannot change its emptiness:
+        // no report to post, where a walk that adds row after row with the
+        // queue served between them would pay a post and a pass per row.
+        if (message != LVM_INSERTITEMA || empty_) PostOnce(msg::kListViewDeferred, emptinessReportPending_);
     }
     return LISTVIEW::DISPATCH(e);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/registry/registry_functions.h"
+#include "core/registry/window_registry.h"
 #include "listviews/list_view/list_view.h"
 #include "listviews/store/stored_layout.h"
 
@@ -16,7 +17,7 @@ void _LISTVIEW::SETABLECOLUMN(bool lOn) {
 }
 
 void _LISTVIEW::LVSETABLECOLUMNSHOW() {
-    const std::string key = REGISTRYKEY();
+    const std::string key = ControlRegistryKey(*this);
     std::vector<std::optional<std::int32_t>> positions;
     std::vector<std::optional<std::int32_t>> widths;
     for (const SettableColumn& declared : settableDeclarations_) {

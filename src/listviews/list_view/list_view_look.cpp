@@ -3,6 +3,7 @@
 // row and column colours and fonts.
 #include "core/helpers/casting_helpers.h"
 #include "core/registry/registry_functions.h"
+#include "core/registry/window_registry.h"
 #include "listviews/list_view/list_view.h"
 #include "listviews/list_view/owner_pointer.h"
 #include "listviews/store/row_layout.h"
@@ -43,7 +44,7 @@ void _LISTVIEW::HyperLabel(HYPERLABEL label) {
 // would paint a black list.
 void _LISTVIEW::SETFROMREGISTRY() {
     if (!OREGISTRYHKCU) return;
-    const std::string key = REGISTRYKEY();
+    const std::string key = ControlRegistryKey(*this);
     QZREGCREATEKEY(key);
     const std::uint32_t mark = QZREGGETDWORD(key, "LVMarkColor");
     if (QZREGSUCCESS() && mark <= 0xFFFFFF) markColor_ = mark;
@@ -66,7 +67,7 @@ void _LISTVIEW::USERSETMARKCOLOR() {
     PALETTEDIALOG dialog(OWNER());
     if (!dialog.SHOW()) return;
     markColor_ = TCRGB(dialog.COLORRED(), dialog.COLORGREEN(), dialog.COLORBLUE());
-    QZREGWRITEDWORD(REGISTRYKEY(), "LVMarkColor", markColor_);
+    QZREGWRITEDWORD(ControlRegistryKey(*this), "LVMarkColor", markColor_);
 }
 
 void _LISTVIEW::USERSETITEMBACKGROUND() {
@@ -87,7 +88,7 @@ void _LISTVIEW::USERSETITEMBACKGROUNDEX(const Value& nColor) {
 void _LISTVIEW::USERSETBACKGROUND() {
     PALETTEDIALOG dialog(OWNER());
     if (!dialog.SHOW()) return;
-    const std::string key = REGISTRYKEY();
+    const std::string key = ControlRegistryKey(*this);
     QZREGWRITEINT(key, "BackgroundRed", dialog.COLORRED());
     QZREGWRITEINT(key, "BackgroundGreen", dialog.COLORGREEN());
     QZREGWRITEINT(key, "BackgroundBlue", dialog.COLORBLUE());
@@ -99,7 +100,7 @@ void _LISTVIEW::USERSETFONT() {
     STANDARDFONTDIALOG dialog(OWNER());
     if (!dialog.SHOW() || !dialog.FONT()) return;
     const auto& font = dialog.FONT();
-    const std::string key = REGISTRYKEY();
+    const std::string key = ControlRegistryKey(*this);
     QZREGWRITESTRING(key, "FontName", font->FONTFACENAME_());
     QZREGWRITEINT(key, "FontSize", font->POINTSIZE_());
     QZREGWRITEINT(key, "FontBold", font->BOLD() ? 1 : 0);

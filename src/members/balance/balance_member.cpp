@@ -11,18 +11,18 @@
 #include "members/balance/balance_window.h"
 #include "members/history/mutation_window.h"
 #include "members/pin/member_pin.h"
-#include "members/records/history_table.h"
-#include "members/records/member_record.h"
+#include "link/records/history_table.h"
+#include "link/records/member_record.h"
 #include "members/search/member_find.h"
 #include "platform/gui/color.h"
 #include "platform/gui/edits/fixed_text.h"
 #include "platform/gui/pointer.h"
 #include "platform/runtime/national_format.h"
-#include "session/acr120.h"
-#include "session/cards/member_scan_window.h"
-#include "session/server/pages/member_history.h"
-#include "session/server/pages/member_pin.h"
-#include "session/startup/server_session.h"
+#include "link/reader/acr120.h"
+#include "cards/member_scan_window.h"
+#include "link/server/pages/member_history.h"
+#include "link/server/pages/member_pin.h"
+#include "link/server/server_session.h"
 #include "utility/busy_windows/wait_window.h"
 
 namespace brinsolate {
@@ -60,7 +60,7 @@ private:
 
 void WINSALDO::BUTTONSCANMEMBER() {
     CLEAR();
-    if (Session().LUSEACR120) {
+    if (TheBranch().LUSEACR120) {
         ACR120 reader(this);
         if (!reader.OPEN(0)) {
             reader.CLOSE();
@@ -88,7 +88,7 @@ void WINSALDO::BUTTONSCANMEMBER() {
 void WINSALDO::SCANMUTASI() {
     if (!member_) return;
     QZHTTP& session = Session();
-    if (session.LMEMBERPIN && !CHECKPIN()) {
+    if (TheBranch().LMEMBERPIN && !CHECKPIN()) {
         // The next wait starts once this call has returned, so that refused
         // PINs one after the other do not nest windows.
         POSTSENDMETHOD("BUTTONSCANMEMBER"_sym);
@@ -112,13 +112,13 @@ void WINSALDO::SCANMUTASI() {
             history_->GOBOTTOM();
             balance = history_->FIELDGET(Value("SALDO")).AsFloat();
         }
-        const std::string caption = WithoutLeadingBlanksOf(VOTRANSFORM(balance, session.CVALUEPICT));
+        const std::string caption = WithoutLeadingBlanksOf(VOTRANSFORM(balance, TheBranch().CVALUEPICT));
         saldo_->CAPTION(caption);
         ShowBalanceOnDisplay(caption);
     } else if (!read.text.empty()) {
         BOXERROR(this, read.text);
     }
-    if (session.LMEMBERPIN) gantiPin_->ENABLE();
+    if (TheBranch().LMEMBERPIN) gantiPin_->ENABLE();
     cekMutasi_->ENABLE();
     CLEARSETTIMER();
     POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kArrow));

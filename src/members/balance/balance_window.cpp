@@ -11,13 +11,13 @@
 #include "edits/multi_line/multi_line_edits.h"
 #include "edits/single_line/single_line_edit.h"
 #include "graphics/pictures/picture_classes.h"
-#include "members/records/history_table.h"
-#include "members/records/member_record.h"
+#include "link/records/history_table.h"
+#include "link/records/member_record.h"
 #include "platform/gui/brush.h"
 #include "platform/gui/canvas_coordinates.h"
 #include "platform/gui/color.h"
 #include "platform/gui/font.h"
-#include "session/main_window/program_pictures.h"
+#include "members/pictures/program_pictures.h"
 
 namespace brinsolate {
 namespace {

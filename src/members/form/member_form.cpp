@@ -8,7 +8,7 @@
 #include "edits/date_edits/date_entry.h"
 #include "edits/single_line/single_line_edit.h"
 #include "edits/typed/phone_edit.h"
-#include "members/records/member_record.h"
+#include "link/records/member_record.h"
 #include "members/topup/top_up_echo.h"
 #include "platform/gui/brush.h"
 #include "platform/gui/color.h"
@@ -18,7 +18,7 @@
 #include "platform/gui/edits/multi_line_edit.h"
 #include "platform/gui/font.h"
 #include "platform/runtime/national_format.h"
-#include "session/startup/server_session.h"
+#include "link/server/server_session.h"
 
 namespace brinsolate {
 namespace {
@@ -84,15 +84,14 @@ bool WINMEMBER::MakeForm(const WindowOwner& oOwner) {
 
 void WINMEMBER::POSTINIT(const Value& oOwner, const Value& uArg) {
     _DIALOGWINDOW::POSTINIT(oOwner, uArg);
-    const QZHTTP& session = Session();
-    if (session.LVOUCHER) {
+    if (TheBranch().LVOUCHER) {
         CAPTION("Voucher Register");
         if (LNEW) {
             ODCKODE2->SHOW();
             ODCTOPUPTEXT->CAPTION("TOP UP :");
             ODCTOPUPTEXT->SHOW();
             ODCTOPUP->SHOW();
-            ODCTOPUP->VALUE(Value(session.FVOUCHERVALUE));
+            ODCTOPUP->VALUE(Value(TheBranch().FVOUCHERVALUE));
         }
         // The banner covers the address-to-e-mail area.
         ODCVOUCHERTEXT->SHOW();
@@ -101,11 +100,11 @@ void WINMEMBER::POSTINIT(const Value& oOwner, const Value& uArg) {
                  ODCTGLLAHIR, ODCEMAILTEXT, ODCEMAIL, OCCRBPRIA, OCCRBWANITA})
             control->HIDE();
     }
-    if (session.LMEMBERNOKODE) {
+    if (TheBranch().LMEMBERNOKODE) {
         ODCKODETEXT->DISABLE();
         ODCKODE->DISABLE();
     }
-    if (!session.LUSEACR120) ODCACR120->HIDE();
+    if (!TheBranch().LUSEACR120) ODCACR120->HIDE();
     BUTTONRESET();
 }
 
@@ -116,8 +115,7 @@ void WINMEMBER::BUTTONRESET() {
     ODCTGLLAHIR->VALUE(Value(Date::FromYMD(1990, 1, 31)));
     OCCRBPRIA->VALUE(Value(true));
     OCCRBWANITA->VALUE(Value(false));
-    const QZHTTP& session = Session();
-    ODCTOPUP->VALUE(session.LVOUCHER ? Value(session.FVOUCHERVALUE) : Value(0));
+    ODCTOPUP->VALUE(TheBranch().LVOUCHER ? Value(TheBranch().FVOUCHERVALUE) : Value(0));
     ODCNONAKTIF->VALUE(Value(Date()));
     SETCONTROL1FOCUS();
 }

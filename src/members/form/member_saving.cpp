@@ -12,19 +12,19 @@
 #include "edits/typed/phone_edit.h"
 #include "members/form/member_form.h"
 #include "members/form/voucher_range.h"
-#include "members/records/member_record.h"
+#include "link/records/member_record.h"
 #include "members/topup/first_topup.h"
 #include "platform/gui/app.h"
 #include "platform/gui/controls/check_box.h"
 #include "platform/gui/controls/radio_button.h"
 #include "platform/gui/edits/multi_line_edit.h"
 #include "platform/gui/pointer.h"
-#include "session/cards/card_layout.h"
-#include "session/cards/card_operations.h"
-#include "session/server/pages/booking.h"
-#include "session/server/pages/member_card_serial.h"
-#include "session/server/pages/member_save.h"
-#include "session/startup/server_session.h"
+#include "cards/card_layout.h"
+#include "cards/card_operations.h"
+#include "link/server/pages/booking.h"
+#include "link/server/pages/member_card_serial.h"
+#include "link/server/pages/member_save.h"
+#include "link/server/server_session.h"
 #include "utility/busy_windows/process_window.h"
 #include "utility/busy_windows/wait_window.h"
 
@@ -59,7 +59,7 @@ void WINMEMBER::BUTTONSIMPAN() {
         ODCKODE->SETFOCUS();
         return;
     }
-    const bool newRange = Session().LVOUCHER && LNEW;
+    const bool newRange = TheBranch().LVOUCHER && LNEW;
     if (newRange) {
         const std::string refusal = VoucherRangeRefusal(kode, WithoutTrailingBlanks(ODCKODE2->CURRENTTEXT()));
         if (!refusal.empty()) {
@@ -101,7 +101,7 @@ void WINMEMBER::BUTTONSIMPAN() {
     }
     // In a range, the last voucher saved gets the card.
     if (ODCACR120->ISVISIBLE() && ODCACR120->CHECKED()) IssueCard(*saved);
-    if (!Session().LVOUCHER) OfferFirstTopUp(*this, saved);
+    if (!TheBranch().LVOUCHER) OfferFirstTopUp(*this, saved);
     BUTTONRESET();
 }
 
@@ -166,7 +166,7 @@ int32_t WINMEMBER::BUTTONSIMPANEX(DBMEMBER& oMember, WINDOW& wait, const std::st
     const std::string& pin = saved.value.pin;
 
     const double topUp = ODCTOPUP->VALUE().AsFloat();
-    if (session.LVOUCHER && LNEW && topUp > 0) {
+    if (TheBranch().LVOUCHER && LNEW && topUp > 0) {
         if (auto* progress = dynamic_cast<WINPROCESS*>(&wait)) progress->ODCINFO2->CAPTION(code + " ... topup.");
         const Answer<Booking> booked =
             Book(session, kTopUpPage,
@@ -177,7 +177,7 @@ int32_t WINMEMBER::BUTTONSIMPANEX(DBMEMBER& oMember, WINDOW& wait, const std::st
             return 0;
         }
     }
-    if (!session.LVOUCHER && LNEW && !pin.empty()) BOXINFO(&wait, "Auto-PIN", "This Member PIN: " + pin);
+    if (!TheBranch().LVOUCHER && LNEW && !pin.empty()) BOXINFO(&wait, "Auto-PIN", "This Member PIN: " + pin);
     return oMember.LIID;
 }
 

@@ -9,8 +9,8 @@
 #include "data/grid/framework_browser.h"
 #include "edits/single_line/single_line_edit.h"
 #include "edits/typed/phone_edit.h"
-#include "members/records/history_table.h"
-#include "members/records/member_record.h"
+#include "link/records/history_table.h"
+#include "link/records/member_record.h"
 #include "members/reports/receipt_entry.h"
 #include "platform/grid/data_column.h"
 #include "platform/grid/grid_lines.h"
@@ -21,7 +21,7 @@
 #include "platform/gui/edits/fixed_text.h"
 #include "platform/gui/edits/multi_line_edit.h"
 #include "platform/gui/font.h"
-#include "session/startup/server_session.h"
+#include "link/server/server_session.h"
 
 namespace brinsolate {
 namespace {
@@ -98,7 +98,7 @@ void WINMUTATION::POSTINIT(const Value& oOwner, const Value& uArg) {
     ShowMember();
     if (history_) {
         history_->GOBOTTOM();
-        saldo_->CAPTION(VOTRANSFORM(history_->FIELDGET(Value("SALDO")).AsFloat(), Session().CVALUEPICT));
+        saldo_->CAPTION(VOTRANSFORM(history_->FIELDGET(Value("SALDO")).AsFloat(), TheBranch().CVALUEPICT));
     }
     SetUpGrid();
     _DIALOGWINDOW::POSTINIT(oOwner, uArg);
@@ -142,7 +142,7 @@ void WINMUTATION::SetUpGrid() {
     grid_->USE(history_, Value(fields), Value(), Value(captions));
     grid_->KEYCOMMAND().ADD(
         std::make_shared<BKEYCOMMAND>(VK_SPACE, false, false, false, false, RefTo(grid_), "BROWSERCHECKCOLUMN"_sym));
-    const std::string& moneyPicture = Session().CVALUEPICT;
+    const std::string& moneyPicture = TheBranch().CVALUEPICT;
     for (const HistoryColumn& column : kHistoryColumns) {
         BDATACOLUMN* shown = grid_->GETCOLUMN(Value(column.field));
         if (!shown) continue;

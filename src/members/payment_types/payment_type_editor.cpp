@@ -11,8 +11,8 @@
 #include "members/payment_types/payment_type_requests.h"
 #include "members/payment_types/payment_types_window.h"
 #include "platform/gui/pointer.h"
-#include "session/server/pages/payment_types.h"
-#include "session/startup/server_session.h"
+#include "link/server/pages/payment_types.h"
+#include "link/server/server_session.h"
 
 namespace brinsolate {
 

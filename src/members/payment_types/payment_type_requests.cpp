@@ -4,8 +4,8 @@
 #include "core/json/json_object.h"
 #include "platform/gui/pointer.h"
 #include "platform/gui/window.h"
-#include "session/server/pages/payment_types.h"
-#include "session/startup/server_session.h"
+#include "link/server/pages/payment_types.h"
+#include "link/server/server_session.h"
 #include "utility/busy_windows/wait_window.h"
 
 namespace brinsolate {

@@ -2,8 +2,8 @@
 
 #include "core/files/file_checks.h"
 #include "core/settings/global_settings.h"
-#include "members/records/history_table.h"
-#include "members/records/topup_deduct_record.h"
+#include "link/records/history_table.h"
+#include "link/records/topup_deduct_record.h"
 #include "members/reports/receipt_windows.h"
 
 namespace brinsolate {

@@ -12,6 +12,7 @@
 #include "core/system/program_path.h"
 #include "listviews/list_view/owner_pointer.h"
 #include "members/reports/external_program.h"
+#include "members/reports/report_file_location.h"
 #include "platform/gui/window.h"
 #include "platform/report/rp3_runtime.h"
 #include "platform/runtime/frame_stack.h"
@@ -56,7 +57,7 @@ std::uint16_t RunReportInRuntime(WINDOW* owner, const std::string& reportFile, c
         runtime.PRINTMESSAGE(ReportTextsInEnglish() ? "In Progress..." : "Sedang proses...");
         runtime.SETREPORTSTRINGATTRIBUTE(RP3RUNTIME::kPrintWithoutAsking, "Y");
         if (LANGUAGEGET() == kReportLanguageIndonesian) runtime.SETLANGUAGEDLL(ProgramFolder() + "RPIND309.DLL");
-        runtime.SETFILELOCATION(dataFolder);
+        SETFILELOCATION(runtime, dataFolder);
         if (mode == kReportPrint) {
             runtime.SETREPORTINTATTRIBUTE(RP3RUNTIME::kCopies,
                                           std::max<int>(1, QZREGGETWORDEX(key, "NumberCopies", 1)));

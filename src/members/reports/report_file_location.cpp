@@ -1,4 +1,5 @@
-// RP3RUNTIME::SETFILELOCATION: the program's one addition to the report runtime.
+#include "members/reports/report_file_location.h"
+
 #include "core/helpers/path_names.h"
 #include "platform/report/report_form.h"
 #include "platform/report/rp3_runtime.h"
@@ -23,14 +24,14 @@ std::vector<std::string> ReportChildTables(const RP3RUNTIME& runtime, const std:
 
 }  // namespace
 
-void RP3RUNTIME::SETFILELOCATION(const std::string& folder) {
+void SETFILELOCATION(RP3RUNTIME& runtime, const std::string& folder) {
     const std::string target = VORETFULLPATH(folder);
-    const std::string main = GETSECTIONSTRINGATTRIBUTE(kReportSection, kMainTable);
-    RepointReportTable(*this, main, target);
-    for (const std::string& child : ReportChildTables(*this, main)) {
-        RepointReportTable(*this, child, target);
-        for (const std::string& grandchild : ReportChildTables(*this, child))
-            RepointReportTable(*this, grandchild, target);
+    const std::string main = runtime.GETSECTIONSTRINGATTRIBUTE(kReportSection, RP3RUNTIME::kMainTable);
+    RepointReportTable(runtime, main, target);
+    for (const std::string& child : ReportChildTables(runtime, main)) {
+        RepointReportTable(runtime, child, target);
+        for (const std::string& grandchild : ReportChildTables(runtime, child))
+            RepointReportTable(runtime, grandchild, target);
     }
 }
 

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "core/settings/global_settings.h"
-#include "members/records/history_table.h"
-#include "members/records/member_record.h"
-#include "members/records/topup_deduct_record.h"
+#include "link/records/history_table.h"
+#include "link/records/member_record.h"
+#include "link/records/topup_deduct_record.h"
 #include "members/reports/work_table_writer.h"
 #include "platform/runtime/services.h"
-#include "session/server/qzhttp.h"
-#include "session/startup/server_session.h"
+#include "link/server/qzhttp.h"
+#include "link/server/server_session.h"
 #include "table_functions/vo_create_order.h"
 
 namespace brinsolate {
@@ -86,7 +86,7 @@ bool WriteOperationTable(VOBJECT* owner, const char* file, const char* amount, c
                                  {amount, Value(operation.FNILAI)},
                                  {remarks, Value(operation.CREMARKS)},
                                  {"SALDO", Value(operation.FSALDO)},
-                                 {"USER", Value(Session().CUSERNAMA)},
+                                 {"USER", Value(TheOperator().CUSERNAMA)},
                                  {"TANGGAL", Value(operation.DTANGGAL)},
                                  {"PUKUL", Value(operation.CPUKUL.substr(0, 5))}});
     const std::string alias(file, std::string_view(file).find('.'));
@@ -103,13 +103,12 @@ std::string WorkTableClockTime(const LocalTime& now) {
 
 bool KONTROCREATE(VOBJECT* oOwner, const Date& dTanggal, const Date& dTanggal1, const Date& dTanggal2,
                   const std::string& cInfo1, const std::string& cInfo2, double nInfo, const std::string& cFolder) {
-    const QZHTTP& session = Session();
     const LocalTime now = Services().Now();
     const WorkFieldValues values = {{"KONTRO", Value(1)},
                                     {"BAHASA", Value(int(LANGUAGEGET()))},
-                                    {"ATASNAMA", Value(session.CPERUSAHAAN)},
-                                    {"CABANG", Value(session.CNAMACABANG)},
-                                    {"USER", Value(session.CUSERNAMA)},
+                                    {"ATASNAMA", Value(TheBranch().CPERUSAHAAN)},
+                                    {"CABANG", Value(TheBranch().CNAMACABANG)},
+                                    {"USER", Value(TheOperator().CUSERNAMA)},
                                     {"TANGGAL", Value(dTanggal)},
                                     {"TANGGAL_1", Value(dTanggal1)},
                                     {"TANGGAL_2", Value(dTanggal2)},

@@ -1,7 +1,7 @@
 #include "members/search/find_member_table.h"
 
 #include "core/helpers/path_names.h"
-#include "members/records/member_record.h"
+#include "link/records/member_record.h"
 
 namespace brinsolate {
 namespace {

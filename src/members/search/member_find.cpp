@@ -5,7 +5,7 @@
 #include "core/private_messages.h"
 #include "edits/single_line/single_line_edit.h"
 #include "choices/buttons/ready_made_buttons.h"
-#include "members/records/member_record.h"
+#include "link/records/member_record.h"
 #include "members/search/find_member_table.h"
 #include "members/search/member_pick.h"
 #include "platform/gui/brush.h"
@@ -13,10 +13,10 @@
 #include "platform/gui/controls/fixed_bitmap.h"
 #include "platform/gui/edits/fixed_text.h"
 #include "platform/gui/pointer.h"
-#include "session/acr120.h"
-#include "session/cards/card_layout.h"
-#include "session/server/pages/member_search.h"
-#include "session/startup/server_session.h"
+#include "link/reader/acr120.h"
+#include "cards/card_layout.h"
+#include "link/server/pages/member_search.h"
+#include "link/server/server_session.h"
 #include "utility/busy_windows/wait_window.h"
 
 namespace brinsolate {
@@ -70,12 +70,11 @@ bool WINMEMBERFIND::INIT(const WindowOwner& oOwner, bool lCardOnly) {
 }
 
 void WINMEMBERFIND::POSTINIT(const Value& oOwner, const Value& lCardOnly) {
-    const QZHTTP& session = Session();
-    if (session.LVOUCHER) CAPTION("Find Voucher");
+    if (TheBranch().LVOUCHER) CAPTION("Find Voucher");
     _DIALOGWINDOW::POSTINIT(oOwner, lCardOnly);
     for (SINGLELINEEDIT* field : {kode_, nama_, alamat_, noKtp_, email_}) field->TEXTVALUE("");
     kode_->SETFOCUS();
-    if (!session.LUSEACR120) {
+    if (!TheBranch().LUSEACR120) {
         // No reader: the status takes the picture's place and width.
         const DIMENSION picture = readerPicture_->SIZE();
         const DIMENSION status = readerStatus_->SIZE();
@@ -148,7 +147,7 @@ void WINMEMBERFIND::BUTTONOK(int32_t nId, std::string cSerial) {
         if (wait.INIT(this)) wait.SHOW();
         QZHTTP& session = Session();
         found = FindMembers(session, {nId, kode, nama, alamat, noKtp, email,
-                                      session.LUSEACR120 && !cSerial.empty() ? CARDSERIALVALIDASI(cSerial) : ""});
+                                      TheBranch().LUSEACR120 && !cSerial.empty() ? CARDSERIALVALIDASI(cSerial) : ""});
         wait.ENDDIALOG();
     }
     ShowFound(found, nId, cSerial);

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "session/server/pages/member_search.h"
+#include "link/server/pages/member_search.h"
 #include "windows/dialog/dialog_window.h"
 
 namespace brinsolate {

@@ -10,7 +10,7 @@
 #include "platform/gui/brush.h"
 #include "platform/gui/color.h"
 #include "platform/gui/font.h"
-#include "session/startup/server_session.h"
+#include "link/server/server_session.h"
 
 namespace brinsolate {
 
@@ -33,7 +33,7 @@ bool WINMEMBERFINDEX::INIT(const WindowOwner& oOwner, std::shared_ptr<BASFINDMEM
 }
 
 void WINMEMBERFINDEX::POSTINIT(const Value& oOwner, const Value& oResult) {
-    if (Session().LVOUCHER) CAPTION("Select Voucher");
+    if (TheBranch().LVOUCHER) CAPTION("Select Voucher");
     OFINDRESULT = oResult.IsObject() ? std::dynamic_pointer_cast<BASFINDMEMBER>(oResult.AsObject()) : nullptr;
     if (OFINDRESULT) OFINDRESULT->GOTOP();
 

@@ -2,7 +2,7 @@
 
 #include "core/boxes/message_boxes.h"
 #include "members/topup/topup_deduct_window.h"
-#include "session/startup/server_session.h"
+#include "link/server/server_session.h"
 
 namespace brinsolate {
 

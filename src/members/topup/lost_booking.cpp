@@ -7,13 +7,13 @@
 #include <optional>
 #include <utility>
 
-#include "core/json/json_array.h"
-#include "core/json/json_object.h"
-#include "core/json/json_parser.h"
-#include "members/records/topup_deduct_record.h"
+#include "link/records/history_table.h"
+#include "link/records/topup_deduct_record.h"
+#include "link/server/pages/member_history.h"
+#include "link/server/pages/server_start.h"
+#include "link/server/qzhttp.h"
+#include "platform/runtime/national_format.h"
 #include "platform/win32/windows_api.h"
-#include "session/server/answer_kind.h"
-#include "session/server/qzhttp.h"
 
 namespace brinsolate {
 namespace {
@@ -46,20 +46,10 @@ std::optional<int> TwoDigits(std::string_view text, size_t at) {
     return (text[at] - '0') * 10 + (text[at + 1] - '0');
 }
 
-// Minutes since 1970-01-01 of "YYYYMMDD" and hour, minute; -1 when the date is no date.
-long long HistoryMinutes(std::string_view date, int hour, int minute) {
-    if (date.size() < 8 || !std::all_of(date.begin(), date.begin() + 8, IsDigit)) return -1;
-    const auto number = [&](size_t at, size_t length) { return std::stoi(std::string(date.substr(at, length))); };
-    int y = number(0, 4);
-    const unsigned m = static_cast<unsigned>(number(4, 2)), d = static_cast<unsigned>(number(6, 2));
-    // Days from the civil date (proleptic Gregorian calendar).
-    y -= m <= 2;
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    const long long days = static_cast<long long>(era) * 146097 + static_cast<long long>(doe) - 719468;
-    return days * 1440 + hour * 60 + minute;
+// Minutes since 1970-01-01 of a day and hour, minute; -1 for the empty date.
+long long HistoryMinutes(Date day, int hour, int minute) {
+    if (day.IsEmpty()) return -1;
+    return day.DaysSince(Date::FromYMD(1970, 1, 1)) * 1440 + hour * 60 + minute;
 }
 
 // The server's clock now, in minutes; nothing when its answer holds no date
@@ -67,13 +57,18 @@ long long HistoryMinutes(std::string_view date, int hour, int minute) {
 // the hour's first minute is taken, never later than now, so the search
 // only reaches further back.
 std::optional<long long> ServerMinutesNow(QZHTTP& session) {
-    session.DATARESET();
-    const std::string now = session.GETDOCUMENT("/jsphp/getserverdatetime.php");
-    const std::optional<int> hour = TwoDigits(now, 8);
+    const Answer<std::string> now = ServerDateTime(session);
+    if (!now.Ok()) return std::nullopt;
+    const std::optional<int> hour = TwoDigits(now.value, 8);
     if (!hour) return std::nullopt;
-    const long long minutes = HistoryMinutes(now, *hour, TwoDigits(now, 10).value_or(0));
-    if (minutes < 0) return std::nullopt;
-    return minutes;
+    return HistoryMinutes(DateFromDigits(std::string_view(now.value).substr(0, 8)), *hour,
+                          TwoDigits(now.value, 10).value_or(0));
+}
+
+// A text field of the history's current row without the blanks that fill it.
+std::string HistoryText(const BASMUTATION& history, const char* field) {
+    const std::string text = history.FIELDGET(Value(field)).AsString();
+    return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
 std::string BookingNumberText(double value) {
@@ -93,30 +88,22 @@ LostBookingSearch FindLostBooking(QZHTTP& session, const SentBooking& sent, std:
     const long long sentMinutes = static_cast<long long>((::GetTickCount64() - sentAt) / 60000);
     const long long since = *now - sentMinutes - kLostBookingSlackMinutes;
 
-    session.DATARESET();
-    session.DATAADD("id", Value(sent.memberId));
-    const std::string answer = session.GETDOCUMENT("/jsphp/mutasilist.php");
-    if (!IsJsonAnswer(answer)) return LostBookingSearch::kCannotTell;
-    JSONPARSER parser;
-    parser.LOADFROMSTRING(answer);
-    const auto root = parser.CERRMSG.empty() && parser.ROOTJSON() ? parser.ROOTJSON()->VALASOBJECT() : nullptr;
-    const auto rows = root ? root->GETJSONVALUE("rows") : nullptr;
-    const auto list = rows ? rows->VALASARRAY() : nullptr;
-    if (!list) return LostBookingSearch::kCannotTell;
+    BASMUTATION history;
+    if (!MemberHistory(session, sent.memberId, history).Ok()) return LostBookingSearch::kCannotTell;
     // The newest booking that matches: the history lists them in booking order.
-    const auto& values = list->AVALUES();
-    for (auto element = values.rbegin(); element != values.rend(); ++element) {
-        const auto row = *element ? (*element)->VALASOBJECT() : nullptr;
-        if (!row) continue;
-        const std::string date = row->GETSTRING("tanggal"), time = row->GETSTRING("pukul");
+    for (uint32_t recno = history.LASTREC(); recno >= 1; --recno) {
+        history.GOTO(recno);
+        const Date day = history.FIELDGET(Value("TANGGAL")).AsDate();
+        const std::string time = HistoryText(history, "PUKUL");
         const int hour = time.size() >= 5 ? std::atoi(time.substr(0, 2).c_str()) : 0;
         const int minute = time.size() >= 5 ? std::atoi(time.substr(3, 2).c_str()) : 0;
-        const std::int32_t id = row->GETLONGINT("id");
-        if (id <= HighestAnsweredBooking(session) || HistoryMinutes(date, hour, minute) < since) continue;
-        if (std::fabs(row->GETFLOAT(sent.historyColumn) - sent.amount) >= kBookingAmountUnit / 2 ||
-            row->GETSTRING("catatan") != sent.remark || row->GETSTRING("inputComputer") != sent.computer)
+        const auto id = static_cast<std::int32_t>(history.FIELDGET(Value("ID")).AsLong());
+        if (id <= HighestAnsweredBooking(session) || HistoryMinutes(day, hour, minute) < since) continue;
+        if (std::fabs(history.FIELDGET(Value(sent.historyColumn)).AsFloat() - sent.amount) >= kBookingAmountUnit / 2 ||
+            HistoryText(history, "CATATAN") != sent.remark || HistoryText(history, "INPUTCOM") != sent.computer)
             continue;
-        found = "Ok:" + std::to_string(id) + ";" + date + " " + time + ";" + BookingNumberText(row->GETFLOAT("saldo"));
+        found = "Ok:" + std::to_string(id) + ";" + DateToDigits(day) + " " + time + ";" +
+                BookingNumberText(history.FIELDGET(Value("SALDO")).AsFloat());
         return LostBookingSearch::kFound;
     }
     return LostBookingSearch::kNotThere;

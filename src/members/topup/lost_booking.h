@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "session/server/pages/booking.h"
+#include "link/server/pages/booking.h"
 
 namespace brinsolate {
 

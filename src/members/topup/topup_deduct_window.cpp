@@ -7,8 +7,8 @@
 #include "core/helpers/path_names.h"
 #include "edits/single_line/single_line_edit.h"
 #include "edits/typed/phone_edit.h"
-#include "members/records/member_record.h"
-#include "members/records/topup_deduct_record.h"
+#include "link/records/member_record.h"
+#include "link/records/topup_deduct_record.h"
 #include "members/topup/lost_booking.h"
 #include "platform/gui/brush.h"
 #include "platform/gui/color.h"
@@ -16,7 +16,7 @@
 #include "platform/gui/edits/multi_line_edit.h"
 #include "platform/gui/font.h"
 #include "platform/gui/pointer.h"
-#include "session/startup/server_session.h"
+#include "link/server/server_session.h"
 #include "utility/busy_windows/wait_window.h"
 
 namespace brinsolate {

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "session/server/pages/booking.h"
+#include "link/server/pages/booking.h"
 #include "windows/dialog/dialog_window.h"
 
 namespace brinsolate {

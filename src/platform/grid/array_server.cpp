@@ -236,6 +236,8 @@ void BARRAYSERVER::AddListener(ServerListener* listener) {
 
 void BARRAYSERVER::RemoveListener(ServerListener* listener) { std::erase(listeners_, listener); }
 
+int BARRAYSERVER::FIELDLEN(const Value& field) const { return FIELDINFO(3, field).AsLong(); }
+
 DEFINE_CLASS(BARRAYSERVER)
 DECLARE_METHODS(BARRAYSERVER, FIELDPOS, FIELDGET, FIELDPUT, FIELDINFO, DBSTRUCT, RDDNAME, RECNO, RECCOUNT, LASTREC,
                 GOTO, GOTOP, GOBOTTOM, SKIP, BOF, APPEND, ZAP, ORDERINFO, CREATEORDER, CLEARORDER, SETORDER,

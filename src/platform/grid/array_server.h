@@ -81,7 +81,7 @@ class BARRAYSERVER : public VOBJECT, public GridDataServer, public FillDisplay {
     void AddListener(ServerListener* listener) override;
     void RemoveListener(ServerListener* listener) override;
 
-    // --- Framework additions (defined in src/data/grid/) ---------------------------
+    // --- What the framework asks of every array server -----------------------------
     // The field's length: FIELDINFO 3.
     int FIELDLEN(const Value& field) const;
 

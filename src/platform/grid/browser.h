@@ -206,7 +206,7 @@ class BBROWSER : public CONTROL, public GridControl, public CellEditHost, privat
 
     LRESULT DISPATCH(EVENT& e) override;
 
-    // --- Framework additions (defined in src/data/grid/) ---------------------------
+    // --- What the framework asks of every grid (browser_alignment.cpp) -------------
     // The alignment of the caption area's and the data area's view style; answer the number.
     int CAPTIONALIGNMENT(int nAlignment);
     int COLUMNALIGNMENT(int nAlignment);

@@ -47,11 +47,6 @@ class APP : public VOBJECT {
     void WindowActivated(const WINDOW& window);
     void WindowGone(HWND window);
 
-    // --- Framework additions (defined in src/windows/app/) -------------------
-    // The global keys every application object has: Ctrl+Shift+F12 opens
-    // the database information window. TRUE when the key was used.
-    bool EXECGLOBAL(HWND hWnd, UINT nMessage, WPARAM nWParam, LPARAM nLParam);
-
 protected:
     // One pass of the loop body for a message already taken from the queue
     // (the steps after BEFOREDISPATCH): MDI, the hosted control, accelerators,

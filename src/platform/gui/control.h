@@ -122,11 +122,8 @@ class CONTROL : public MessageTarget {
     // see owner_alignment.h); the owner records the control's rectangle now.
     void OWNERALIGNMENT(int alignment);
 
-    // --- Framework additions (defined in src/windows/additions/) -----------
-    // The section where the control keeps its values: its owner's key, "\", its name.
-    std::string REGISTRYKEY() const;
-    // The English caption: shown only when the language is English; answers the text.
-    std::string CAPENGLISH(const std::string& text);
+    // --- What the framework asks of every control (control_state.cpp,
+    // control_drawing.cpp) ----------------------------------------------------
     // Swaps places with `other` and goes directly behind it in the tab order.
     void CHANGEPOSITION(CONTROL& other);
     void SHOWORHIDE(bool lShow);

@@ -18,7 +18,7 @@ class CUSTOMCONTROL : public CONTROL {
 
     LRESULT DISPATCH(EVENT& e) override;
 
-    // --- Framework additions (defined in src/windows/additions/) -----------
+    // --- What the framework asks of every custom control (control_state.cpp)
     // TRUE shows the control, FALSE hides it; answers the value.
     bool CCVISIBLE(bool lVisible);
 };

@@ -49,9 +49,9 @@ class DIALOGWINDOW : public WINDOW {
     // The RADIOBUTTONGROUP controls on the dialog, in tab order.
     std::vector<CONTROL*> RADIOGROUPS() const;
 
-    // --- Framework additions ----------------------------------------------
+    // --- What the framework asks of every dialog ------------------------------
     // System-menu items named #CLOSE, #MAXIMIZE or #MINIMIZE; any other
-    // symbol names no item. Defined in src/windows/additions/.
+    // symbol names no item. Defined in dialog_system_menu.cpp.
     bool ISSYSMENUENABLE(Symbol symItem) const;
     void ENABLESYSMENU(Symbol symItem);
     void DISABLESYSMENU(Symbol symItem);

@@ -61,7 +61,7 @@ class MENU : public VOBJECT {
     std::vector<MenuRegistration>& ItemRegistry() { return registry_; }
     const std::vector<MenuRegistration>& ItemRegistry() const { return registry_; }
 
-    // --- Framework additions (defined in src/windows/additions/) -----------
+    // --- What the framework asks of every menu (menu_tidying.cpp) -----------
     // Removes leading, doubled and trailing separators of hMenu; with a
     // window, redraws its menu bar.
     void RESTRUCTURE(HMENU hMenu, HWND hWnd = nullptr);

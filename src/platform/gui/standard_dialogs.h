@@ -78,7 +78,7 @@ class STANDARDCOLORDIALOG : public VOBJECT {
         return COLOR::FromColorRef(request_.color);
     }
 
-    // --- Framework additions (defined in src/windows/additions/) -----------
+    // --- What the framework reads of the chosen colour (color_dialog_parts.cpp)
     // The red, green and blue parts (0 to 255) of the chosen colour.
     int32_t COLORRED() const;
     int32_t COLORGREEN() const;

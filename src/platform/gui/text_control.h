@@ -20,15 +20,11 @@ class TEXTCONTROL : public CONTROL {
     // The text the control holds right now, as typed.
     std::string CURRENTTEXT() const { return CAPTION(); }
 
-    // --- Framework additions (defined in src/windows/additions/) -----------
+    // --- What the framework asks of every text control (control_state.cpp)
     // Editable again, in the colour code nColor (black when empty).
     void STVENABLE(const Value& nColor = Value());
     // Read-only and disabled at once, in the colour code nColor (grey when empty).
     void STVDISABLE(const Value& nColor = Value());
-    // The background: a brush object as it is; any other value (a colour
-    // object, a named-colour code) made into the framework's brush first.
-    // Answers the value.
-    Value BACKGROUNDEX(const Value& uBrush);
 };
 
 }  // namespace brinsolate

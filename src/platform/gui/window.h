@@ -22,8 +22,6 @@ class APP;
 class ACCELERATOR;
 class CONTROL;
 class ICON;
-class JSONOBJECT;
-struct HTTPLOADDATAPARAM;
 class MENU;
 class POINTER;
 
@@ -175,11 +173,8 @@ class WINDOW : public MessageTarget {
     // A pass-through hook of the form surfaces; no window acts on it.
     virtual void CHECKBARCODE() {}
 
-    // --- Framework additions (defined in src/windows/additions/) -----------
-    // The section of the application key where the window keeps its values.
-    std::string REGISTRYKEY() const;
-    // The English caption: shown only when the language is English; answers the text.
-    std::string CAPENGLISH(const std::string& text);
+    // --- What the framework asks of every window (window_state.cpp,
+    // window_placement.cpp) ----------------------------------------------------
     // TRUE when the window is the foreground window.
     bool GOTFOCUS() const;
     // TRUE when the window style shares a bit of nStyle (bit 31 alone never counts).
@@ -189,8 +184,6 @@ class WINDOW : public MessageTarget {
     // Constant opacity 0..255 through the layered style, and back to opaque.
     void TRANSPARENTSET(int nAlpha);
     void TRANSPARENTRESET();
-    // Creates the program's work folders that are missing; answers TRUE.
-    bool CHECKAPPDIR();
     // Moves the window, keeping its size, to the screen's top left or a
     // corner of the work area.
     void MOVETOTOP();
@@ -200,11 +193,6 @@ class WINDOW : public MessageTarget {
     // Records where the control is now in its alignment entry, so the next
     // change of size starts from there; a control without one: nothing.
     void UPDATEALIGN(CONTROL* oControl);
-    // The page of a server-paged list that `param` asks for, as the answer's
-    // root object; no object once the operator was told what went wrong.
-    // Sent through the loader the server session installs
-    // (windows/additions/browser_http_loader.h).
-    std::shared_ptr<JSONOBJECT> BROWSERHTTPLOADDATA(const HTTPLOADDATAPARAM& param);
 
     // The window whose hooks receive the notifications of the controls on
     // this window; a form surface answers its data window.

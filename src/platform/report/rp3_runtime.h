@@ -79,12 +79,6 @@ class RP3RUNTIME : public VOBJECT {
     // Lets go of the form.
     void CLOSE();
 
-    // --- Framework additions (defined in src/members/reports/) -----------------
-    // Points the main table, its children and their children (data file and,
-    // when set, index file) at `folder`, keeping each file's name; tables
-    // further down keep their folders.
-    void SETFILELOCATION(const std::string& folder);
-
     ~RP3RUNTIME() override;
 
 private:

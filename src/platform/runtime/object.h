@@ -22,13 +22,12 @@
 // inherited: IsMethod asks the class and its bases. A method is reached
 // through its member function, so virtual overrides are honoured.
 //
-// A later library may add a method to a class of a lower one (the start-up
-// adds START to the window layer's application object, which sends it by
-// name). The method is a free function of the adding library that takes the
-// object first, registered in that library's own source file:
+// A later library may add a method to a class of a lower one, for a name
+// that arrives as data. The method is a free function of the adding library
+// that takes the object first, registered in that library's own source file:
 //
-//   void WINDOW_RESETREGISTRYVALUE(WINDOW& window);        // registry_reset.cpp
-//   DECLARE_ADDED_METHOD(WINDOW, RESETREGISTRYVALUE, WINDOW_RESETREGISTRYVALUE)
+//   void WINDOW_GREET(WINDOW& window);
+//   DECLARE_ADDED_METHOD(WINDOW, GREET, WINDOW_GREET)
 //
 // The name is then found on the class and its subclasses like a declared
 // one. A static library drops a file that nothing names, so a program that

@@ -86,6 +86,7 @@ DbfFile::DbfFile(const std::string& path, bool readOnly) : path_(path), readOnly
         throw;
     }
     onDisk_ = header_.recordCount;
+    cache_ = RecordCache(header_.recordLength);
 }
 
 DbfFile::~DbfFile() {
@@ -135,7 +136,12 @@ void DbfFile::Read(uint32_t recno, char* record) {
         return;
     }
     if (!following) {
+        if (const char* held = cache_.Find(recno)) {
+            std::memcpy(record, held, length);
+            return;
+        }
         if (ReadAt(Offset(recno), record, length) != length) Fail("read");
+        cache_.Keep(recno, record, onDisk_);
         return;
     }
     const uint32_t count = uint32_t(std::min<uint64_t>(std::max<size_t>(1, kReadAhead / length), onDisk_ - recno + 1));
@@ -154,6 +160,7 @@ void DbfFile::Write(uint32_t recno, const char* record) {
     }
     if (aheadFirst_ != 0 && recno >= aheadFirst_ && recno - aheadFirst_ < ahead_.size() / length)
         std::memcpy(ahead_.data() + size_t(recno - aheadFirst_) * length, record, length);
+    cache_.Update(recno, record);
     SeekTo(Offset(recno), "write");
     unflushed_ = true;
     if (std::fwrite(record, 1, length, file_) != length) Fail("write");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/tables/dbf_layout.h"
+#include "platform/tables/record_cache.h"
 
 namespace brinsolate::tables {
 
@@ -34,7 +35,8 @@ public:
 
     // Record bytes (deletion byte first), record numbers from 1. A record read
     // right after the one before it comes from a block read ahead with it
-    // (a scan); any other read takes just the record (a keyed seek).
+    // (a scan); any other read takes just the record (a keyed seek) and keeps
+    // it, so a record read again is not read from the file again.
     void Read(uint32_t recno, char* record);
     void Write(uint32_t recno, const char* record);
     // Throws TableError(WriteFailed) when the table holds the most records its count can say.
@@ -63,6 +65,7 @@ private:
     uint32_t lastRead_ = 0;    // the record read last
     uint32_t aheadFirst_ = 0;  // records aheadFirst_ .. + ahead_.size() / length, read ahead; 0 none
     std::string ahead_;
+    RecordCache cache_{0};  // records read one at a time
 };
 
 }  // namespace brinsolate::tables

@@ -67,10 +67,11 @@ private:
 std::string ReadWholeFile(const std::string& path) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
     if (!f) throw TableError(TableErrorCode::OpenFailed, "Cannot open " + path, path, LastOsError());
-    std::string bytes;
-    char buf[1 << 16];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) bytes.append(buf, n);
+    const int64_t size = Seek64(f.get(), 0, SEEK_END) == 0 ? Tell64(f.get()) : -1;
+    if (size < 0 || Seek64(f.get(), 0, SEEK_SET) != 0)
+        throw TableError(TableErrorCode::OpenFailed, "Cannot read " + path, path, LastOsError());
+    std::string bytes(size_t(size), '\0');
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f.get()));
     if (std::ferror(f.get())) throw TableError(TableErrorCode::OpenFailed, "Cannot read " + path, path, LastOsError());
     return bytes;
 }
@@ -88,7 +89,7 @@ IndexTag& IndexBag::Put(std::unique_ptr<IndexTag> tag) {
 
 std::unique_ptr<IndexBag> IndexBag::Load(const std::string& path, const std::vector<FieldDef>& fields,
                                          const RecordView& blank, uint32_t recordCount) {
-    const std::string bytes = ReadWholeFile(path);
+    std::string bytes = ReadWholeFile(path);
     Reader in(bytes, path);
     if (in.Take(sizeof kMagic) != std::string_view(kMagic, sizeof kMagic)) in.Corrupt("not an index bag");
     const char state = in.Take(1)[0];
@@ -112,29 +113,29 @@ std::unique_ptr<IndexBag> IndexBag::Load(const std::string& path, const std::vec
         }
     }
     if (!defs.AtEnd()) in.Corrupt("definitions");
-    bag->onDiskBytes_ = bytes;
     // The keys may be behind the table, or cut by a kill while they were
     // written in place: the caller builds them anew.
-    if (bag->needsRebuild_) return bag;
+    if (bag->needsRebuild_) {
+        bag->onDiskBytes_ = std::move(bytes);
+        return bag;
+    }
 
     Reader keys(in.Section("keys"), path);
     if (keys.U32() != recordCount) in.Corrupt("written for another record count");
     for (const auto& tag : bag->tags_) {
         const size_t length = tag->Format().length;
         const uint32_t count = keys.U32();
-        std::string_view last;
+        KeyList& list = tag->Keys();
         for (uint32_t i = 0; i < count; ++i) {
             const std::string_view key = keys.Take(length);
             const uint32_t recno = keys.U32();
             if (recno == 0 || recno > recordCount) in.Corrupt("record number out of range");
-            KeyList& list = tag->Keys();
             // Entries are stored in order, so each one goes to the end of the list.
-            if (i > 0 && list.ComparePrefix(key, last) < 0) in.Corrupt("keys out of order");
-            list.Insert(key, recno);
-            last = key;
+            if (!list.Append(key, recno)) in.Corrupt("keys out of order");
         }
     }
     if (!keys.AtEnd() || !in.AtEnd()) in.Corrupt("trailing bytes");
+    bag->onDiskBytes_ = std::move(bytes);
     return bag;
 }
 

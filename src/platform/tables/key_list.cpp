@@ -109,6 +109,20 @@ void KeyList::Insert(std::string_view key, uint32_t recno) {
     }
 }
 
+bool KeyList::Append(std::string_view key, uint32_t recno) {
+    if (size_ > 0 && CompareEntry(key, recno, chunks_.back(), chunks_.back().Count() - 1) >= 0) return false;
+    if (chunks_.empty() || chunks_.back().Count() >= kChunkLimit) {
+        chunks_.emplace_back();
+        chunks_.back().keys.reserve(kChunkLimit * keyLength_);
+        chunks_.back().recnos.reserve(kChunkLimit);
+    }
+    Chunk& c = chunks_.back();
+    c.keys.append(key.data(), keyLength_);
+    c.recnos.push_back(recno);
+    ++size_;
+    return true;
+}
+
 void KeyList::Erase(std::string_view key, uint32_t recno) {
     const Pos p = Find(key, recno);
     if (p == End() || Recno(p) != recno || Key(p) != key) return;

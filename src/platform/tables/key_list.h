@@ -24,6 +24,9 @@ public:
     void Clear();
 
     void Insert(std::string_view key, uint32_t recno);
+    // Adds an entry after the last one, as a sorted list is read back; answers
+    // false, adding nothing, when it does not sort after the last.
+    bool Append(std::string_view key, uint32_t recno);
     void Erase(std::string_view key, uint32_t recno);  // no-op when absent
 
     // First entry not before (key, recno); End when none.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/boxes/message_boxes.h"
 #include "core/settings/global_settings.h"
 #include "platform/gui/brush.h"
 #include "platform/gui/color.h"
@@ -32,8 +33,11 @@ void WINTUNGGU::POSTINIT(const Value& uArg1, const Value& uArg2) {
     POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kBusy));
 }
 
+WINTUNGGU::~WINTUNGGU() { ForgetBeforeNextBox(*this); }
+
 void WINTUNGGU::SHOW(int kShowState) {
     _DIALOGWINDOW::SHOW(kShowState);
+    CloseBeforeNextBox(*this);
     UPDATE();
 }
 

@@ -1,6 +1,7 @@
 // WINTUNGGU: the please-wait window in front of a server request. It does
 // no work of its own: SHOW paints it and returns at once, the caller does
-// the work on the GUI thread and ends the window with ENDDIALOG.
+// the work on the GUI thread and ends the window with ENDDIALOG. A box
+// shown meanwhile ends it first, so the box never stands in front of it.
 //
 //   WINTUNGGU wait;
 //   wait.INIT(this);
@@ -24,7 +25,10 @@ class WINTUNGGU : public _DIALOGWINDOW {
     // The English text when the language is English; the busy pointer.
     using _DIALOGWINDOW::POSTINIT;
     void POSTINIT(const Value& uArg1, const Value& uArg2) override;
+    ~WINTUNGGU() override;
+
     // Shown centred and painted before the caller's work blocks the thread.
+    // It ends by itself before the next message box (message_boxes.h).
     void SHOW(int kShowState = SW_SHOWNORMAL) override;
     // No modal loop: the owner stays usable, SHOW returns at once.
     void EXECMODAL() override {}

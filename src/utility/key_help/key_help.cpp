@@ -4,6 +4,7 @@
 
 #include "choices/buttons/ready_made_buttons.h"
 #include "core/list_look/list_look.h"
+#include "graphics/pictures/global_image_list.h"
 #include "platform/gui/icon.h"
 
 namespace brinsolate {
@@ -24,7 +25,7 @@ bool KEYHELP::INIT(WINDOW* oOwner, KeyList aKeys) {
 }
 
 void KEYHELP::POSTINIT(const Value& oOwner, const Value& uArg2) {
-    list_->ADD3IMAGES();
+    ADD3IMAGES(*list_);
     FullRowSelect(*list_);
     list_->NEWLVCOLUMN("KUNCI"_sym, "Key", 7, 1);
     list_->NEWLVCOLUMN("SAMADENGAN"_sym, "", 2, 2);

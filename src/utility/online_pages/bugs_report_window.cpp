@@ -1,6 +1,7 @@
 #include "utility/online_pages/bugs_report_window.h"
 
 #include "utility/online_pages/support_pages.h"
+#include "windows/helpers/english_caption.h"
 
 namespace brinsolate {
 
@@ -8,7 +9,7 @@ bool WINBUGSREPORT::INIT(WINDOW* oOwner, const Value& uExtra, const CLSID& brows
     if (!CreatePage(oOwner, "WinBugsReport", true, browserClass)) return false;
     CAPTION("Lapor Bugs / Beri Masukan");
     HyperLabel(HYPERLABEL("WINBUGSREPORT"_sym, "Lapor Bugs / Beri Masukan"));
-    CAPENGLISH("Bugs Report / Send Suggestions");
+    CAPENGLISH(*this, "Bugs Report / Send Suggestions");
     POSTINIT(Value(RefTo(oOwner)), uExtra);
     return true;
 }

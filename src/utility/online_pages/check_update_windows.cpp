@@ -12,6 +12,7 @@
 #include "platform/gui/font.h"
 #include "platform/gui/icon.h"
 #include "utility/online_pages/support_pages.h"
+#include "windows/helpers/english_caption.h"
 
 namespace brinsolate {
 
@@ -54,7 +55,7 @@ bool WINCHECKUPDATE::INIT(WINDOW* oOwner, const Value& uExtra) {
     for (const auto& t : texts) {
         auto* text = OwnControl(std::make_unique<FIXEDTEXT>(this, t.id));
         text->HyperLabel(HYPERLABEL(t.name, t.caption));
-        if (t.english) text->CAPENGLISH(t.english);
+        if (t.english) CAPENGLISH(*text, t.english);
         text->BACKGROUND(CheckUpdateBlack());
         if (t.textColor >= 0) text->TEXTCOLOR(COLOR(t.textColor));
     }
@@ -68,7 +69,7 @@ bool WINCHECKUPDATE::INIT(WINDOW* oOwner, const Value& uExtra) {
     OwnControl(std::make_unique<_PBCLOSE1>(this, kIdClose))->HyperLabel(HYPERLABEL("BUTTONTUTUP"_sym, "&Tutup"));
     CAPTION("Cek Versi Update ...");
     HyperLabel(HYPERLABEL("WINCHECKUPDATE"_sym, "Cek Versi Update ..."));
-    CAPENGLISH("Check Version Update...");
+    CAPENGLISH(*this, "Check Version Update...");
     GiveMasterIcons(*this);
     BACKGROUND(std::make_shared<BRUSH>(COLOR(70, 70, 70)));
     POSTINIT(Value(RefTo(oOwner)), uExtra);

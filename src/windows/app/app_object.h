@@ -18,6 +18,9 @@ class _APP : public APP {
 
     // FALSE drops the message: EXECGLOBAL or EXECKEYEVENT used it.
     bool BEFOREDISPATCH(HWND hWnd, UINT nMessage, WPARAM nWParam, LPARAM nLParam) override;
+    // The global keys: Ctrl+Shift+F12 opens the database information window.
+    // TRUE when the key was used.
+    bool EXECGLOBAL(HWND hWnd, UINT nMessage, WPARAM nWParam, LPARAM nLParam);
     // TRUE when the key was used here or by a dialog's CHECKKEYEVENT.
     bool EXECKEYEVENT(HWND hWnd, UINT nMessage, WPARAM nWParam, LPARAM nLParam);
 

@@ -1,5 +1,5 @@
 // APP:EXECGLOBAL: keys that belong to no window.
-#include "platform/gui/app.h"
+#include "windows/app/app_object.h"
 #include "windows/app/database_info_key.h"
 
 namespace brinsolate {
@@ -18,7 +18,7 @@ void OpenDatabaseInfoWindow() {
     if (DatabaseInfoWindow()) DatabaseInfoWindow()();
 }
 
-bool APP::EXECGLOBAL(HWND, UINT nMessage, WPARAM nWParam, LPARAM) {
+bool _APP::EXECGLOBAL(HWND, UINT nMessage, WPARAM nWParam, LPARAM) {
     if (nMessage != WM_KEYDOWN || nWParam != VK_F12) return false;
     BYTE state[256] = {};
     if (!::GetKeyboardState(state) || !(state[VK_CONTROL] & 0x80) || !(state[VK_SHIFT] & 0x80)) return false;

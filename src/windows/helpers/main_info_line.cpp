@@ -1,22 +1,20 @@
 #include "windows/helpers/main_info_line.h"
 
-#include "platform/runtime/object.h"
-
 namespace brinsolate {
 namespace {
 
-ObjectRef& Line() {
-    static ObjectRef line;
+std::shared_ptr<InfoLine>& Line() {
+    static std::shared_ptr<InfoLine> line;
     return line;
 }
 
 }  // namespace
 
-void MainInfoLineSet(ObjectRef line) { Line() = std::move(line); }
+void MainInfoLineSet(std::shared_ptr<InfoLine> line) { Line() = std::move(line); }
 
 Value MAININFOSHOW(const std::string& cText) {
     if (!Line()) return Value();
-    return Line()->Send("SETTEXT"_sym, {Value(cText), Value("INFO"_sym)});
+    return Line()->SETTEXT(cText, "INFO"_sym);
 }
 
 Value MAININFOCLEAR() { return MAININFOSHOW(" "); }

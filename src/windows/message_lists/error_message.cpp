@@ -2,6 +2,7 @@
 
 #include "core/list_look/list_look.h"
 #include "core/system/clipboard.h"
+#include "graphics/pictures/global_image_list.h"
 #include "platform/gui/app.h"
 #include "platform/gui/color.h"
 #include "platform/gui/controls/push_button.h"
@@ -45,7 +46,7 @@ void ERRORMESSAGE::POSTINIT(const Value& oOwner, const Value& lWarning) {
         TextBackgroundColor(*list_, COLOR(3));
     }
     CAPTION(lWarning_ ? "Warning..." : "Error!!!");
-    list_->ADD3IMAGES();
+    ADD3IMAGES(*list_);
     FullRowSelect(*list_);
     list_->ADDCOLUMN(
         std::make_shared<LISTVIEWCOLUMN>(80, lWarning_ ? "Warning Message" : "Error Message", kMessageColumn));

@@ -8,15 +8,6 @@
 namespace brinsolate {
 namespace {
 
-void TickAllRowsOf(LISTVIEW& listView, int stateImage) {
-    for (int row = 1; row <= listView.ITEMCOUNT(); ++row) {
-        if (const auto item = listView.GETITEMATTRIBUTES(row)) {
-            item->STATEIMAGEINDEX(stateImage);
-            listView.SETITEMATTRIBUTES(*item);
-        }
-    }
-}
-
 // 2369 adds a choice to the pick list, 2370 removes one: the window's
 // handlers of those names, as its buttons would call them.
 void RunPickCommand(WINDOW& window, bool add, Symbol contextControl, ContextMenuRules rules) {
@@ -36,7 +27,7 @@ void RunTickCommand(VOBJECT& menuWindow, bool tick, Symbol contextControl, Conte
     if (rules == ContextMenuRules::Dialog) {
         if (auto* rows = dynamic_cast<TickAllRows*>(&menuWindow)) tick ? rows->CHECKALL() : rows->UNCHECKALL();
     } else if (!contextControl.IsNull()) {
-        if (auto* listView = dynamic_cast<LISTVIEW*>(&menuWindow)) TickAllRowsOf(*listView, tick ? 2 : 1);
+        if (auto* listView = dynamic_cast<LISTVIEW*>(&menuWindow)) listView->SetEveryStateImage(tick ? 2 : 1);
     }
 }
 

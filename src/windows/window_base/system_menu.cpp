@@ -3,8 +3,9 @@
 #include <string>
 
 #include "core/private_messages.h"
-#include "platform/runtime/object.h"
+#include "platform/gui/window.h"
 #include "windows/menus/menu_functions.h"
+#include "windows/window_base/registry_reset.h"
 
 namespace brinsolate {
 
@@ -17,12 +18,14 @@ void AddFrameworkSystemMenuItems(HWND window) {
     VOAPPENDMENU(systemMenu, MF_STRING, msg::kCmdResetRegistry, "Reset Registry...");
 }
 
-void RunSystemMenuHook(VOBJECT& window, unsigned command, unsigned lastExtraHook) {
-    Symbol hook;
-    if (command == msg::kCmdResetRegistry) hook = "RESETREGISTRYVALUE"_sym;
-    else if (command >= msg::kCmdSysMenuExtraFirst && command < msg::kCmdSysMenuExtraFirst + lastExtraHook)
-        hook = Symbol("CHECKSYSMENUEXTRA" + std::to_string(command - msg::kCmdSysMenuExtraFirst + 1));
-    if (!hook.IsNull() && window.IsMethod(hook)) window.Send(hook);
+void RunSystemMenuHook(WINDOW& window, unsigned command, unsigned lastExtraHook) {
+    if (command == msg::kCmdResetRegistry) {
+        WINDOW_RESETREGISTRYVALUE(window);
+        return;
+    }
+    if (command < msg::kCmdSysMenuExtraFirst || command >= msg::kCmdSysMenuExtraFirst + lastExtraHook) return;
+    const Symbol hook("CHECKSYSMENUEXTRA" + std::to_string(command - msg::kCmdSysMenuExtraFirst + 1));
+    if (window.IsMethod(hook)) window.Send(hook);
 }
 
 }  // namespace brinsolate

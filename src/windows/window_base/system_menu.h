@@ -7,15 +7,16 @@
 
 namespace brinsolate {
 
-class VOBJECT;
+class WINDOW;
 
 // Greys Size and Maximize and appends a separator and "Reset Registry..."
 // (command 8888) to the window's system menu.
 void AddFrameworkSystemMenuItems(HWND window);
 
-// A system command chosen on `window`: 8888 calls its RESETREGISTRYVALUE,
-// 8890 and up its CHECKSYSMENUEXTRA1 and up, as far as `lastExtraHook`
-// (8 for a dialog, 2 for a data window); each only when the window has it.
-void RunSystemMenuHook(VOBJECT& window, unsigned command, unsigned lastExtraHook);
+// A system command chosen on `window`: 8888 resets its registry key
+// (WINDOW_RESETREGISTRYVALUE); 8890 and up call its CHECKSYSMENUEXTRA1 and
+// up, as far as `lastExtraHook` (8 for a dialog, 2 for a data window), when
+// the window has them.
+void RunSystemMenuHook(WINDOW& window, unsigned command, unsigned lastExtraHook);
 
 }  // namespace brinsolate

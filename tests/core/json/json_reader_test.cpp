@@ -180,17 +180,86 @@ TEST(JsonReader, ReadsEscapesAsSingleBytes) {
     }
 }
 
+// The array of rows `text` reads to, having checked that it writes back as it was.
+std::shared_ptr<JSONARRAY> ReadRows(JSONPARSER& parser, const std::string& text) {
+    EXPECT_TRUE(parser.LOADFROMSTRING(text)) << parser.CERRMSG;
+    EXPECT_EQ(parser.SAVETOSTRING(false), text);
+    return parser.ROOTJSON()->VALASARRAY();
+}
+
 // Objects at one depth are read with room for as many pairs as the one before.
 TEST(JsonReader, ReadsSiblingObjectsOfEveryShape) {
-    const std::string text =
-        "[{\"a\":1,\"b\":[{\"x\":1,\"y\":2},{}],\"c\":3},{\"d\":4},{},"
-        "{\"e\":5,\"f\":6,\"g\":7,\"h\":{\"i\":{}}},{\"j\":8,\"k\":9}]";
     JSONPARSER parser;
-    ASSERT_TRUE(parser.LOADFROMSTRING(text)) << parser.CERRMSG;
-    EXPECT_EQ(parser.SAVETOSTRING(false), text);
-    const auto rows = parser.ROOTJSON()->VALASARRAY();
+    const auto rows = ReadRows(parser,
+                               "[{\"a\":1,\"b\":[{\"x\":1,\"y\":2},{}],\"c\":3},{\"d\":4},{},"
+                               "{\"e\":5,\"f\":6,\"g\":7,\"h\":{\"i\":{}}},{\"j\":8,\"k\":9}]");
+    ASSERT_TRUE(rows);
     EXPECT_EQ(rows->GETJSON(4)->VALASOBJECT()->ALLKEYS(), (std::vector<std::string>{"e", "f", "g", "h"}));
     EXPECT_EQ(rows->GETJSON(5)->VALASOBJECT()->GETLONGINT("k"), 9);
+}
+
+// Rows read with the keys of the row before share them; each row still
+// keeps and changes its own.
+TEST(JsonReader, KeepsEachRowsKeysWhenRowsShareThem) {
+    using Keys = std::vector<std::string>;
+    JSONPARSER parser;
+    const auto rows = ReadRows(parser,
+                               "[{\"a\":1,\"b\":2},{\"a\":3,\"b\":4},{\"a\":5},{\"a\":6,\"b\":7,\"c\":8},"
+                               "{\"a\":9,\"x\":0},{\"a\":1,\"x\":2},{\"b\":3,\"x\":4},{\"a\":5,\"b\":6}]");
+    ASSERT_TRUE(rows);
+    const auto row = [&](std::uint32_t position) { return rows->GETJSON(position)->VALASOBJECT(); };
+    const std::vector<Keys> read = {{"a", "b"}, {"a", "b"}, {"a"},      {"a", "b", "c"},
+                                    {"a", "x"}, {"a", "x"}, {"b", "x"}, {"a", "b"}};
+    for (std::uint32_t i = 0; i < read.size(); ++i) EXPECT_EQ(row(i + 1)->ALLKEYS(), read[i]) << "row " << i + 1;
+
+    row(1)->ADD("z", 1);
+    EXPECT_TRUE(row(2)->REMOVE("a"));
+    row(5)->CLEAR();
+    EXPECT_EQ(row(1)->ALLKEYS(), (Keys{"a", "b", "z"}));
+    EXPECT_EQ(row(2)->ALLKEYS(), (Keys{"b"}));
+    EXPECT_EQ(row(2)->GETLONGINT("b"), 4);
+    EXPECT_EQ(row(5)->ALLKEYS(), Keys{});
+    EXPECT_EQ(row(6)->ALLKEYS(), (Keys{"a", "x"}));
+    EXPECT_EQ(row(6)->GETLONGINT("x"), 2);
+
+    // Keys of every length that differ from the row before's in one byte only.
+    for (std::size_t length = 1; length <= 20; ++length) {
+        for (std::size_t at : {std::size_t{0}, length / 2, length - 1}) {
+            std::string key(length, 'k'), other = key;
+            other[at] = 'o';
+            ASSERT_TRUE(parser.LOADFROMSTRING("[{\"" + key + "\":1},{\"" + other + "\":2}]"));
+            const auto read = parser.ROOTJSON()->VALASARRAY();
+            EXPECT_EQ(read->GETJSON(1)->VALASOBJECT()->ALLKEYS(), Keys{key});
+            EXPECT_EQ(read->GETJSON(2)->VALASOBJECT()->ALLKEYS(), Keys{other}) << length << " " << at;
+        }
+    }
+
+    // A row cut off keeps the keys of the pairs read.
+    ASSERT_FALSE(parser.LOADFROMSTRING("[{\"a\":1,\"b\":2},{\"a\":3,\"b\":"));
+    EXPECT_EQ(parser.ROOTJSON()->VALASARRAY()->GETJSON(2)->VALASOBJECT()->ALLKEYS(), Keys{"a"});
+    EXPECT_EQ(parser.ROOTJSON()->VALASARRAY()->GETJSON(1)->VALASOBJECT()->ALLKEYS(), (Keys{"a", "b"}));
+}
+
+// A string read keeps its bytes with the tree's nodes; a copy of the value,
+// or a value moved out, holds its own and outlives the tree.
+TEST(JsonReader, CopiesOfReadStringsOutliveTheirTree) {
+    const std::string first = "[\"the first text, longer than a short string\",\"second\",\"\"]";
+    const std::string other = "[\"THE OTHER TEXT, LONGER THAN A SHORT STRING\",\"SECOND\",\"\"]";
+    JSONPARSER parser;
+    ASSERT_TRUE(parser.LOADFROMSTRING(first));
+    auto values = parser.ROOTJSON()->VALASARRAY();
+    JSONVALUE copied = *values->GETJSON(1);
+    JSONVALUE moved = std::move(*values->GETJSON(2));
+    JSONVALUE empty = *values->GETJSON(3);
+    values.reset();
+    ASSERT_TRUE(parser.LOADFROMSTRING(other));  // the first tree is gone, its room taken again
+    ASSERT_TRUE(parser.LOADFROMSTRING(other));
+    EXPECT_EQ(copied.VALASSTRING(), "the first text, longer than a short string");
+    EXPECT_EQ(moved.VALASSTRING(), "second");
+    EXPECT_EQ(empty.JSONTYPE(), kJsonString);
+    EXPECT_EQ(empty.StoredString(), "");
+    copied = moved;
+    EXPECT_EQ(copied.StoredString(), "second");
 }
 
 TEST(JsonReader, KeepsDuplicateKeysInOrder) {

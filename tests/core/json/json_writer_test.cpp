@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "core/json/json_parser.h"
@@ -99,6 +101,37 @@ TEST(JsonWriter, EscapesSlashesOnlyWhenAsked) {
     EXPECT_EQ(parser.SAVETOSTRING(false), "[\"a\\/b\"]");
 }
 
+// The writer looks for bytes to escape eight at a time: every byte value at
+// every place in a word, beside bytes on either side of each limit.
+TEST(JsonWriter, EscapesEveryByteWhereverItStands) {
+    const auto escapedByte = [](unsigned char c, bool slash) -> std::string {
+        static const std::map<unsigned char, std::string> kShort = {
+            {'"', "\\\""}, {'\\', "\\\\"}, {8, "\\b"}, {12, "\\f"}, {10, "\\n"}, {13, "\\r"}, {9, "\\t"}};
+        if (kShort.contains(c)) return kShort.at(c);
+        if (c == '/' && slash) return "\\/";
+        if (c >= 32 && c <= 126) return std::string(1, static_cast<char>(c));
+        char code[8];
+        std::snprintf(code, sizeof code, "\\u%04X", c);
+        return code;
+    };
+    const std::string neighbours = " ~!#.0[]";  // 32, 126 and bytes next to '"', '/' and '\\'
+    for (const bool slash : {false, true}) {
+        JSONPARSER parser;
+        parser.LESCAPESLASHESONOUTPUT = slash;
+        for (int c = 0; c < 256; ++c) {
+            for (std::size_t at = 0; at < 17; ++at) {
+                std::string text(at, 'a');
+                text += static_cast<char>(c);
+                text += neighbours;
+                const std::string expected = "[\"" + std::string(at, 'a') +
+                                             escapedByte(static_cast<unsigned char>(c), slash) + neighbours + "\"]";
+                parser.INITROOTJSON(true)->VALASARRAY()->ADD(text);
+                ASSERT_EQ(parser.SAVETOSTRING(false), expected) << "byte " << c << " at " << at << " slash " << slash;
+            }
+        }
+    }
+}
+
 TEST(JsonWriter, WritesDuplicateKeysAsTheyStand) {
     JSONPARSER parser;
     auto root = parser.INITROOTJSON(false)->VALASOBJECT();
@@ -130,6 +163,27 @@ TEST(JsonWriter, GrowsTheBufferForLongTexts) {
     parser.INITROOTJSON(true)->VALASARRAY()->ADD(longText);
     EXPECT_EQ(parser.SAVETOSTRING(false), "[\"" + longText + "\"]");
     EXPECT_EQ(parser.BufferSize(), 131072u);
+}
+
+// A long text is the buffer it was written in, not a copy of it; a short one
+// is copied and the buffer stays for the next.
+TEST(JsonWriter, HandsOverTheBufferOfALongText) {
+    JSONPARSER parser;
+    const std::string longText(70000, 'z');
+    parser.INITROOTJSON(true)->VALASARRAY()->ADD(longText);
+    ASSERT_TRUE(parser.SAVETOMEMORY(false));
+    const char* written = parser.SavedText().data();
+    const std::string text = parser.SAVETOSTRING(false);
+    EXPECT_EQ(text, "[\"" + longText + "\"]");
+    EXPECT_EQ(text.data(), written);
+    EXPECT_EQ(parser.SAVETOSTRING(false), text) << "written again into a new buffer";
+
+    parser.INITROOTJSON(true)->VALASARRAY()->ADD("short");
+    ASSERT_TRUE(parser.SAVETOMEMORY(false));
+    written = parser.SavedText().data();
+    EXPECT_EQ(parser.SAVETOSTRING(false), "[\"short\"]");
+    EXPECT_EQ(parser.SavedText().data(), written);
+    EXPECT_EQ(parser.SavedText(), "[\"short\"]");
 }
 
 // Too long to escape in place within the buffer: written piece by piece.

@@ -26,13 +26,12 @@ DEFINE_CLASS(TESTCOLUMN)
 DECLARE_ACCESSES(TESTCOLUMN, CAPTION, NAMESYM)
 
 // An object whose class replaces SHOWERROR.
-class OWNERRORBOX : public VOBJECT {
+class OWNERRORBOX : public VOBJECT, public OwnErrorDisplay {
     DECLARE_CLASS(OWNERRORBOX, VOBJECT)
-    void SHOWERROR(const std::string& text) { shown = text; }
+    void SHOWERROR(const std::string& text) override { shown = text; }
     std::string shown;
 };
 DEFINE_CLASS(OWNERRORBOX)
-DECLARE_METHODS(OWNERRORBOX, SHOWERROR)
 
 ObjectRef Column(const char* caption, const char* name) { return std::make_shared<TESTCOLUMN>(caption, Symbol(name)); }
 

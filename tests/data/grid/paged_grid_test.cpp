@@ -16,7 +16,7 @@
 #include "platform/gui/canvas_coordinates.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/gui/testing/pointer_input.h"
-#include "windows/additions/browser_http_loader.h"
+#include "data/grid/browser_http_loader.h"
 
 namespace brinsolate::test {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "counter_day_fixture.h"
-#include "session/cards/card_layout.h"
+#include "cards/card_layout.h"
 #include "unix_command.h"
 
 namespace brinsolate::day {

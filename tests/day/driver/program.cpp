@@ -82,8 +82,14 @@ HWND Program::WindowWhere(const std::function<bool(HWND)>& matches, DWORD millis
 }
 
 HWND Program::Window(const std::string& caption, DWORD milliseconds) const {
-    return WindowWhere([&](HWND window) { return ::IsWindowEnabled(window) && TextOf(window) == caption; },
-                       milliseconds);
+    // Only a window that holds its controls: under load a window of the
+    // caption stands on the screen without them (one still being made or
+    // one going), and what is read or clicked in it is not there.
+    return WindowWhere(
+        [&](HWND window) {
+            return ::IsWindowEnabled(window) && ::GetWindow(window, GW_CHILD) && TextOf(window) == caption;
+        },
+        milliseconds);
 }
 
 namespace {
@@ -115,7 +121,8 @@ std::string Program::AnswerBox(const std::string& button, DWORD milliseconds) co
         return text;
     }
     Click(answer);
-    WaitFor([&] { return !::IsWindow(box); }, 5000);
+    if (!WaitFor([&] { return !::IsWindow(box); }))
+        ADD_FAILURE() << "the box \"" << text << "\" stays after " << button;
     return text;
 }
 

@@ -40,8 +40,9 @@ public:
     // `milliseconds`.
     HWND WindowWhere(const std::function<bool(HWND)>& matches, DWORD milliseconds = 20000) const;
     // The visible, enabled top-level window of the program captioned
-    // `caption` (the one that takes input), brought to the front; waits for
-    // it and answers nullptr after `milliseconds`.
+    // `caption` (the one that takes input) once it holds its controls,
+    // brought to the front; waits for it and answers nullptr after
+    // `milliseconds`.
     HWND Window(const std::string& caption, DWORD milliseconds = 20000) const;
     // A message box of the program (a dialog with an icon and text, of the
     // system's class) once it is shown and in front; nullptr after the wait.

@@ -14,14 +14,29 @@ bool WaitFor(const std::function<bool()>& ready, DWORD milliseconds) {
     }
 }
 
+namespace {
+
+// A read waits for the program's answer as long as a window is waited for: a
+// program slowed by a loaded machine answers late, and a read given up early
+// would pass for an empty text or list. Only a gone window answers nothing.
+constexpr UINT kAnswerMilliseconds = 20000;
+
+bool Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR& answer) {
+    return ::SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, kAnswerMilliseconds, &answer) != 0;
+}
+
+bool AskWide(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR& answer) {
+    return ::SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, kAnswerMilliseconds, &answer) != 0;
+}
+
+}  // namespace
+
 std::string TextOf(HWND window) {
     DWORD_PTR length = 0;
-    if (!::SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 1000, &length)) return {};
+    if (!Ask(window, WM_GETTEXTLENGTH, 0, 0, length)) return {};
     std::string text(length + 1, '\0');
     DWORD_PTR copied = 0;
-    if (!::SendMessageTimeoutA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
-                               1000, &copied))
-        return {};
+    if (!Ask(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), copied)) return {};
     text.resize(copied);
     return text;
 }
@@ -97,15 +112,14 @@ std::vector<std::string> ComboItems(HWND combo) {
     // promised.
     std::vector<std::string> items;
     DWORD_PTR count = 0;
-    ::SendMessageTimeoutW(combo, CB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, 1000, &count);
+    AskWide(combo, CB_GETCOUNT, 0, 0, count);
     for (DWORD_PTR i = 0; i < count && count != DWORD_PTR(CB_ERR); ++i) {
         DWORD_PTR length = 0;
-        ::SendMessageTimeoutW(combo, CB_GETLBTEXTLEN, i, 0, SMTO_ABORTIFHUNG, 1000, &length);
+        AskWide(combo, CB_GETLBTEXTLEN, i, 0, length);
         if (length == DWORD_PTR(CB_ERR)) length = 0;
         std::wstring item(length + 1, L'\0');
         DWORD_PTR copied = 0;
-        ::SendMessageTimeoutW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()), SMTO_ABORTIFHUNG, 1000,
-                              &copied);
+        AskWide(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()), copied);
         item.resize(copied == DWORD_PTR(CB_ERR) || copied > length ? 0 : copied);
         std::string text(item.size() * 2, '\0');
         const int bytes = ::WideCharToMultiByte(CP_ACP, 0, item.data(), int(item.size()), text.data(), int(text.size()),
@@ -122,13 +136,32 @@ bool HasFocus(HWND control) {
     return ::GetGUIThreadInfo(::GetWindowThreadProcessId(control, nullptr), &info) && info.hwndFocus == control;
 }
 
+namespace {
+
+// TRUE once the window's program has taken its activation: the window is
+// active in its thread and the focus, if any, inside it. The foreground
+// changes at once, the program's activation (its first focus, a focus given
+// back) comes in its own time; a click meanwhile loses its press to it.
+bool TakesInput(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info)) return false;
+    return info.hwndActive == window &&
+           (!info.hwndFocus || info.hwndFocus == window || ::IsChild(window, info.hwndFocus));
+}
+
+}  // namespace
+
 void Activate(HWND window) {
-    if (::GetForegroundWindow() == window) return;
-    ::SetForegroundWindow(window);
-    WaitFor([&] { return ::GetForegroundWindow() == window; }, 2000);
+    if (::GetForegroundWindow() != window) ::SetForegroundWindow(window);
+    WaitFor([&] { return ::GetForegroundWindow() == window && TakesInput(window); }, 5000);
 }
 
 void Click(HWND control) {
+    // A button the program shows or enables once an answer is in (the
+    // balance window's after the card's member is read) comes late on a
+    // loaded machine; a click before would be lost.
+    WaitFor([&] { return ::IsWindowVisible(control) && ::IsWindowEnabled(control); }, 10000);
     const HWND root = ::GetAncestor(control, GA_ROOT);
     Activate(root);
     // A window above the control's (a splash screen still up for its second)

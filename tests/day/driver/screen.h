@@ -16,7 +16,7 @@ namespace brinsolate::day {
 bool WaitFor(const std::function<bool()>& ready, DWORD milliseconds = 20000);
 
 // The text of a window or control (its caption, an edit's contents); "" when
-// the window does not answer within a second.
+// the window is gone or its program does not answer within 20 s.
 std::string TextOf(HWND window);
 // A caption as read: without the '&' that marks its access key.
 std::string Plain(const std::string& caption);
@@ -34,10 +34,11 @@ std::vector<std::string> ComboItems(HWND combo);
 
 // TRUE when the control has the keyboard focus in its program.
 bool HasFocus(HWND control);
-// Brings a top-level window to the front, so that keys reach it.
+// Brings a top-level window to the front, so that keys reach it, and waits
+// (up to 5 s) until its program has activated it.
 void Activate(HWND window);
-// Clicks a control with the mouse, in its middle, once no other window
-// covers it (waits up to 3 s).
+// Clicks a control with the mouse, in its middle, once it is shown and
+// enabled (waits up to 10 s) and no other window covers it (up to 3 s).
 void Click(HWND control);
 // Types `text` key by key into the control with the focus.
 void Type(const std::string& text);

@@ -4,7 +4,7 @@
 
 #include "edits/combo_edit/choice_placement.h"
 #include "edits/day_month_edits/month_year_text.h"
-#include "edits/platform_additions/picture_template.h"
+#include "edits/plain_edits/picture_template.h"
 #include "edits/time_edits/time_text.h"
 
 namespace brinsolate {

@@ -1,6 +1,7 @@
 // The additions every edit has: values of a disabled edit, the read-only
 // switch with its colours, the zero replacement and the picture checks.
-#include "edits/platform_additions/picture_template.h"
+#include "edits/plain_edits/picture_template.h"
+#include "edits/plain_edits/read_only_look.h"
 #include "families_test_window.h"
 #include "platform/gui/brush.h"
 
@@ -34,7 +35,7 @@ TEST_F(PlatformAdditions, FocusAndSelectSelectsTheWholeText) {
 
 TEST_F(PlatformAdditions, ReadOnlySwitchSetsColoursAndTabStopOfItsState) {
     EDIT& edit = *window.plain;
-    edit.BEREADONLY(true, Value(0), Value(62));
+    BEREADONLY(edit, true, Value(0), Value(62));
     EXPECT_TRUE(edit.READONLY());
     EXPECT_FALSE(edit.HASSTYLE(WS_TABSTOP));
     EXPECT_EQ(edit.TEXTCOLOR().Value(), RGB(0, 0, 0));
@@ -44,20 +45,20 @@ TEST_F(PlatformAdditions, ReadOnlySwitchSetsColoursAndTabStopOfItsState) {
     EXPECT_EQ(brush.lbColor, ::GetSysColor(COLOR_WINDOW));
     const auto background = edit.BACKGROUND();
 
-    edit.BEREADONLY(false);
+    BEREADONLY(edit, false);
     EXPECT_FALSE(edit.READONLY());
     EXPECT_TRUE(edit.HASSTYLE(WS_TABSTOP));
     EXPECT_EQ(edit.TEXTCOLOR().Value(), RGB(0, 0, 0));
     EXPECT_EQ(edit.BACKGROUND(), background);
 
-    edit.BEREADONLY(true, Value(), Value(), Value(), Value(), Value(false));  // the tab stop stays
+    BEREADONLY(edit, true, Value(), Value(), Value(), Value(), Value(false));  // the tab stop stays
     EXPECT_TRUE(edit.READONLY());
     EXPECT_TRUE(edit.HASSTYLE(WS_TABSTOP));
 }
 
 TEST_F(PlatformAdditions, ReadOnlySwitchLeavesADisabledEditAlone) {
     window.plain->DISABLE();
-    window.plain->BEREADONLY(true, Value(4), Value(62));
+    BEREADONLY(*window.plain, true, Value(4), Value(62));
     EXPECT_FALSE(window.plain->READONLY());
     EXPECT_FALSE(window.plain->BACKGROUND());
 }
@@ -79,19 +80,19 @@ TEST_F(PlatformAdditions, PictureEmptinessCountsUntypedPlacesAndBlanks) {
     edit.SLEPICTURE("99/99/9999");
     EXPECT_EQ(edit.PICTURE(), "99/99/9999");
     edit.VALUE(Value(NOTTEMPLATEPICT("99/99/9999")));
-    EXPECT_TRUE(edit.EMPTYVALUEPICTURE());
+    EXPECT_TRUE(EMPTYVALUEPICTURE(edit));
     edit.VALUE(Value("12/  /    "));
-    EXPECT_FALSE(edit.EMPTYVALUEPICTURE());
-    EXPECT_TRUE(edit.EMPTYVALUEPICTURE(true));
+    EXPECT_FALSE(EMPTYVALUEPICTURE(edit));
+    EXPECT_TRUE(EMPTYVALUEPICTURE(edit, true));
     edit.VALUE(Value("12/05/2024"));
-    EXPECT_FALSE(edit.EMPTYVALUEPICTURE(true));
+    EXPECT_FALSE(EMPTYVALUEPICTURE(edit, true));
     edit.VALUE(Value(0));  // a number: empty by the runtime's rule
-    EXPECT_TRUE(edit.EMPTYVALUEPICTURE());
+    EXPECT_TRUE(EMPTYVALUEPICTURE(edit));
 }
 
 TEST_F(PlatformAdditions, PictureEmptinessWithoutAPictureEndsTheProgram) {
     window.flat->PICTURE("");
-    EXPECT_THROW(window.flat->EMPTYVALUEPICTURE(), ProgramEnded);
+    EXPECT_THROW(EMPTYVALUEPICTURE(*window.flat), ProgramEnded);
     ASSERT_EQ(seam.messageBoxes.size(), 1u);
     EXPECT_EQ(seam.messageBoxes[0].text, "EDIT CLASS : \"FLAT\" : There no picture assigned !");
 }

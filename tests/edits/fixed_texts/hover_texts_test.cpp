@@ -7,6 +7,7 @@
 #include "edits/fixed_texts/clickable_bitmap.h"
 #include "edits/fixed_texts/clickable_text.h"
 #include "edits/fixed_texts/hyperlink_text.h"
+#include "graphics/colors/named_brush.h"
 #include "platform/gui/brush.h"
 #include "platform/gui/pen.h"
 #include "platform/gui/testing/memory_canvas.h"
@@ -83,7 +84,7 @@ TEST(HoverText, LeavingRestoresTheNormalColoursAssignedMeanwhile) {
     ASSERT_TRUE(dialog.Open());
     auto* text = dialog.Make<FIXEDTEXTSPECIAL>(900, POINT{10, 30}, DIMENSION{100, 24}, "WWWW", WS_VISIBLE);
     text->SELBACKGROUND(std::make_shared<BRUSH>(COLOR(6)));
-    text->BACKGROUNDEX(Value(2));
+    BACKGROUNDEX(*text, Value(2));
     ASSERT_TRUE(text->STDBACKGROUND());
     text->BACKGROUND(std::make_shared<BRUSH>(COLOR(3)));  // while the mouse is away
     PointAt(text->HANDLE());

@@ -5,6 +5,7 @@
 
 #include "core/registry/registry.h"
 #include "core/registry/registry_functions.h"
+#include "core/registry/window_registry.h"
 #include "core/settings/global_settings.h"
 #include "edits_test_windows.h"
 
@@ -38,7 +39,7 @@ TEST_F(RememberedValue, TextIsKeptForTheNextWindowNumbersAndPasswordsNever) {
     {
         EDITSDIALOG first;
         ASSERT_TRUE(first.Create(false));
-        EXPECT_EQ(first.first->REGISTRYKEY(), "EDITSDIALOG\\FIRST");
+        EXPECT_EQ(ControlRegistryKey(*first.first), "EDITSDIALOG\\FIRST");
         first.first->REGSAVEDVALUE(true);
         first.first->VALUE(Value("Jalan Merdeka 17"));
         first.second->VALUE(Value(42));

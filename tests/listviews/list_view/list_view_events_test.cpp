@@ -3,6 +3,7 @@
 // input queue.
 #include <gtest/gtest.h>
 
+#include "core/private_messages.h"
 #include "platform/gui/lists/list_view_item.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/gui/testing/pointer_input.h"
@@ -86,6 +87,24 @@ TEST_F(ListViewEvents, EmptinessIsReportedOncePerChange) {
     ServeQueue();
     EXPECT_EQ(dialog.Count("CHECKLVSTATE"), 1);
     EXPECT_EQ(dialog.Count("LVITEMSTATECHECK 0 0 LVDELETEALL"), 1);
+}
+
+// A record walk adds row after row and serves the queue between them: only
+// the first row changes the list's emptiness, so only it leaves a report
+// in the queue.
+TEST_F(ListViewEvents, OnlyTheFirstRowOfAFillPostsAnEmptinessReport) {
+    ServeQueue();
+    int posted = 0;
+    for (int i = 1; i <= 5; ++i) {
+        dialog.AddRow("r" + std::to_string(i), i);
+        MSG waiting;
+        if (::PeekMessageA(&waiting, Rows().HANDLE(), msg::kListViewDeferred, msg::kListViewDeferred, PM_NOREMOVE))
+            ++posted;
+        ServeQueue();
+    }
+    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(dialog.Count("CHECKLVSTATE"), 1);
+    EXPECT_TRUE(Rows().DATACHANGED);
 }
 
 TEST_F(ListViewEvents, SelectionIsReportedOncePerChange) {

@@ -5,6 +5,7 @@
 #include "commands_window.h"
 #include "core/private_messages.h"
 #include "core/registry/registry_functions.h"
+#include "core/registry/window_registry.h"
 
 namespace brinsolate::test {
 namespace {
@@ -16,7 +17,7 @@ TEST_F(RegistryReset, TheSystemMenuForgetsTheWindowsKey) {
     ASSERT_TRUE(dialog.Open());
     OWNEDDIALOG owned;
     ASSERT_TRUE(owned.Open(&dialog));
-    ASSERT_EQ(owned.REGISTRYKEY(), "COMMANDSDIALOG\\OWNEDDIALOG");
+    ASSERT_EQ(WindowRegistryKey(owned), "COMMANDSDIALOG\\OWNEDDIALOG");
     QZREGWRITEINT("COMMANDSDIALOG\\OWNEDDIALOG\\ROWS", "Width", 5);
     QZREGWRITEINT("COMMANDSDIALOG\\OTHER", "Width", 7);
 

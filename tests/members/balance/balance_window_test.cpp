@@ -17,14 +17,14 @@
 #include "live_server.h"
 #include "members/history/mutation_window.h"
 #include "members/pin/member_pin.h"
-#include "members/records/history_table.h"
+#include "link/records/history_table.h"
 #include "members/reports/receipt_windows.h"
 #include "members/search/member_find.h"
 #include "platform/gui/app.h"
 #include "platform/gui/testing/pointer_input.h"
 #include "printed_pages.h"
-#include "session/cards/member_scan_window.h"
-#include "session/startup/server_session.h"
+#include "cards/member_scan_window.h"
+#include "link/server/server_session.h"
 
 namespace brinsolate::test {
 namespace {
@@ -43,9 +43,8 @@ protected:
     void SetUp() override {
         BookingTest::SetUp();
         Settings("memberpin=0");  // members saved without a PIN; a test gives one
-        QZHTTP& session = Session();
-        session.CVALUEPICT = kStationMoneyPicture;
-        session.LMEMBERPIN = true;
+        TheBranch().CVALUEPICT = kStationMoneyPicture;
+        TheBranch().LMEMBERPIN = true;
         PORTDISPLAY settings;
         settings.PORT("COM5");
         settings.REGISTRYSAVE();
@@ -110,7 +109,7 @@ protected:
 };
 
 TEST_F(BalanceStation, ACardAndItsPinShowTheBalanceAndTwoTickedLinesArePrinted) {
-    Session().LUSEACR120 = true;
+    TheBranch().LUSEACR120 = true;
     const int32_t id = MemberWithHistory("B-1", "Budi Balance");
     GiveCard(id, "0AB12CD3");
     MakeCard("known", kStationCardUid, id);
@@ -194,7 +193,7 @@ TEST_F(BalanceStation, WithoutReaderTheSearchFindsTheMemberWhoSetsAPin) {
 }
 
 TEST_F(BalanceStation, KeysActOnlyWithoutCtrlOrShiftAndOnlyForEnabledButtons) {
-    Session().LMEMBERPIN = false;
+    TheBranch().LMEMBERPIN = false;
     MemberWithHistory("K-1", "Kiki");
     WINSALDO station;
     ASSERT_TRUE(station.INIT(nullptr));

@@ -8,8 +8,8 @@
 #include "edits/single_line/single_line_edit.h"
 #include "linked_port.h"
 #include "live_members.h"
-#include "members/records/member_record.h"
-#include "session/startup/server_session.h"
+#include "link/records/member_record.h"
+#include "link/server/server_session.h"
 
 namespace brinsolate::test {
 namespace {
@@ -37,7 +37,7 @@ Step EndForm(WINMEMBER& form) {
 using MemberForm = LiveMembersTest;
 
 TEST_F(MemberForm, AFreshFormShowsTheDefaultsWithTheFocusOnTheCode) {
-    Session().LUSEACR120 = true;
+    TheBranch().LUSEACR120 = true;
     WINMEMBERBARU form;
     ASSERT_TRUE(form.INIT(nullptr));
     EXPECT_EQ(TextOf(form.HANDLE(), WINMEMBER::kIdTglLahir), "31/01/1990");
@@ -59,7 +59,7 @@ TEST_F(MemberForm, AFreshFormShowsTheDefaultsWithTheFocusOnTheCode) {
 }
 
 TEST_F(MemberForm, CodesFromTheServerPutTheFocusOnTheNameAndNoReaderNoCardBox) {
-    Session().LMEMBERNOKODE = true;
+    TheBranch().LMEMBERNOKODE = true;
     WINMEMBERBARU form;
     ASSERT_TRUE(form.INIT(nullptr));
     EXPECT_FALSE(::IsWindowEnabled(Item(form, WINMEMBER::kIdKode)));
@@ -72,9 +72,8 @@ TEST_F(MemberForm, CodesFromTheServerPutTheFocusOnTheNameAndNoReaderNoCardBox) {
 }
 
 TEST_F(MemberForm, VoucherModeCopiesTheFirstCodeIntoTheSecondOnly) {
-    QZHTTP& session = Session();
-    session.LVOUCHER = true;
-    session.FVOUCHERVALUE = 25000;
+    TheBranch().LVOUCHER = true;
+    TheBranch().FVOUCHERVALUE = 25000;
     WINMEMBERBARU form;
     ASSERT_TRUE(form.INIT(nullptr));
     std::vector<Step> steps{
@@ -108,8 +107,7 @@ TEST_F(MemberForm, VoucherModeCopiesTheFirstCodeIntoTheSecondOnly) {
 }
 
 TEST_F(MemberForm, AnEditShowsTheMembersValuesFemaleForSexTwoAndNoCardBox) {
-    QZHTTP& session = Session();
-    session.LUSEACR120 = true;
+    TheBranch().LUSEACR120 = true;
     auto member = std::make_shared<DBMEMBER>();
     member->LIID = 57;
     member->CKODE = "M-57   ";
@@ -127,7 +125,7 @@ TEST_F(MemberForm, AnEditShowsTheMembersValuesFemaleForSexTwoAndNoCardBox) {
     EXPECT_FALSE(Checked(form, WINMEMBER::kIdPria));
     EXPECT_TRUE(Checked(form, WINMEMBER::kIdWanita));
 
-    session.LVOUCHER = true;  // a voucher edit has no range fields
+    TheBranch().LVOUCHER = true;  // a voucher edit has no range fields
     WINMEMBEREDIT voucher;
     ASSERT_TRUE(voucher.INIT(nullptr, member));
     for (int id : {WINMEMBER::kIdKode2, WINMEMBER::kIdTopUp, WINMEMBER::kIdTopUpText})
@@ -144,7 +142,7 @@ TEST_F(MemberForm, TheTopUpAmountIsEchoedOnTheDisplayAndClosingRestartsItsTexts)
     ASSERT_TRUE(SYSTEMPREPAREPORTS());
     PORTDISPLAYMESSOFF();
     peer.Received();
-    Session().LVOUCHER = true;
+    TheBranch().LVOUCHER = true;
     WINMEMBERBARU form;
     ASSERT_TRUE(form.INIT(nullptr));
     std::string echoed;

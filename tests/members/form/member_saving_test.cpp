@@ -8,10 +8,11 @@
 #include "live_members.h"
 #include "live_server.h"
 #include "members/form/member_form.h"
-#include "members/records/member_record.h"
+#include "link/records/member_record.h"
 #include "platform/gui/handle_registry.h"
-#include "session/startup/server_session.h"
+#include "link/server/server_session.h"
 #include "utility/busy_windows/process_window.h"
+#include "utility/busy_windows/wait_window.h"
 
 namespace brinsolate::test {
 namespace {
@@ -48,9 +49,8 @@ protected:
     // A voucher form with the range's top-up and one payment type.
     void VoucherMode() {
         Settings("voucher=1&vouchervalue=25000");
-        QZHTTP& session = Session();
-        session.LVOUCHER = true;
-        session.FVOUCHERVALUE = 25000;
+        TheBranch().LVOUCHER = true;
+        TheBranch().FVOUCHERVALUE = 25000;
     }
     static void OnePaymentType(WINMEMBER& form) {
         form.ODCTIPEPEMBAYARAN->FILLUSING(Array{Value(Array{Value("Cash"), Value(1)})});
@@ -98,7 +98,7 @@ TEST_F(MemberSaving, ANewMemberIsStoredWithItsAutoPinAndTheFormIsReadyForTheNext
 }
 
 TEST_F(MemberSaving, ANewMemberWithIssueTickedGetsItsIdOnTheCardAndTheServerItsSerial) {
-    Session().LUSEACR120 = true;
+    TheBranch().LUSEACR120 = true;
     AnswerSaveQuestionsYes();
     MakeCard("blank", {0x0A, 0xB1, 0x2C, 0xD3}, 0);
     ASSERT_EQ(cards_.PresentCard("blank"), "");
@@ -136,7 +136,7 @@ TEST_F(MemberSaving, ANewMemberWithIssueTickedGetsItsIdOnTheCardAndTheServerItsS
 // A card holds four bytes of id: an answered id it cannot hold must stop the
 // save before the card is written, not reach the card cut to 32 bits.
 TEST_F(MemberSaving, AnAnsweredIdOutsideTheMemberRangeWritesNoCard) {
-    Session().LUSEACR120 = true;
+    TheBranch().LUSEACR120 = true;
     AnswerSaveQuestionsYes();
     MakeCard("blank", {0x0A, 0xB1, 0x2C, 0xD3}, 0);
     ASSERT_EQ(cards_.PresentCard("blank"), "");
@@ -163,6 +163,50 @@ TEST_F(MemberSaving, AnAnsweredIdOutsideTheMemberRangeWritesNoCard) {
         EXPECT_EQ(record[0] | record[1] | record[2] | record[3], 0) << "the card is still blank";
     }
     EXPECT_EQ(Requests("/jsphp/pelangedit2.php"), 0);
+}
+
+// The please-wait window has no caption: a box shown in front of it would
+// look as if the work still ran, so it is gone before each box of a save.
+TEST_F(MemberSaving, ThePleaseWaitWindowIsGoneBeforeTheBoxesOfASave) {
+    AddMember("DUP-1", "Taken");
+    const auto pleaseWaitShown = [] {
+        bool shown = false;
+        ::EnumThreadWindows(
+            ::GetCurrentThreadId(),
+            [](HWND window, LPARAM found) {
+                if (::IsWindowVisible(window) && dynamic_cast<WINTUNGGU*>(GetObjectByHandle(window)))
+                    *reinterpret_cast<bool*>(found) = true;
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&shown));
+        return shown;
+    };
+    std::vector<std::string> inFrontOfPleaseWait;
+    seam.messageBoxScript.assign(10, [&](const MessageBoxRequest& box) {
+        if (pleaseWaitShown()) inFrontOfPleaseWait.push_back(box.caption + ": " + box.text);
+        return box.text == "Save your data ?" || box.text == "Data sudah benar ?" ? IDYES : IDNO;
+    });
+    WINMEMBERBARU form;
+    ASSERT_TRUE(form.INIT(nullptr));
+    const auto formHandle = reinterpret_cast<uintptr_t>(form.HANDLE());
+    std::vector<Step> steps{
+        SetText(form, WINMEMBER::kIdKode, "DUP-1"),
+        SetText(form, WINMEMBER::kIdNama, "Second"),
+        ClickSave(form),
+        WaitUntil([&] { return seam.messageBoxes.size() == 2 && ::IsWindowEnabled(form.HANDLE()); }, "the refusal"),
+        SetText(form, WINMEMBER::kIdKode, "PIN-1"),
+        ClickSave(form),
+        WaitUntil([&] { return TextOf(form.HANDLE(), WINMEMBER::kIdKode).empty(); }, "the form reset"),
+        [&] {
+            form.ENDDIALOG(0);
+            return true;
+        }};
+    EXPECT_EQ(RunModal(form, std::move(steps)), 0);
+    ASSERT_EQ(seam.messageBoxes.size(), 5u);
+    EXPECT_EQ(seam.messageBoxes[1].text, "Code already exists : DUP-1 !");
+    EXPECT_EQ(seam.messageBoxes[3].caption, "Auto-PIN");
+    EXPECT_EQ(seam.messageBoxes[1].owner, formHandle) << "the form owns the box";
+    EXPECT_EQ(inFrontOfPleaseWait, std::vector<std::string>{});
 }
 
 TEST_F(MemberSaving, AnEditSavesTheMemberAndEndsWithOne) {

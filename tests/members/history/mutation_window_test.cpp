@@ -5,12 +5,12 @@
 
 #include "booking_fixture.h"
 #include "data/grid/framework_browser.h"
-#include "members/records/history_table.h"
-#include "members/records/member_record.h"
+#include "link/records/history_table.h"
+#include "link/records/member_record.h"
 #include "members/reports/receipt_windows.h"
 #include "platform/grid/data_column.h"
 #include "printed_pages.h"
-#include "session/startup/server_session.h"
+#include "link/server/server_session.h"
 
 namespace brinsolate::test {
 namespace {
@@ -36,7 +36,7 @@ class MutationWindow : public BookingTest {
 protected:
     void SetUp() override {
         BookingTest::SetUp();
-        Session().CVALUEPICT = kHistoryMoneyPicture;
+        TheBranch().CVALUEPICT = kHistoryMoneyPicture;
         member->CKODE = "H-1";
         member->CNAMA = "Hadi   ";
         member->WJENISKEL = 1;

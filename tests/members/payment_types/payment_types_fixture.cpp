@@ -7,9 +7,9 @@
 #include "members/payment_types/payment_type_grid.h"
 #include "platform/gui/app.h"
 #include "platform/gui/testing/pointer_input.h"
-#include "session/server/paged_list_request.h"
-#include "session/startup/server_session.h"
-#include "windows/additions/browser_http_loader.h"
+#include "data/grid/browser_http_loader.h"
+#include "link/server/paged_list_request.h"
+#include "link/server/server_session.h"
 
 namespace brinsolate::test {
 

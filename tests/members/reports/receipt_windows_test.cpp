@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "members/records/history_table.h"
+#include "link/records/history_table.h"
 #include "members/reports/receipt_windows.h"
 #include "platform/gui/testing/modal_script.h"
 #include "printed_pages.h"

@@ -1,4 +1,5 @@
 #include "members/reports/report_bridge.h"
+#include "members/reports/report_file_location.h"
 
 #include <gtest/gtest.h>
 
@@ -196,7 +197,7 @@ TEST(ReportFileLocation, RepointsTheTablesDownToTheChildrenOfTheChildren) {
     RP3RUNTIME runtime(nullptr);
     ASSERT_TRUE(runtime.CREATEEMBEDDING(RP3RUNTIME::kProgId));
     ASSERT_TRUE(runtime.LOADREPORT(form)) << (seam.messageBoxes.empty() ? "" : seam.messageBoxes[0].text);
-    runtime.SETFILELOCATION("X:\\New");
+    SETFILELOCATION(runtime, "X:\\New");
     struct Where {
         const char* table;
         int attribute;

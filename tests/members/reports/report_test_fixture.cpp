@@ -8,8 +8,8 @@
 #include "core/system/program_path.h"
 #include "platform/tables/work_areas.h"
 #include "platform/win32/windows_api.h"
-#include "session/server/qzhttp.h"
-#include "session/startup/server_session.h"
+#include "link/server/qzhttp.h"
+#include "link/server/server_session.h"
 
 namespace brinsolate::testing {
 namespace {
@@ -109,10 +109,9 @@ ReportTest::ReportTest()
     std::filesystem::create_directories(RepDb());
     DIR_WORKSTATION_SET(workstation);
     DIR_REPORT_SET(ProgramFolder() + "PayRep");
-    QZHTTP& session = Session();
-    session.CPERUSAHAAN = "Koperasi Sejahtera";
-    session.CNAMACABANG = "Cabang Dago";
-    session.CUSERNAMA = "Budi Santoso";
+    TheBranch().CPERUSAHAAN = "Koperasi Sejahtera";
+    TheBranch().CNAMACABANG = "Cabang Dago";
+    TheOperator().CUSERNAMA = "Budi Santoso";
 
     member.LIID = 1001;
     member.CKODE = "M-1001";

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/testing/test_scopes.h"
-#include "members/records/member_record.h"
-#include "members/records/topup_deduct_record.h"
+#include "link/records/member_record.h"
+#include "link/records/topup_deduct_record.h"
 #include "platform/runtime/testing/recording_services.h"
 #include "platform/tables/field_value.h"
 

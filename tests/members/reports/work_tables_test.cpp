@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "members/records/history_table.h"
+#include "link/records/history_table.h"
 #include "platform/tables/work_areas.h"
 #include "report_test_fixture.h"
 #include "table_functions/table_driver.h"

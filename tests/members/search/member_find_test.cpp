@@ -6,12 +6,12 @@
 #include "data/grid/framework_browser.h"
 #include "live_members.h"
 #include "live_server.h"
-#include "members/records/member_record.h"
+#include "link/records/member_record.h"
 #include "members/search/member_pick.h"
 #include "platform/gui/handle_registry.h"
 #include "platform/gui/testing/pointer_input.h"
-#include "session/server/request_form.h"
-#include "session/startup/server_session.h"
+#include "link/server/request_form.h"
+#include "link/server/server_session.h"
 
 namespace brinsolate::test {
 namespace {
@@ -179,7 +179,7 @@ TEST_F(MemberFind, SeveralHitsArePickedByEnterOrDoubleClickAndClosingThePickStay
 }
 
 TEST_F(MemberFind, CardOnlySearchFindsTheMemberOfTheCardAfterAStrangersCard) {
-    Session().LUSEACR120 = true;
+    TheBranch().LUSEACR120 = true;
     const int32_t id = AddMember("C-7", "Card Holder");
     GiveCard(id, "0AB12CD3");
     MakeCard("known", kKnownCardUid, id);
@@ -205,7 +205,7 @@ TEST_F(MemberFind, CardOnlySearchFindsTheMemberOfTheCardAfterAStrangersCard) {
 // Top-up and deduct search by card only: a blank card on the reader is told
 // once while it lies there, and the member's card laid next is taken.
 TEST_F(MemberFind, CardOnlySearchSaysABlankCardIsNotIssuedThenTakesTheMembersCard) {
-    Session().LUSEACR120 = true;
+    TheBranch().LUSEACR120 = true;
     const int32_t id = AddMember("C-8", "Card Holder");
     GiveCard(id, "0AB12CD3");
     MakeCard("known", kKnownCardUid, id);

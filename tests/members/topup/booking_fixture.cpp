@@ -4,7 +4,7 @@
 
 #include "core/settings/global_settings.h"
 #include "core/system/program_path.h"
-#include "members/records/member_record.h"
+#include "link/records/member_record.h"
 #include "platform/gui/testing/modal_script.h"
 #include "printed_pages.h"
 

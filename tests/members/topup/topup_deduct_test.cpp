@@ -10,14 +10,14 @@
 #include "edits/single_line/single_line_edit.h"
 #include "linked_port.h"
 #include "live_server.h"
-#include "members/records/member_record.h"
-#include "members/records/topup_deduct_record.h"
+#include "link/records/member_record.h"
+#include "link/records/topup_deduct_record.h"
 #include "members/reports/receipt_windows.h"
 #include "platform/gui/app.h"
 #include "platform/runtime/national_format.h"
 #include "printed_pages.h"
-#include "session/server/request_form.h"
-#include "session/startup/server_session.h"
+#include "link/server/request_form.h"
+#include "link/server/server_session.h"
 
 namespace brinsolate::test {
 namespace {

@@ -168,6 +168,17 @@ std::vector<DamagedFile> DamagedFiles() {
     BagTag outOfRange = NameTag("NAME");
     outOfRange.keys[1].second = 7;
     add("bag naming record 7 of 2", good, BagBytes({outOfRange}, 2), CorruptIndex);
+    // Entries must be stored in order, each once: a seek or a removal searches them by halves.
+    const std::vector<std::pair<const char*, std::vector<std::pair<std::string, uint32_t>>>> disorder = {
+        {"keys out of order", {{"Budi      ", 2}, {"Ani       ", 1}}},
+        {"equal keys out of record order", {{"Ani       ", 2}, {"Ani       ", 1}}},
+        {"one entry twice", {{"Ani       ", 1}, {"Ani       ", 1}}},
+    };
+    for (const auto& [what, keys] : disorder) {
+        BagTag tag = NameTag("NAME");
+        tag.keys = keys;
+        add(std::string("bag with ") + what, good, BagBytes({tag}, 2), CorruptIndex);
+    }
     add("bag in an unknown state", good, BagBytes({NameTag("NAME")}, 2, 3), CorruptIndex);
     add("pending bag whose key names no field", good, BagBytes({NameTag("NOFIELD")}, 2, 2), CorruptIndex);
     return files;

@@ -1,6 +1,7 @@
 // The bytes of written tables: header, descriptors, records and end mark.
 #include <ctime>
 
+#include "platform/tables/crc32.h"
 #include "platform/tables/table_error.h"
 #include "table_fixture.h"
 
@@ -195,6 +196,20 @@ TEST_F(DbfBytes, DamagedHeaderIsRefused) {
             EXPECT_EQ(e.Code(), TableErrorCode::CorruptTable) << c.what;
         }
     }
+}
+
+// Bags written before stay readable: their sections carry zip's CRC-32.
+TEST(BagChecksum, IsZipsCrc32) {
+    std::string everyByte;
+    for (int i = 0; i < 256 * 3; ++i) everyByte += char(i);
+    const std::pair<std::string, uint32_t> cases[] = {
+        {"", 0},
+        {"a", 0xE8B7BE43},
+        {"123456789", 0xCBF43926},
+        {"The quick brown fox jumps over the lazy dog", 0x414FA339},
+        {everyByte, 0xB0C0DF2A},
+    };
+    for (const auto& [bytes, crc] : cases) EXPECT_EQ(Crc32(bytes), crc) << bytes.size() << " bytes";
 }
 
 TEST(DbfDate, DayNumbersAndText) {

@@ -152,6 +152,49 @@ TEST_F(Sharing, AScanSeesWhatAnotherAreaWritesAheadOfIt) {
         EXPECT_EQ(seen[i], i == 3 || i == 299 ? 0.0 : double(i + 1)) << "record " << i + 1;
 }
 
+// A seek keeps the record it read: a record read again is the one as written
+// since by another area, also after the table has grown past what was kept.
+TEST_F(Sharing, ASeekReadsTheRecordAsAnotherAreaLastWroteIt) {
+    areas_.Create(PathOf("SALDO.DBF"), {{"ID", 'N', 5, 0}, {"SALDO", 'N', 8, 0}});
+    WorkArea& a = areas_.Use(PathOf("SALDO.DBF"), "A", true, false);
+    const auto append = [&](int from, int to) {
+        for (int i = from; i <= to; ++i) {
+            ASSERT_TRUE(a.Append(true));
+            a.Put(1, double(i));
+            a.Put(2, double(i * 10));
+        }
+        a.UnlockAll();
+        a.Commit();
+    };
+    const auto change = [&](uint32_t recno, int field, double value) {
+        a.GoTo(recno);
+        ASSERT_TRUE(a.LockRecord(recno));
+        a.Put(field, value);
+        a.UnlockAll();
+    };
+    const auto saldoAt = [](WorkArea& area, double id) {
+        return area.Seek(id, false, false) ? std::get<double>(area.Get(2)) : -1.0;
+    };
+    append(1, 3);
+    ASSERT_TRUE(a.CreateOrder(PathOf("SALDO.CDX"), {"ID", "ID", "", false}));
+    WorkArea& b = areas_.Use(PathOf("SALDO.DBF"), "B", true, false);
+    ASSERT_TRUE(b.SetOrder("ID"));
+    for (int id : {3, 1, 2}) EXPECT_EQ(saldoAt(b, id), id * 10.0);
+
+    append(4, 300);  // records 4, 7, ... share what was kept for records 1, 2 and 3 of the small table
+    for (int id : {300, 1, 4, 151, 2, 3, 299}) EXPECT_EQ(saldoAt(b, id), id * 10.0) << "record " << id;
+
+    change(151, 2, -5.0);
+    change(2, 1, 1000.0);  // record 2 moves to key 1000
+    change(3, 2, -7.0);
+    EXPECT_EQ(saldoAt(b, 151), -5.0);
+    EXPECT_EQ(saldoAt(b, 2), -1.0) << "key 2 is gone";
+    EXPECT_EQ(saldoAt(b, 1000), 20.0);
+    EXPECT_EQ(b.RecNo(), 2u);
+    b.GoTo(3);
+    EXPECT_EQ(std::get<double>(b.Get(2)), -7.0);
+}
+
 TEST_F(Sharing, ExclusiveTableGrantsEveryLockWithoutListingIt) {
     WorkArea& t = areas_.Use(PathOf("KAS.DBF"), "", false, false);
     t.Append(false);

@@ -26,23 +26,23 @@ TEST_F(PicturesAdditions, BackgroundTakesABrushAsItIsAndMakesOneFromACode) {
     TEXTCONTROL& text = *dialog_.second;
     const auto brush = std::make_shared<BRUSH>(COLOR(1, 2, 3));
     const Value given{ObjectRef(brush)};
-    EXPECT_EQ(text.BACKGROUNDEX(given).AsObject(), brush);
+    EXPECT_EQ(BACKGROUNDEX(text, given).AsObject(), brush);
     EXPECT_EQ(text.BACKGROUND(), brush);
 
-    EXPECT_EQ(text.BACKGROUNDEX(41).AsLong(), 41);
+    EXPECT_EQ(BACKGROUNDEX(text, 41).AsLong(), 41);
     ASSERT_TRUE(text.BACKGROUND());
     EXPECT_TRUE(text.BACKGROUND()->IsInstanceOf("_BRUSH"_sym));
     EXPECT_EQ(text.BACKGROUND()->COLOR(), RGB(0, 0, 160));
 
-    text.BACKGROUNDEX(Value(ObjectRef(std::make_shared<COLOR>(7, 8, 9))));
+    BACKGROUNDEX(text, Value(ObjectRef(std::make_shared<COLOR>(7, 8, 9))));
     EXPECT_EQ(text.BACKGROUND()->COLOR(), RGB(7, 8, 9)) << "a colour object becomes a brush of that colour";
 }
 
 TEST_F(PicturesAdditions, TreeAndListViewsShowTheSharedImages) {
     auto* tree = dialog_.OwnControl(std::make_unique<TREEVIEW>(&dialog_, 201, POINT{0, 0}, DIMENSION{80, 80}));
     auto* list = dialog_.OwnControl(std::make_unique<LISTVIEW>(&dialog_, 202, POINT{90, 0}, DIMENSION{80, 80}));
-    tree->ADD3IMAGES();
-    list->ADD3IMAGES();
+    ADD3IMAGES(*tree);
+    ADD3IMAGES(*list);
     EXPECT_EQ(tree->IMAGELIST(), GLOBALIMAGELIST());
     EXPECT_EQ(list->SMALLIMAGELIST(), GLOBALIMAGELIST());
     EXPECT_EQ(TreeView_GetImageList(tree->HANDLE(), TVSIL_NORMAL), GLOBALIMAGELIST()->HANDLE());

@@ -5,10 +5,12 @@
 
 #include "additions_dialogs.h"
 #include "../../core/helpers/language_scope.h"
+#include "core/registry/window_registry.h"
 #include "platform/gui/controls/check_box.h"
 #include "platform/gui/controls/vertical_spinner.h"
 #include "platform/gui/text_control.h"
-#include "windows/helpers/window_style.h"
+#include "platform/gui/window_style.h"
+#include "windows/helpers/english_caption.h"
 
 namespace brinsolate::test {
 namespace {
@@ -23,11 +25,11 @@ TEST(RegistryKey, ControlsKeepTheirValuesBelowTheChainOfOwnerDialogs) {
     _DIALOGWINDOW beneathSplash;
     ASSERT_TRUE(beneathSplash.Open(&splash));
 
-    EXPECT_EQ(members.REGISTRYKEY(), "WINMEMBERS") << "a platform dialog ends the chain";
-    EXPECT_EQ(edit.REGISTRYKEY(), "WINMEMBERS\\WINMEMBEREDIT");
-    EXPECT_EQ(edit.second->REGISTRYKEY(), "WINMEMBERS\\WINMEMBEREDIT\\SLESECOND");
-    EXPECT_EQ(members.first->REGISTRYKEY(), "WINMEMBERS\\SLEFIRST");
-    EXPECT_EQ(beneathSplash.close->REGISTRYKEY(), "_DIALOGWINDOW\\BUTTONTUTUP");
+    EXPECT_EQ(WindowRegistryKey(members), "WINMEMBERS") << "a platform dialog ends the chain";
+    EXPECT_EQ(WindowRegistryKey(edit), "WINMEMBERS\\WINMEMBEREDIT");
+    EXPECT_EQ(ControlRegistryKey(*edit.second), "WINMEMBERS\\WINMEMBEREDIT\\SLESECOND");
+    EXPECT_EQ(ControlRegistryKey(*members.first), "WINMEMBERS\\SLEFIRST");
+    EXPECT_EQ(ControlRegistryKey(*beneathSplash.close), "_DIALOGWINDOW\\BUTTONTUTUP");
 }
 
 TEST(CapEnglish, ShowsTheEnglishCaptionOnlyInTheEnglishSetting) {
@@ -41,8 +43,8 @@ TEST(CapEnglish, ShowsTheEnglishCaptionOnlyInTheEnglishSetting) {
         brinsolate::testing::LanguageScope language(c.language);
         WINMEMBERS window;
         ASSERT_TRUE(window.Open(nullptr));
-        EXPECT_EQ(window.CAPENGLISH("Members"), "Members") << "the text is answered in every language";
-        EXPECT_EQ(window.close->CAPENGLISH("Close"), "Close");
+        EXPECT_EQ(CAPENGLISH(window, "Members"), "Members") << "the text is answered in every language";
+        EXPECT_EQ(CAPENGLISH(*window.close, "Close"), "Close");
         EXPECT_EQ(window.CAPTION(), c.windowCaption) << "language " << c.language;
         EXPECT_EQ(window.close->CAPTION(), c.buttonCaption) << "language " << c.language;
     }

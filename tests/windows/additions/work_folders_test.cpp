@@ -4,6 +4,7 @@
 #include <string>
 
 #include "additions_dialogs.h"
+#include "core/files/folder_make.h"
 #include "core/settings/global_settings.h"
 #include "platform/runtime/testing/recording_services.h"
 
@@ -30,10 +31,10 @@ TEST(CheckAppDir, MakesTheMissingWorkFoldersAndLeavesExistingOnes) {
     RecordingServices seam;
     WINMEMBERS window;
     ASSERT_TRUE(window.Open(nullptr));
-    EXPECT_TRUE(window.CHECKAPPDIR());
+    EXPECT_TRUE(CHECKAPPDIR(&window));
     EXPECT_TRUE(IsFolder(root + "\\Temp_Pay"));
     EXPECT_TRUE(IsFolder(root + "\\Temp_Pay\\Rep_DB"));
-    EXPECT_TRUE(window.CHECKAPPDIR()) << "all there: nothing to do";
+    EXPECT_TRUE(CHECKAPPDIR(&window)) << "all there: nothing to do";
     EXPECT_TRUE(seam.messageBoxes.empty());
 
     DIR_WORKSTATION_SET(previousWorkstation);

@@ -10,7 +10,7 @@
 #include "platform/gui/form_surface.h"
 #include "platform/gui/lists/list_view.h"
 #include "platform/gui/lists/list_view_item.h"
-#include "windows/additions/browser_http_loader.h"
+#include "data/grid/browser_http_loader.h"
 #include "windows/dialog/dialog_window.h"
 
 namespace brinsolate::test {

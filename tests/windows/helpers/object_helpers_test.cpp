@@ -17,18 +17,17 @@ class HELD : public VOBJECT, public Destroyable {
 };
 DEFINE_CLASS(HELD)
 
-class STATUSLINE : public VOBJECT {
+class STATUSLINE : public VOBJECT, public InfoLine {
     DECLARE_CLASS(STATUSLINE, VOBJECT)
-    bool SETTEXT(const std::string& text, Symbol item) {
+    Value SETTEXT(const std::string& text, Symbol item) override {
         shown = text;
         this->item = item;
-        return true;
+        return Value(true);
     }
     std::string shown;
     Symbol item;
 };
 DEFINE_CLASS(STATUSLINE)
-DECLARE_METHODS(STATUSLINE, SETTEXT)
 
 TEST(ShouldDestroy, DestroysAnObjectThatIsThereAndHasTheMethod) {
     HELD held;

@@ -13,13 +13,15 @@ namespace brinsolate {
 namespace {
 
 // A main information line that keeps every text written to it.
-class RECORDEDINFOLINE : public VOBJECT {
+class RECORDEDINFOLINE : public VOBJECT, public InfoLine {
     DECLARE_CLASS(RECORDEDINFOLINE, VOBJECT)
-    void SETTEXT(const std::string& text, Symbol) { texts.push_back(text); }
+    Value SETTEXT(const std::string& text, Symbol) override {
+        texts.push_back(text);
+        return Value();
+    }
     std::vector<std::string> texts;
 };
 DEFINE_CLASS(RECORDEDINFOLINE)
-DECLARE_METHODS(RECORDEDINFOLINE, SETTEXT)
 
 using testing::ClickControl;
 using testing::ModalScript;

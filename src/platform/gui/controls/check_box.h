@@ -19,7 +19,7 @@ class CHECKBOX : public BUTTON {
     std::string TEXTVALUE() const override { return StateText(); }
     void TEXTVALUE(const std::string& text) override { StateText(text); }
 
-    // --- Framework additions (defined in src/choices/check_box/) -----------
+    // --- What the framework asks of every check box (check_box_states.cpp) --
     // The box shows the indeterminate state.
     void SETINDETERMINATE();
     // The state all of aValues share, or indeterminate when they differ; an

@@ -47,7 +47,7 @@ class TABCONTROL : public CONTROL {
     std::optional<LRESULT> Reflected(const EVENT& notification) override;
     LRESULT DISPATCH(EVENT& e) override;
 
-    // --- Framework additions (defined in src/windows/additions/) -----------
+    // --- What the framework asks of every tab control (tab_steps.cpp) -------
     bool ISTABEXIST(Symbol symTab) const { return GetIndexFromSymbol_(symTab) != -1; }
     // Select the tab before or after the selected one; tabs do not wrap around.
     void GOTOPREVTAB();

@@ -38,22 +38,14 @@ class EDIT : public TEXTCONTROL {
     std::optional<LRESULT> Reflected(const EVENT& notification) override;
     LRESULT DISPATCH(EVENT& e) override;
 
-    // --- Framework additions (defined in src/windows/additions/) -----------
+    // --- What the framework reads from every edit (edit_values.cpp) ---------
     // CURRENTTEXT while the edit is enabled, else "": a disabled field counts as empty.
     std::string CURRENTTEXTEX() const;
-
-    // --- Framework additions of the edits (defined in src/edits/platform_additions/)
     // VALUE while the edit is enabled, else 0 (VALUENEX) or the empty date (VALUEDEX).
     Value VALUENEX() const;
     Value VALUEDEX() const;
     // Selects the whole text, then takes the focus.
     void FOCUSNSELECT();
-    // Read-only or editable, with the colour codes of each state (a value
-    // that is no number leaves that colour alone); the tab stop follows
-    // unless lTabStop is FALSE. A disabled edit is left as it is.
-    void BEREADONLY(bool lReadOnly, const Value& nTextColorRO = Value(), const Value& nBackColorRO = Value(),
-                    const Value& nTextColor = Value(), const Value& nBackColor = Value(),
-                    const Value& lTabStop = Value());
 };
 
 }  // namespace brinsolate

@@ -27,7 +27,7 @@ class FIXEDTEXT : public TEXTCONTROL {
 
     LRESULT DISPATCH(EVENT& e) override;
 
-    // --- Framework additions (defined in src/windows/additions/) -----------
+    // --- What the framework asks of every fixed text (fixed_text_log.cpp) ---
     // A small running log: appends " " + cText + CR LF to the caption.
     void PRINTLINE(const std::string& cText);
     void CLEARTEXT();

@@ -63,14 +63,9 @@ class SINGLELINEEDIT : public EDIT {
     // Typing, erasing, cutting and pasting by the picture.
     LRESULT DISPATCH(EVENT& e) override;
 
-    // --- Framework additions of the edits (defined in src/edits/platform_additions/)
+    // --- What the framework asks of every single-line edit (edit_values.cpp)
     // A number value of 0 becomes uValue; any other value stays.
     void VALIDATEZERO(const Value& uValue);
-    // TRUE when nothing was typed into the picture's places (or, with
-    // lCheckSpace, a blank is left anywhere), or the value is empty. An edit
-    // without a picture is a form built wrongly: the program ends after an
-    // error box.
-    bool EMPTYVALUEPICTURE(bool lCheckSpace = false);
     void SLEPICTURE(const std::string& cPicture) { PICTURE(cPicture); }
 
 private:

@@ -34,7 +34,7 @@ class COMBOBOX : public LISTBOX {
     bool ISDROPPEDDOWN() const { return ::SendMessageA(HANDLE(), CB_GETDROPPEDSTATE, 0, 0) != 0; }
     void SHOWDROPDOWN(bool show) { ::SendMessageA(HANDLE(), CB_SHOWDROPDOWN, show, 0); }
 
-    // --- Framework additions (defined in src/choices/combo_box/) -----------
+    // --- What the framework asks of every combo box (combo_box_steps.cpp) ---
     // The next item, and item 1 after the last.
     void SELECTNEXTITEM();
 };

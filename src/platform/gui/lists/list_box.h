@@ -33,7 +33,7 @@ class LISTBOX : public BASELISTBOX {
     bool DESELECTITEM(int item);
     void CLEARSELECTION();
 
-    // --- Framework additions (defined in src/choices/list_box/) -----------
+    // --- What the framework asks of every list box (list_box_focus.cpp) -----
     // VALUE while enabled, else 0.
     Value VALUEEX() const;
     void SETITEMHEIGHT(int nItem, int nHeight);

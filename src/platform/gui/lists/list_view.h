@@ -20,6 +20,15 @@
 
 namespace brinsolate {
 
+// The owner of a list view that sorts its rows by one column: the column and
+// the direction LISTVIEWSORT compares by.
+class ListSortOrder {
+public:
+    virtual ~ListSortOrder() = default;
+    virtual Symbol CSORTCOLUMN() const = 0;
+    virtual bool LASCEN() const = 0;
+};
+
 class LISTVIEW : public CONTROL {
     DECLARE_CLASS(LISTVIEW, CONTROL)
     LISTVIEW(WINDOW* owner, int id);
@@ -91,14 +100,10 @@ class LISTVIEW : public CONTROL {
     LRESULT DISPATCH(EVENT& e) override;
     std::optional<LRESULT> Reflected(const EVENT& notification) override;
 
-    // --- Framework additions (defined in src/windows/additions/) -----------
-    // Shows the shared small image list GLOBALIMAGELIST().
-    void ADD3IMAGES();
-
-    // --- Framework additions of the list views --------------------------------
-    // The three that the framework's list view replaces are virtual and live
-    // with the class (list_view_additions.cpp); the rest are defined in
-    // src/listviews/additions/. Rows and columns count from 1.
+    // --- What the framework asks of every list view ------------------------------
+    // The three that the framework's list view replaces are virtual
+    // (list_view_additions.cpp); the rest are in list_view_selection.cpp.
+    // Rows and columns count from 1.
     //
     // A new column: alignment code 1 left, 2 centred, anything else right;
     // position 0-based, nullopt appends. Answers {name, caption, width, code}.
@@ -112,20 +117,13 @@ class LISTVIEW : public CONTROL {
     void SETFOCUSONITEM(const std::shared_ptr<LISTVIEWITEM>& item);
     void SETFOCUSONFIRSTITEM();
     void SETFOCUSONSELECTEDITEM();
-    // Selects the row that took the place of the removed one.
-    void NEWSELECTION(const std::shared_ptr<LISTVIEWITEM>& removed);
-    void DESELECTALL();
     // Check boxes; nothing happens while the list view is disabled.
     void CHECKALL();
     void UNCHECKALL();
     // FALSE for a row without a check box.
     bool ISCHECKED(int item) const;
-    // One value per chosen row: the ticked rows (with check boxes), else the
-    // selected ones; every row with `takeAll`. `filter`, when given, is the
-    // owner's method that must answer TRUE for a row to count. The column
-    // LISTVIEWITEMINDEX takes the row number.
-    Array RETURNALLSELECTED(Symbol column = Symbol("RECNO"), bool takeChecked = true, bool takeSelected = true,
-                            bool takeAll = false, Symbol filter = {});
+    // Every row's state image (2 ticked, 1 not), enabled or not.
+    void SetEveryStateImage(int stateImage);
 
     // Columns by name or position.
     void SETCOLUMNWIDTH(const Value& column, int width);
@@ -142,9 +140,7 @@ class LISTVIEW : public CONTROL {
     // How many capital letters "M" fit across the list.
     int MAXLVCOLUMNWIDTH() const;
 
-    // Entries of the context menu's first popup (a new LVMENUEMPTY when the
-    // list view has no context menu yet).
-    void MENUCONTEXTADD(bool withSeparator, int itemId, const HYPERLABEL& caption);
+    // Entries of the context menu's first popup.
     void MENUCONTEXTENABLE(int itemId);
     void MENUCONTEXTDISABLE(int itemId);
     void MENUCONTEXTDELETE(int itemId);
@@ -152,10 +148,13 @@ class LISTVIEW : public CONTROL {
     // A new hyperlabel of that name, keeping the caption, description and help.
     using CONTROL::NAMESYM;
     Symbol NAMESYM(Symbol name);
-    // Compares two rows by the owner's CSORTCOLUMN texts, in the direction of its LASCEN.
+    // Compares two rows by the owner's CSORTCOLUMN texts, in the direction of
+    // its LASCEN (a ListSortOrder); equal for any other owner.
     int LISTVIEWSORT(const LISTVIEWITEM& first, const LISTVIEWITEM& second) const;
 
 protected:
+    // The first popup of the context menu as a menu object; none without one.
+    class MENU* FirstContextPopup() const;
     // A new item with the row's state (index, images, selection, focus,
     // disabled) but no values; nullptr outside 1 .. ITEMCOUNT.
     std::shared_ptr<LISTVIEWITEM> ItemState(int item) const;

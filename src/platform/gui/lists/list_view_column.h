@@ -37,7 +37,7 @@ class LISTVIEWCOLUMN : public VOBJECT {
     // it was deleted.
     LISTVIEW* OWNER() const { return owner_; }
 
-    // --- Framework additions of the list views --------------------------------
+    // --- What the framework asks of every column (list_view_additions.cpp) ---
     // The width in pixels; an assignment is kept by the column, and shown
     // when it is in a list view in report view. 0 without a list view.
     int WIDTHPIXEL() const;

@@ -41,14 +41,12 @@ class LISTVIEWITEM : public VOBJECT {
     bool DISABLED() const { return disabled_; }
     void DISABLED(bool on) { disabled_ = on; }
 
-    // --- Framework additions of the list views --------------------------------
+    // --- What the framework asks of every row (list_view_item_colors.cpp) ------
     // The row's own text (LVITEMTEXTCOLOR) and background (LVITEMBKCOLOR)
     // colours: red -1 goes back to the list's colour; without green, red is
     // a ready colour value.
     void TEXTCOLORRGB(int red, std::optional<int> green = {}, int blue = 0);
     void BKCOLORRGB(int red, std::optional<int> green = {}, int blue = 0);
-    // The value and its text; the column must be a symbol.
-    void SETVALUETEXT(const Value& value, const Value& column);
 
 private:
     struct Cell {

@@ -48,10 +48,6 @@ class TREEVIEW : public CONTROL {
 
     LRESULT DISPATCH(EVENT& e) override;
 
-    // --- Framework additions (defined in src/windows/additions/) -----------
-    // Shows the shared small image list GLOBALIMAGELIST().
-    void ADD3IMAGES();
-
 private:
     struct Node {
         Symbol name;

@@ -167,6 +167,26 @@ TEST_F(ListViewTest, ItemStateIsWrittenAndReadBack) {
     EXPECT_FALSE(rows().GETITEMATTRIBUTES(2)->DISABLED());
 }
 
+// Two rows compare by the owner's sort column, in its direction.
+TEST_F(ListViewTest, RowsCompareByTheOwnersSortColumnAndDirection) {
+    LISTVIEWITEM ann, bob;
+    ann.SETTEXT("Ann", "NAME"_sym);
+    bob.SETTEXT("Bob", "NAME"_sym);
+    ann.SETTEXT("9", "BALANCE"_sym);
+    bob.SETTEXT("1", "BALANCE"_sym);
+    const struct {
+        const char* column;
+        bool ascending;
+        int annToBob;
+    } cases[] = {{"NAME", true, -1}, {"NAME", false, 1}, {"BALANCE", true, 1}, {"BALANCE", false, -1}};
+    for (const auto& c : cases) {
+        dialog.sortColumn = Symbol(c.column);
+        dialog.ascending = c.ascending;
+        EXPECT_EQ(rows().LISTVIEWSORT(ann, bob), c.annToBob) << c.column << " " << c.ascending;
+        EXPECT_EQ(rows().LISTVIEWSORT(ann, ann), 0) << "equal texts";
+    }
+}
+
 TEST_F(ListViewTest, ViewAndBackgroundColour) {
     EXPECT_EQ(rows().CURRENTVIEW(), "REPORTVIEW"_sym);
     rows().CURRENTVIEW("LISTVIEW"_sym);

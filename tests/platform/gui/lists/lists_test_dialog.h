@@ -13,7 +13,7 @@
 
 namespace brinsolate::test {
 
-class LISTSDIALOG : public DIALOGWINDOW {
+class LISTSDIALOG : public DIALOGWINDOW, public ListSortOrder {
     DECLARE_CLASS(LISTSDIALOG, DIALOGWINDOW)
     // Creates the dialog, modeless and hidden, with its controls.
     bool Create();
@@ -25,6 +25,8 @@ class LISTSDIALOG : public DIALOGWINDOW {
     void LISTVIEWCOLUMNCLICK(LISTVIEWCOLUMNCLICKEVENT& e) override { columnClicks.push_back(e.COLUMNINDEX()); }
     void LISTVIEWMOUSEBUTTONDOWN(LISTVIEWMOUSEEVENT& e) override { mouseRows.push_back(e.ITEMINDEX()); }
     void TREEVIEWITEMEXPANDED(TREEVIEWEVENT& e) override;
+    Symbol CSORTCOLUMN() const override { return sortColumn; }
+    bool LASCEN() const override { return ascending; }
 
     LISTBOX* pick = nullptr;
     LISTBOX* pickMany = nullptr;
@@ -43,6 +45,9 @@ class LISTSDIALOG : public DIALOGWINDOW {
     std::vector<Symbol> expanded;
     // Refuses every change of a disabled row, as the owning windows do.
     bool refuseDisabledRows = true;
+    // The order the list view's LISTVIEWSORT compares by.
+    Symbol sortColumn;
+    bool ascending = true;
 };
 
 }  // namespace brinsolate::test

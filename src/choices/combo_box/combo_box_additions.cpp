@@ -1,8 +1,0 @@
-// What the framework adds to every combo box, framework or platform.
-#include "platform/gui/lists/combo_box.h"
-
-namespace brinsolate {
-
-void COMBOBOX::SELECTNEXTITEM() { CURRENTITEMNO(CURRENTITEMNO() >= ITEMCOUNT() ? 1 : CURRENTITEMNO() + 1); }
-
-}  // namespace brinsolate

@@ -1,0 +1,7 @@
+#include "link/records/topup_deduct_record.h"
+
+namespace brinsolate {
+
+DEFINE_CLASS(DBTOPUPDEDUCT)
+
+}  // namespace brinsolate

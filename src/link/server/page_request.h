@@ -1,0 +1,39 @@
+// What every page function of the server link shares: posting the page's
+// fields in one frame, and reading the two kinds of answer the pages give
+// ("Ok:" and values, or a JSON object) into an Answer.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/http/http_answer.h"
+#include "platform/runtime/value.h"
+#include "link/server/answer.h"
+
+namespace brinsolate {
+
+class JSONOBJECT;
+class QZHTTP;
+
+using PageFields = std::initializer_list<std::pair<std::string_view, Value>>;
+
+// A fresh frame (process code and the fixed fields), then `fields` in order, posted to `path`.
+HttpAnswer PostPage(QZHTTP& link, std::string_view path, PageFields fields = {});
+
+// The kind of an answer that is no success: lost or not sent by the
+// transport's outcome, else refused by the server.
+AnswerKind FailureKind(const HttpAnswer& answer);
+
+// Ok with the values after "Ok:" for an answer that begins with "Ok:";
+// anything else is the failure, its text unchanged.
+Answer<std::string> OkValuesOf(const HttpAnswer& answer);
+
+// Ok with the root object of an answer that begins with '{"' and parses;
+// else the failure, with the answer unchanged or the JSON reader's reason,
+// CR LF and the answer.
+Answer<std::shared_ptr<JSONOBJECT>> JsonRootOf(const HttpAnswer& answer);
+
+}  // namespace brinsolate

@@ -1,0 +1,27 @@
+// "/jsphp/getlistcabang.php": the server's branches.
+//
+// Request: no fields. Answer: {"records": n, "rows": [{"nama", "id"}, ...]},
+// or a text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "link/server/answer.h"
+
+namespace brinsolate {
+
+class QZHTTP;
+
+struct Branch {
+    std::string name;
+    std::int32_t id = 0;
+};
+
+// The branches in the order of "rows" (read only when "records" is above 0);
+// rows that are no object or carry no id above 0 are left out, since no
+// branch can be saved with them.
+Answer<std::vector<Branch>> Branches(QZHTTP& link);
+
+}  // namespace brinsolate

@@ -1,0 +1,65 @@
+// The two login pages and what they answer.
+//
+// "/jsphp/userlogin2.php" (an operator): request "user", "pass".
+// "/jsphp/userlogin3.php" (a branch without operator): request "kodecabang".
+// Answer: a JSON object with "message", the branch settings "perusahaan",
+// "acr120code", "voucher", "vouchervalue", "membernocode", "useacr120",
+// "valuepict", "namacabang", "kodecabangvalid", "memberpin", and for an
+// operator "userid", "level", "user", the "Menu_..." rights and "datetime";
+// or a text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "link/server/answer.h"
+
+namespace brinsolate {
+
+class QZHTTP;
+
+struct Credentials {
+    std::string user;
+    std::string password;
+};
+
+struct BranchSettings {
+    std::string company;   // "perusahaan"
+    std::string cardCode;  // "acr120code"
+    bool voucher = false;
+    double voucherValue = 0;
+    bool memberNoCode = false;
+    bool useCardReader = false;
+    std::string valuePicture;
+    std::string branchName;
+};
+
+struct OperatorRights {
+    std::int32_t userId = 0;
+    std::int32_t level = 0;
+    std::string userName;
+    bool newMember = false;
+    bool editMember = false;
+    bool topUp = false;
+    bool deduct = false;
+    bool resetPin = false;
+};
+
+// Ok when the answer is a readable JSON object, also when it refuses the
+// login: `accepted` says whether it let the operator in, `message` why not.
+struct LoginAnswer {
+    bool accepted = false;
+    std::string message;
+    BranchSettings branch;
+    bool branchValid = false;  // "kodecabangvalid"
+    bool memberPin = false;
+    OperatorRights rights;  // the operator login's only
+    std::string dateTime;   // the operator login's only: YYYYMMDDhhmmss
+};
+
+// Accepted when "userid" is above 0.
+Answer<LoginAnswer> LogIn(QZHTTP& link, const Credentials& credentials);
+// Accepted when "message" is exactly "Ok".
+Answer<LoginAnswer> LogInBranch(QZHTTP& link, std::int32_t branch);
+
+}  // namespace brinsolate

@@ -1,0 +1,54 @@
+#include "link/server/pages/member_search.h"
+
+#include "core/json/json_array.h"
+#include "core/json/json_object.h"
+#include "core/json/json_value.h"
+#include "link/records/member_id.h"
+#include "link/records/member_record.h"
+#include "link/server/page_request.h"
+
+namespace brinsolate {
+namespace {
+
+// The row's "id" as the server wrote it, for the box that refuses it.
+std::string IdAsWritten(const JSONOBJECT& row) {
+    const JsonValueRef id = row.GETJSONVALUE("id");
+    if (!id || id->JSONTYPE() == kJsonNull) return {};
+    const bool number = id->JSONTYPE() == kJsonInteger || id->JSONTYPE() == kJsonFloat;
+    return number ? JsonFloatText(id->FloatWithDecimals()) : id->VALASSTRING();
+}
+
+}  // namespace
+
+Answer<MemberSearch> FindMembers(QZHTTP& link, const MemberQuery& query) {
+    return ReadMemberSearch(PostPage(link, "/jsphp/pelangcari.php",
+                                     {{"id", Value(query.id)},
+                                      {"kode", Value(query.kode)},
+                                      {"nama", Value(query.nama)},
+                                      {"alamat", Value(query.alamat)},
+                                      {"noktp", Value(query.noKtp)},
+                                      {"email", Value(query.email)},
+                                      {"validasi", Value(query.validasi)}}));
+}
+
+Answer<MemberSearch> ReadMemberSearch(const HttpAnswer& answer) {
+    const Answer<std::shared_ptr<JSONOBJECT>> root = JsonRootOf(answer);
+    if (!root.Ok()) return root.With(MemberSearch{});
+    MemberSearch found;
+    found.records = root.value->GETLONGINT("records");
+    const JsonValueRef rowsValue = root.value->GETJSONVALUE("rows");
+    const std::shared_ptr<JSONARRAY> rows = rowsValue ? rowsValue->VALASARRAY() : nullptr;
+    if (found.records <= 0 || !rows) return {AnswerKind::Ok, std::move(found), {}};
+    found.members.reserve(rows->AVALUES().size());
+    for (const JsonValueRef& element : rows->AVALUES()) {
+        const std::shared_ptr<JSONOBJECT> row = element ? element->VALASOBJECT() : nullptr;
+        if (!row) continue;
+        auto member = std::make_shared<DBMEMBER>();
+        if (!ReadMemberFromAnswerRow(*member, *row))
+            return {AnswerKind::Refused, MemberSearch{}, InvalidMemberIdText(IdAsWritten(*row))};
+        found.members.push_back(std::move(member));
+    }
+    return {AnswerKind::Ok, std::move(found), {}};
+}
+
+}  // namespace brinsolate

@@ -1,0 +1,48 @@
+#include "link/server/pages/payment_types.h"
+
+#include "core/json/json_array.h"
+#include "core/json/json_object.h"
+#include "core/json/json_value.h"
+#include "link/server/page_request.h"
+
+namespace brinsolate {
+
+constexpr const char* kPaymentTypeEditPage = "/jsphp/luntipedit.php";
+
+Answer<std::vector<PaymentType>> PaymentTypes(QZHTTP& link) {
+    const Answer<std::shared_ptr<JSONOBJECT>> root = JsonRootOf(PostPage(link, "/jsphp/luntiplistall.php"));
+    if (!root.Ok()) return root.With(std::vector<PaymentType>{});
+    std::vector<PaymentType> types;
+    const auto rowsValue = root.value->GETJSONVALUE("rows");
+    const auto rows = rowsValue ? rowsValue->VALASARRAY() : nullptr;
+    if (rows)
+        for (const JsonValueRef& element : rows->AVALUES())
+            if (const auto row = element ? element->VALASOBJECT() : nullptr)
+                types.push_back({row->GETSTRING("lunastipe"), row->GETDWORD("id")});
+    return {AnswerKind::Ok, std::move(types), {}};
+}
+
+Answer<std::shared_ptr<JSONOBJECT>> FindPaymentType(QZHTTP& link, std::uint32_t id) {
+    return JsonRootOf(PostPage(link, "/jsphp/luntipcari.php", {{"id", Value(id)}}));
+}
+
+Answer<std::shared_ptr<JSONOBJECT>> SavePaymentType(QZHTTP& link, bool isNew, std::uint32_t id, bool hide,
+                                                    const std::string& name) {
+    const HttpAnswer answer = PostPage(link, kPaymentTypeEditPage,
+                                       {{"oper", Value(isNew ? "add" : "edit")},
+                                        {"id", Value(id)},
+                                        {"hide", Value(hide)},
+                                        {"lunastipe", Value(name)}});
+    Answer<std::shared_ptr<JSONOBJECT>> record = JsonRootOf(answer);
+    if (record.Ok() && record.value->GETDWORD("id") == 0) {
+        const std::string message = record.value->GETSTRING("message");
+        return {AnswerKind::Refused, nullptr, message.empty() ? answer.text : message};
+    }
+    return record;
+}
+
+Answer<Done> DeletePaymentType(QZHTTP& link, std::uint32_t id) {
+    return OkValuesOf(PostPage(link, kPaymentTypeEditPage, {{"oper", Value("del")}, {"id", Value(id)}})).With(Done{});
+}
+
+}  // namespace brinsolate

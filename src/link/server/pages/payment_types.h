@@ -1,0 +1,42 @@
+// The payment-type pages.
+//
+// "/jsphp/luntiplistall.php": no fields; answer {"rows": [{"lunastipe", "id"}, ...]}.
+// "/jsphp/luntipcari.php": request "id"; answer the type's object.
+// "/jsphp/luntipedit.php": request "oper" ("add", "edit" or "del"), "id",
+// and for add and edit "hide" and "lunastipe"; answer the type's object as
+// saved (add, edit) or "Ok:" (del).
+// Any of them may answer a text instead.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "link/server/answer.h"
+
+namespace brinsolate {
+
+class JSONOBJECT;
+class QZHTTP;
+
+struct PaymentType {
+    std::string name;
+    std::uint32_t id = 0;
+};
+
+// Every type of "rows", in order (rows that are no object are left out);
+// none when the answer has no "rows".
+Answer<std::vector<PaymentType>> PaymentTypes(QZHTTP& link);
+
+// The server's record of type `id` (its "id" is 0 when there is none).
+Answer<std::shared_ptr<JSONOBJECT>> FindPaymentType(QZHTTP& link, std::uint32_t id);
+
+// The record as saved; refused when the server kept nothing (its "id" 0),
+// with its "message", or the whole answer when it gives none.
+Answer<std::shared_ptr<JSONOBJECT>> SavePaymentType(QZHTTP& link, bool isNew, std::uint32_t id, bool hide,
+                                                    const std::string& name);
+
+Answer<Done> DeletePaymentType(QZHTTP& link, std::uint32_t id);
+
+}  // namespace brinsolate

@@ -1,0 +1,67 @@
+// The client's link to the web server: the logged-in session and the frame
+// of every request.
+//
+//   session.DATARESET();                 // fresh process code + the four fixed fields
+//   session.DATAADD("id", Value(57));    // the page's fields, in the page's order
+//   std::string answer = session.GETDOCUMENT("/jsphp/mutasilist.php");
+//
+// Each request begins with its own process-code exchange with "/_getcode.php"
+// and carries "processcode", "userid", "cabang" and "computer" first. When
+// the exchange fails, or a field was refused (request_form.h), GETDOCUMENT
+// sends nothing and answers the reason, an "HTTP: " text. While a request is
+// running (its transport lets window messages run), a second request neither
+// touches the form nor goes out: its GETDOCUMENT answers the busy text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/http/chttp.h"
+#include "platform/runtime/value.h"
+#include "link/server/request_form.h"
+#include "link/server/session_settings.h"
+
+namespace brinsolate {
+
+class WINDOW;
+
+class QZHTTP : public CHTTP {
+    DECLARE_CLASS(QZHTTP, CHTTP)
+
+    QZHTTP();
+
+    void DATARESET();
+    // Fetches and decodes a process code and adds it as "processcode";
+    // answers the code (empty when the exchange failed).
+    std::string GETCODE();
+    void DATAADD(std::string_view name, const Value& value);
+    std::string CONVERTVALUE(const Value& value) const;
+    // Posts the form to `path` of CSERVER; answers the answer text or an "HTTP: " text.
+    std::string GETDOCUMENT(std::string_view path);
+    // The same, with the outcome: whether the page's request went out and its answer came.
+    HttpAnswer PostForm(std::string_view path);
+
+    // Appends {name, id} to aList for every payment type of the server, under
+    // the busy pointer and the please-wait window of oOwner. FALSE after an
+    // error box owned by oOwner when the answer is no JSON object or does
+    // not parse; TRUE, adding nothing, when it has no "rows".
+    virtual bool LISTLUNTIP(WINDOW* oOwner, Array& aList);
+
+    // The form so far, without its closing delimiter.
+    const std::string& Body() const { return form_.Body(); }
+
+    // The operator and branch each request is signed with ("userid",
+    // "cabang"); until signed, nobody's (both 0). They must outlive the link.
+    void SignAs(const SessionOperator& who, const SessionBranch& branch);
+
+    std::string CSERVER;
+    std::string CCRYPTCODE;  // the operator's web code: a secret, never logged
+    std::string CCOMPUTER;
+
+private:
+    RequestForm form_;
+    const SessionOperator* who_;
+    const SessionBranch* branch_;
+};
+
+}  // namespace brinsolate

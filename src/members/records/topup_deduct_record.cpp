@@ -1,7 +1,0 @@
-#include "members/records/topup_deduct_record.h"
-
-namespace brinsolate {
-
-DEFINE_CLASS(DBTOPUPDEDUCT)
-
-}  // namespace brinsolate
