@@ -12,6 +12,9 @@
 #             pictures in "DidOzov" and RPIND309.DLL, so its
 #             workstation folder C:\Temp_Pay lies inside the prefix too
 #   server/   the web server's databases and log
+#   printed/  what the program prints: receipts and statements as PDF files
+#             (a private CUPS queue with cups-pdf is the prefix's default
+#             printer while the program runs)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -62,6 +65,10 @@ if [ ! -d "$WINEPREFIX" ]; then
   mkdir -p "$WINEPREFIX"
   wineboot -i >/dev/null 2>&1
 fi
+# Wine's own fonts (Debian package fonts-wine): its caption buttons, symbols
+# and dialogs draw with Marlett, Symbol and Tahoma, which this Wine does not
+# find where the package puts them.
+cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 # Without a window manager (Xvfb) Wine manages its windows itself.
 if [ -n "$xvfb_pid" ]; then
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
@@ -76,9 +83,20 @@ install="$WINEPREFIX/drive_c/Brinsolate"
 echo "== starting the test web server (demo data in $run/server)"
 address=$("$root/tests/server/start.sh" "$run/server")
 wine reg add 'HKCU\Software\Morvek\Brinsolate' /v Lokasi /t REG_SZ /d "$address" /f >/dev/null 2>&1
+printed="$run/printed"
+mkdir -p "$printed"
 echo "== running Brinsolate.exe (server $address)"
+echo "   receipts and statements print as PDF files to $printed"
 cd "$install"
+started=$(mktemp)
 status=0
-wine Brinsolate.exe "$@" || status=$?
+BRI_PDF_QUEUE=BrinsolatePDF BRI_PRINTED_PDF_FOLDER="$printed" \
+  "$root/tests/platform/report/with_pdf_printer.sh" wine Brinsolate.exe "$@" || status=$?
 echo "== the program ended (exit code $status)"
+new_pdfs=$(find "$printed" -name '*.pdf' -newer "$started")
+rm -f "$started"
+if [ -n "$new_pdfs" ]; then
+  echo "== printed in this run:"
+  echo "$new_pdfs" | sed 's/^/   /'
+fi
 exit "$status"

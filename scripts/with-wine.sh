@@ -58,6 +58,10 @@ mkdir -p "$WINEPREFIX"
 # it prints on SIGHUP when a pseudo-terminal it holds closes) go to a log.
 wineserver -p >"$session/wineserver.log" 2>&1
 wineboot -i >/dev/null 2>&1  # waits for the prefix to be ready
+# Wine's own fonts (Debian package fonts-wine): its caption buttons, symbols
+# and dialogs draw with Marlett, Symbol and Tahoma, which this Wine does not
+# find where the package puts them.
+cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 # Xvfb runs no window manager: windows Wine leaves to one would wait for it
 # (about 2 s each time a shown window goes), so Wine manages them itself.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1

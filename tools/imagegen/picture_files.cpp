@@ -1,7 +1,9 @@
 #include "picture_files.h"
 
+#include "meaningful_pictures.h"
+#include "picture_canvas.h"
+
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <iterator>
 #include <stdexcept>
@@ -10,32 +12,8 @@
 namespace brinsolate::imagegen {
 namespace {
 
-struct Rgba {
-    uint8_t r = 0, g = 0, b = 0, a = 255;
-};
-
-// The 16 colours every 4-bit Windows bitmap uses, in their usual order.
-constexpr std::array<Rgba, 16> kVgaColours = {{
-    {0, 0, 0},
-    {128, 0, 0},
-    {0, 128, 0},
-    {128, 128, 0},
-    {0, 0, 128},
-    {128, 0, 128},
-    {0, 128, 128},
-    {192, 192, 192},
-    {128, 128, 128},
-    {255, 0, 0},
-    {0, 255, 0},
-    {255, 255, 0},
-    {0, 0, 255},
-    {255, 0, 255},
-    {0, 255, 255},
-    {255, 255, 255},
-}};
-
 std::vector<Rgba> PaletteFor(int bitsPerPixel) {
-    std::vector<Rgba> palette(kVgaColours.begin(), kVgaColours.end());
+    std::vector<Rgba> palette(vga::kAll.begin(), vga::kAll.end());
     if (bitsPerPixel != 8) return palette;
     for (int r = 0; r < 6; ++r)  // the 6x6x6 colour cube
         for (int g = 0; g < 6; ++g)
@@ -81,23 +59,21 @@ bool OnMark(int mark, int x, int y, int width, int height) {
     }
 }
 
-// Pixels top row first. A rounded plate with a dark frame and a white mark.
-// The look (plate colour and mark) comes from the picture's number, so up to
-// 96 pictures look different; the plate colours are ones even a 16-colour
-// picture shows as themselves. A disabled twin has its picture's mark on grey.
-std::vector<Rgba> DrawPicture(std::string_view name, int look, int width, int height, bool transparentBackground) {
+// A picture without a drawing of its own: a rounded plate with a dark frame
+// and a white mark. The look (plate colour and mark) comes from the
+// picture's number, so up to 96 pictures look different; the plate colours
+// are ones even a 16-colour picture shows as themselves. A disabled twin has
+// its picture's mark on grey.
+std::vector<Rgba> DrawPlate(std::string_view name, int look, int width, int height, Rgba background) {
     // The VGA colours but black, the greys and white, so no plate looks like
     // a disabled one or like the background.
     static constexpr int kPlateColours[] = {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14};
     constexpr int kPlateCount = int(std::size(kPlateColours));
     // The mark changes fastest, so neighbouring glyphs differ in grey too.
     const int mark = look % 8;
-    const Rgba plate =
-        IsDisabledTwin(name) ? kVgaColours[8] : kVgaColours[size_t(kPlateColours[(look / 8) % kPlateCount])];
+    const Rgba plate = IsDisabledTwin(name) ? vga::kGrey : vga::kAll[size_t(kPlateColours[(look / 8) % kPlateCount])];
     const Rgba frame{uint8_t(plate.r / 3), uint8_t(plate.g / 3), uint8_t(plate.b / 3)};
     const Rgba stripe{255, 255, 255};
-    const Rgba background = transparentBackground ? Rgba{0, 0, 0, 0} : Rgba{192, 192, 192};
-
     std::vector<Rgba> pixels(size_t(width) * height, background);
     const int corner = std::max(1, std::min(width, height) / 5);
     for (int y = 0; y < height; ++y) {
@@ -111,6 +87,17 @@ std::vector<Rgba> DrawPicture(std::string_view name, int look, int width, int he
         }
     }
     return pixels;
+}
+
+// Pixels top row first: the picture's own drawing (a twin's in greys) on
+// the button face's grey or, for an icon, on a transparent background; a
+// plate for a picture without one.
+std::vector<Rgba> DrawPicture(std::string_view name, int look, int width, int height, bool transparentBackground) {
+    const Rgba background = transparentBackground ? Rgba{0, 0, 0, 0} : vga::kSilver;
+    PictureCanvas canvas(width, height, background);
+    if (!DrawMeaning(TwinBaseName(name), canvas)) return DrawPlate(name, look, width, height, background);
+    if (IsDisabledTwin(name)) TurnGrey(canvas, background);
+    return canvas.Pixels();
 }
 
 void Put16(std::vector<uint8_t>& out, uint32_t value) {

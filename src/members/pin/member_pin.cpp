@@ -1,10 +1,12 @@
 #include "members/pin/member_pin.h"
 
 #include <memory>
+#include <optional>
 
 #include "core/boxes/message_boxes.h"
 #include "core/system/key_state.h"
 #include "edits/fixed_texts/on_screen_key.h"
+#include "members/pin/pin_arrow_key.h"
 #include "platform/gui/brush.h"
 #include "platform/gui/color.h"
 #include "platform/gui/edits/fixed_text.h"
@@ -13,32 +15,34 @@
 namespace brinsolate {
 namespace {
 
-// A touch key of the pad: its field, template item, name, caption and the
-// virtual key (or character code) it types.
+// A touch key of the pad: its field, template item, name, caption, the
+// virtual key (or character code) it types and, for Backspace and Enter,
+// the arrow it shows in place of its caption.
 struct PinPadKey {
     KEYTOUCH* WINMEMBERPIN::*field;
     int id;
     const char* name;
     const char* caption;
     uint8_t stroke;
-    bool symbolFont;
+    std::optional<PinArrowKey::Arrow> arrow = std::nullopt;
 };
 
-// 0xAC and 0xBF are the left and return arrows of the "Symbol" font.
+// The captions of the arrow keys are the "Symbol" font's arrows (0xAC,
+// 0xBF); the keys draw the arrows themselves.
 constexpr PinPadKey kPinPadKeys[] = {
-    {&WINMEMBERPIN::ODCKEY7, 102, "KEY7", "7", '7', false},
-    {&WINMEMBERPIN::ODCKEY8, 103, "KEY8", "8", '8', false},
-    {&WINMEMBERPIN::ODCKEY9, 104, "KEY9", "9", '9', false},
-    {&WINMEMBERPIN::ODCKEY4, 105, "KEY4", "4", '4', false},
-    {&WINMEMBERPIN::ODCKEY5, 106, "KEY5", "5", '5', false},
-    {&WINMEMBERPIN::ODCKEY6, 107, "KEY6", "6", '6', false},
-    {&WINMEMBERPIN::ODCKEY1, 108, "KEY1", "1", '1', false},
-    {&WINMEMBERPIN::ODCKEY2, 109, "KEY2", "2", '2', false},
-    {&WINMEMBERPIN::ODCKEY3, 110, "KEY3", "3", '3', false},
-    {&WINMEMBERPIN::ODCKEY0, 111, "KEY0", "0", '0', false},
-    {&WINMEMBERPIN::ODCKEYDELETE, 112, "KEYDELETE", "Del", VK_DELETE, false},
-    {&WINMEMBERPIN::ODCKEYBACKSPACE, 113, "KEYBACKSPACE", "\xAC", VK_BACK, true},
-    {&WINMEMBERPIN::ODCKEYENTER, 114, "KEYENTER", "\xBF", VK_RETURN, true},
+    {&WINMEMBERPIN::ODCKEY7, 102, "KEY7", "7", '7'},
+    {&WINMEMBERPIN::ODCKEY8, 103, "KEY8", "8", '8'},
+    {&WINMEMBERPIN::ODCKEY9, 104, "KEY9", "9", '9'},
+    {&WINMEMBERPIN::ODCKEY4, 105, "KEY4", "4", '4'},
+    {&WINMEMBERPIN::ODCKEY5, 106, "KEY5", "5", '5'},
+    {&WINMEMBERPIN::ODCKEY6, 107, "KEY6", "6", '6'},
+    {&WINMEMBERPIN::ODCKEY1, 108, "KEY1", "1", '1'},
+    {&WINMEMBERPIN::ODCKEY2, 109, "KEY2", "2", '2'},
+    {&WINMEMBERPIN::ODCKEY3, 110, "KEY3", "3", '3'},
+    {&WINMEMBERPIN::ODCKEY0, 111, "KEY0", "0", '0'},
+    {&WINMEMBERPIN::ODCKEYDELETE, 112, "KEYDELETE", "Del", VK_DELETE},
+    {&WINMEMBERPIN::ODCKEYBACKSPACE, 113, "KEYBACKSPACE", "\xAC", VK_BACK, PinArrowKey::Arrow::Back},
+    {&WINMEMBERPIN::ODCKEYENTER, 114, "KEYENTER", "\xBF", VK_RETURN, PinArrowKey::Arrow::Return},
 };
 
 }  // namespace
@@ -60,12 +64,12 @@ bool WINMEMBERPIN::INIT(const WindowOwner& oOwner) {
     ODCPIN->TEXTCOLOR(COLOR(7));
     ODCPIN->FONT(std::make_shared<class FONT>(18, "Microsoft Sans Serif", true));
     const auto digitFont = std::make_shared<class FONT>(20, "Microsoft Sans Serif", true);
-    const auto arrowFont = std::make_shared<class FONT>(20, "Symbol", true);
     for (const PinPadKey& key : kPinPadKeys) {
-        KEYTOUCH* control = OwnControl(std::make_unique<KEYTOUCH>(this, key.id));
+        KEYTOUCH* control = key.arrow ? OwnControl(std::make_unique<PinArrowKey>(this, key.id, *key.arrow))
+                                      : OwnControl(std::make_unique<KEYTOUCH>(this, key.id));
         control->LUSEDRAWTEXT(false);
         control->HyperLabel(HYPERLABEL(Symbol(key.name), key.caption));
-        control->FONT(key.symbolFont ? arrowFont : digitFont);
+        control->FONT(digitFont);
         this->*key.field = control;
     }
     CAPTION("PIN");

@@ -71,9 +71,45 @@ bool DATAWINDOW::CHECKKEYEVENT(int nMessage, int64_t nWParam, int64_t) {
 }
 
 LRESULT DATAWINDOW::DISPATCH(EVENT& e) {
-    // Minimised, the client area is empty: the layout waits for the restore.
-    if (e.MESSAGE() == WM_SIZE && e.WPARAM() != SIZE_MINIMIZED) LayOutClient();
+    switch (e.MESSAGE()) {
+        case WM_SIZE:
+            // Minimised, the client area is empty: the layout waits for the restore.
+            if (e.WPARAM() != SIZE_MINIMIZED) LayOutClient();
+            break;
+        case WM_CANCELMODE:  // sent first to a window that a modal box or dialog disables
+            RememberFocus();
+            break;
+        case WM_ACTIVATE: {
+            // Sent before the focus leaves, so the focus is still ours here.
+            if (LOWORD(e.WPARAM()) == WA_INACTIVE) {
+                RememberFocus();
+                break;
+            }
+            const LRESULT result = WINDOW::DISPATCH(e);
+            if (!HIWORD(e.WPARAM())) RestoreFocus();
+            return result;
+        }
+    }
     return WINDOW::DISPATCH(e);
+}
+
+void DATAWINDOW::RememberFocus() {
+    HWND focus = ::GetFocus();
+    if (focus && (focus == HANDLE() || ::IsChild(HANDLE(), focus))) focused_ = focus;
+}
+
+void DATAWINDOW::RestoreFocus() {
+    // A control focused meanwhile keeps it; the window itself has it when
+    // activation gave it the focus, or when it was given the focus on purpose
+    // before it lost it (then it keeps it).
+    HWND focus = ::GetFocus();
+    if (focus && focus != HANDLE() && ::IsChild(HANDLE(), focus)) return;
+    if (focused_ == HANDLE() && focus == HANDLE()) return;
+    HWND target = focused_;
+    if (!target || target == HANDLE() || !::IsChild(HANDLE(), target) || !::IsWindowVisible(target) ||
+        !::IsWindowEnabled(target))
+        target = SurfaceHandle() ? ::GetNextDlgTabItem(SurfaceHandle(), nullptr, FALSE) : nullptr;
+    if (target) ::SetFocus(target);
 }
 
 void DATAWINDOW::LayOutClient() {

@@ -32,6 +32,10 @@ class DATAWINDOW : public WINDOW {
     // the window's BUTTONTAMBAH, else its BROWSERTAMBAH, and counts as used.
     bool CHECKKEYEVENT(int nMessage, int64_t nWParam, int64_t nLParam) override;
 
+    // Besides the layout: the focus kept over a deactivation (Windows'
+    // dialog rule, which a plain window lacks: a box or dialog over the
+    // window closes and the control that had the focus has it again). A
+    // focus given to the window itself stands: it is not passed on.
     LRESULT DISPATCH(EVENT& e) override;
 
     // --- Status bar -----------------------------------------------------------
@@ -44,6 +48,13 @@ class DATAWINDOW : public WINDOW {
 private:
     // Fits the frame and the status bar to the client area.
     void LayOutClient();
+    // Keeps where the focus is, when it is the window's or one of its
+    // controls'.
+    void RememberFocus();
+    // On activation: the focus goes back where it was kept (else to the
+    // form's first control), unless a control was focused meanwhile.
+    void RestoreFocus();
+    HWND focused_ = nullptr;
     std::unique_ptr<FORMFRAME_> frame_;
     std::unique_ptr<FORMDIALOGWINDOW_> surface_;
     std::unique_ptr<CONTROL> statusBar_;

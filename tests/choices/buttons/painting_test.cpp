@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "button_pixels.h"
 #include "button_test_windows.h"
@@ -69,11 +70,24 @@ TEST_F(BitmapButtonPainting, EmptyCaptionPutsTheBitmapTwoPixelsLeftOfTheMiddle) 
     const Differences differences =
         Compare(*shown, *Draw(Look{"", Picture(*button)}, kWidth, kHeight), Inside(3, kWidth, kHeight));
     ASSERT_EQ(differences.count, 0) << differences.first;
+    // The picture's own first and last painted columns: its margins are the face.
+    const COLORREF faceColor = ::GetSysColor(COLOR_BTNFACE);
+    const testing::MemoryCanvas art(17, 16, faceColor);
+    {
+        const MemoryContext source(art.Dc(), Picture(*button));
+        ::BitBlt(art.Dc(), 0, 0, 17, 16, source.get(), 0, 0, SRCCOPY);
+    }
+    std::vector<int> painted;
+    for (int x = 0; x < 17; ++x)
+        if (CountOf(art, faceColor, {x, 0, x + 1, 16}) < 16) painted.push_back(x);
+    ASSERT_FALSE(painted.empty());
     // (140 - (17 + 4)) / 2 = 59: the bitmap's middle, 67.5, is 2.5 pixels left of 70.
+    const int first = 59 + painted.front(), last = 59 + painted.back();
     const auto face = Draw(Look{}, kWidth, kHeight);
-    EXPECT_EQ(Compare(*shown, *face, {3, 3, 59, kHeight - 3}).count, 0) << "nothing left of the bitmap";
-    EXPECT_GT(Compare(*shown, *face, {59, 7, 60, 23}).count, 0) << "the bitmap's first column";
-    EXPECT_EQ(Compare(*shown, *face, {76, 3, kWidth - 3, kHeight - 3}).count, 0) << "nothing right of it";
+    EXPECT_EQ(Compare(*shown, *face, {3, 3, first, kHeight - 3}).count, 0) << "nothing left of the bitmap";
+    EXPECT_GT(Compare(*shown, *face, {first, 7, first + 1, 23}).count, 0) << "the bitmap's first painted column";
+    EXPECT_GT(Compare(*shown, *face, {last, 7, last + 1, 23}).count, 0) << "the bitmap's last painted column";
+    EXPECT_EQ(Compare(*shown, *face, {last + 1, 3, kWidth - 3, kHeight - 3}).count, 0) << "nothing right of it";
 }
 
 TEST_F(BitmapButtonPainting, HotKeyTextsStandBesideTheCaption) {

@@ -177,7 +177,8 @@ TEST(ColorfulText, HonoursTheAlignmentStylesAndTheMargin) {
     EXPECT_GE(letters(0, 10).left, 10);
     const RECT middle = letters(SS_CENTERIMAGE, 0);
     EXPECT_NEAR(middle.top, 40 - middle.bottom, 2) << "SS_CENTERIMAGE centres the line";
-    EXPECT_LE(left.top, 2);
+    const TextInk ink = TextInkOf(reinterpret_cast<HFONT>(::SendMessageA(dialog.HANDLE(), WM_GETFONT, 0, 0)), "WW");
+    EXPECT_NEAR(left.top, ink.top, 1) << "the line at the top";
     const RECT prefix = letters(0, 0, "&W"), noPrefix = letters(SS_NOPREFIX, 0, "&W");
     EXPECT_GT(noPrefix.right - noPrefix.left, prefix.right - prefix.left) << "SS_NOPREFIX shows the &";
 }

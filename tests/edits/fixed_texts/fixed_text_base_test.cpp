@@ -102,7 +102,10 @@ TEST(FixedTextBase, ATemplateItemWithABorderDrawsTheFrameworksFrame) {
     // The letters, centred on one line: as much room left as right, above as below.
     const RECT letters = shown.BoxOf(::GetSysColor(COLOR_BTNTEXT), 1);
     ASSERT_LT(letters.left, letters.right);
-    EXPECT_NEAR(letters.left, shown.Width() - letters.right, 4) << "ink, not advance widths";
+    // Centred by the text's width in the font it is drawn with: the ink
+    // starts at the first letter's bearing within it.
+    const TextInk ink = TextInkOf(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)), "Framed");
+    EXPECT_NEAR(letters.left - ink.left, (shown.Width() - ink.width) / 2, 1);
     EXPECT_NEAR(letters.top, shown.Height() - letters.bottom, 2);
 }
 

@@ -37,4 +37,16 @@ class TEXTSDIALOG : public _DIALOGWINDOW {
     Log log;
 };
 
+// A one-line text in `font` as the font measures it, in pixels: its width
+// by the advance widths, the first letter's left bearing (where its ink
+// starts within that width) and the ink's top below the line's top (the
+// tallest of its letters). Where a centred or top-aligned text shows its
+// letters depends on them.
+struct TextInk {
+    int width = 0;
+    int left = 0;
+    int top = 0;
+};
+TextInk TextInkOf(HFONT font, const std::string& text);
+
 }  // namespace brinsolate::test

@@ -5,6 +5,7 @@
 
 #include "members_fixture.h"
 #include "platform/gui/testing/pointer_input.h"
+#include "platform/gui/testing/shown_pixels.h"
 
 namespace brinsolate::test {
 namespace {
@@ -89,6 +90,34 @@ TEST_F(PinPad, TouchKeysTypeLikeTheKeyboard) {
     steps.push_back(ClickKey(kTouchEnter));
     EXPECT_EQ(RunModal(pad, std::move(steps)), 1);
     EXPECT_TRUE(pad.CPIN == "150025");
+}
+
+// How many pixels of column `x` are marked (differ from the key's colour).
+int MarkedInColumn(const testing::ShownPixels& key, int x) {
+    int marked = 0;
+    for (int y = 0; y < key.Height(); ++y) marked += key.At(x, y) != key.Most();
+    return marked;
+}
+
+TEST_F(PinPad, BackspaceAndEnterShowArrows) {
+    const auto arrowsShown = [this] {
+        for (const bool enter : {false, true}) {
+            SCOPED_TRACE(enter ? "Enter" : "Backspace");
+            const testing::ShownPixels key(::GetDlgItem(pad.HANDLE(), enter ? kTouchEnter : kTouchBackspace));
+            const RECT marks = key.Marks(key.Most());
+            const int width = marks.right - marks.left, height = marks.bottom - marks.top;
+            EXPECT_GT(width, key.Width() / 3) << "an arrow of half the key";
+            // The head at the left is taller than the shaft behind it.
+            EXPECT_GT(MarkedInColumn(key, marks.left + width / 4), 2 * MarkedInColumn(key, marks.left + width * 3 / 5));
+            if (enter) {
+                EXPECT_GT(MarkedInColumn(key, marks.right - 1), height * 3 / 4) << "the stem at the right";
+            } else {
+                EXPECT_GT(width, height * 3 / 2) << "a flat arrow";
+            }
+        }
+        return PressKey(VK_ESCAPE);
+    };
+    EXPECT_EQ(RunModal(pad, {arrowsShown}), 0);
 }
 
 TEST_F(PinPad, EscClosesWithoutAPin) {

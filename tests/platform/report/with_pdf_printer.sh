@@ -2,13 +2,16 @@
 # with_pdf_printer.sh PROGRAM ARGS...: runs PROGRAM with a PDF printer as the
 # default printer. A private CUPS server (its own folder and socket, nothing
 # of the machine's CUPS) holds one cups-pdf queue; the printed PDF files land
-# in the folder named by BRI_PRINTED_PDF_FOLDER. Wine asks CUPS_SERVER for its
-# printers, so the queue is the Wine prefix's default printer.
+# in the folder named by BRI_PRINTED_PDF_FOLDER (a fresh one unless it is set).
+# Wine asks CUPS_SERVER for its printers, so the queue is the Wine prefix's
+# default printer. BRI_PDF_QUEUE names the queue (one name per run unless it
+# is set), for a prefix that is kept from run to run.
 set -euo pipefail
 
 dir=$(mktemp -d /tmp/bri-cups.XXXXXX)
 chmod 755 "$dir"
-queue="BrinsolatePDF$$"
+queue="${BRI_PDF_QUEUE:-BrinsolatePDF$$}"
+out="${BRI_PRINTED_PDF_FOLDER:-$dir/pdf}"
 # cups-pdf reads a queue's own settings only from /etc/cups; the file is
 # named after this run's queue and removed with it.
 queue_conf="/etc/cups/cups-pdf-$queue.conf"
@@ -21,8 +24,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-mkdir -p "$dir/spool/tmp" "$dir/cache" "$dir/state" "$dir/log" "$dir/pdf" "$dir/pdf-spool" "$dir/ppd"
-chmod 1777 "$dir/pdf" "$dir/pdf-spool"
+mkdir -p "$dir/spool/tmp" "$dir/cache" "$dir/state" "$dir/log" "$out" "$dir/pdf-spool" "$dir/ppd"
+chmod 1777 "$out" "$dir/pdf-spool"
 chmod 710 "$dir/spool"; chgrp lp "$dir/spool" "$dir/spool/tmp"; chmod 1770 "$dir/spool/tmp"
 cat >"$dir/cupsd.conf" <<CONF
 Listen $dir/cups.sock
@@ -52,8 +55,8 @@ FileDevice No
 Sandboxing Relaxed
 CONF
 cat >"$queue_conf" <<CONF
-Out $dir/pdf
-AnonDirName $dir/pdf
+Out $out
+AnonDirName $out
 Spool $dir/pdf-spool
 Log $dir/log
 LogType 1
@@ -70,5 +73,5 @@ if ! { lpadmin -p "$queue" -v "cups-pdf:/$queue" -P /usr/share/ppd/cups-pdf/CUPS
   exit 1
 fi
 
-export BRI_PRINTED_PDF_FOLDER="$dir/pdf"
+export BRI_PRINTED_PDF_FOLDER="$out"
 "$@"

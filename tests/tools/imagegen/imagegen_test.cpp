@@ -1,10 +1,17 @@
 // The generated pictures are valid Windows bitmap and icon files of the
-// requested sizes and depths, and the manifest refuses what it cannot draw.
+// requested sizes and depths, the button glyphs show what their buttons do,
+// and the manifest refuses what it cannot draw.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 #include <stdexcept>
+#include <string>
 
+#include "meaningful_pictures.h"
+#include "picture_canvas.h"
 #include "picture_files.h"
 #include "picture_manifest.h"
 #include "slide_pictures.h"
@@ -61,23 +68,71 @@ TEST(PictureFiles, IconDirectoryPointsAtEveryImage) {
 }
 
 TEST(PictureFiles, EveryLookIsADifferentPictureEvenInSixteenColours) {
+    // A picture without a drawing of its own is a plate of its look.
     const ImageSpec small{16, 16, 4};
     std::set<std::vector<uint8_t>> pictures;
-    for (int look = 0; look < 96; ++look) pictures.insert(DrawBitmapFile("BMPOK", look, small));
+    for (int look = 0; look < 96; ++look) pictures.insert(DrawBitmapFile("LIGHTBULB", look, small));
     EXPECT_EQ(pictures.size(), 96u);
-    EXPECT_EQ(DrawBitmapFile("BMPOK", 5, small), DrawBitmapFile("BMPOK", 5, small));
+    EXPECT_EQ(DrawBitmapFile("LIGHTBULB", 5, small), DrawBitmapFile("LIGHTBULB", 5, small));
 }
 
 TEST(PictureFiles, DisabledTwinIsItsGlyphInGrey) {
     const ImageSpec small{16, 16, 4};
-    EXPECT_NE(DrawBitmapFile("BMPOKDISABLE", 5, small), DrawBitmapFile("BMPOK", 5, small));
-    std::set<std::vector<uint8_t>> twins;  // neighbouring glyphs differ in grey too
-    for (int look = 0; look < 8; ++look) twins.insert(DrawBitmapFile("BMPOKDISABLE", look, small));
+    EXPECT_NE(DrawBitmapFile("LIGHTBULBDISABLE", 5, small), DrawBitmapFile("LIGHTBULB", 5, small));
+    std::set<std::vector<uint8_t>> twins;  // neighbouring plates differ in grey too
+    for (int look = 0; look < 8; ++look) twins.insert(DrawBitmapFile("LIGHTBULBDISABLE", look, small));
     EXPECT_EQ(twins.size(), 8u);
 
     EXPECT_EQ(TwinBaseName("BMPOKDISABLE"), "BMPOK");
     EXPECT_EQ(TwinBaseName("ICON_BOOKDISABLED"), "ICON_BOOKDISABLED") << "an icon of its own, no twin";
     EXPECT_EQ(TwinBaseName("DISABLE"), "DISABLE");
+}
+
+// The palette indices of a 4-bit bitmap file's pixels, top row first.
+std::vector<int> ColourIndices(const std::vector<uint8_t>& file) {
+    const int width = int(Read32(file, 18)), height = int(Read32(file, 22));
+    const size_t rowBytes = ((size_t(width) * 4 + 31) / 32) * 4;
+    std::vector<int> indices;
+    for (int y = height - 1; y >= 0; --y)
+        for (int x = 0; x < width; ++x)
+            indices.push_back((file[Read32(file, 10) + y * rowBytes + x / 2] >> (x % 2 ? 0 : 4)) & 15);
+    return indices;
+}
+
+std::vector<PictureEntry> ProgramPictures() {
+    std::ifstream in(BRI_PICTURE_MANIFEST, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseManifest(text.str());
+}
+
+TEST(MeaningfulPictures, EveryButtonGlyphAndTheProgramIconAreDrawnFromTheirMeaning) {
+    constexpr int kSilver = 7, kGrey = 8, kWhite = 15;
+    const ImageSpec common{20, 20, 4};
+    std::map<std::vector<uint8_t>, std::string> glyphs;  // each its own picture
+    int count = 0;
+    for (const PictureEntry& entry : ProgramPictures()) {
+        const bool glyph = entry.name.starts_with("BMP") && !entry.name.starts_with("BMP_");
+        if (!(glyph || entry.name == "APP_ICON") || IsDisabledTwin(entry.name)) continue;
+        SCOPED_TRACE(entry.name);
+        PictureCanvas canvas(16, 16, vga::kSilver);
+        EXPECT_TRUE(DrawMeaning(entry.name, canvas)) << "no plate";
+        if (!glyph) continue;
+        ++count;
+        const auto picture = DrawBitmapFile(entry.name, 0, common);
+        const auto [earlier, fresh] = glyphs.emplace(picture, entry.name);
+        EXPECT_TRUE(fresh) << "looks like " << earlier->second;
+
+        // The twin: the same shape on the button face, in grey and white.
+        const std::vector<int> shown = ColourIndices(picture);
+        const std::vector<int> twin = ColourIndices(DrawBitmapFile(entry.name + "DISABLE", 0, common));
+        ASSERT_EQ(twin.size(), shown.size());
+        for (size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(twin[i] == kSilver, shown[i] == kSilver) << "pixel " << i;
+            EXPECT_TRUE(twin[i] == kSilver || twin[i] == kGrey || twin[i] == kWhite) << "pixel " << i;
+        }
+    }
+    EXPECT_EQ(count, 42) << "the 41 glyphs and the card reader";
 }
 
 TEST(PictureFiles, RefusesDepthsAndSizesItCannotWrite) {
