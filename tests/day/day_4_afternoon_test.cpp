@@ -88,6 +88,7 @@ DAY_STEP(TheMemberSetsAPinAtTheBalanceWindow) {
         HWND pad = App()->Window("PIN");
         ASSERT_NE(pad, nullptr) << "no PIN pad for \"" << prompt << "\"";
         EXPECT_EQ(TextOf(Child(pad, kPinPrompt)), prompt);
+        if (std::string(prompt).find("Again") == std::string::npos) Screenshot("pin-pad", pad);
         Type(kMemberPin);
         ASSERT_TRUE(WaitFor([&] { return TextOf(Child(pad, kPinStars)) == "* * * * * * "; }))
             << "the pad took no digits";

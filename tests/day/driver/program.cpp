@@ -120,9 +120,13 @@ std::string Program::AnswerBox(const std::string& button, DWORD milliseconds) co
         ADD_FAILURE() << "the box \"" << text << "\" has no button " << button;
         return text;
     }
-    Click(answer);
-    if (!WaitFor([&] { return !::IsWindow(box); }))
-        ADD_FAILURE() << "the box \"" << text << "\" stays after " << button;
+    // Under load a click can reach the box before it takes input and be
+    // lost: the button is clicked again while the box stays.
+    for (int click = 0; click < 5 && ::IsWindow(box); ++click) {
+        Click(answer);
+        WaitFor([&] { return !::IsWindow(box); }, 4000);
+    }
+    if (::IsWindow(box)) ADD_FAILURE() << "the box \"" << text << "\" stays after " << button;
     return text;
 }
 

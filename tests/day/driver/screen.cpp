@@ -161,7 +161,8 @@ void Click(HWND control) {
     // A button the program shows or enables once an answer is in (the
     // balance window's after the card's member is read) comes late on a
     // loaded machine; a click before would be lost.
-    WaitFor([&] { return ::IsWindowVisible(control) && ::IsWindowEnabled(control); }, 10000);
+    WaitFor([&] { return !::IsWindow(control) || (::IsWindowVisible(control) && ::IsWindowEnabled(control)); }, 10000);
+    if (!::IsWindow(control)) return;  // gone meanwhile: nothing there to click
     const HWND root = ::GetAncestor(control, GA_ROOT);
     Activate(root);
     // A window above the control's (a splash screen still up for its second)
