@@ -66,7 +66,13 @@ CONF
 /usr/sbin/cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" &
 cupsd_pid=$!
 export CUPS_SERVER="$dir/cups.sock"
-for _ in $(seq 100); do lpstat -r >/dev/null 2>&1 && break; sleep 0.05; done
+# lpstat -r answers 0 whether or not the scheduler runs: its text tells. A
+# loaded machine may take seconds to start cupsd.
+for _ in $(seq 600); do
+  [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ] && break
+  kill -0 "$cupsd_pid" 2>/dev/null || break
+  sleep 0.05
+done
 if ! { lpadmin -p "$queue" -v "cups-pdf:/$queue" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd -E && lpadmin -d "$queue"; } \
      2>"$dir/log/lpadmin.log"; then
   cat "$dir/log/lpadmin.log" "$dir/log/error_log" >&2 2>/dev/null || true
