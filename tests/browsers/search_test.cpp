@@ -196,7 +196,12 @@ TEST_F(Search, KeysDuringAWalk) {
     dialog.name->SETFOCUS();
     for (const auto& c : cases) {
         dialog.onRow = [&](int row) {
-            if (row == 3) testing::PressKey(c.key, c.control, c.shift);
+            if (row != 3) return;
+            testing::PressKey(c.key, c.control, c.shift);
+            // The keys reach this thread's queue through the system; a walk
+            // quicker than that would end before it could see them.
+            const DWORD until = ::GetTickCount() + 2000;
+            while (!(HIWORD(::GetQueueStatus(QS_KEY)) & QS_KEY) && ::GetTickCount() < until) ::Sleep(1);
         };
         dialog.name->CAPTION("AB");
         dialog.DATASEARCH(Value(998L));
