@@ -17,7 +17,6 @@
 #include "listviews/store/sort_cycle.h"
 #include "platform/gui/font.h"
 #include "platform/gui/lists/list_view.h"
-#include "platform/runtime/held_fill.h"
 #include "windows/menus/context_menu.h"
 #include "windows/window_base/control_contracts.h"
 
@@ -26,8 +25,7 @@ namespace brinsolate {
 class _LISTVIEW : public LISTVIEW,
                   public ListViewHooks,
                   public EnterSelectable,
-                  public TickAllRows,
-                  public FillDisplay {
+                  public TickAllRows {
     DECLARE_CLASS(_LISTVIEW, LISTVIEW)
     // Bound to the item `id` of the owner's dialog template.
     _LISTVIEW(WINDOW* owner, int id);
@@ -66,10 +64,6 @@ class _LISTVIEW : public LISTVIEW,
         DELETEALL(true);
         return true;
     }
-    // Held while rows go in (HeldFill): the control draws the rows so far
-    // at intervals and all of them at the end.
-    void HOLDROWS() override;
-    void RELEASEROWS() override;
     bool ALLOWMOVINGITEM() const { return allowMovingItem_; }
     bool ALLOWMOVINGITEM(bool lAllow) { return allowMovingItem_ = lAllow; }
     // Moves the one selected row a place up or down.
@@ -258,7 +252,6 @@ private:
     void ReportTypeMismatches(const char* method, const std::vector<int>& columns);
     void RenumberRows(int from, int to, int shift);
     void ShowStoredTexts();
-    void ShowHeldRows();
     // The owner's list view hooks; nullptr when it has none.
     ListViewOwner* Owner() const;
     void ReportSelection(bool enabledChanged);
@@ -289,7 +282,6 @@ private:
     bool mouseButtonDown_ = false;
     bool colorColumns_ = false;
     uint32_t markColor_ = 0;
-    FillClock fill_;
     bool selectionReportPending_ = false;
     bool emptinessReportPending_ = false;
     bool additionalBuilt_ = false;

@@ -94,24 +94,6 @@ void _LISTVIEW::INSERTITEM(LISTVIEWITEM& oItem, int nItem, const Value& uID, con
     if (append) rows_.push_back(Value(row));
     else rows_.insert(rows_.begin() + (nItem - 1), Value(row));
     LISTVIEW::INSERTITEM(oItem, append ? 0 : nItem);
-    fill_.LetThroughWhenDue([this] { ShowHeldRows(); });
-}
-
-void _LISTVIEW::HOLDROWS() {
-    if (fill_.Hold()) ::SendMessageA(HANDLE(), WM_SETREDRAW, FALSE, 0);
-}
-
-void _LISTVIEW::RELEASEROWS() {
-    if (!fill_.Release()) return;
-    ::SendMessageA(HANDLE(), WM_SETREDRAW, TRUE, 0);
-    ::InvalidateRect(HANDLE(), nullptr, TRUE);
-}
-
-// The rows so far drawn now, the hold kept.
-void _LISTVIEW::ShowHeldRows() {
-    ::SendMessageA(HANDLE(), WM_SETREDRAW, TRUE, 0);
-    ::RedrawWindow(HANDLE(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    ::SendMessageA(HANDLE(), WM_SETREDRAW, FALSE, 0);
 }
 
 bool _LISTVIEW::INSERTITEM(LISTVIEWITEM& item, int position) {

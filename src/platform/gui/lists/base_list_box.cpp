@@ -17,6 +17,7 @@ int BASELISTBOX::ADDITEM(const std::string& text, int position, const Value& ret
             ? ::SendMessageA(HANDLE(), messages_.insertString, WPARAM(position - 1), LPARAM(text.c_str()))
             : ::SendMessageA(HANDLE(), messages_.addString, 0, LPARAM(text.c_str()));
     pending_.reset();
+    drawing_.RowAdded(HANDLE());
     return index < 0 ? 0 : int(index) + 1;
 }
 
@@ -28,6 +29,7 @@ bool BASELISTBOX::DELETEITEM(int item) {
 void BASELISTBOX::DELETEALL() { ::SendMessageA(HANDLE(), messages_.resetContent, 0, 0); }
 
 void BASELISTBOX::FILLUSING(const Array& contents) {
+    HeldFill held(this);
     DELETEALL();
     for (const Value& element : contents.Items()) {
         if (element.IsArray()) {

@@ -3,17 +3,19 @@
 // in two arrays in step with the control's items. It watches the control's
 // own add, insert, delete and reset messages, so the arrays stay aligned
 // whoever sends them and wherever a sorted control puts a new item.
-// Items are counted from 1; 0 means "no item".
+// Items are counted from 1; 0 means "no item". Every loop that adds items
+// holds the control's drawing (HeldFill).
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "platform/gui/control.h"
+#include "platform/gui/held_drawing.h"
 
 namespace brinsolate {
 
-class BASELISTBOX : public CONTROL {
+class BASELISTBOX : public CONTROL, public FillDisplay {
     DECLARE_CLASS(BASELISTBOX, CONTROL)
     // The Win32 message numbers of one kind of list control.
     struct Messages {
@@ -35,6 +37,10 @@ class BASELISTBOX : public CONTROL {
     // Replaces every item. Each element is a text (its own return value) or
     // an array {text, return value}.
     virtual void FILLUSING(const Array& contents);
+    // Held while items go in (HeldFill): the control draws the items so far
+    // at intervals and all of them at the end.
+    void HOLDROWS() override { drawing_.Hold(HANDLE()); }
+    void RELEASEROWS() override { drawing_.Release(HANDLE()); }
 
     int ITEMCOUNT() const;
     // The display text of an item; "" outside 1 .. ITEMCOUNT.
@@ -86,6 +92,7 @@ private:
         Value value;
     };
     std::optional<Pending> pending_;
+    HeldDrawing drawing_;
 };
 
 }  // namespace brinsolate

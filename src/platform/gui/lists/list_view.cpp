@@ -132,6 +132,7 @@ bool LISTVIEW::INSERTITEM(LISTVIEWITEM& item, int position) {
     item.ITEMINDEX(int(inserted) + 1);
     if (item.DISABLED()) disabledRows_.insert(row.lParam);
     WriteTexts(item, int(inserted), 1);
+    drawing_.RowAdded(HANDLE());
     return true;
 }
 

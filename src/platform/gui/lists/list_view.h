@@ -3,7 +3,8 @@
 // LISTVIEWITEM objects. Rows and columns count from 1; Win32 gets the
 // 0-based index. The control shows texts: a row read back carries each
 // column's text as its value too. The row and column operations are
-// virtual: a list view that keeps rows of its own replaces them.
+// virtual: a list view that keeps rows of its own replaces them. Every loop
+// that adds rows holds the list view's drawing (HeldFill).
 #pragma once
 
 #include <memory>
@@ -14,6 +15,7 @@
 
 #include "platform/gui/color.h"
 #include "platform/gui/control.h"
+#include "platform/gui/held_drawing.h"
 #include "platform/gui/imagelist.h"
 #include "platform/gui/lists/list_view_column.h"
 #include "platform/gui/lists/list_view_item.h"
@@ -29,7 +31,7 @@ public:
     virtual bool LASCEN() const = 0;
 };
 
-class LISTVIEW : public CONTROL {
+class LISTVIEW : public CONTROL, public FillDisplay {
     DECLARE_CLASS(LISTVIEW, CONTROL)
     LISTVIEW(WINDOW* owner, int id);
     // Created in code; `style` gives the view and further LVS_ styles.
@@ -72,6 +74,10 @@ class LISTVIEW : public CONTROL {
     std::shared_ptr<LISTVIEWITEM> GETNEXTITEM(int relationship, bool disabled, bool dropTarget, bool focused,
                                               bool selected, int start) const;
     bool ENSUREVISIBLE(int item, bool partialOk = false);
+    // Held while rows go in (HeldFill): the control draws the rows so far
+    // at intervals and all of them at the end.
+    void HOLDROWS() override { drawing_.Hold(HANDLE()); }
+    void RELEASEROWS() override { drawing_.Release(HANDLE()); }
 
     // --- Look ------------------------------------------------------------------
     bool CHECKBOXES() const { return HasExtendedStyle(LVS_EX_CHECKBOXES); }
@@ -176,6 +182,7 @@ private:
     // key each row carries as its item data.
     std::unordered_set<LPARAM> disabledRows_;
     LPARAM nextRowKey_ = 1;
+    HeldDrawing drawing_;
 };
 
 }  // namespace brinsolate

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "lists_test_dialog.h"
+#include "platform/gui/testing/drawing_watch.h"
 
 namespace brinsolate::test {
 namespace {
@@ -120,6 +121,18 @@ TEST_F(ListBoxTest, OwnerHearsOfTheUsersSelectionOnly) {
     ::SendMessageA(list.HANDLE(), WM_KEYDOWN, VK_DOWN, 0);
     EXPECT_EQ(list.CURRENTITEMNO(), 2);
     EXPECT_EQ(dialog.selections, std::vector<int>{ID_PICK});
+}
+
+// A fill adds its items with the control's drawing held, list box and
+// combo box alike, and leaves the control drawing.
+TEST_F(ListBoxTest, AFillAddsItsItemsWithTheDrawingHeld) {
+    for (BASELISTBOX* list : {static_cast<BASELISTBOX*>(dialog.pick), static_cast<BASELISTBOX*>(dialog.choice)}) {
+        testing::DrawingWatch watch;
+        list->FILLUSING(Array{Value("a"), Value("b"), Value("c")});
+        EXPECT_GE(watch.RowsAdded(), 3) << list->ClassName();
+        EXPECT_EQ(watch.RowsAddedWhileDrawing(), 0) << list->ClassName();
+        EXPECT_TRUE(watch.AllDrawing()) << list->ClassName();
+    }
 }
 
 }  // namespace
