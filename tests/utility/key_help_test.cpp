@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "owner_form.h"
+#include "platform/gui/testing/drawing_watch.h"
 #include "platform/gui/testing/modal_script.h"
 
 namespace brinsolate {
@@ -81,6 +82,14 @@ TEST(KeyHelp, ListsEachKeyInOrderUnderItsThreeColumns) {
 }
 
 TEST(KeyHelp, WithoutKeysTheListIsEmpty) { EXPECT_TRUE(ShownRows({}).empty()); }
+
+TEST(KeyHelp, TheRowsGoInWithTheListsDrawingHeld) {
+    testing::DrawingWatch watch;
+    ShownRows({{"F1", "Help"}, {"F2", "First value"}, {"F3", "Find"}});
+    EXPECT_EQ(watch.RowsAdded(), 3);
+    EXPECT_EQ(watch.RowsAddedWhileDrawing(), 0);
+    EXPECT_TRUE(watch.AllDrawing());
+}
 
 }  // namespace
 }  // namespace brinsolate

@@ -1,10 +1,12 @@
 // The text, information and selection windows, driven as a person would.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/settings/global_settings.h"
 #include "owner_form.h"
+#include "platform/gui/testing/drawing_watch.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/runtime/testing/recording_services.h"
 #include "utility/text_windows/dynamic_info_lines.h"
@@ -120,8 +122,13 @@ TEST(TextWindows, DynamicInfoListsTheLiveWindowsAndOpensTheDatabaseWindow) {
     int opened = 0;
     SetDatabaseInfoWindow([&] { ++opened; });
     WINDYNAMICINFO info;
+    std::optional<testing::DrawingWatch> watch(std::in_place);
     ASSERT_TRUE(info.INIT(&owner.form));
     HWND list = ::GetDlgItem(info.HANDLE(), WINDYNAMICINFO::kIdList);
+    EXPECT_GT(watch->RowsAdded(), 0);
+    EXPECT_EQ(watch->RowsAddedWhileDrawing(), 0) << "the lines go in with the list's drawing held";
+    EXPECT_TRUE(watch->AllDrawing());
+    watch.reset();
     std::string all;
     const int count = int(::SendMessageA(list, LB_GETCOUNT, 0, 0));
     for (int n = 0; n < count; ++n) {

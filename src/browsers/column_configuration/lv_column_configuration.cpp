@@ -19,6 +19,7 @@
 #include "platform/gui/icon.h"
 #include "platform/gui/lists/list_view_column.h"
 #include "platform/gui/lists/list_view_item.h"
+#include "platform/runtime/held_fill.h"
 #include "windows/helpers/english_caption.h"
 #include "windows/menus/ready_context_menus.h"
 
@@ -112,6 +113,7 @@ void LVCOLUMNCONFIGURATION::POSTINIT(const Value& oOwner, const Value& aExtra) {
 
 void LVCOLUMNCONFIGURATION::FillRows() {
     const std::vector<Symbol> hidden = OLVSOURCE ? OLVSOURCE->ACOLUMNHIDE() : std::vector<Symbol>();
+    HeldFill held(ODCLVCOLUMN);
     for (std::size_t i = 0; i < ALVCOLUMNOBJECTS.Size(); ++i) {
         const auto* column = dynamic_cast<const LISTVIEWCOLUMN*>(ALVCOLUMNOBJECTS[i].AsObject().get());
         if (!column) continue;

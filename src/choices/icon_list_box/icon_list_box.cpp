@@ -4,6 +4,7 @@
 #include "core/boxes/message_boxes.h"
 #include "graphics/pictures/picture_classes.h"
 #include "platform/gui/app.h"
+#include "platform/runtime/held_fill.h"
 #include "platform/runtime/value_text.h"
 
 namespace brinsolate {
@@ -35,6 +36,7 @@ int _LISTBOXICON::ADDITEM(const std::string& cText, int nPosition, const Value& 
 }
 
 void _LISTBOXICON::FillItems(const Array& aItems) {
+    HeldFill held(this);
     CLEAR();
     for (const Value& element : aItems.Items()) {
         const Array pair = element.AsArray();

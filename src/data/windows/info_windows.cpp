@@ -10,6 +10,7 @@
 #include "listviews/list_view/list_view.h"
 #include "platform/gui/app.h"
 #include "platform/gui/lists/list_view_item.h"
+#include "platform/runtime/held_fill.h"
 #include "table_functions/table_driver.h"
 #include "utility/busy_windows/searching_window.h"
 #include "windows/app/database_info_key.h"
@@ -70,6 +71,7 @@ void WINDBINFO::POSTINIT(const Value& oOwner, const Value& uExtra) {
         oDCLVINFO->NEWLVCOLUMN("PATH"_sym, "Path", 25, Value(1));
         FullRowSelect(*oDCLVINFO);
         ADD3IMAGES(*oDCLVINFO);
+        HeldFill held(oDCLVINFO);
         for (int number = 1; number <= kTableAreas; ++number) {
             ShowCheckingArea(number);
             const tables::WorkArea* area = TableAreas().Area(number);
@@ -116,6 +118,7 @@ void WINAPPINFO::POSTINIT() {
         FullRowSelect(*list);
         ADD3IMAGES(*list);
     }
+    HeldFill held(oDCLVINFO1);
     for (int number = 1; number <= kLockAreas; ++number) {
         ShowCheckingArea(number);
         const tables::WorkArea* area = TableAreas().Area(number);

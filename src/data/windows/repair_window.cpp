@@ -21,6 +21,7 @@
 #include "platform/gui/color.h"
 #include "platform/gui/font.h"
 #include "platform/gui/pointer.h"
+#include "platform/runtime/held_fill.h"
 #include "platform/runtime/text_case.h"
 #include "table_functions/table_driver.h"
 #include "utility/busy_windows/process_window.h"
@@ -170,6 +171,7 @@ void WINREPAIRDB::BTNSHOWFILES() {
     const Array found = ADDDIRECTORY(Array(), folder + "*.MC2", 1);
     for (size_t i = 0; i < found.Size(); ++i) names.push_back(UpperText(found[i].AsString()));
     std::sort(names.begin(), names.end());
+    HeldFill held(oDCLVDATABASES);
     for (const std::string& name : names) {
         LISTVIEWITEM row;
         row.SETVALUE(Value(name), "NAMAFILE"_sym);
@@ -190,6 +192,8 @@ void WINREPAIRDB::SHOWFIELDS() {
     const auto selected = oDCLVDATABASES->GETSELECTEDITEM();
     if (!selected) return;
     const int row = selected->ITEMINDEX();
+    HeldFill heldFields(oDCLVFIELDS);
+    HeldFill heldErrors(oDCLVERRORS);
     for (const auto& [index, fields] : fieldStructures_) {
         if (index != row) continue;
         for (const RepairField& field : fields) {

@@ -9,6 +9,7 @@
 #include "devices/port_display.h"
 #include "graphics/pictures/global_image_list.h"
 #include "platform/gui/font.h"
+#include "platform/runtime/held_fill.h"
 #include "windows/helpers/main_info_line.h"
 
 namespace brinsolate {
@@ -117,6 +118,7 @@ _LVASCII::_LVASCII(WINDOW* owner, int id) : LVASCII_(owner, id) {
 }
 
 bool _LVASCII::INITITEM(const PORTDISPLAY& oDisplay) {
+    HeldFill held(this);
     DELETEALL();
     LVADDHEADER("Display");
     oDisplay.LVASCIIPUT(*this);

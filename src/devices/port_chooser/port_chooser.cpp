@@ -7,6 +7,7 @@
 #include "devices/port_names.h"
 #include "platform/gui/controls/group_box.h"
 #include "platform/gui/edits/fixed_text.h"
+#include "platform/runtime/held_fill.h"
 
 namespace brinsolate {
 namespace {
@@ -27,6 +28,7 @@ constexpr PortChooserEntry kPortChooserStopBits[] = {{"1", 0}, {"2", 2}};
 
 template <size_t N>
 void AddPortChooserEntries(_COMBOBOX& list, const PortChooserEntry (&entries)[N]) {
+    HeldFill held(&list);
     for (const PortChooserEntry& entry : entries) list.ADDITEM(entry.text, 0, Value(entry.value));
 }
 

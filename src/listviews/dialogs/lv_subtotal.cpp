@@ -17,6 +17,7 @@
 #include "listviews/list_view/owner_pointer.h"
 #include "platform/gui/icon.h"
 #include "platform/gui/lists/list_view_item.h"
+#include "platform/runtime/held_fill.h"
 
 namespace brinsolate {
 
@@ -126,6 +127,7 @@ void LVSUBTOTAL::LVSUBTOTALADD(const Value& uKey, const Value& nResult, std::uin
 
 void LVSUBTOTAL::BUTTONSUBTOTAL() {
     const OwnerPointer busy(this);
+    HeldFill held(ODCLVSUBTOTAL);
     ODCLVSUBTOTAL->DELETEALL();
     // An unknown column cancels this subtotal only; the dialog stays usable.
     const std::uint32_t group = KnownColumnPosition(ODCLVCOLUMN->VALUE().AsSymbol());

@@ -6,6 +6,7 @@
 #include "core/list_look/list_look.h"
 #include "graphics/pictures/global_image_list.h"
 #include "platform/gui/icon.h"
+#include "platform/runtime/held_fill.h"
 
 namespace brinsolate {
 
@@ -31,6 +32,7 @@ void KEYHELP::POSTINIT(const Value& oOwner, const Value& uArg2) {
     list_->NEWLVCOLUMN("SAMADENGAN"_sym, "", 2, 2);
     list_->NEWLVCOLUMN("KETERANGAN"_sym, "Description", 39, 1);
     _DIALOGWINDOW::POSTINIT(oOwner, uArg2);
+    HeldFill held(list_);
     for (const auto& [key, description] : keys_) {
         LISTVIEWITEM row;
         row.SETVALUE(Value("Key " + key), "KUNCI"_sym);

@@ -4,6 +4,7 @@
 
 #include "platform/gui/controls/push_button.h"
 #include "platform/gui/font.h"
+#include "platform/runtime/held_fill.h"
 #include "utility/text_windows/dynamic_info_lines.h"
 #include "windows/app/database_info_key.h"
 
@@ -26,7 +27,10 @@ bool WINDYNAMICINFO::INIT(WINDOW* oOwner) {
 }
 
 void WINDYNAMICINFO::POSTINIT() {
-    for (const auto& line : DynamicInfoLines(LiveGuiObjects())) list_->ADDITEM(line);
+    {
+        HeldFill held(list_);
+        for (const auto& line : DynamicInfoLines(LiveGuiObjects())) list_->ADDITEM(line);
+    }
     DIALOGWINDOW::POSTINIT();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/error_texts.h"
 #include "platform/runtime/frame_stack.h"
+#include "platform/runtime/held_fill.h"
 
 namespace brinsolate {
 namespace {
@@ -61,6 +62,7 @@ void ERRORDIALOG::ListError(const ERROR* oError, const std::string& cMessage, in
     list_->SMALLIMAGELIST(SmallIcons({"ICON_ERROR", "ICON_DOT"}));
     list_->ADDCOLUMN(std::make_shared<LISTVIEWCOLUMN>(15, "Description", kDescriptionColumn));
     list_->ADDCOLUMN(std::make_shared<LISTVIEWCOLUMN>(40, "Error Description", kValueColumn));
+    HeldFill held(list_);
     if (oError) {
         for (const ErrorObjectField& field : ErrorObjectFields(*oError, OsErrorText(oError->OSCODE)))
             LVADD(std::string(field.label) + ":", field.value);

@@ -7,6 +7,7 @@
 
 #include "choice_test_windows.h"
 #include "platform/gui/app.h"
+#include "platform/gui/testing/drawing_watch.h"
 #include "platform/gui/testing/memory_canvas.h"
 #include "platform/runtime/testing/recording_services.h"
 #include "windows/app/app_object.h"
@@ -100,6 +101,14 @@ TEST_F(IconListBox, AFocusedUnselectedItemGetsAFocusRectangleASelectedOneIsHighl
     EXPECT_TRUE(framed()) << "a dotted frame on the highlight";
     Draw(1, ODS_FOCUS | ODS_SELECTED);
     EXPECT_FALSE(framed()) << "highlighted, without a frame";
+}
+
+TEST_F(IconListBox, AFillAddsItsItemsWithTheDrawingHeld) {
+    testing::DrawingWatch watch;
+    window.icons->FILLUSING(Array{Value("one"), Value(Array{Value("two"), Value(2)}), Value("three")});
+    EXPECT_EQ(watch.RowsAdded(), 3);
+    EXPECT_EQ(watch.RowsAddedWhileDrawing(), 0);
+    EXPECT_TRUE(watch.AllDrawing());
 }
 
 TEST_F(IconListBox, AnIdOfTheCountOrMoreDrawsNothing) {

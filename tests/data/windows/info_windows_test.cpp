@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/system/clipboard.h"
 #include "data_windows_fixture.h"
+#include "platform/gui/testing/drawing_watch.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/runtime/testing/recording_services.h"
 #include "table_functions/table_driver.h"
@@ -84,6 +86,7 @@ TEST_F(InfoWindows, CtrlShiftF12ListsTheOpenTablesWithTheirAreaAndPath) {
     Open("R_PAYTOP.MC2", "R_PAYTOP", true);
     TableAreas().Close(1);
     TableAreas().Close(2);
+    DrawingWatch watch;
     PressDatabaseInfoKey([&](HWND tables) {
         EXPECT_TRUE(::IsWindowEnabled(tables));
         ASSERT_EQ(RowsOf(tables), 1);
@@ -91,6 +94,9 @@ TEST_F(InfoWindows, CtrlShiftF12ListsTheOpenTablesWithTheirAreaAndPath) {
         EXPECT_EQ(CellOf(tables, 0, 1), "3");
         EXPECT_EQ(CellOf(tables, 0, 2), folder_ / "R_PAYTOP.MC2");
     });
+    EXPECT_EQ(watch.RowsAdded(), 1);
+    EXPECT_EQ(watch.RowsAddedWhileDrawing(), 0) << "the rows go in with the list's drawing held";
+    EXPECT_TRUE(watch.AllDrawing());
 }
 
 TEST_F(InfoWindows, TheApplicationInformationListsEachAreasLocksAndTheClipboard) {
@@ -102,7 +108,12 @@ TEST_F(InfoWindows, TheApplicationInformationListsEachAreasLocksAndTheClipboard)
     ::CloseClipboard();
 
     WINAPPINFO info;
+    std::optional<DrawingWatch> watch(std::in_place);
     ASSERT_TRUE(info.INIT(nullptr));
+    EXPECT_EQ(watch->RowsAdded(), 4);
+    EXPECT_EQ(watch->RowsAddedWhileDrawing(), 0) << "the rows go in with the list's drawing held";
+    EXPECT_TRUE(watch->AllDrawing());
+    watch.reset();
     ModalScript script({[&] {
         HWND locks = ::GetDlgItem(info.HANDLE(), WINAPPINFO::kIdLocks);
         EXPECT_EQ(ColumnOf(locks, 0), (Rows{"DB: R_PAYTOP", "...", "...", "Clipboard"}));

@@ -10,6 +10,7 @@
 #include "core/system/program_path.h"
 #include "data/repair/driver_values.h"
 #include "data_windows_fixture.h"
+#include "platform/gui/testing/drawing_watch.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/gui/testing/shown_pixels.h"
 #include "platform/runtime/testing/recording_services.h"
@@ -64,6 +65,7 @@ TEST_F(RepairWindow, RepairsTheTickedTablesAndShowsWhatItFound) {
     folder_.Write("NOTES.TXT", "not a table");
     const std::string transBefore = FileBytes(folder_ / "A_TRANS.MC2");
 
+    testing::DrawingWatch watch;
     Show({
              [&] {
                  EXPECT_EQ(ColumnOf(Files(), 0), (Rows{"A_TRANS.MC2", "B_MEMBER.MC2", "C_BROKEN.MC2", "D_SKIP.MC2"}));
@@ -125,6 +127,9 @@ TEST_F(RepairWindow, RepairsTheTickedTablesAndShowsWhatItFound) {
          },
          folder_.Path());
 
+    EXPECT_EQ(watch.RowsAdded(), 4 + 3 + 1) << "the tables, then A_TRANS's fields and its error";
+    EXPECT_EQ(watch.RowsAddedWhileDrawing(), 0) << "every list fills with its drawing held";
+    EXPECT_TRUE(watch.AllDrawing());
     EXPECT_TRUE(window_.ISREPAIRED());
     EXPECT_TRUE(FileBytes(folder_ / "A_TRANS.OLD") == transBefore);
     EXPECT_FALSE(FileExists(folder_ / "A_TRANS.CDX"));

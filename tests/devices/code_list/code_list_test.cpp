@@ -16,6 +16,7 @@
 #include "devices/code_list/list_hex.h"
 #include "devices/display_forwarders.h"
 #include "devices/port_display.h"
+#include "platform/gui/testing/drawing_watch.h"
 
 namespace brinsolate::test {
 namespace {
@@ -208,6 +209,14 @@ TEST_F(CodeListInWindow, EditedCodesAreWhatTheDisplaySendsWhenItOpens) {
     display.PORTOPEN();
     EXPECT_EQ(peer.Received(), std::string("\x0E\x1B\x0B\x20\x09", 5));
     display.PORTCLOSE();
+}
+
+TEST_F(CodeListInWindow, AResetRefillsTheListWithItsDrawingHeld) {
+    testing::DrawingWatch watch;
+    list->RESETDEFAULT();
+    EXPECT_EQ(watch.RowsAdded(), 15);
+    EXPECT_EQ(watch.RowsAddedWhileDrawing(), 0);
+    EXPECT_TRUE(watch.AllDrawing());
 }
 
 TEST(CodeListHex, ListFormBothWays) {

@@ -9,6 +9,7 @@
 #include "devices/port_chooser/port_button.h"
 #include "devices/port_chooser/port_chooser.h"
 #include "../devices_controls_host.h"
+#include "platform/gui/testing/drawing_watch.h"
 #include "platform/gui/testing/modal_script.h"
 
 namespace brinsolate::test {
@@ -151,6 +152,14 @@ TEST_F(PortButtonChoosing, NoPortKeepsTheChosenSettingsAndTutupChangesNothing) {
     EXPECT_EQ(button->CAPTION(), "---");
     EXPECT_EQ(button->WBAUDRATE, 110u);
     EXPECT_EQ(button->WPARITY, 1);
+}
+
+TEST_F(PortButtonChoosing, TheChoicesGoInWithTheirListsDrawingHeld) {
+    testing::DrawingWatch watch;
+    Choose({}, WINPILIHPORT::kIdClose);
+    EXPECT_GE(watch.RowsAdded(), 13 + 2 + 5 + 2) << "the rates, data bits, parities and stop bits at least";
+    EXPECT_EQ(watch.RowsAddedWhileDrawing(), 0);
+    EXPECT_TRUE(watch.AllDrawing());
 }
 
 TEST(PortButtonCaption, NamesThePortAndClearsTheSettingsOfAnyOtherThanCom) {

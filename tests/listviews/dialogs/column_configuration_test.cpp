@@ -8,6 +8,7 @@
 #include "core/registry/registry_functions.h"
 #include "dialogs_host.h"
 #include "platform/gui/lists/list_view_column.h"
+#include "platform/gui/testing/drawing_watch.h"
 
 namespace brinsolate::test {
 namespace {
@@ -120,6 +121,21 @@ TEST_F(ColumnConfiguration, ListsTheColumnsAndOkAppliesTheWidths) {
     EXPECT_EQ(ColumnWidth(*host.rows, "NAME"_sym), 0);
     EXPECT_EQ(ColumnWidth(*host.rows, "NOTE"_sym), 50);
     EXPECT_EQ(OpenWindow("ListView Column Configuration"), nullptr);
+}
+
+TEST_F(ColumnConfiguration, ListsTheColumnsWithTheListsDrawingHeld) {
+    ASSERT_TRUE(host.Open(FixedColumns));
+    host.AddRow({Value("a")});
+    testing::DrawingWatch watch;
+    HWND dialog = nullptr;
+    ASSERT_TRUE(RunFromMenu(8003, 1,
+                            {
+                                WaitForWindow("ListView Column Configuration", dialog),
+                                [&] { return ClickControl(dialog, 108); },
+                            }));
+    EXPECT_EQ(watch.RowsAdded(), 5);
+    EXPECT_EQ(watch.RowsAddedWhileDrawing(), 0);
+    EXPECT_TRUE(watch.AllDrawing());
 }
 
 // Backspace on a row opens the row dialog, as the Koreksi button does.

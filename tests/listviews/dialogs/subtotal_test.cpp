@@ -2,9 +2,12 @@
 // result rows read back from its result list.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "dialogs_host.h"
 #include "listviews/dialogs/dialog_extra.h"
 #include "listviews/dialogs/lv_subtotal.h"
+#include "platform/gui/testing/drawing_watch.h"
 
 namespace brinsolate::test {
 namespace {
@@ -113,6 +116,30 @@ TEST_F(Subtotal, AnUnknownColumnCancelsOnlyThisSubtotal) {
     subtotal.SHOW();
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"LVSubTotal: Error - Invalid Column Symbol : FRUIT"});
+}
+
+// The result list takes its rows with its drawing held, and draws again after.
+TEST_F(Subtotal, TheResultRowsGoInWithTheDrawingHeld) {
+    ASSERT_TRUE(host.Open(SubtotalColumns));
+    for (const char* fruit : {"apple", "banana", "cherry", "date"}) host.AddRow({Value(fruit), Value(1), Value(Date())});
+    LVSUBTOTAL subtotal;
+    ASSERT_TRUE(subtotal.INIT(&host, MakeListViewDialogExtra(*host.rows, true)));
+    std::optional<testing::DrawingWatch> watch;
+    testing::ModalScript script({
+        [&] {
+            watch.emplace();
+            return ClickControl(subtotal.HANDLE(), 107);
+        },
+        [&] {
+            EXPECT_EQ(ResultRows(subtotal.HANDLE()).size(), 4u);
+            return ClickControl(subtotal.HANDLE(), 108);
+        },
+    });
+    subtotal.SHOW();
+    ASSERT_TRUE(script.Finished());
+    EXPECT_EQ(watch->RowsAdded(), 4);
+    EXPECT_EQ(watch->RowsAddedWhileDrawing(), 0);
+    EXPECT_TRUE(watch->AllDrawing());
 }
 
 }  // namespace

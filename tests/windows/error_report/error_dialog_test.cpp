@@ -4,6 +4,7 @@
 
 #include "../../core/mail/fake_mapi.h"
 #include "core/settings/global_settings.h"
+#include "platform/gui/testing/drawing_watch.h"
 #include "error_log_file.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/runtime/error.h"
@@ -70,6 +71,18 @@ TEST(ErrorDialog, WithoutAnErrorObjectListsOnlyWhereItHappened) {
     int line = 0;
     ASSERT_TRUE(OpenFromReportingRoutine(dialog, nullptr, "", line));
     EXPECT_EQ(Column(dialog, "DESCRIPTION"_sym), (std::vector<std::string>{"Alias:", "Call Stack:", "Test Errors:"}));
+}
+
+TEST(ErrorDialog, TheListTakesItsRowsWithItsDrawingHeld) {
+    RecordingServices seam;
+    ERROR error;
+    ERRORDIALOG dialog;
+    int line = 0;
+    testing::DrawingWatch watch;
+    ASSERT_TRUE(OpenFromReportingRoutine(dialog, &error, "Cannot write", line));
+    EXPECT_EQ(watch.RowsAdded(), dialog.LISTVIEW1().ITEMCOUNT());
+    EXPECT_EQ(watch.RowsAddedWhileDrawing(), 0);
+    EXPECT_TRUE(watch.AllDrawing());
 }
 
 TEST(ErrorDialog, MailsTheLogToSupportAndErasesItOnlyWhenSent) {
