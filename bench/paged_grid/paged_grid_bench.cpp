@@ -2,8 +2,10 @@
 // payment types window over a scope of 100,000 payment types pages first,
 // next twenty times, last, and to page 2,500 through the go-to-page dialog,
 // each load through every window's loader and timed from the key to the
-// painted rows. Prints "first next_median last goto" in milliseconds; fails
-// when the table holds more than one page's rows after a load.
+// painted rows. Prints "first next_median last goto size" in milliseconds;
+// fails when a load leaves other rows than the page's: a full page (the
+// last page what is left of the 100,000), its IDs in ascending order without
+// a gap.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,13 +24,27 @@
 namespace brinsolate {
 namespace {
 
+constexpr uint32_t kScope = 100000;
+
+// The table holds page `page` of `pages` with `size` rows a page, sorted by ID.
+bool WholePage(_BARRAYSERVER& table, uint32_t page, uint32_t pages, uint32_t size) {
+    const uint32_t rows = page < pages ? size : kScope - (pages - 1) * size;
+    if (table.LASTREC() != rows) return false;
+    table.GOTOP();
+    const int32_t first = table.FIELDGET(Value("ID")).AsLong();
+    for (uint32_t row = 0; row < rows; ++row, table.SKIP(1))
+        if (table.FIELDGET(Value("ID")).AsLong() != first + int32_t(row)) return false;
+    table.GOTOP();
+    return true;
+}
+
 int RunPagedGridBench() {
     if (testing::Environment("BRI_TEST_SERVER").empty()) {
         std::fprintf(stderr, "paged_grid_bench: run under scripts/with-wine.sh\n");
         return 2;
     }
     const std::string scope = "pagedbench";
-    if (testing::SwitchSettings(scope, "paymenttypes=100000") != "Ok:1") return 1;
+    if (testing::SwitchSettings(scope, "paymenttypes=" + std::to_string(kScope)) != "Ok:1") return 1;
     _APP app;
     SetAppObject_(&app);
     QZHTTP session;
@@ -53,7 +69,9 @@ int RunPagedGridBench() {
         testing::PumpUntil([&] { return window.grid->State().DWCURRENTPAGE == page; }, 10000);
         ::UpdateWindow(window.grid->HANDLE());
         const auto end = std::chrono::steady_clock::now();
-        if (window.table->LASTREC() > size || window.grid->State().DWCURRENTPAGE != page) onePage = false;
+        if (!WholePage(*window.table, page, window.grid->State().DWTOTALPAGE, size) ||
+            window.grid->State().DWCURRENTPAGE != page)
+            onePage = false;
         return std::chrono::duration<double, std::milli>(end - start).count();
     };
     timed([] { testing::PressControlKeyWithoutScanCode(VK_NEXT); }, 2);  // warm-up
