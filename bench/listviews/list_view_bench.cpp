@@ -15,9 +15,13 @@
 // last checks a checksum of every text of both controls against the
 // checksum of the texts expected. Then a find of the last row's text
 // (leading part, ignoring case, no selection) and the deletion of all rows;
-// also counts the reports left pending after the last fill.
+// also counts the reports left pending after the last fill. The framework
+// fills' showings (the redraw switched on and off again) are timed from the
+// control's messages: what they cost, as a share of the fill, and the
+// longest stretch the rows were held unseen.
 // Targets: fill <= 1.3 x raw fill, sort and rebuild <= 1.5 x raw delete-all
-// plus fill, find < 20 ms.
+// plus fill, find < 20 ms; rows appear at least every 200 ms at a tenth of
+// the fill at most.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -58,6 +62,50 @@ struct Row {
 double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
+
+// The redraw switches one control receives while the pace is watched, with
+// their times: a fill's hold (off), its showings (on, then off) and its end
+// (on). The control's window procedure is wrapped (a thread hook would cost
+// every message a trip to the Wine server).
+class ShowingPace {
+public:
+    explicit ShowingPace(HWND control)
+        : control_(control),
+          next_(WNDPROC(::SetWindowLongPtrA(control, GWLP_WNDPROC, LONG_PTR(&ShowingPace::Seen)))) {
+        current_ = this;
+    }
+    ~ShowingPace() {
+        ::SetWindowLongPtrA(control_, GWLP_WNDPROC, LONG_PTR(next_));
+        current_ = nullptr;
+    }
+    int Showings() const { return int(switches_.size() / 2) - 1; }
+    // Seconds with the redraw on between a hold and its end.
+    double ShowingCost() const {
+        double cost = 0;
+        for (std::size_t i = 1; i + 1 < switches_.size(); i += 2) cost += Between(i, i + 1);
+        return cost;
+    }
+    // The longest time the redraw stayed off.
+    double LongestHeld() const {
+        double longest = 0;
+        for (std::size_t i = 0; i + 1 < switches_.size(); i += 2) longest = std::max(longest, Between(i, i + 1));
+        return longest;
+    }
+
+private:
+    static LRESULT CALLBACK Seen(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_SETREDRAW) current_->switches_.push_back(std::chrono::steady_clock::now());
+        return ::CallWindowProcA(current_->next_, window, message, wParam, lParam);
+    }
+    double Between(std::size_t from, std::size_t to) const {
+        return std::chrono::duration<double>(switches_[to] - switches_[from]).count();
+    }
+
+    static inline ShowingPace* current_ = nullptr;
+    HWND control_;
+    WNDPROC next_;
+    std::vector<std::chrono::steady_clock::time_point> switches_;
+};
 
 // Dispatches what is queued; answers how many list-view reports were among it.
 int ServePending(HWND list) {
@@ -189,7 +237,7 @@ int Run() {
     };
 
     constexpr int kRounds = 3;
-    std::vector<double> fills, rawFills, sorts, rawRebuilds;
+    std::vector<double> fills, rawFills, sorts, rawRebuilds, showings, showingShares, longestHeld;
     bool counted = true, sameFill = false, sameSort = false;
     int pending = 0;
     for (int round = 0; round < kRounds; ++round) {
@@ -198,7 +246,13 @@ int Run() {
         ServePending(rows->HANDLE());
         const bool rawFirst = round % 2 == 0;
         if (rawFirst) rawFills.push_back(Timed([&] { RawFill(raw, data, inserted); }));
-        fills.push_back(Timed([&] { FrameworkFill(*rows, data); }));
+        {
+            ShowingPace pace(rows->HANDLE());
+            fills.push_back(Timed([&] { FrameworkFill(*rows, data); }));
+            showings.push_back(pace.Showings());
+            showingShares.push_back(pace.ShowingCost() / fills.back());
+            longestHeld.push_back(pace.LongestHeld());
+        }
         pending = ServePending(rows->HANDLE());
         if (!rawFirst) rawFills.push_back(Timed([&] { RawFill(raw, data, inserted); }));
         counted = counted && rows->ITEMCOUNT() == kRows && ListView_GetItemCount(raw) == kRows;
@@ -242,6 +296,10 @@ int Run() {
     std::printf("raw fill          %8.3f s\n", rawFill);
     std::printf("_LISTVIEW fill    %8.3f s  (%.2f x raw, target 1.3)\n", fill, fill / rawFill);
     std::printf("reports pending   %8d    (after the fill, at most 2)\n", pending);
+    std::printf("showings          %8.0f    (during the fill)\n", bench::Median(showings));
+    std::printf("showing cost      %8.1f %%  (of the fill, target 10)\n", 100 * bench::Median(showingShares));
+    std::printf("longest unseen    %8.0f ms (rows held without a showing, target 200)\n",
+                1000 * bench::Median(longestHeld));
     std::printf("raw delete + fill %8.3f s  (the same sorted rows)\n", rawRebuild);
     std::printf("sort and rebuild  %8.3f s  (%.2f x raw delete + fill, target 1.5)\n", sort, sort / rawRebuild);
     std::printf("row counts        %8s    (%d in both, every round)\n", counted ? "yes" : "NO", kRows);
