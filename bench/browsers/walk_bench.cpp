@@ -5,8 +5,11 @@
 // and each record's texts put into a plain list-view control of the same
 // size and styles with raw messages, its drawing held. Both lists are shown
 // and are checked to hold the same texts in every row. The walk runs three
-// times, the peer three times, alternating; the medians are reported.
-// Target: the walk under 1 s.
+// times, the peer three times, alternating (whichever goes first in a run
+// alternates too); the medians are reported, with the walk's showings: their
+// share of the walk and the longest stretch of rows held unseen.
+// Targets: the walk under 1 s; rows appear at least every 200 ms at a tenth
+// of the walk at most.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +18,7 @@
 
 #include "../list_view_cells.h"
 #include "../run_timing.h"
+#include "../showing_pace.h"
 #include "browsers/search/searches.h"
 #include "table_functions/table_driver.h"
 #include "table_functions/vo_append.h"
@@ -136,14 +140,22 @@ int Run() {
     ::SendMessageA(raw, LVM_SETEXTENDEDLISTVIEWSTYLE, ~0u,
                    ::SendMessageA(dialog.ODATALISTVIEW->HANDLE(), LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0));
 
-    std::vector<double> walks, peers;
+    std::vector<double> walks, peers, showings, showingShares, longestHeld;
     for (int run = 0; run < 3; ++run) {
-        auto start = std::chrono::steady_clock::now();
+        const auto peerWalk = [&] {
+            const auto start = std::chrono::steady_clock::now();
+            RawWalk(raw);
+            peers.push_back(bench::Milliseconds(start, std::chrono::steady_clock::now()));
+        };
+        if (run % 2 == 1) peerWalk();
+        bench::ShowingPace pace(dialog.ODATALISTVIEW->HANDLE());
+        const auto start = std::chrono::steady_clock::now();
         dialog.DATASEARCH(Value(999L));
         walks.push_back(bench::Milliseconds(start, std::chrono::steady_clock::now()));
-        start = std::chrono::steady_clock::now();
-        RawWalk(raw);
-        peers.push_back(bench::Milliseconds(start, std::chrono::steady_clock::now()));
+        showings.push_back(pace.Showings());
+        showingShares.push_back(pace.ShowingCost() * 1000 / walks.back());
+        longestHeld.push_back(pace.LongestHeld());
+        if (run % 2 == 0) peerWalk();
     }
     const bool same = SameRows(raw, dialog.ODATALISTVIEW->HANDLE());
     const double walk = bench::Median(walks), peer = bench::Median(peers);
@@ -151,6 +163,10 @@ int Run() {
     std::printf("all-records walk  %8.1f ms (median of 3; target 1000 ms)\n", walk);
     std::printf("raw walk (peer)   %8.1f ms (median of 3)\n", peer);
     std::printf("ratio             %8.2f x\n", walk / peer);
+    std::printf("showings          %8.0f    (during the walk)\n", bench::Median(showings));
+    std::printf("showing cost      %8.1f %%  (of the walk, target 10)\n", 100 * bench::Median(showingShares));
+    std::printf("longest unseen    %8.0f ms (rows held without a showing, target 200)\n",
+                1000 * bench::Median(longestHeld));
     std::printf("same rows         %8s\n", same ? "yes" : "NO");
     dialog.ENDDIALOG();
     TableAreas().CloseAll();

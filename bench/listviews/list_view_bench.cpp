@@ -31,6 +31,7 @@
 
 #include "../list_view_cells.h"
 #include "../run_timing.h"
+#include "../showing_pace.h"
 #include "core/private_messages.h"
 #include "listviews/list_view/list_view.h"
 #include "platform/gui/lists/list_view_item.h"
@@ -62,50 +63,6 @@ struct Row {
 double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
-
-// The redraw switches one control receives while the pace is watched, with
-// their times: a fill's hold (off), its showings (on, then off) and its end
-// (on). The control's window procedure is wrapped (a thread hook would cost
-// every message a trip to the Wine server).
-class ShowingPace {
-public:
-    explicit ShowingPace(HWND control)
-        : control_(control),
-          next_(WNDPROC(::SetWindowLongPtrA(control, GWLP_WNDPROC, LONG_PTR(&ShowingPace::Seen)))) {
-        current_ = this;
-    }
-    ~ShowingPace() {
-        ::SetWindowLongPtrA(control_, GWLP_WNDPROC, LONG_PTR(next_));
-        current_ = nullptr;
-    }
-    int Showings() const { return int(switches_.size() / 2) - 1; }
-    // Seconds with the redraw on between a hold and its end.
-    double ShowingCost() const {
-        double cost = 0;
-        for (std::size_t i = 1; i + 1 < switches_.size(); i += 2) cost += Between(i, i + 1);
-        return cost;
-    }
-    // The longest time the redraw stayed off.
-    double LongestHeld() const {
-        double longest = 0;
-        for (std::size_t i = 0; i + 1 < switches_.size(); i += 2) longest = std::max(longest, Between(i, i + 1));
-        return longest;
-    }
-
-private:
-    static LRESULT CALLBACK Seen(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-        if (message == WM_SETREDRAW) current_->switches_.push_back(std::chrono::steady_clock::now());
-        return ::CallWindowProcA(current_->next_, window, message, wParam, lParam);
-    }
-    double Between(std::size_t from, std::size_t to) const {
-        return std::chrono::duration<double>(switches_[to] - switches_[from]).count();
-    }
-
-    static inline ShowingPace* current_ = nullptr;
-    HWND control_;
-    WNDPROC next_;
-    std::vector<std::chrono::steady_clock::time_point> switches_;
-};
 
 // Dispatches what is queued; answers how many list-view reports were among it.
 int ServePending(HWND list) {
@@ -247,7 +204,7 @@ int Run() {
         const bool rawFirst = round % 2 == 0;
         if (rawFirst) rawFills.push_back(Timed([&] { RawFill(raw, data, inserted); }));
         {
-            ShowingPace pace(rows->HANDLE());
+            bench::ShowingPace pace(rows->HANDLE());
             fills.push_back(Timed([&] { FrameworkFill(*rows, data); }));
             showings.push_back(pace.Showings());
             showingShares.push_back(pace.ShowingCost() / fills.back());
