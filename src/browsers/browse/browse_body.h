@@ -181,8 +181,8 @@ public:
     // Empties the list first, so a refill never doubles rows.
     void LVSHOWALLDATA(const std::string& cOrder, FIXEDTEXT* oProgressText = nullptr,
                        PROGRESSBAR* oProgressBar = nullptr, const Value& uScopeKey = Value()) {
-        if (ODATALISTVIEW) ODATALISTVIEW->DELETEALL();
         HeldFill held(ODATALISTVIEW);
+        if (ODATALISTVIEW) ODATALISTVIEW->DELETEALL();
         Base::LVSHOWALLDATA(Value(CACTALIAS), cOrder, oProgressText, oProgressBar, uScopeKey);
     }
     // The row that shows the work area's current record, or nullptr.

@@ -149,8 +149,8 @@ public:
         if (Ending() || !this->ODATALISTVIEW) return;
         if (!DATASEARCHPRECHECK()) return;
         SEARCHSTATESTART();
-        this->ODATALISTVIEW->DELETEALL();
         HeldFill held(this->ODATALISTVIEW);
+        this->ODATALISTVIEW->DELETEALL();
         const long code = nCode.IsNumeric() ? nCode.AsLong() : 0;
         if (code == 999) DATASEARCHALL(WPROCESSID);
         else if (code != 0) DATASEARCHEX(Value(code), uExtra, WPROCESSID);
@@ -337,8 +337,8 @@ public:
         if (OSEMUADATA) OSEMUADATA->CHECKED(false);
         const uint16_t walk = WPROCESSID;
         SEARCHSTATESTART();
-        this->ODATALISTVIEW->DELETEALL();
         HeldFill held(this->ODATALISTVIEW);
+        this->ODATALISTVIEW->DELETEALL();
         const Value first = OTANGGAL1->VALUE(), last = OTANGGAL2->VALUE();
         if (first.IsDate() && last.IsDate() && !first.AsDate().IsEmpty() && !last.AsDate().IsEmpty()) {
             const Date from = first.AsDate(), to = last.AsDate();
