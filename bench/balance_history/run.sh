@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # run.sh: builds the history benchmark and runs it under Wine: a history
 # answer of 10,000 bookings to the balance caption, and the history window
-# opened on it (target under 300 ms each).
+# opened on it (target under 300 ms each), beside the peer in the same run
+# (RapidJSON and an owner-data list view; see history_bench.cpp).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 cmake -S "$root" -B "$root/build/win64" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake \
