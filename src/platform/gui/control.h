@@ -96,9 +96,13 @@ class CONTROL : public MessageTarget, public NamedObject {
     // A read-only control keeps the focus but takes no input that would
     // change its value: keys and mouse clicks end at the control. Classes
     // whose Win32 control has a read-only mode of its own (edits) use it.
-    // Only classes that list READONLY in their accesses offer it by name.
     virtual bool READONLY() const { return readOnly_; }
     virtual void READONLY(bool readOnly) { readOnly_ = readOnly; }
+    // TRUE for the classes that offer the read-only mode to their windows
+    // (edits, check boxes, radio buttons, the framework's list and combo
+    // boxes; each lists READONLY among its accesses too): a window that
+    // makes all its controls read-only passes over the others.
+    virtual bool OffersReadOnly() const { return false; }
 
     // A notification for this control that arrived at its owner (the
     // original message number, wParam and lParam). Answer a result to end
