@@ -104,7 +104,7 @@ bool EndsBareValue(unsigned char c) { return c <= 32 || c == ',' || c == ':' || 
 
 template <class Node>
 std::shared_ptr<Node> JSONPARSER::NewNode() {
-    return std::allocate_shared<Node>(JsonArenaAllocator<Node>(arena_));
+    return std::allocate_shared<Node>(JsonArenaAllocator<Node>());
 }
 
 int JSONPARSER::BYTEATOFFSET(std::size_t p) const {
