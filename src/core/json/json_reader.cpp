@@ -305,12 +305,14 @@ std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method
     }
     switch (opening) {
         case '"': {
-            // Its bytes go to the arena, beside the node.
+            // A short one's bytes go into the value itself, a longer one's
+            // to the arena, beside the node.
             JSONVALUE& value = *into.emplace_back(NewNode<JSONVALUE>());
             value.DWJSONTYPE = kJsonString;
             std::string_view bytes;
             p = ReadString(p, pending_->text, bytes);
-            value.UVALUE.emplace<JsonText>(JsonText::Placed(), arena_->CopyText(bytes));
+            if (bytes.size() <= JsonText::kInPlace) value.UVALUE.emplace<JsonText>(bytes);
+            else value.UVALUE.emplace<JsonText>(JsonText::Placed(), arena_->CopyText(bytes));
             return p;
         }
         case '{': {

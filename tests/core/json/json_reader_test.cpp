@@ -262,6 +262,33 @@ TEST(JsonReader, CopiesOfReadStringsOutliveTheirTree) {
     EXPECT_EQ(copied.StoredString(), "second");
 }
 
+// Texts short enough to be kept in the value itself and longer ones, at
+// each edge: read, set, copied, moved and assigned, every one keeps its bytes.
+TEST(JsonReader, KeepsStringsOfEveryLengthThroughCopiesAndMoves) {
+    for (std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{7}, std::size_t{8}, std::size_t{15},
+                               std::size_t{16}, std::size_t{17}, std::size_t{40}}) {
+        std::string text(length, 'x');
+        for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<char>('a' + i % 26);
+        const std::string other(length, '-');
+        JSONPARSER parser;
+        ASSERT_TRUE(parser.LOADFROMSTRING("[\"" + text + "\",\"" + other + "\"]"));
+        const auto values = parser.ROOTJSON()->VALASARRAY();
+        JSONVALUE set;
+        set.VALASSTRING(text);
+        JSONVALUE copied = *values->GETJSON(1);
+        JSONVALUE moved = std::move(JSONVALUE(*values->GETJSON(1)));
+        JSONVALUE assigned = *values->GETJSON(2);
+        assigned = copied;
+        EXPECT_EQ(values->GETJSON(1)->StoredString(), text) << length;
+        EXPECT_EQ(values->GETJSON(2)->StoredString(), other) << length;
+        for (const JSONVALUE* kept : {&set, &copied, &moved, &assigned}) {
+            EXPECT_EQ(kept->JSONTYPE(), kJsonString) << length;
+            EXPECT_EQ(kept->StoredString(), text) << length;
+        }
+        EXPECT_EQ(parser.SAVETOSTRING(false), "[\"" + text + "\",\"" + other + "\"]");
+    }
+}
+
 TEST(JsonReader, KeepsDuplicateKeysInOrder) {
     JSONPARSER parser;
     ASSERT_TRUE(parser.LOADFROMSTRING("{\"k\":1,\"k\":2}"));
