@@ -209,13 +209,14 @@ void IndexBag::WriteFailed(int osError) const {
 
 void IndexBag::WriteInPlace(const std::string& out, size_t from) {
     std::FILE* f = OpenFile();
-    if (Seek64(f, from, SEEK_SET) != 0 ||
-        std::fwrite(out.data() + from, 1, out.size() - from, f) != out.size() - from || std::fflush(f) != 0)
-        WriteFailed(LastOsError());
+    if (WriteAt(f, from, out.data() + from, out.size() - from) != 0) WriteFailed(LastOsError());
     if (out.size() < onDiskBytes_.size() && Truncate64(f, out.size()) != 0) WriteFailed(LastOsError());
     // The state last: until it says in step, a kill leaves a pending bag, rebuilt from its definitions.
-    if (Seek64(f, kStateOffset, SEEK_SET) != 0 || std::fputc(kInStep, f) == EOF || std::fflush(f) != 0)
-        WriteFailed(LastOsError());
+    WriteState(kInStep);
+}
+
+void IndexBag::WriteState(char state) {
+    if (WriteAt(OpenFile(), kStateOffset, &state, 1) != 0) WriteFailed(LastOsError());
 }
 
 void IndexBag::Replace(const std::string& out) {
@@ -270,9 +271,7 @@ IndexTag& IndexBag::PutAndSave(std::unique_ptr<IndexTag> tag, uint32_t recordCou
 
 void IndexBag::MarkPending() {
     if (onDisk_ != OnDisk::InStep) return;
-    std::FILE* f = OpenFile();
-    if (Seek64(f, kStateOffset, SEEK_SET) != 0 || std::fputc(kPending, f) == EOF || std::fflush(f) != 0)
-        WriteFailed(LastOsError());
+    WriteState(kPending);
     onDisk_ = OnDisk::Pending;
     if (onDiskBytes_.size() > kStateOffset) onDiskBytes_[kStateOffset] = kPending;
 }

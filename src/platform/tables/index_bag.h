@@ -65,6 +65,8 @@ private:
     // Where `bytes` first differ from the file's when only keys changed in a pending bag; 0 otherwise.
     size_t InPlaceFrom(const std::string& bytes) const;
     void WriteInPlace(const std::string& bytes, size_t from);
+    // Writes the state byte in place.
+    void WriteState(char state);
     void Replace(const std::string& bytes);
     // The bag's file, kept open for the one-byte marks and the in-place writes of every commit.
     std::FILE* OpenFile();
