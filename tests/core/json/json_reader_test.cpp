@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "core/json/json_parser.h"
 
@@ -286,6 +288,39 @@ TEST(JsonReader, KeepsStringsOfEveryLengthThroughCopiesAndMoves) {
             EXPECT_EQ(kept->StoredString(), text) << length;
         }
         EXPECT_EQ(parser.SAVETOSTRING(false), "[\"" + text + "\",\"" + other + "\"]");
+    }
+}
+
+// Each thread reads into an arena of its own, and a tree may go on another
+// thread than the one that read it: trees read at once on two threads keep
+// their values, and the one kept longer outlives the other's.
+TEST(JsonReader, ReadsOnSeveralThreadsAtOnce) {
+    const auto page = [](char letter) {
+        std::string text = "[";
+        for (int i = 0; i < 3000; ++i)
+            text += std::string(i ? "," : "") + "{\"n\":" + std::to_string(i) + ",\"s\":\"" + std::string(20, letter) + "\"}";
+        return text + "]";
+    };
+    const std::string texts[] = {page('a'), page('b')};
+    std::vector<JsonValueRef> kept(2);
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 2; ++t)
+        readers.emplace_back([&, t] {
+            for (int round = 0; round < 20; ++round) {
+                JSONPARSER parser;
+                if (parser.LOADFROMSTRING(texts[t])) kept[t] = parser.ROOTJSON();
+            }
+        });
+    for (auto& reader : readers) reader.join();
+    kept[0].reset();
+    JSONPARSER other;  // reads where the first tree's blocks went
+    ASSERT_TRUE(other.LOADFROMSTRING(texts[0]));
+    ASSERT_TRUE(kept[1]);
+    const auto rows = kept[1]->VALASARRAY();
+    ASSERT_EQ(rows->SIZE(), 3000);
+    for (std::uint32_t i = 1; i <= 3000; i += 499) {
+        EXPECT_EQ(rows->GETJSON(i)->VALASOBJECT()->GETLONGINT("n"), static_cast<std::int32_t>(i - 1));
+        EXPECT_EQ(rows->GETJSON(i)->VALASOBJECT()->GETSTRING("s"), std::string(20, 'b'));
     }
 }
 
