@@ -298,7 +298,8 @@ TEST(JsonReader, ReadsOnSeveralThreadsAtOnce) {
     const auto page = [](char letter) {
         std::string text = "[";
         for (int i = 0; i < 3000; ++i)
-            text += std::string(i ? "," : "") + "{\"n\":" + std::to_string(i) + ",\"s\":\"" + std::string(20, letter) + "\"}";
+            text += std::string(i ? "," : "") + "{\"n\":" + std::to_string(i) + ",\"s\":\"" + std::string(20, letter) +
+                    "\"}";
         return text + "]";
     };
     const std::string texts[] = {page('a'), page('b')};
