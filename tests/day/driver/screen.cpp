@@ -1,5 +1,7 @@
 #include "screen.h"
 
+#include <cstdio>
+
 #include "platform/gui/testing/input_events.h"
 #include "unix_command.h"
 
@@ -150,6 +152,44 @@ bool TakesInput(HWND window) {
            (!info.hwndFocus || info.hwndFocus == window || ::IsChild(window, info.hwndFocus));
 }
 
+bool IsButton(HWND control) {
+    char name[16]{};
+    ::GetClassNameA(control, name, sizeof name);
+    return ::lstrcmpiA(name, "Button") == 0 && (::GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK) != BS_GROUPBOX;
+}
+
+bool Pushed(HWND button) {
+    DWORD_PTR state = 0;
+    return Ask(button, BM_GETSTATE, 0, 0, state) && (state & BST_PUSHED) != 0;
+}
+
+// A button clicks on the release only while it still holds the press: a
+// focus moved away in between (a window of the program activated on a
+// loaded machine) takes the press from it and the click is lost. So the
+// button is released once it shows the press, and pressed again when it lost
+// it before the release.
+void PressAndRelease(HWND control) {
+    if (!IsButton(control)) {
+        testing::ClickWindow(control);
+        return;
+    }
+    constexpr int kPresses = 3;
+    for (int press = 0; press < kPresses; ++press) {
+        testing::MovePointerTo(control);
+        testing::LeftButton(true);
+        if (!WaitFor([&] { return !::IsWindow(control) || Pushed(control); }, kAnswerMilliseconds)) {
+            testing::LeftButton(false);
+            std::fprintf(stderr, "the button \"%s\" did not take the press\n", TextOf(control).c_str());
+            return;
+        }
+        const bool held = !::IsWindow(control) || Pushed(control);
+        testing::LeftButton(false);
+        if (held) return;
+        std::fprintf(stderr, "the button \"%s\" lost the press before its release: pressed again\n",
+                     TextOf(control).c_str());
+    }
+}
+
 }  // namespace
 
 void Activate(HWND window) {
@@ -175,8 +215,8 @@ void Click(HWND control) {
             return under && ::GetAncestor(under, GA_ROOT) == root;
         },
         3000);
-    testing::ClickWindow(control);
-    ::Sleep(50);  // the press and release reach the program before the next input
+    PressAndRelease(control);
+    ::Sleep(50);  // the release reaches the program before the next input
 }
 
 void Type(const std::string& text) {
