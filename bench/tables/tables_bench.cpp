@@ -3,8 +3,8 @@
 // comparison; scans a million records summing one field; seeks 100,000 keys
 // in tables of 10,000, 100,000 and 1,000,000 records reading one field of
 // each found record; opens a million-record table with its order and seeks
-// one key; and measures how many single-record commits a small shared table
-// takes per second with and without its index bag. Scans, seeks and opens do
+// one key; and times single-record commits into a small shared table with
+// and without its index bag, the two taking turns. Scans, seeks and opens do
 // the same work on both sides (SQLite in one read transaction with a cache
 // that holds the whole table, both warm) and their results are checked equal.
 // README.md says what each side does and gives the figures.
@@ -13,12 +13,15 @@
 #include <sqlite3.h>
 #include <xbase64/xbase64.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "../peer_ratio.h"
 #include "platform/tables/work_areas.h"
@@ -337,31 +340,94 @@ void BM_Xbase64AppendPlain(benchmark::State& state) {
     }
 }
 
-// A till appending one payment line at a time and committing each, into a
-// table of 150 records, with and without its bag of one order.
-void EngineCommits(benchmark::State& state, bool indexed) {
-    constexpr uint32_t kStart = 150, kCommits = 2000;
+// ---- single-record commits: a till appending one payment line at a time ----
+
+constexpr uint32_t kCommitStart = 150, kCommits = 2000;
+constexpr int kCommitRounds = 9;
+
+struct CommitRun {
+    double wall = 0, cpu = 0;  // seconds for the kCommits commits
+    double keySum = 0;         // PELANG_ID summed over the table reopened (through the order with the bag)
+    uint32_t records = 0;
+};
+
+// Makes a shared table of kCommitStart records, with its bag of one order
+// when `indexed` (untimed), then times kCommits appends committed one by one;
+// reopens the table to read back what was written.
+CommitRun RunCommits(bool indexed) {
     const std::string path = Scratch(indexed ? "COMMITIX.DBF" : "COMMIT.DBF");
-    Timed(state, kCommits, [&] {
+    const std::string bag = WorkArea::StructuralBagPath(path);
+    CommitRun run;
+    {
         WorkAreas areas;
-        std::filesystem::remove(WorkArea::StructuralBagPath(path));
+        std::filesystem::remove(bag);
         areas.Create(path, kRow);
         WorkArea& t = areas.Use(path, "", true, false);
-        if (indexed) t.CreateOrder(WorkArea::StructuralBagPath(path), {"PELANG_ID", "PELANG_ID", "", false});
-        AppendRows(t, kStart);
+        if (indexed) t.CreateOrder(bag, {"PELANG_ID", "PELANG_ID", "", false});
+        AppendRows(t, kCommitStart);
         t.Commit();
+        const auto wall = std::chrono::steady_clock::now();
+        const std::clock_t cpu = std::clock();
         for (uint32_t i = 1; i <= kCommits; ++i) {
             t.Append(true);
             t.Put(2, MemberId(i));
             t.Put(5, kNote);
             t.Commit();
         }
+        run.cpu = double(std::clock() - cpu) / CLOCKS_PER_SEC;
+        run.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
         areas.CloseAll();
-    });
+    }
+    WorkAreas areas;
+    WorkArea& t = areas.Use(path, "", false, true);
+    if (indexed && !t.SetOrder("PELANG_ID")) return run;
+    for (t.GoTop(); !t.Eof(); t.Skip(1), ++run.records) run.keySum += std::get<double>(t.Get(2));
+    return run;
 }
 
-void BM_EngineCommitPlain(benchmark::State& state) { EngineCommits(state, false); }
-void BM_EngineCommitWithBag(benchmark::State& state) { EngineCommits(state, true); }
+// PELANG_ID summed over the records the runs write: the first kCommitStart rows and the committed ones.
+double CommittedKeySum() {
+    double sum = 0;
+    for (uint32_t i = 1; i <= kCommitStart; ++i) sum += MemberId(i);
+    for (uint32_t i = 1; i <= kCommits; ++i) sum += MemberId(i);
+    return sum;
+}
+
+struct CommitFigures {
+    double plainCpu = 0, plainWall = 0, bagCpu = 0, bagWall = 0;  // microseconds per commit, medians
+    double tableMb = 0, bagMb = 0;
+} commitFigures;
+
+double MedianMicroseconds(std::vector<double> seconds) {
+    std::sort(seconds.begin(), seconds.end());
+    return seconds[seconds.size() / 2] * 1e6 / kCommits;
+}
+
+// Both sides run kCommitRounds times, taking turns at going first so that
+// neither meets the machine's load or the file cache in a better state; the
+// figures are the medians, and every run must read back the same records.
+void BM_EngineCommits(benchmark::State& state) {
+    std::vector<double> plainCpu, plainWall, bagCpu, bagWall;
+    bool same = true;
+    for (auto _ : state) {
+        for (int round = 0; round < kCommitRounds; ++round) {
+            for (const bool indexed : {round % 2 == 1, round % 2 == 0}) {
+                const CommitRun run = RunCommits(indexed);
+                (indexed ? bagCpu : plainCpu).push_back(run.cpu);
+                (indexed ? bagWall : plainWall).push_back(run.wall);
+                same = same && run.records == kCommitStart + kCommits && run.keySum == CommittedKeySum();
+            }
+        }
+    }
+    if (!same) return state.SkipWithError("the tables read back differ");
+    commitFigures = {MedianMicroseconds(plainCpu), MedianMicroseconds(plainWall), MedianMicroseconds(bagCpu),
+                     MedianMicroseconds(bagWall)};
+    const auto size = [](const std::string& path) { return double(std::filesystem::file_size(path)) / 1e6; };
+    commitFigures.tableMb = size(Scratch("COMMITIX.DBF"));
+    commitFigures.bagMb = size(WorkArea::StructuralBagPath(Scratch("COMMITIX.DBF")));
+    state.counters["with bag us"] = commitFigures.bagWall;
+    state.counters["without us"] = commitFigures.plainWall;
+}
 
 BENCHMARK(BM_EngineAppendPlain)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Xbase64AppendPlain)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -387,8 +453,7 @@ BENCHMARK(BM_SqliteSeek)
     ->UseRealTime();
 BENCHMARK(BM_EngineOpenAndSeek)->Arg(1'000'000)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SqliteOpenAndSeek)->Arg(1'000'000)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_EngineCommitPlain)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_EngineCommitWithBag)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineCommits)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -409,8 +474,12 @@ int main(int argc, char** argv) {
     reporter.PrintRatio("open of 1,000,000 records with the order and one seek",
                         "BM_EngineOpenAndSeek/1000000/repeats:5/real_time",
                         "BM_SqliteOpenAndSeek/1000000/repeats:5/real_time");
-    reporter.PrintRatio("single-record commit, with the bag / without",
-                        "BM_EngineCommitWithBag/iterations:1/repeats:5/real_time",
-                        "BM_EngineCommitPlain/iterations:1/repeats:5/real_time");
+    if (const CommitFigures& c = commitFigures; c.plainWall > 0)
+        std::printf(
+            "single-record commit into %u-%u records (table %.2f MB + bag %.3f MB at the end), median of %d "
+            "alternating runs: with the bag %.1f us CPU / %.1f us wall, without %.1f / %.1f; ratio %.2f CPU, %.2f "
+            "wall\n",
+            kCommitStart, kCommitStart + kCommits, c.tableMb, c.bagMb, kCommitRounds, c.bagCpu, c.bagWall, c.plainCpu,
+            c.plainWall, c.bagCpu / c.plainCpu, c.bagWall / c.plainWall);
     return 0;
 }

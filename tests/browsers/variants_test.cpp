@@ -166,7 +166,7 @@ TEST_F(BrowseVariants, ThePopUpGreysTheEditItemByItsFlagAndPicksAsTheDialogDoes)
 
 class RECORDEDITTEST : public _DWBROWSERE {
     DECLARE_CLASS(RECORDEDITTEST, _DWBROWSERE)
-    void BUTTONRESET() { ++resets; }
+    void BUTTONRESET() override { ++resets; }
     int resets = 0;
 };
 DEFINE_CLASS(RECORDEDITTEST)

@@ -1,7 +1,5 @@
 #include "browsers/browse/browsers.h"
 
-#include "windows/window_base/optional_hook.h"
-
 namespace brinsolate {
 
 _DWBROWSER::_DWBROWSER() = default;
@@ -9,7 +7,7 @@ _DWBROWSER::_DWBROWSER() = default;
 void _DWBROWSERE::POSTINIT(const Value& oOwner, const Value& lNewData) {
     _DWBROWSER::POSTINIT(oOwner, lNewData);
     newData_ = lNewData.AsLogic();
-    SendIfMethod(this, "BUTTONRESET"_sym);
+    BUTTONRESET();
 }
 
 // The names the buttons, the lists and derived dialogs reach by name.

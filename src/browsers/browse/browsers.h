@@ -51,10 +51,12 @@ class _DWBROWSERPILIH : public BrowseBody<_BCOMBOEDITCHOICE> {
 
 class _DWBROWSERE : public _DWBROWSER {
     DECLARE_CLASS(_DWBROWSERE, _DWBROWSER)
-    // lNewData: TRUE for a new record, FALSE for an edit; then the derived
-    // dialog's BUTTONRESET, when it has one.
+    // lNewData: TRUE for a new record, FALSE for an edit; then BUTTONRESET.
     using _DWBROWSER::POSTINIT;
     void POSTINIT(const Value& oOwner, const Value& lNewData) override;
+    // Fills the fields for the record; a derived dialog with a Reset button
+    // lists it among its methods as well.
+    virtual void BUTTONRESET() {}
     bool NEWDATA() const { return newData_; }
     long EDITRECNO() const { return editRecNo_; }
 

@@ -76,6 +76,7 @@ class _COMBOBOX : public COMBOBOX, public ControlOwnEvents, public LockableChoic
     bool READONLY() const override { return readOnly_.On(); }
     // Also makes the edit field read-only.
     void READONLY(bool lReadOnly) override;
+    bool OffersReadOnly() const override { return true; }
 
     // --- Events and painting -------------------------------------------------------------
     // The owner's CHECKCOMBOBOX, then the mirror.

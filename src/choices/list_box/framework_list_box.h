@@ -61,6 +61,7 @@ class _LISTBOX : public LISTBOX, public EnterSelectable, public ControlOwnEvents
     // --- Modes ---------------------------------------------------------------------
     bool READONLY() const override { return readOnly_.On(); }
     void READONLY(bool lReadOnly) override { readOnly_.Set(*this, lReadOnly); }
+    bool OffersReadOnly() const override { return true; }
     bool ENTERTOSELECT() const override { return enterToSelect_; }
     void ENTERTOSELECT(bool lOn) { enterToSelect_ = lOn; }
     bool LOSTFOCUSNOSELECTION() const { return lostFocusNoSelection_; }

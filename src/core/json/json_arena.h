@@ -14,28 +14,52 @@
 // Released blocks wait in a process-wide reserve (up to 128 MB) for the next
 // text: memory fresh from the system costs a page fault per page, which on a
 // virtual machine takes longer than reading the bytes that fill it.
+//
+// A block starts on a multiple of its size and names its arena in its first
+// bytes, so that a node finds its arena from its own address: the allocator
+// the nodes are made with is then empty, and the shared count beside each
+// node holds no copy of it (8 bytes less a node, of 72). The blocks are cut
+// in runs of sixteen from one piece of the heap each: the heap's own aligned
+// pieces each wasted a page or two, resident, beside the block.
 #include <ext/atomicity.h>  // __gnu_cxx::__is_single_threaded
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <new>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace brinsolate {
 
 class JsonArena {
 public:
-    // A new arena, held by the reader until FinishReading.
-    static JsonArena* Create() { return new JsonArena(); }
+    // A new arena, the one the thread's nodes are made in until FinishReading.
+    static JsonArena* Create() {
+        auto* arena = new JsonArena();
+        arena->outer_ = std::exchange(reading_, arena);
+        return arena;
+    }
     JsonArena(const JsonArena&) = delete;
     JsonArena& operator=(const JsonArena&) = delete;
 
     // Called by the reader once, after its last Allocate: the nodes still
     // alive hold the arena from now on; none alive frees it.
-    void FinishReading() { Drop(kReadingShare - cut_); }
+    void FinishReading() {
+        reading_ = outer_;
+        Drop(kReadingShare - cut_);
+    }
+    // The arena the thread's reader is making nodes in.
+    static JsonArena& Reading() { return *reading_; }
+    // The arena of a node made by Allocate.
+    static JsonArena& Of(const void* node) {
+        const auto block = reinterpret_cast<std::uintptr_t>(node) & ~std::uintptr_t{kBlockSize - 1};
+        return **reinterpret_cast<JsonArena* const*>(block);
+    }
     // A node gone.
     void Release() { Drop(1); }
 
@@ -58,6 +82,11 @@ public:
     static constexpr std::size_t kBlockSize = 64 * 1024;
     static constexpr std::size_t kReserveBlocks = 2048;  // 128 MB
 
+    // The start of each block: the arena, and the run of blocks it was cut
+    // from; the room after it stays aligned for every node type.
+    static constexpr std::size_t kBlockHeader = 16;
+    static_assert(2 * sizeof(void*) <= kBlockHeader && kBlockHeader % alignof(std::max_align_t) == 0);
+
 private:
     // More than any text has nodes, less than wraps around.
     static constexpr std::size_t kReadingShare = std::numeric_limits<std::size_t>::max() / 2;
@@ -69,7 +98,7 @@ private:
         const std::size_t start = (used_ + alignment - 1) & ~(alignment - 1);
         if (bytes > kBlockSize / 4 || start + bytes > kBlockSize) return PlaceSlow(bytes);
         used_ = start + bytes;
-        return blocks_.back().get() + start;
+        return blocks_.back() + start;
     }
     void* PlaceSlow(std::size_t bytes);  // a new block, or a piece of its own
 
@@ -87,36 +116,36 @@ private:
         if (before == count) delete this;
     }
 
+    static thread_local JsonArena* reading_;
+    JsonArena* outer_ = nullptr;  // the arena read in before, should a reader start within another
     std::atomic<std::size_t> holders_{kReadingShare};
     std::size_t cut_ = 0;                                 // nodes cut (not texts), counted by the reader
-    std::vector<std::unique_ptr<std::byte[]>> blocks_;    // each kBlockSize
+    std::vector<std::byte*> blocks_;                      // each kBlockSize, from the reserve
     std::vector<std::unique_ptr<std::byte[]>> oversize_;  // pieces larger than a quarter block
     std::size_t used_ = kBlockSize;                       // in the last block
 };
 
-// An allocator for std::allocate_shared that cuts from an arena; a released
-// node gives its memory back only with the whole arena.
+// An allocator for std::allocate_shared that cuts from the arena being read
+// in; a released node gives its memory back only with the whole arena. It
+// holds nothing, so the shared count it is kept in stays small.
 template <class T>
 class JsonArenaAllocator {
 public:
     using value_type = T;
 
-    explicit JsonArenaAllocator(JsonArena* arena) : arena_(arena) {}
+    JsonArenaAllocator() = default;
     template <class U>
-    JsonArenaAllocator(const JsonArenaAllocator<U>& other) : arena_(other.arena_) {}
+    JsonArenaAllocator(const JsonArenaAllocator<U>&) {}
 
-    T* allocate(std::size_t count) { return static_cast<T*>(arena_->Allocate(count * sizeof(T), alignof(T))); }
-    void deallocate(T*, std::size_t) { arena_->Release(); }
-
-    template <class U>
-    bool operator==(const JsonArenaAllocator<U>& other) const {
-        return arena_ == other.arena_;
+    T* allocate(std::size_t count) {
+        return static_cast<T*>(JsonArena::Reading().Allocate(count * sizeof(T), alignof(T)));
     }
+    void deallocate(T* node, std::size_t) { JsonArena::Of(node).Release(); }
 
-private:
     template <class U>
-    friend class JsonArenaAllocator;
-    JsonArena* arena_;
+    bool operator==(const JsonArenaAllocator<U>&) const {
+        return true;
+    }
 };
 
 }  // namespace brinsolate

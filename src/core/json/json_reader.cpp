@@ -104,7 +104,7 @@ bool EndsBareValue(unsigned char c) { return c <= 32 || c == ',' || c == ':' || 
 
 template <class Node>
 std::shared_ptr<Node> JSONPARSER::NewNode() {
-    return std::allocate_shared<Node>(JsonArenaAllocator<Node>(arena_));
+    return std::allocate_shared<Node>(JsonArenaAllocator<Node>());
 }
 
 int JSONPARSER::BYTEATOFFSET(std::size_t p) const {
@@ -305,12 +305,14 @@ std::size_t JSONPARSER::ParseValue(std::size_t p, int nLevel, const char* method
     }
     switch (opening) {
         case '"': {
-            // Its bytes go to the arena, beside the node.
+            // A short one's bytes go into the value itself, a longer one's
+            // to the arena, beside the node.
             JSONVALUE& value = *into.emplace_back(NewNode<JSONVALUE>());
             value.DWJSONTYPE = kJsonString;
             std::string_view bytes;
             p = ReadString(p, pending_->text, bytes);
-            value.UVALUE.emplace<JsonText>(JsonText::Placed(), arena_->CopyText(bytes));
+            if (bytes.size() <= JsonText::kInPlace) value.UVALUE.emplace<JsonText>(bytes);
+            else value.UVALUE.emplace<JsonText>(JsonText::Placed(), arena_->CopyText(bytes));
             return p;
         }
         case '{': {

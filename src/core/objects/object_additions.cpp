@@ -3,11 +3,13 @@
 #include "core/boxes/message_boxes.h"
 #include "core/settings/global_settings.h"
 #include "core/system/program_end.h"
+#include "platform/gui/lists/list_view_column.h"
+#include "platform/runtime/named_object.h"
 
 namespace brinsolate {
 
 Symbol NAMESYM(VOBJECT& object) {
-    if (object.IsAccess("NAMESYM"_sym)) return object.Access("NAMESYM"_sym).AsSymbol();
+    if (const auto* named = dynamic_cast<const NamedObject*>(&object)) return named->NAMESYM();
     return object.Class().NameSymbol();
 }
 
@@ -22,11 +24,10 @@ void SHOWERRORQUIT(VOBJECT& object, const std::string& text) {
 Array LVCOLUMNLIST(const Array& aColumns) {
     Array list;
     for (const Value& item : aColumns.Items()) {
-        VOBJECT* column = item.AsObject().get();
+        const auto* column = dynamic_cast<const LISTVIEWCOLUMN*>(item.AsObject().get());
         if (column == nullptr) continue;
-        const Symbol name = NAMESYM(*column);
-        const std::string shown =
-            column->IsAccess("CAPTION"_sym) ? column->Access("CAPTION"_sym).AsString() : std::string();
+        const Symbol name = column->NAMESYM();
+        const std::string& shown = column->CAPTION();
         if (!shown.empty()) list.Add(Array{Value(shown), Value(name)});
         else if (name == "GENDER"_sym)
             list.Add(Array{Value(LANGUAGEGET() == 2 ? "Gender" : "Jenis Kelamin"), Value(name)});

@@ -10,8 +10,8 @@
 
 namespace brinsolate {
 
-// The object's own NAMESYM access when its class has one (list-view
-// columns, framework dialogs, context menus), else its class name.
+// The object's own name when it has one (a NamedObject: controls, list-view
+// columns, framework dialogs, context menus ...), else its class name.
 Symbol NAMESYM(VOBJECT& object);
 
 // Shows `text` in an error box without owner.
@@ -27,8 +27,8 @@ public:
 // through VOQUIT.
 [[noreturn]] void SHOWERRORQUIT(VOBJECT& object, const std::string& text);
 
-// The fill list of the column configuration: for each column in order, a
-// pair {caption, name symbol}. A column without caption is listed only when
+// The fill list of the column configuration: for each list-view column
+// (LISTVIEWCOLUMN) in order, a pair {caption, name symbol}. A column without caption is listed only when
 // it is the gender or the record-number column, under its fixed caption.
 Array LVCOLUMNLIST(const Array& aColumns);
 

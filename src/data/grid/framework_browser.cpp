@@ -26,9 +26,8 @@ _BBROWSER::_BBROWSER(WINDOW* owner, int id, POINT point, DIMENSION dimension, DW
 _BBROWSER::_BBROWSER(WINDOW* owner, int id) : BBROWSER(owner, id) { AddInfoKey(); }
 
 void _BBROWSER::AddInfoKey() {
-    // The grid as the key command's target: the command calls it by the method's name.
     KEYCOMMAND().ADD(
-        std::make_shared<BKEYCOMMAND>(kInfoKey, false, true, true, false, RefTo(this), Symbol("BROWSERINFOCOLUMN")));
+        std::make_shared<BKEYCOMMAND>(kInfoKey, false, true, true, false, [this] { BROWSERINFOCOLUMN(); }));
 }
 
 _BBROWSER::~_BBROWSER() = default;

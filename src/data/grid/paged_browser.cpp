@@ -66,12 +66,13 @@ _BBROWSERHTTP::~_BBROWSERHTTP() = default;
 void _BBROWSERHTTP::BuildBar() {
     static constexpr struct {
         unsigned key;
-        const char* method;
-    } kKeys[] = {{VK_F5, "HTTPREFRESH"},   {VK_F9, "HTTPGOTOPAGE"},    {VK_HOME, "HTTPFIRSTPAGE"},
-                 {VK_END, "HTTPLASTPAGE"}, {VK_PRIOR, "HTTPPREVPAGE"}, {VK_NEXT, "HTTPNEXTPAGE"}};
+        void (_BBROWSERHTTP::*method)();
+    } kKeys[] = {{VK_F5, &_BBROWSERHTTP::HTTPREFRESH},     {VK_F9, &_BBROWSERHTTP::HTTPGOTOPAGE},
+                 {VK_HOME, &_BBROWSERHTTP::HTTPFIRSTPAGE}, {VK_END, &_BBROWSERHTTP::HTTPLASTPAGE},
+                 {VK_PRIOR, &_BBROWSERHTTP::HTTPPREVPAGE}, {VK_NEXT, &_BBROWSERHTTP::HTTPNEXTPAGE}};
     for (const auto& key : kKeys)
-        KEYCOMMAND().ADD(
-            std::make_shared<BKEYCOMMAND>(int(key.key), false, true, false, false, RefTo(this), Symbol(key.method)));
+        KEYCOMMAND().ADD(std::make_shared<BKEYCOMMAND>(int(key.key), false, true, false, false,
+                                                       [this, method = key.method] { (this->*method)(); }));
     state_ = PagedListState{};
 
     const RECT grid = RectOnCanvas(HANDLE());

@@ -30,7 +30,7 @@ class WINTIPEPEMBAYARANE : public _DWEDIT {
     void POSTINIT(const Value& oOwner, const Value& lNew) override;
 
     // A new type: id 0, Hide unticked, no name; the focus on the name.
-    void BUTTONRESET();
+    void BUTTONRESET() override;
     // The server's record into the form; answers TRUE.
     bool LOADDATA(const JSONOBJECT& oRecord);
     void BUTTONSIMPAN();

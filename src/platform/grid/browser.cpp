@@ -470,16 +470,15 @@ bool BBROWSER::Horizontal(int code) {
 bool BBROWSER::HasKeyCommand(int key) const {
     const bool shift = HeldDown(VK_SHIFT), ctrl = HeldDown(VK_CONTROL), alt = HeldDown(VK_MENU);
     for (const auto& command : keyCommands_.Commands())
-        if (command->Matches(key, shift, ctrl, alt) && command->TARGET) return true;
+        if (command->Matches(key, shift, ctrl, alt) && command->Runnable()) return true;
     return false;
 }
 
 bool BBROWSER::RunKeyCommand(int key, bool inEdit) {
     const bool shift = HeldDown(VK_SHIFT), ctrl = HeldDown(VK_CONTROL), alt = HeldDown(VK_MENU);
     for (const auto& command : keyCommands_.Commands()) {
-        if (!command->Matches(key, shift, ctrl, alt) || (inEdit && !command->INEDIT) || !command->TARGET) continue;
-        // The method comes from data: the command names it.
-        command->TARGET->Send(command->METHOD);
+        if (!command->Matches(key, shift, ctrl, alt) || (inEdit && !command->INEDIT) || !command->Runnable()) continue;
+        command->Run();
         return true;
     }
     return false;

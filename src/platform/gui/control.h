@@ -17,6 +17,7 @@
 #include "platform/gui/message_target.h"
 #include "platform/gui/window_text.h"
 #include "platform/gui/window.h"
+#include "platform/runtime/named_object.h"
 
 namespace brinsolate {
 
@@ -26,7 +27,7 @@ class FONT;
 class MENU;
 class WINDOW;
 
-class CONTROL : public MessageTarget {
+class CONTROL : public MessageTarget, public NamedObject {
     DECLARE_CLASS(CONTROL, VOBJECT)
     // Bound to the item `id` of the owner's surface; HANDLE is null when the
     // template has no such item.
@@ -40,7 +41,7 @@ class CONTROL : public MessageTarget {
     WINDOW* OWNER() const { return owner_; }
     int CONTROLID() const { return id_; }
     // The control's name in its form; buttons call the owner's method of this name.
-    Symbol NAMESYM() const { return hyperLabel_.NAMESYM; }
+    Symbol NAMESYM() const override { return hyperLabel_.NAMESYM; }
     void NAMESYM(Symbol name) { hyperLabel_.NAMESYM = name; }
     const HYPERLABEL& HyperLabel() const { return hyperLabel_; }
     // Gives the control its name and, when the label has one, its caption.
@@ -95,9 +96,13 @@ class CONTROL : public MessageTarget {
     // A read-only control keeps the focus but takes no input that would
     // change its value: keys and mouse clicks end at the control. Classes
     // whose Win32 control has a read-only mode of its own (edits) use it.
-    // Only classes that list READONLY in their accesses offer it by name.
     virtual bool READONLY() const { return readOnly_; }
     virtual void READONLY(bool readOnly) { readOnly_ = readOnly; }
+    // TRUE for the classes that offer the read-only mode to their windows
+    // (edits, check boxes, radio buttons, the framework's list and combo
+    // boxes; each lists READONLY among its accesses too): a window that
+    // makes all its controls read-only passes over the others.
+    virtual bool OffersReadOnly() const { return false; }
 
     // A notification for this control that arrived at its owner (the
     // original message number, wParam and lParam). Answer a result to end

@@ -8,15 +8,16 @@
 
 #include <string>
 
+#include "platform/runtime/named_object.h"
 #include "platform/runtime/object.h"
 
 namespace brinsolate {
 
-class FIELDSPEC : public VOBJECT {
+class FIELDSPEC : public VOBJECT, public NamedObject {
     DECLARE_CLASS(FIELDSPEC, VOBJECT)
     FIELDSPEC(Symbol name, std::string type, int length = 0, int decimals = 0, std::string picture = {});
 
-    Symbol NAMESYM() const { return name_; }
+    Symbol NAMESYM() const override { return name_; }
     const std::string& VALTYPE() const { return type_; }
     int LENGTH() const { return length_; }
     int DECIMALS() const { return decimals_; }

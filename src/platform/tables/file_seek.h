@@ -1,6 +1,7 @@
 // 64-bit positions and sizes of C streams: fseek and ftell take a long, which is 32 bits on Windows.
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 
@@ -34,6 +35,26 @@ inline int Truncate64(std::FILE* f, uint64_t size) {
     return _chsize_s(_fileno(f), int64_t(size));
 #else
     return ftruncate(fileno(f), off_t(size));
+#endif
+}
+
+// Writes the bytes at `offset` of the stream's file and hands them to the
+// system; the stream must hold no buffered writes. 0 when done.
+inline int WriteAt(std::FILE* f, uint64_t offset, const char* bytes, size_t count) {
+#ifdef _WIN32
+    return Seek64(f, offset, SEEK_SET) == 0 && std::fwrite(bytes, 1, count, f) == count && std::fflush(f) == 0 ? 0 : -1;
+#else
+    // One call: a seek on a stream costs a seek, a read of the block up to the
+    // offset, and the write at the flush.
+    while (count > 0) {
+        const ssize_t written = ::pwrite(fileno(f), bytes, count, off_t(offset));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return -1;
+        bytes += written;
+        offset += uint64_t(written);
+        count -= size_t(written);
+    }
+    return 0;
 #endif
 }
 

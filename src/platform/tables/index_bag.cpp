@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <span>
 
 #include "platform/tables/crc32.h"
 #include "platform/tables/file_seek.h"
@@ -21,12 +23,40 @@ constexpr size_t kStateOffset = sizeof kMagic;
 constexpr char kInStep = 1;
 constexpr char kPending = 2;
 
+void StoreU32(char* at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) at[i] = char((v >> (8 * i)) & 0xFF);
+}
 void PutU32(std::string& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out += char((v >> (8 * i)) & 0xFF);
+    char bytes[4];
+    StoreU32(bytes, v);
+    out.append(bytes, 4);
 }
 void PutText(std::string& out, const std::string& text) {
     PutU32(out, uint32_t(text.size()));
     out += text;
+}
+// Appends a section: its length, the bytes `fill` appends, and their checksum.
+template <class Fill>
+void PutSection(std::string& out, Fill fill) {
+    const size_t lengthAt = out.size();
+    PutU32(out, 0);
+    fill();
+    const std::string_view body = std::string_view(out).substr(lengthAt + 4);
+    StoreU32(out.data() + lengthAt, uint32_t(body.size()));
+    PutU32(out, Crc32(body));
+}
+// Appends the entries of the list as stored: each key, then its record number.
+void PutEntries(std::string& out, const KeyList& list) {
+    const size_t length = list.KeyLength();
+    const size_t at = out.size();
+    out.resize(at + list.Size() * (length + 4));
+    char* next = out.data() + at;
+    list.ForEachRun([&](std::string_view keys, std::span<const uint32_t> recnos) {
+        for (size_t i = 0; i < recnos.size(); ++i, next += length + 4) {
+            std::memcpy(next, keys.data() + i * length, length);
+            StoreU32(next + length, recnos[i]);
+        }
+    });
 }
 
 // Reads the little-endian pieces of a bag; any read past the end means damage.
@@ -139,34 +169,26 @@ std::unique_ptr<IndexBag> IndexBag::Load(const std::string& path, const std::vec
     return bag;
 }
 
-std::string IndexBag::Encode(const std::vector<const IndexTag*>& tags, uint32_t recordCount) {
-    std::string defs;
-    PutU32(defs, uint32_t(tags.size()));
-    for (const IndexTag* tag : tags) {
-        const TagDefinition& d = tag->Definition();
-        PutText(defs, d.name);
-        PutText(defs, d.key);
-        PutText(defs, d.condition);
-        defs += char(d.descending ? 1 : 0);
-    }
-    std::string keys;
-    PutU32(keys, recordCount);
-    for (const IndexTag* tag : tags) {
-        const KeyList& list = tag->Keys();
-        PutU32(keys, uint32_t(list.Size()));
-        for (auto p = list.Begin(); p != list.End(); p = list.Next(p)) {
-            keys += list.Key(p);
-            PutU32(keys, list.Recno(p));
-        }
-    }
-    std::string out(kMagic, sizeof kMagic);
+void IndexBag::Encode(const std::vector<const IndexTag*>& tags, uint32_t recordCount, std::string& out) {
+    out.assign(kMagic, sizeof kMagic);
     out += kInStep;
-    for (const std::string* section : {&defs, &keys}) {
-        PutU32(out, uint32_t(section->size()));
-        out += *section;
-        PutU32(out, Crc32(*section));
-    }
-    return out;
+    PutSection(out, [&] {
+        PutU32(out, uint32_t(tags.size()));
+        for (const IndexTag* tag : tags) {
+            const TagDefinition& d = tag->Definition();
+            PutText(out, d.name);
+            PutText(out, d.key);
+            PutText(out, d.condition);
+            out += char(d.descending ? 1 : 0);
+        }
+    });
+    PutSection(out, [&] {
+        PutU32(out, recordCount);
+        for (const IndexTag* tag : tags) {
+            PutU32(out, uint32_t(tag->Keys().Size()));
+            PutEntries(out, tag->Keys());
+        }
+    });
 }
 
 std::string IndexBag::WriterTempPath(const std::string& bagPath) {
@@ -209,13 +231,14 @@ void IndexBag::WriteFailed(int osError) const {
 
 void IndexBag::WriteInPlace(const std::string& out, size_t from) {
     std::FILE* f = OpenFile();
-    if (Seek64(f, from, SEEK_SET) != 0 ||
-        std::fwrite(out.data() + from, 1, out.size() - from, f) != out.size() - from || std::fflush(f) != 0)
-        WriteFailed(LastOsError());
+    if (WriteAt(f, from, out.data() + from, out.size() - from) != 0) WriteFailed(LastOsError());
     if (out.size() < onDiskBytes_.size() && Truncate64(f, out.size()) != 0) WriteFailed(LastOsError());
     // The state last: until it says in step, a kill leaves a pending bag, rebuilt from its definitions.
-    if (Seek64(f, kStateOffset, SEEK_SET) != 0 || std::fputc(kInStep, f) == EOF || std::fflush(f) != 0)
-        WriteFailed(LastOsError());
+    WriteState(kInStep);
+}
+
+void IndexBag::WriteState(char state) {
+    if (WriteAt(OpenFile(), kStateOffset, &state, 1) != 0) WriteFailed(LastOsError());
 }
 
 void IndexBag::Replace(const std::string& out) {
@@ -236,13 +259,13 @@ void IndexBag::Replace(const std::string& out) {
     }
 }
 
-void IndexBag::Write(const std::string& out) {
+void IndexBag::Write(std::string& out) {
     if (const size_t from = InPlaceFrom(out)) {
         WriteInPlace(out, from);
     } else {
         Replace(out);
     }
-    onDiskBytes_ = out;
+    onDiskBytes_.swap(out);  // the old bytes' buffer serves the next encoding
     onDisk_ = OnDisk::InStep;
     changed_ = false;
 }
@@ -250,7 +273,8 @@ void IndexBag::Write(const std::string& out) {
 void IndexBag::Save(uint32_t recordCount) {
     std::vector<const IndexTag*> tags;
     for (const auto& tag : tags_) tags.push_back(tag.get());
-    Write(Encode(tags, recordCount));
+    Encode(tags, recordCount, encoded_);
+    Write(encoded_);
 }
 
 IndexTag& IndexBag::PutAndSave(std::unique_ptr<IndexTag> tag, uint32_t recordCount) {
@@ -262,7 +286,8 @@ IndexTag& IndexBag::PutAndSave(std::unique_ptr<IndexTag> tag, uint32_t recordCou
         replaces = replaces || same;
     }
     if (!replaces) tags.push_back(tag.get());
-    Write(Encode(tags, recordCount));
+    Encode(tags, recordCount, encoded_);
+    Write(encoded_);
     IndexTag& placed = Put(std::move(tag));
     changed_ = false;
     return placed;
@@ -270,9 +295,7 @@ IndexTag& IndexBag::PutAndSave(std::unique_ptr<IndexTag> tag, uint32_t recordCou
 
 void IndexBag::MarkPending() {
     if (onDisk_ != OnDisk::InStep) return;
-    std::FILE* f = OpenFile();
-    if (Seek64(f, kStateOffset, SEEK_SET) != 0 || std::fputc(kPending, f) == EOF || std::fflush(f) != 0)
-        WriteFailed(LastOsError());
+    WriteState(kPending);
     onDisk_ = OnDisk::Pending;
     if (onDiskBytes_.size() > kStateOffset) onDiskBytes_[kStateOffset] = kPending;
 }

@@ -59,12 +59,15 @@ public:
 private:
     enum class OnDisk { Nothing, InStep, Pending };
 
-    // The bag's bytes with these tags; replaces the file with them.
-    static std::string Encode(const std::vector<const IndexTag*>& tags, uint32_t recordCount);
-    void Write(const std::string& bytes);
+    // The bag's bytes with these tags, in step with the table.
+    static void Encode(const std::vector<const IndexTag*>& tags, uint32_t recordCount, std::string& out);
+    // Puts the bytes in the file; they become the bag's bytes on disk, `bytes` takes the old ones.
+    void Write(std::string& bytes);
     // Where `bytes` first differ from the file's when only keys changed in a pending bag; 0 otherwise.
     size_t InPlaceFrom(const std::string& bytes) const;
     void WriteInPlace(const std::string& bytes, size_t from);
+    // Writes the state byte in place.
+    void WriteState(char state);
     void Replace(const std::string& bytes);
     // The bag's file, kept open for the one-byte marks and the in-place writes of every commit.
     std::FILE* OpenFile();
@@ -77,6 +80,7 @@ private:
     bool needsRebuild_ = false;
     OnDisk onDisk_ = OnDisk::Nothing;  // what this bag last read or wrote
     std::string onDiskBytes_;          // the file's bytes as this bag last read or wrote them
+    std::string encoded_;              // the bytes of the next save (a buffer kept from one save to the next)
     std::FILE* file_ = nullptr;
 };
 

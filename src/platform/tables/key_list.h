@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,13 @@ public:
     std::string_view Key(Pos p) const;
     uint32_t Recno(Pos p) const { return chunks_[p.chunk].recnos[p.offset]; }
     size_t Rank(Pos p) const;  // entries before p
+
+    // Calls visit(keys, recnos) for each run of entries, in order: the keys of
+    // KeyLength() bytes each, one per record number.
+    template <class Visit>
+    void ForEachRun(Visit visit) const {
+        for (const Chunk& c : chunks_) visit(std::string_view(c.keys), std::span<const uint32_t>(c.recnos));
+    }
 
     // Compares a key with a prefix in this list's order: < 0 before, 0 same prefix, > 0 after.
     int ComparePrefix(std::string_view key, std::string_view prefix) const;

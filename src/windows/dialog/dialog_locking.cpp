@@ -55,8 +55,7 @@ void _DIALOGWINDOW::ITEMENABLE() {
 void _DIALOGWINDOW::BEREADONLYALLCONTROLS(const Value& aExceptIDs) {
     GETALLCONTROLS();
     for (CONTROL* control : AMYCONTROLS) {
-        // The controls that offer a read-only mode list READONLY among their accesses.
-        if (!control->IsAccess("READONLY"_sym) || control->READONLY()) continue;
+        if (!control->OffersReadOnly() || control->READONLY()) continue;
         const bool excepted = aExceptIDs.IsArray() &&
                               std::ranges::any_of(aExceptIDs.AsArray().Items(),
                                                   [&](const Value& id) { return id == Value(control->CONTROLID()); });

@@ -25,6 +25,7 @@
 #include "platform/gui/form_surface.h"
 #include "platform/gui/lists/list_view.h"
 #include "platform/gui/lists/list_view_item.h"
+#include "platform/runtime/named_object.h"
 #include "platform/win32/handles.h"
 #include "windows/window_base/control_contracts.h"
 #include "windows/window_base/control_events.h"
@@ -41,7 +42,8 @@ class _DIALOGWINDOW : public DIALOGWINDOW,
                       public RegistryKeyChain,
                       public ListViewOwner,
                       public GridOwner,
-                      public FixedTextOwner {
+                      public FixedTextOwner,
+                      public NamedObject {
     DECLARE_CLASS(_DIALOGWINDOW, DIALOGWINDOW)
     _DIALOGWINDOW();
     ~_DIALOGWINDOW() override;
@@ -99,7 +101,7 @@ class _DIALOGWINDOW : public DIALOGWINDOW,
     // item, with the busy pointer; ITEMENABLE undoes exactly what it changed.
     void ITEMDISABLE();
     void ITEMENABLE();
-    Symbol NAMESYM() const { return SYMNAME; }
+    Symbol NAMESYM() const override { return SYMNAME; }
     void NAMESYM(Symbol name) { SYMNAME = name; }
     // The dialog's own help display, else its owner's.
     std::shared_ptr<class HELPDISPLAY> HELPDISPLAY() const override;

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "windows/dialog/dialog_window.h"
-#include "windows/window_base/optional_hook.h"
 
 namespace brinsolate {
 
@@ -16,8 +15,11 @@ class _DWEDIT : public _DIALOGWINDOW {
     void POSTINIT(const Value& oOwner, const Value& lNewData) override {
         _DIALOGWINDOW::POSTINIT(oOwner, lNewData);
         LNEWDATA = lNewData.AsLogic();
-        SendIfMethod(this, "BUTTONRESET"_sym);
+        BUTTONRESET();
     }
+    // Fills the fields for the record (a new one or the edited one); a
+    // subclass with a Reset button lists it among its methods as well.
+    virtual void BUTTONRESET() {}
     // TRUE when the dialog edits a record that is not in the table yet.
     bool NEWDATA() const { return LNEWDATA; }
     // The record number of the edited record; subclasses keep it.

@@ -2,16 +2,17 @@
 // tells windows what kind of context menu a control has.
 #pragma once
 
+#include "platform/runtime/named_object.h"
 #include "windows/menus/framework_menu.h"
 
 namespace brinsolate {
 
-class _CONTEXTMENU : public MENU_ {
+class _CONTEXTMENU : public MENU_, public NamedObject {
     DECLARE_CLASS(_CONTEXTMENU, MENU_)
     using MENU_::MENU_;
 
     // The symbol of the object's own class until one is assigned.
-    Symbol NAMESYM() const { return name_.IsNull() ? Class().NameSymbol() : name_; }
+    Symbol NAMESYM() const override { return name_.IsNull() ? Class().NameSymbol() : name_; }
     Symbol NAMESYM(Symbol name) { return name_ = name; }
 
 private:

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "core/json/json_parser.h"
 
@@ -260,6 +262,67 @@ TEST(JsonReader, CopiesOfReadStringsOutliveTheirTree) {
     EXPECT_EQ(empty.StoredString(), "");
     copied = moved;
     EXPECT_EQ(copied.StoredString(), "second");
+}
+
+// Texts short enough to be kept in the value itself and longer ones, at
+// each edge: read, set, copied, moved and assigned, every one keeps its bytes.
+TEST(JsonReader, KeepsStringsOfEveryLengthThroughCopiesAndMoves) {
+    for (std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{7}, std::size_t{8}, std::size_t{15},
+                               std::size_t{16}, std::size_t{17}, std::size_t{40}}) {
+        std::string text(length, 'x');
+        for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<char>('a' + i % 26);
+        const std::string other(length, '-');
+        JSONPARSER parser;
+        ASSERT_TRUE(parser.LOADFROMSTRING("[\"" + text + "\",\"" + other + "\"]"));
+        const auto values = parser.ROOTJSON()->VALASARRAY();
+        JSONVALUE set;
+        set.VALASSTRING(text);
+        JSONVALUE copied = *values->GETJSON(1);
+        JSONVALUE moved = std::move(JSONVALUE(*values->GETJSON(1)));
+        JSONVALUE assigned = *values->GETJSON(2);
+        assigned = copied;
+        EXPECT_EQ(values->GETJSON(1)->StoredString(), text) << length;
+        EXPECT_EQ(values->GETJSON(2)->StoredString(), other) << length;
+        for (const JSONVALUE* kept : {&set, &copied, &moved, &assigned}) {
+            EXPECT_EQ(kept->JSONTYPE(), kJsonString) << length;
+            EXPECT_EQ(kept->StoredString(), text) << length;
+        }
+        EXPECT_EQ(parser.SAVETOSTRING(false), "[\"" + text + "\",\"" + other + "\"]");
+    }
+}
+
+// Each thread reads into an arena of its own, and a tree may go on another
+// thread than the one that read it: trees read at once on two threads keep
+// their values, and the one kept longer outlives the other's.
+TEST(JsonReader, ReadsOnSeveralThreadsAtOnce) {
+    const auto page = [](char letter) {
+        std::string text = "[";
+        for (int i = 0; i < 3000; ++i)
+            text += std::string(i ? "," : "") + "{\"n\":" + std::to_string(i) + ",\"s\":\"" + std::string(20, letter) +
+                    "\"}";
+        return text + "]";
+    };
+    const std::string texts[] = {page('a'), page('b')};
+    std::vector<JsonValueRef> kept(2);
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 2; ++t)
+        readers.emplace_back([&, t] {
+            for (int round = 0; round < 20; ++round) {
+                JSONPARSER parser;
+                if (parser.LOADFROMSTRING(texts[t])) kept[t] = parser.ROOTJSON();
+            }
+        });
+    for (auto& reader : readers) reader.join();
+    kept[0].reset();
+    JSONPARSER other;  // reads where the first tree's blocks went
+    ASSERT_TRUE(other.LOADFROMSTRING(texts[0]));
+    ASSERT_TRUE(kept[1]);
+    const auto rows = kept[1]->VALASARRAY();
+    ASSERT_EQ(rows->SIZE(), 3000);
+    for (std::uint32_t i = 1; i <= 3000; i += 499) {
+        EXPECT_EQ(rows->GETJSON(i)->VALASOBJECT()->GETLONGINT("n"), static_cast<std::int32_t>(i - 1));
+        EXPECT_EQ(rows->GETJSON(i)->VALASOBJECT()->GETSTRING("s"), std::string(20, 'b'));
+    }
 }
 
 TEST(JsonReader, KeepsDuplicateKeysInOrder) {

@@ -6,24 +6,14 @@
 
 #include "../helpers/language_scope.h"
 #include "core/objects/system_color.h"
+#include "platform/gui/control.h"
+#include "platform/gui/lists/list_view_column.h"
+#include "platform/gui/lists/tree_view_item.h"
+#include "platform/runtime/field_spec.h"
 #include "platform/runtime/testing/recording_services.h"
 
 namespace brinsolate {
 namespace {
-
-// A list-view column as the configuration dialogs see it.
-class TESTCOLUMN : public VOBJECT {
-    DECLARE_CLASS(TESTCOLUMN, VOBJECT)
-    TESTCOLUMN(std::string caption, Symbol name) : caption_(std::move(caption)), name_(name) {}
-    std::string CAPTION() const { return caption_; }
-    Symbol NAMESYM() const { return name_; }
-
-private:
-    std::string caption_;
-    Symbol name_;
-};
-DEFINE_CLASS(TESTCOLUMN)
-DECLARE_ACCESSES(TESTCOLUMN, CAPTION, NAMESYM)
 
 // An object whose class replaces SHOWERROR.
 class OWNERRORBOX : public VOBJECT, public OwnErrorDisplay {
@@ -33,20 +23,38 @@ class OWNERRORBOX : public VOBJECT, public OwnErrorDisplay {
 };
 DEFINE_CLASS(OWNERRORBOX)
 
-ObjectRef Column(const char* caption, const char* name) { return std::make_shared<TESTCOLUMN>(caption, Symbol(name)); }
+ObjectRef Column(const char* caption, const char* name) {
+    return std::make_shared<LISTVIEWCOLUMN>(10, caption, Symbol(name));
+}
 
+// The classes with a NAMESYM access answer it, by their type; any other
+// object its class name.
 TEST(ObjectAdditions, NameSymbolIsTheClassNameUnlessTheClassHasItsOwn) {
     VOBJECT plain;
-    EXPECT_EQ(NAMESYM(plain), "VOBJECT"_sym);
     OWNERRORBOX box;
-    EXPECT_EQ(NAMESYM(box), "OWNERRORBOX"_sym);
-    TESTCOLUMN column("Nama", "NAMA"_sym);
-    EXPECT_EQ(NAMESYM(column), "NAMA"_sym);
+    LISTVIEWCOLUMN column(10, "Nama", "NAMA"_sym);
+    LISTVIEWCOLUMN unnamed;
+    TREEVIEWITEM node("CABANG"_sym, "Cabang");
+    FIELDSPEC field("SALDO"_sym, "N", 14, 2);
+    CONTROL control(nullptr, 1);
+    control.NAMESYM("BUTTONOK"_sym);
+    const struct {
+        VOBJECT* object;
+        Symbol expected;
+    } cases[] = {{&plain, "VOBJECT"_sym}, {&box, "OWNERRORBOX"_sym}, {&column, "NAMA"_sym},     {&unnamed, Symbol()},
+                 {&node, "CABANG"_sym},   {&field, "SALDO"_sym},     {&control, "BUTTONOK"_sym}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(NAMESYM(*c.object), c.expected) << c.object->ClassName();
+        const bool ownName = c.object->IsAccess("NAMESYM"_sym);
+        EXPECT_EQ(NAMESYM(*c.object),
+                  ownName ? c.object->Access("NAMESYM"_sym).AsSymbol() : c.object->Class().NameSymbol())
+            << c.object->ClassName() << ": as the late-bound access answers";
+    }
 }
 
 TEST(ObjectAdditions, ColumnListNamesCaptionedAndKnownColumnsOnly) {
     const Array columns{Value(Column("Nama", "NAMA")), Value(Column("", "GENDER")), Value(Column("", "SALDO")),
-                        Value(Column("", "RECNO"))};
+                        Value(Column("", "RECNO")), Value()};
     const struct {
         unsigned short language;
         const char* gender;

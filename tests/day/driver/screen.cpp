@@ -163,30 +163,71 @@ bool Pushed(HWND button) {
     return Ask(button, BM_GETSTATE, 0, 0, state) && (state & BST_PUSHED) != 0;
 }
 
-// A button clicks on the release only while it still holds the press: a
-// focus moved away in between (a window of the program activated on a
-// loaded machine) takes the press from it and the click is lost. So the
-// button is released once it shows the press, and pressed again when it lost
-// it before the release.
+std::string Described(HWND window) {
+    if (!window) return "none";
+    char name[64]{}, caption[64]{}, rootCaption[64]{};
+    ::GetClassNameA(window, name, sizeof name);
+    ::GetWindowTextA(window, caption, sizeof caption);
+    const HWND root = ::GetAncestor(window, GA_ROOT);
+    ::GetWindowTextA(root, rootCaption, sizeof rootCaption);
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    char text[320];
+    std::snprintf(text, sizeof text, "%p %s \"%s\"%s%s in %p \"%s\"%s of process %lu", static_cast<void*>(window), name,
+                  caption, ::IsWindowEnabled(window) ? "" : " disabled", ::IsWindowVisible(window) ? "" : " hidden",
+                  static_cast<void*>(root), rootCaption,
+                  (::GetWindowLongA(root, GWL_EXSTYLE) & WS_EX_TOPMOST) ? " topmost" : "", process);
+    return text;
+}
+
+bool Answers(HWND window) {
+    DWORD_PTR ignored = 0;
+    return ::SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &ignored) != 0;
+}
+
+// What stood between a press and its button, for the report.
+std::string InputState(HWND control) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    ::GetGUIThreadInfo(::GetWindowThreadProcessId(control, nullptr), &info);
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    RECT r{};
+    ::GetWindowRect(control, &r);
+    char facts[160];
+    std::snprintf(facts, sizeof facts, "  cursor %ld,%ld, button %ld,%ld-%ld,%ld, program answers: %s, flags %lx\n",
+                  cursor.x, cursor.y, r.left, r.top, r.right, r.bottom, Answers(control) ? "yes" : "no", info.flags);
+    return facts + ("  under the cursor: " + Described(::WindowFromPoint(cursor)) + "\n  foreground: " +
+                    Described(::GetForegroundWindow()) + "\n  active: " + Described(info.hwndActive) +
+                    "\n  focus: " + Described(info.hwndFocus) + "\n  capture: " + Described(info.hwndCapture) +
+                    "\n  button's window: " + Described(::GetAncestor(control, GA_ROOT)) + "\n");
+}
+
+// A button clicks on the release only while it holds the press, and under
+// Wine on a loaded machine a press now and then never reaches it although
+// its window is active and answers, or a focus moved away between press and
+// release takes the press from it. So the button is released only once it
+// shows the press, and pressed anew when the press did not come while its
+// program kept answering (a busy program is waited for), or went before the
+// release.
 void PressAndRelease(HWND control) {
     if (!IsButton(control)) {
         testing::ClickWindow(control);
         return;
     }
-    constexpr int kPresses = 3;
+    const auto taken = [&] { return !::IsWindow(control) || Pushed(control); };
+    constexpr int kPresses = 4;
     for (int press = 0; press < kPresses; ++press) {
         testing::MovePointerTo(control);
         testing::LeftButton(true);
-        if (!WaitFor([&] { return !::IsWindow(control) || Pushed(control); }, kAnswerMilliseconds)) {
-            testing::LeftButton(false);
-            std::fprintf(stderr, "the button \"%s\" did not take the press\n", TextOf(control).c_str());
-            return;
-        }
-        const bool held = !::IsWindow(control) || Pushed(control);
+        const bool pushed = WaitFor(taken, 3000) || (!Answers(control) && WaitFor(taken, kAnswerMilliseconds));
+        const bool held = pushed && taken();
+        if (!held)
+            std::fprintf(stderr, "the button \"%s\" %s: pressed again\n%s", TextOf(control).c_str(),
+                         pushed ? "lost the press before its release" : "did not take the press",
+                         InputState(control).c_str());
         testing::LeftButton(false);
         if (held) return;
-        std::fprintf(stderr, "the button \"%s\" lost the press before its release: pressed again\n",
-                     TextOf(control).c_str());
     }
 }
 
@@ -200,10 +241,17 @@ void Activate(HWND window) {
 void Click(HWND control) {
     // A button the program shows or enables once an answer is in (the
     // balance window's after the card's member is read) comes late on a
-    // loaded machine; a click before would be lost.
-    WaitFor([&] { return !::IsWindow(control) || (::IsWindowVisible(control) && ::IsWindowEnabled(control)); }, 10000);
-    if (!::IsWindow(control)) return;  // gone meanwhile: nothing there to click
+    // loaded machine, and a window waiting for its first page holds its
+    // input (its please-wait window disables it): a click before would be
+    // lost.
     const HWND root = ::GetAncestor(control, GA_ROOT);
+    WaitFor(
+        [&] {
+            return !::IsWindow(control) ||
+                   (::IsWindowVisible(control) && ::IsWindowEnabled(control) && ::IsWindowEnabled(root));
+        },
+        10000);
+    if (!::IsWindow(control)) return;  // gone meanwhile: nothing there to click
     Activate(root);
     // A window above the control's (a splash screen still up for its second)
     // would take the click.

@@ -101,7 +101,7 @@ TEST_F(BrowseGrid, TheWheelScrollsLinesAndTheThumbRangeIsTheRecordCount) {
     EXPECT_EQ(info.nPos, int(lines));
 }
 
-TEST_F(BrowseGrid, AnAppendElsewhereShowsAtTheNextPaintAndAKeyCommandRunsItsMethod) {
+TEST_F(BrowseGrid, AnAppendElsewhereShowsAtTheNextPaintAndAKeyCommandRunsItsMethodOrAction) {
     server->GOBOTTOM();
     server->APPEND();
     server->FIELDPUT("ID", 5001);
@@ -111,6 +111,13 @@ TEST_F(BrowseGrid, AnAppendElsewhereShowsAtTheNextPaintAndAKeyCommandRunsItsMeth
         std::make_shared<BKEYCOMMAND>(VK_F6, false, true, false, false, RefTo(grid), Symbol("REFRESH")));
     Key(VK_F6, true);  // reaches REFRESH by its name; nothing to see but no error
     EXPECT_EQ(server->RECNO(), 5001u);
+
+    int actions = 0;
+    grid->KEYCOMMAND().ADD(std::make_shared<BKEYCOMMAND>(VK_F7, false, true, false, false, [&actions] { ++actions; }));
+    testing::PressKey(VK_F7);  // without Ctrl: not this command
+    testing::PressKey(VK_F7, true);
+    ASSERT_TRUE(testing::PumpUntil([&] { return actions > 0; }));
+    EXPECT_EQ(actions, 1) << "the key without Ctrl ran nothing";
 }
 
 }  // namespace

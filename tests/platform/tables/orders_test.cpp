@@ -1,5 +1,6 @@
 // Orders: building, keeping them up to date, seeking, key values and positions.
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/tables/index_bag.h"
 #include "platform/tables/table_error.h"
@@ -281,6 +282,62 @@ TEST_F(Orders, PendingBagCutInItsKeysIsRebuiltFromItsDefinitions) {
     EXPECT_EQ(Walk(t), (std::vector<uint32_t>{2, 3, 5, 1, 4}));
     areas_.CloseAll();
     EXPECT_EQ(ReadBytes("MEMBER.CDX")[7], 1) << "saved whole and in step at the close";
+}
+
+// Each commit writes the bag in place, whether it grows, keeps its size with a key changed, or
+// shrinks as a record leaves a FOR condition: another program then reads the same orders.
+TEST_F(Orders, BagWrittenInPlaceAtEachCommitReadsBackAsTheOrders) {
+    WorkArea& t = Members();
+    Create(t, "ID", "ID");
+    Create(t, "AKTIF", "NAMA", "AKTIF");
+    t.Commit();
+    struct Step {
+        const char* what;
+        void (*change)(WorkArea&);
+        int growth;  // the bag's size: 1 larger, 0 the same, -1 smaller
+    };
+    const Step steps[] = {
+        {"append",
+         [](WorkArea& a) {
+             a.Append(false);
+             a.Put(1, 25.0);
+             a.Put(2, std::string("DEWI"));
+             a.Put(4, true);
+         },
+         1},
+        {"key changed",
+         [](WorkArea& a) {
+             a.GoTo(2);
+             a.Put(1, 50.0);
+         },
+         0},
+        {"out of the condition",
+         [](WorkArea& a) {
+             a.GoTo(1);
+             a.Put(4, false);
+         },
+         -1},
+        {"back into it",
+         [](WorkArea& a) {
+             a.GoTo(1);
+             a.Put(4, true);
+         },
+         1},
+    };
+    for (const Step& step : steps) {
+        const auto before = std::filesystem::file_size(Bag());
+        step.change(t);
+        t.Commit();
+        const auto after = std::filesystem::file_size(Bag());
+        EXPECT_EQ(int(after > before) - int(after < before), step.growth) << step.what;
+        EXPECT_EQ(ReadBytes("MEMBER.CDX")[7], 1) << step.what << ": in step";
+        WorkAreas other;
+        WorkArea& u = other.Use(PathOf("MEMBER.DBF"), "", false, true);
+        for (const char* order : {"ID", "AKTIF"}) {
+            ASSERT_TRUE(t.SetOrder(order) && u.SetOrder(order)) << step.what;
+            EXPECT_EQ(Walk(u), Walk(t)) << step.what << ", " << order;
+        }
+    }
 }
 
 TEST_F(Orders, BagIsKeptOpenedWithItsTableAndRebuilt) {

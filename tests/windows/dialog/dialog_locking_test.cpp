@@ -2,7 +2,18 @@
 // every control read-only.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "choices/check_box/framework_check_box.h"
+#include "choices/combo_box/framework_combo_box.h"
+#include "choices/list_box/framework_list_box.h"
+#include "choices/radio_button/framework_radio_button.h"
 #include "dialog_test_windows.h"
+#include "platform/gui/controls/check_box.h"
+#include "platform/gui/controls/radio_button.h"
+#include "platform/gui/edits/fixed_text.h"
+#include "platform/gui/lists/combo_box.h"
+#include "platform/gui/lists/list_box.h"
 
 namespace brinsolate::test {
 namespace {
@@ -67,6 +78,26 @@ TEST_F(DialogLocking, ReadOnlyForAllButTheExceptedIds) {
         EXPECT_TRUE(fresh.editB->READONLY());
         EXPECT_TRUE(fresh.check->READONLY());
         EXPECT_TRUE(::IsWindowEnabled(fresh.buttonA->HANDLE())) << "push buttons have no read-only mode";
+    }
+}
+
+// The classes that offer a read-only mode, asked through their type, are
+// those that offer READONLY by name.
+TEST(ReadOnlyMode, OfferedByEditsCheckAndRadioButtonsAndTheFrameworksLists) {
+    const struct {
+        std::unique_ptr<CONTROL> control;
+        bool offers;
+    } cases[] = {
+        {std::make_unique<EDIT>(nullptr, 1), true},         {std::make_unique<CHECKBOX>(nullptr, 1), true},
+        {std::make_unique<RADIOBUTTON>(nullptr, 1), true},  {std::make_unique<_CHECKBOX>(nullptr, 1), true},
+        {std::make_unique<_RADIOBUTTON>(nullptr, 1), true}, {std::make_unique<_COMBOBOX>(nullptr, 1), true},
+        {std::make_unique<_LISTBOX>(nullptr, 1), true},     {std::make_unique<CONTROL>(nullptr, 1), false},
+        {std::make_unique<PUSHBUTTON>(nullptr, 1), false},  {std::make_unique<COMBOBOX>(nullptr, 1), false},
+        {std::make_unique<LISTBOX>(nullptr, 1), false},     {std::make_unique<FIXEDTEXT>(nullptr, 1), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.control->OffersReadOnly(), c.offers) << c.control->ClassName();
+        EXPECT_EQ(c.control->OffersReadOnly(), c.control->IsAccess("READONLY"_sym)) << c.control->ClassName();
     }
 }
 

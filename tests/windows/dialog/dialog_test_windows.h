@@ -44,6 +44,7 @@ class FakeSingleLineEdit : public EDIT, public ControlOwnEvents, public SingleLi
 class FakeCheckBox : public CONTROL, public LockableChoice, public MouseOverHooks {
     BRI_DECLARE_CLASS_NAMED(FakeCheckBox, "_CHECKBOX", CONTROL)
     using CONTROL::CONTROL;
+    bool OffersReadOnly() const override { return true; }
     void MOUSEENTER() override { hover.push_back("MOUSEENTER"); }
     void MOUSEEXIT() override { hover.push_back("MOUSEEXIT"); }
     std::vector<std::string> hover;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "choices/buttons/framework_push_button.h"
+#include "core/objects/object_additions.h"
 #include "core/private_messages.h"
 #include "core/settings/global_settings.h"
 #include "dialog_test_windows.h"
@@ -35,6 +36,8 @@ TEST(DialogBase, ConstructionPreparesSystemMenuIconAndHooks) {
     EXPECT_NE(::SendMessageA(dialog.HANDLE(), WM_GETICON, ICON_SMALL, 0), 0);
     EXPECT_EQ(dialog.initDbCalls, 1);
     EXPECT_EQ(dialog.NAMESYM(), "BASEDIALOG"_sym);
+    dialog.NAMESYM("KASIR"_sym);
+    EXPECT_EQ(NAMESYM(dialog), "KASIR"_sym) << "the dialog's own name, not its class's";
     EXPECT_TRUE(dialog.POSTINITED);
     EXPECT_TRUE(dialog.LCONTINUEPROCESS);
     EXPECT_TRUE(dialog.EDITCHANGEEVENT);

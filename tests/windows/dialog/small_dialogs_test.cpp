@@ -60,7 +60,7 @@ TEST(ControlCloseDialog, UnclosableDialogIsAlwaysModeless) {
 
 class RESETTINGEDIT : public _DWEDIT {
     DECLARE_CLASS(RESETTINGEDIT, _DWEDIT)
-    void BUTTONRESET() { newDataAtReset = NEWDATA(), ++resets; }
+    void BUTTONRESET() override { newDataAtReset = NEWDATA(), ++resets; }
     int resets = 0;
     bool newDataAtReset = false;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../../core/helpers/language_scope.h"
+#include "core/objects/object_additions.h"
 #include "platform/gui/handle_registry.h"
 #include "windows/menus/menu_functions.h"
 #include "windows/menus/ready_context_menus.h"
@@ -80,6 +81,7 @@ TEST(ContextMenus, EveryMenuHasItsItemsNameAndTitleInIndonesian) {
     for (const auto& c : cases) {
         EXPECT_EQ(c.menu->NAMESYM(), Symbol(c.name)) << c.menu->ClassName();
         EXPECT_EQ(c.menu->Access("NAMESYM"_sym).AsSymbol(), Symbol(c.name)) << c.menu->ClassName();
+        EXPECT_EQ(NAMESYM(*c.menu), Symbol(c.name)) << c.menu->ClassName();
         EXPECT_EQ(Title(*c.menu), c.title) << c.menu->ClassName();
         EXPECT_EQ(PopupItems(*c.menu), c.items) << c.menu->ClassName();
     }

@@ -16,6 +16,7 @@ class CHECKBOX : public BUTTON {
     void CHECKED(bool checked) { Check(checked); }
     Value VALUE() const override { return Value(IsChecked()); }
     void VALUE(const Value& value) override { Check(value.AsLogic()); }
+    bool OffersReadOnly() const override { return true; }
     std::string TEXTVALUE() const override { return StateText(); }
     void TEXTVALUE(const std::string& text) override { StateText(text); }
 

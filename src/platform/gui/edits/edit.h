@@ -29,6 +29,7 @@ class EDIT : public TEXTCONTROL {
     // copied, not changed.
     bool READONLY() const override { return (::GetWindowLongPtrA(HANDLE(), GWL_STYLE) & ES_READONLY) != 0; }
     void READONLY(bool readOnly) override { ::SendMessageA(HANDLE(), EM_SETREADONLY, readOnly, 0); }
+    bool OffersReadOnly() const override { return true; }
     // ES_READONLY takes effect only through EM_SETREADONLY.
     void SETSTYLE(DWORD style, bool enable = true) override;
 

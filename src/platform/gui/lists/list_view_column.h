@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/runtime/named_object.h"
 #include "platform/runtime/object.h"
 #include "platform/win32/windows_api.h"
 
@@ -19,12 +20,12 @@ class Value;
 // methods: 1 left, 2 centred, anything else (NIL too) right.
 int ColumnFormat(const Value& alignmentCode);
 
-class LISTVIEWCOLUMN : public VOBJECT {
+class LISTVIEWCOLUMN : public VOBJECT, public NamedObject {
     DECLARE_CLASS(LISTVIEWCOLUMN, VOBJECT)
     explicit LISTVIEWCOLUMN(int width = 10, std::string caption = {}, Symbol name = {}, int alignment = LVCFMT_LEFT)
         : name_(name), caption_(std::move(caption)), width_(width), alignment_(alignment) {}
 
-    Symbol NAMESYM() const { return name_; }
+    Symbol NAMESYM() const override { return name_; }
     void NAMESYM(Symbol name) { name_ = name; }
     const std::string& CAPTION() const { return caption_; }
     void CAPTION(std::string caption);

@@ -5,18 +5,19 @@
 
 #include <string>
 
+#include "platform/runtime/named_object.h"
 #include "platform/runtime/object.h"
 #include "platform/win32/windows_api.h"
 
 namespace brinsolate {
 
-class TREEVIEWITEM : public VOBJECT {
+class TREEVIEWITEM : public VOBJECT, public NamedObject {
     DECLARE_CLASS(TREEVIEWITEM, VOBJECT)
     TREEVIEWITEM() = default;
     TREEVIEWITEM(Symbol name, std::string text, Value value = Value())
         : name_(name), text_(std::move(text)), value_(std::move(value)) {}
 
-    Symbol NAMESYM() const { return name_; }
+    Symbol NAMESYM() const override { return name_; }
     void NAMESYM(Symbol name) { name_ = name; }
     const std::string& TEXTVALUE() const { return text_; }
     void TEXTVALUE(std::string text) { text_ = std::move(text); }
