@@ -17,8 +17,7 @@ namespace brinsolate::bench {
 class ShowingPace {
 public:
     explicit ShowingPace(HWND control)
-        : control_(control),
-          next_(WNDPROC(::SetWindowLongPtrA(control, GWLP_WNDPROC, LONG_PTR(&ShowingPace::Seen)))) {
+        : control_(control), next_(WNDPROC(::SetWindowLongPtrA(control, GWLP_WNDPROC, LONG_PTR(&ShowingPace::Seen)))) {
         current_ = this;
     }
     ~ShowingPace() {

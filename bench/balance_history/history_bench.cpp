@@ -263,15 +263,16 @@ int RunHistoryBench() {
         if (i == kRuns - 1) same = run.caption == peer.caption && SameBookings(*run.history, peer.bookings);
     }
     SetAppObject_(nullptr);
-    std::printf("history of %d bookings, %zu bytes; median of %d runs after %d warm-ups, ours and the peer's "
-                "alternating (our CPU %.1f ms a run)\n",
-                kBookings, answer.size(), kRuns, kWarmUps, Median(cpu));
+    std::printf(
+        "history of %d bookings, %zu bytes; median of %d runs after %d warm-ups, ours and the peer's "
+        "alternating (our CPU %.1f ms a run)\n",
+        kBookings, answer.size(), kRuns, kWarmUps, Median(cpu));
     std::printf("%-40s %9.1f ms, peer (RapidJSON) %7.1f ms, ratio %.2f; target < 300 ms: %s\n",
                 "answer text to balance caption", Median(balance), Median(peerBalance),
                 Median(balance) / Median(peerBalance), Median(balance) < 300 ? "met" : "MISSED");
     std::printf("%-40s %9.1f ms, peer (owner-data list) %7.1f ms, ratio %.2f; target < 300 ms: %s\n",
-                "WINMUTATION shown and painted", Median(window), Median(peerWindow), Median(window) / Median(peerWindow),
-                Median(window) < 300 ? "met" : "MISSED");
+                "WINMUTATION shown and painted", Median(window), Median(peerWindow),
+                Median(window) / Median(peerWindow), Median(window) < 300 ? "met" : "MISSED");
     std::printf("%-40s %9s (every ID, balance and description; the caption)\n", "same bookings", same ? "yes" : "NO");
     return same ? 0 : 2;
 }

@@ -22,10 +22,7 @@
 
 namespace brinsolate {
 
-class _LISTVIEW : public LISTVIEW,
-                  public ListViewHooks,
-                  public EnterSelectable,
-                  public TickAllRows {
+class _LISTVIEW : public LISTVIEW, public ListViewHooks, public EnterSelectable, public TickAllRows {
     DECLARE_CLASS(_LISTVIEW, LISTVIEW)
     // Bound to the item `id` of the owner's dialog template.
     _LISTVIEW(WINDOW* owner, int id);

@@ -121,7 +121,8 @@ TEST_F(Subtotal, AnUnknownColumnCancelsOnlyThisSubtotal) {
 // The result list takes its rows with its drawing held, and draws again after.
 TEST_F(Subtotal, TheResultRowsGoInWithTheDrawingHeld) {
     ASSERT_TRUE(host.Open(SubtotalColumns));
-    for (const char* fruit : {"apple", "banana", "cherry", "date"}) host.AddRow({Value(fruit), Value(1), Value(Date())});
+    for (const char* fruit : {"apple", "banana", "cherry", "date"})
+        host.AddRow({Value(fruit), Value(1), Value(Date())});
     LVSUBTOTAL subtotal;
     ASSERT_TRUE(subtotal.INIT(&host, MakeListViewDialogExtra(*host.rows, true)));
     std::optional<testing::DrawingWatch> watch;
