@@ -140,8 +140,8 @@ void WINMUTATION::SetUpGrid() {
         captions.Add(Value(column.caption));
     }
     grid_->USE(history_, Value(fields), Value(), Value(captions));
-    grid_->KEYCOMMAND().ADD(
-        std::make_shared<BKEYCOMMAND>(VK_SPACE, false, false, false, false, RefTo(grid_), "BROWSERCHECKCOLUMN"_sym));
+    grid_->KEYCOMMAND().ADD(std::make_shared<BKEYCOMMAND>(VK_SPACE, false, false, false, false,
+                                                          [grid = grid_] { grid->BROWSERCHECKCOLUMN(); }));
     const std::string& moneyPicture = TheBranch().CVALUEPICT;
     for (const HistoryColumn& column : kHistoryColumns) {
         BDATACOLUMN* shown = grid_->GETCOLUMN(Value(column.field));

@@ -93,16 +93,14 @@ BLISTTIPEPEMBAYARAN::BLISTTIPEPEMBAYARAN(WINDOW* owner, int id) : _BBROWSERHTTP(
     SORTCOLUMN("ID");
     SORTORDER(0);
 
-    static constexpr struct {
-        int key;
-        const char* method;
-    } kKeys[] = {{VK_BACK, "BROWSERKOREKSI"},
-                 {VK_DELETE, "BROWSERHAPUS"},
-                 {VK_DOWN, "BROWSERCEKNEXTRECORD"},
-                 {VK_UP, "BROWSERCEKPREVRECORD"}};
-    for (const auto& key : kKeys)
-        KEYCOMMAND().ADD(
-            std::make_shared<BKEYCOMMAND>(key.key, false, false, false, false, RefTo(this), Symbol(key.method)));
+    const std::pair<int, void (BLISTTIPEPEMBAYARAN::*)()> keys[] = {
+        {VK_BACK, &BLISTTIPEPEMBAYARAN::BROWSERKOREKSI},
+        {VK_DELETE, &BLISTTIPEPEMBAYARAN::BROWSERHAPUS},
+        {VK_DOWN, &BLISTTIPEPEMBAYARAN::BROWSERCEKNEXTRECORD},
+        {VK_UP, &BLISTTIPEPEMBAYARAN::BROWSERCEKPREVRECORD}};
+    for (const auto& [key, method] : keys)
+        KEYCOMMAND().ADD(std::make_shared<BKEYCOMMAND>(key, false, false, false, false,
+                                                       [this, method = method] { (this->*method)(); }));
 
     OBDATASERVER = std::make_shared<BASLISTTIPEPEMBAYARAN>();
     Array fields, captions;

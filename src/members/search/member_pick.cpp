@@ -57,7 +57,7 @@ void WINMEMBERFINDEX::POSTINIT(const Value& oOwner, const Value& oResult) {
                                Value("EMAIL"), Value("REMARKS")}));
     }
     grid_->KEYCOMMAND().ADD(
-        std::make_shared<BKEYCOMMAND>(VK_RETURN, false, false, false, false, RefTo(this), "BUTTONPILIH"_sym));
+        std::make_shared<BKEYCOMMAND>(VK_RETURN, false, false, false, false, [this] { BUTTONPILIH(); }));
     for (const auto& [field, width] : {std::pair{"KODE", 100}, std::pair{"NAMA", 250}, std::pair{"CATATAN", 300}})
         if (BDATACOLUMN* column = grid_->GETCOLUMN(Value(field))) column->WIDTH = width;
     grid_->RECALCULATE();
