@@ -131,15 +131,16 @@ DAY_STEP(TheOperatorAddsAPaymentTypeUsesItAndCannotDeleteIt) {
     ClickText(main, "Type of Payment");
     HWND list = App()->Window("Type of Payment");
     ASSERT_NE(list, nullptr);
-    // The list takes no input while its first page loads: New is clicked
-    // until its editor stands in front (the editor then holds the list).
+    // The list takes no input while its first page loads (a click waits
+    // for that): New is clicked until its editor stands in front (the
+    // editor then holds the list).
     HWND editor = nullptr;
-    ASSERT_TRUE(WaitFor([&] {
+    const auto editorInFront = [&] {
         editor = App()->Window("Type of Payment", 500);
-        if (editor && editor != list) return true;
-        ClickText(list, "New");
-        return false;
-    }));
+        return editor && editor != list;
+    };
+    for (int click = 0; click < 5 && !editorInFront(); ++click) ClickText(list, "New");
+    ASSERT_TRUE(editorInFront()) << "no editor after New";
     TypeInto(Child(editor, kPaymentTypeName), kDayPaymentType);
     ClickText(editor, "Save");
     const std::string question = App()->AnswerBox("Yes");

@@ -22,6 +22,8 @@ namespace {
 // program slowed by a loaded machine answers late, and a read given up early
 // would pass for an empty text or list. Only a gone window answers nothing.
 constexpr UINT kAnswerMilliseconds = 20000;
+// The program's own limit for a server's answer.
+constexpr DWORD kRequestMilliseconds = 30000;
 
 bool Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR& answer) {
     return ::SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, kAnswerMilliseconds, &answer) != 0;
@@ -241,16 +243,16 @@ void Activate(HWND window) {
 void Click(HWND control) {
     // A button the program shows or enables once an answer is in (the
     // balance window's after the card's member is read) comes late on a
-    // loaded machine, and a window waiting for its first page holds its
-    // input (its please-wait window disables it): a click before would be
-    // lost.
+    // loaded machine, and a window waiting for a server's page holds its
+    // input (disabled under its please-wait window): a click before would be
+    // lost. Both wait at most as long as a request may take.
     const HWND root = ::GetAncestor(control, GA_ROOT);
     WaitFor(
         [&] {
             return !::IsWindow(control) ||
                    (::IsWindowVisible(control) && ::IsWindowEnabled(control) && ::IsWindowEnabled(root));
         },
-        10000);
+        kRequestMilliseconds);
     if (!::IsWindow(control)) return;  // gone meanwhile: nothing there to click
     Activate(root);
     // A window above the control's (a splash screen still up for its second)

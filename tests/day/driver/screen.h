@@ -37,8 +37,10 @@ bool HasFocus(HWND control);
 // Brings a top-level window to the front, so that keys reach it, and waits
 // (up to 5 s) until its program has activated it.
 void Activate(HWND window);
-// Clicks a control with the mouse, in its middle, once it is shown and
-// enabled (waits up to 10 s) and no other window covers it (up to 3 s).
+// Clicks a control with the mouse, in its middle, once it and its window are
+// shown and enabled (waits up to 30 s, a server request's limit) and no
+// other window covers it (up to 3 s); a button is pressed again when the
+// press does not reach it.
 void Click(HWND control);
 // Types `text` key by key into the control with the focus.
 void Type(const std::string& text);
