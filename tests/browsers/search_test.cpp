@@ -198,10 +198,13 @@ TEST_F(Search, KeysDuringAWalk) {
         dialog.onRow = [&](int row) {
             if (row != 3) return;
             testing::PressKey(c.key, c.control, c.shift);
-            // The keys reach this thread's queue through the system; a walk
-            // quicker than that would end before it could see them.
+            // The keys reach this thread's queue through the system, and a
+            // queue pass within a millisecond of one that found the queue
+            // empty does not look again: a walk quicker than both would end
+            // before it could see them.
             const DWORD until = ::GetTickCount() + 2000;
             while (!(HIWORD(::GetQueueStatus(QS_KEY)) & QS_KEY) && ::GetTickCount() < until) ::Sleep(1);
+            ::Sleep(5);
         };
         dialog.name->CAPTION("AB");
         dialog.DATASEARCH(Value(998L));
