@@ -200,11 +200,11 @@ TEST_F(Search, KeysDuringAWalk) {
             testing::PressKey(c.key, c.control, c.shift);
             // The keys reach this thread's queue through the system, and a
             // queue pass within a millisecond of one that found the queue
-            // empty does not look again: a walk quicker than both would end
-            // before it could see them.
+            // empty looks again only at what the program posted since: a
+            // walk quicker than both would end before it saw them.
             const DWORD until = ::GetTickCount() + 2000;
             while (!(HIWORD(::GetQueueStatus(QS_KEY)) & QS_KEY) && ::GetTickCount() < until) ::Sleep(1);
-            ::Sleep(5);
+            PostToQueue(dialog.HANDLE(), WM_NULL);
         };
         dialog.name->CAPTION("AB");
         dialog.DATASEARCH(Value(998L));
