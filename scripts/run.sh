@@ -23,9 +23,11 @@ run="$root/build/run"
 "$root/scripts/ensure-packages.sh"
 
 echo "== build: the program (win64)"
-if [ ! -f build/win64/CMakeCache.txt ]; then
-  cmake -S . -B build/win64 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
-fi
+source "$root/scripts/ccache-launcher.sh"
+# Configured every time, so a folder configured before ccache had a cache
+# takes it up too; the test command configures the same folder alike.
+cmake -S . -B build/win64 -G Ninja "${launcher[@]}" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake \
+  -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/win64 -j "$(nproc)" --target Brinsolate acr120u acr120card rpind309
 
 export WINEPREFIX="$run/prefix" WINEARCH=win64 WINEDEBUG=-all

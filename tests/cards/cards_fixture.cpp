@@ -93,10 +93,12 @@ HWND CardWindowTest::WindowCaptioned(const char* caption) {
 }
 
 Step CardWindowTest::ClickInWindow(const char* caption, int id) {
-    return [caption, id] {
-        HWND button = ::GetDlgItem(WindowCaptioned(caption), id);
-        return button && ::PostMessageA(button, BM_CLICK, 0, 0);
-    };
+    return testing::WaitUntil(
+        [caption, id] {
+            HWND button = ::GetDlgItem(WindowCaptioned(caption), id);
+            return button && ::PostMessageA(button, BM_CLICK, 0, 0);
+        },
+        std::string("a button of ") + caption);
 }
 
 }  // namespace brinsolate::test

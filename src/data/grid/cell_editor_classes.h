@@ -3,8 +3,9 @@
 // them). A class belongs to the first family it derives from, in the order
 // CHECKBOX, RICHEDIT, MULTILINEEDIT, SINGLELINEEDIT, COMBOBOX,
 // VERTICALSPINNER; any other class is made with the caller's extra argument
-// as its text. The framework's classes that can be made in code are known
-// from the start; a program makes its own known with Add<T>().
+// as its text when it takes one. The platform's and the framework's classes
+// that can be made in code are known from the start; a program makes its own
+// known with Add<T>().
 #pragma once
 
 #include <memory>
@@ -86,7 +87,12 @@ private:
         } else if constexpr (family == EditorFamily::ComboBox) {
             return std::make_unique<T>(a.owner, a.id, POINT{}, a.size, a.style | ComboKind(a.extra));
         } else if constexpr (family == EditorFamily::Other) {
-            return std::make_unique<T>(a.owner, a.id, POINT{}, a.size, TextOf(a.extra), a.style);
+            // The caller's extra argument is the text of a class that takes one.
+            if constexpr (std::is_constructible_v<T, WINDOW*, int, POINT, DIMENSION, std::string, DWORD>)
+                return std::make_unique<T>(a.owner, a.id, POINT{}, a.size, TextOf(a.extra), a.style);
+            else if constexpr (std::is_constructible_v<T, WINDOW*, int, POINT, DIMENSION, DWORD>)
+                return std::make_unique<T>(a.owner, a.id, POINT{}, a.size, a.style);
+            else return std::make_unique<T>(a.owner, a.id, POINT{}, a.size);
         } else {
             return std::make_unique<T>(a.owner, a.id, POINT{}, a.size, a.style);
         }

@@ -12,7 +12,6 @@
 #include "platform/gui/pointer.h"
 #include "platform/runtime/value_text.h"
 #include "windows/window_base/control_contracts.h"
-#include "windows/window_base/unbound_buttons.h"
 #include "windows/window_base/system_menu.h"
 
 namespace brinsolate {
@@ -39,7 +38,6 @@ bool _DIALOGWINDOW::INIT(const WindowOwner& oOwner, const RESOURCEID& xResourceI
 
 void _DIALOGWINDOW::POSTINIT(const Value&, const Value&) {
     GETALLCONTROLS();
-    ReportUnboundButtons(*this, AMYCONTROLS);
     DIALOGWINDOW::POSTINIT();
     POSTINITED = true;
 }

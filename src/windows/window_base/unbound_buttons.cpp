@@ -1,7 +1,5 @@
 #include "windows/window_base/unbound_buttons.h"
 
-#include <string>
-
 #include "platform/gui/control.h"
 #include "platform/gui/controls/push_button.h"
 #include "platform/gui/window.h"
@@ -16,15 +14,6 @@ std::vector<Symbol> UnboundButtonNames(const WINDOW& window, const std::vector<C
         if (!name.IsNull() && !window.IsMethod(name)) names.push_back(name);
     }
     return names;
-}
-
-void ReportUnboundButtons(const WINDOW& window, const std::vector<CONTROL*>& controls) {
-#ifndef NDEBUG
-    for (Symbol name : UnboundButtonNames(window, controls)) {
-        const std::string line = window.ClassName() + ": the button " + name.Name() + " calls no method\n";
-        ::OutputDebugStringA(line.c_str());
-    }
-#endif
 }
 
 }  // namespace brinsolate

@@ -6,6 +6,9 @@
 #include "edits/single_line/single_line_edit.h"
 #include "grid_test_window.h"
 #include "platform/grid/grid_editors.h"
+#include "platform/gui/edits/multi_line_edit.h"
+#include "platform/gui/edits/rich_edit.h"
+#include "platform/gui/controls/check_box.h"
 #include "platform/gui/lists/combo_box.h"
 #include "platform/gui/testing/pointer_input.h"
 
@@ -225,6 +228,109 @@ TEST_F(CellEditors, AnyClassOfAFamilyIsMadeByTheFamilysRule) {
         }
     }
     EXPECT_EQ(grid->EDITCREATE(1, 2, 0, Symbol("NOSUCHCLASS"), Value(), Value()), nullptr);
+}
+
+// Every control class that can be made in code is an editor of its family,
+// however deep it derives: the subclasses the framework makes in code as
+// well as the classes of the families themselves.
+TEST_F(CellEditors, EveryControlClassIsMadeAsAnEditorOfItsFamily) {
+    enum Family { kSingle, kMulti, kRich, kCombo, kCheck, kSpinner, kOther };
+    struct Case {
+        const char* className;
+        Family family;
+    };
+    const Case cases[] = {
+        {"SINGLELINEEDIT", kSingle},    {"_SINGLELINEEDIT", kSingle},
+        {"BCOMBOEDIT", kSingle},        {"_BCOMBOEDIT", kSingle},
+        {"_BCOMBOEDIT2", kSingle},      {"_SLEDATEENTRY", kSingle},
+        {"_SLETANGGAL", kSingle},       {"_SLETANGGALSEARCH", kSingle},
+        {"_SLEFROMTO", kSingle},        {"_SLEWEEK", kSingle},
+        {"_SLEDAY", kSingle},           {"_SLEMONTHYEAR", kSingle},
+        {"_SLETIME1", kSingle},         {"_SLETIME24", kSingle},
+        {"_SLETIME24RUNNING", kSingle}, {"_SLEHEXADECIMAL", kSingle},
+        {"_SLEPERCENTAGE", kSingle},    {"_SLEPHONE", kSingle},
+        {"_SLEONLYASTERIK", kSingle},   {"_SLEID", kSingle},
+        {"_SLEDEPEND", kSingle},        {"_SLEDEPENDPHONE", kSingle},
+        {"MULTILINEEDIT", kMulti},      {"_MULTILINEEDIT", kMulti},
+        {"_MLEFIXEDTEXT", kMulti},      {"RICHEDIT", kRich},
+        {"_RICHEDIT", kRich},           {"COMBOBOX", kCombo},
+        {"_COMBOBOX", kCombo},          {"_COMBOBOXEDIT", kCombo},
+        {"_COMBOBOXLISTDB", kCombo},    {"_CBDAY", kCombo},
+        {"_CBMONTHYEAR", kCombo},       {"_CBDATE", kCombo},
+        {"CHECKBOX", kCheck},           {"BCHECKBOX", kCheck},
+        {"_CHECKBOX", kCheck},          {"VERTICALSPINNER", kSpinner},
+        {"_VERTICALSPINNER", kSpinner}, {"PUSHBUTTON", kOther},
+        {"_PUSHBUTTON", kOther},        {"_PUSHBUTTONCUSTOMDRAW", kOther},
+        {"_PUSHBUTTONBROWSER", kOther}, {"RADIOBUTTON", kOther},
+        {"_RADIOBUTTON", kOther},       {"RADIOBUTTONGROUP", kOther},
+        {"GROUPBOX", kOther},           {"_GROUPBOX", kOther},
+        {"_GBFILLED", kOther},          {"FIXEDTEXT", kOther},
+        {"_FIXEDTEXT", kOther},         {"_FIXEDTEXTSETFONT", kOther},
+        {"_FIXEDTEXTSETFONT1", kOther}, {"_FIXEDTEXTSETFONT2", kOther},
+        {"FIXEDTEXTSPECIAL", kOther},   {"FIXEDTEXTPB", kOther},
+        {"FIXEDTEXTHYPERLINK", kOther}, {"FIXEDTEXTBLINKING", kOther},
+        {"FIXEDTEXTCOLORFULL", kOther}, {"FIXEDTEXTEX", kOther},
+        {"FIXEDTEXTMOVING", kOther},    {"KEYTOUCH", kOther},
+        {"_FTTIME24RUNNING", kOther},   {"LISTBOX", kOther},
+        {"_LISTBOX", kOther},           {"_LISTBOXEDIT", kOther},
+        {"LISTVIEW", kOther},           {"_LISTVIEW", kOther},
+        {"_LVCHILD", kOther},           {"_LVGROUPINGLB", kOther},
+        {"TREEVIEW", kOther},           {"MONTHCALENDAR", kOther},
+        {"_MONTHCALENDAR", kOther},     {"PROGRESSBAR", kOther},
+        {"TABCONTROL", kOther},         {"_TABCONTROL", kOther},
+        {"_FIXEDBITMAP", kOther},       {"_FIXEDBITMAPJPEG", kOther},
+        {"BITMAPJPEG", kOther},         {"_BITMAPJPEG", kOther},
+        {"_BITMAPJPEGSHOW", kOther},    {"_BITMAPJPEGSLIDESHOW", kOther},
+    };
+    const int name = grid->GETOPENCOLUMNNO(Value("NAME"));
+    const int paid = grid->GETOPENCOLUMNNO(Value("PAID"));
+    for (const auto& c : cases) {
+        const int number = c.family == kCheck ? paid : name;
+        const RECT cell = grid->GETEDITRECT(number, 2, 0);
+        const auto editor = grid->EDITCREATE(number, 2, 0, Symbol(c.className), Value(), Value());
+        ASSERT_TRUE(editor && editor->HANDLE()) << c.className;
+        EXPECT_EQ(editor->ClassName(), c.className);
+        EXPECT_EQ(::GetDlgCtrlID(editor->HANDLE()), 8001) << c.className;
+        EXPECT_EQ(::GetParent(editor->HANDLE()), grid->HANDLE()) << c.className;
+        EXPECT_EQ(StyleOf(*editor) & WS_BORDER, 0u) << c.className;
+        RECT placed{};
+        ::GetWindowRect(editor->HANDLE(), &placed);
+        ::MapWindowPoints(nullptr, grid->HANDLE(), reinterpret_cast<::POINT*>(&placed), 2);
+        switch (c.family) {
+            case kSingle:
+                EXPECT_TRUE(dynamic_cast<SINGLELINEEDIT*>(editor.get())) << c.className;
+                EXPECT_EQ(StyleOf(*editor) & (ES_AUTOHSCROLL | ES_MULTILINE), DWORD(ES_AUTOHSCROLL)) << c.className;
+                EXPECT_EQ(placed.left, cell.left) << c.className;
+                break;
+            case kMulti:
+            case kRich:
+                EXPECT_TRUE(c.family == kRich ? dynamic_cast<RICHEDIT*>(editor.get()) != nullptr
+                                              : dynamic_cast<MULTILINEEDIT*>(editor.get()) != nullptr)
+                    << c.className;
+                // A rich edit keeps its scroll bars to itself; a multi-line edit shows WS_VSCROLL.
+                EXPECT_EQ(StyleOf(*editor) & (ES_MULTILINE | ES_AUTOVSCROLL), DWORD(ES_MULTILINE | ES_AUTOVSCROLL))
+                    << c.className;
+                if (c.family == kMulti) EXPECT_TRUE(StyleOf(*editor) & WS_VSCROLL) << c.className;
+                break;
+            case kCombo:
+                EXPECT_TRUE(dynamic_cast<COMBOBOX*>(editor.get())) << c.className;
+                EXPECT_EQ(StyleOf(*editor) & 3u, DWORD(CBS_DROPDOWN)) << c.className << ": the combo kind 2";
+                EXPECT_EQ(placed.left, cell.left - 1) << c.className << ": widened by the grid lines";
+                break;
+            case kCheck:
+                EXPECT_TRUE(dynamic_cast<CHECKBOX*>(editor.get())) << c.className;
+                EXPECT_EQ(placed.right - placed.left, placed.bottom - placed.top) << c.className << ": a square";
+                break;
+            case kSpinner:
+                EXPECT_EQ(placed.right - placed.left, cell.right - cell.left) << c.className;
+                EXPECT_EQ(placed.bottom - placed.top, cell.bottom - cell.top) << c.className;
+                break;
+            case kOther:
+                EXPECT_EQ(placed.left, cell.left) << c.className;
+                EXPECT_EQ(placed.top, cell.top) << c.className;
+                break;
+        }
+    }
 }
 
 }  // namespace

@@ -51,12 +51,14 @@ protected:
         EXPECT_TRUE(script.Finished());
     }
     static ModalScript::Step Read(std::function<void(HWND)> reading) {
-        return [reading] {
-            HWND editor = ActiveDialogTitled(kEditorTitle);
-            if (!editor) return false;
-            reading(editor);
-            return true;
-        };
+        return testing::WaitUntil(
+            [reading] {
+                HWND editor = ActiveDialogTitled(kEditorTitle);
+                if (!editor) return false;
+                reading(editor);
+                return true;
+            },
+            "the code editor");
     }
 
     ::brinsolate::testing::TestApplicationKey key;

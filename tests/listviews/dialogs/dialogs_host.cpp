@@ -63,7 +63,7 @@ HWND OpenWindow(const char* caption) {
 }
 
 testing::ModalScript::Step WaitForWindow(const char* caption, HWND& window) {
-    return [caption, &window] { return (window = OpenWindow(caption)) != nullptr; };
+    return testing::WaitUntil([caption, &window] { return (window = OpenWindow(caption)) != nullptr; }, caption);
 }
 
 bool ChooseInCombo(HWND dialog, int comboId, int index) {

@@ -102,7 +102,8 @@ protected:
                 [&find] { return ::PostMessageA(::GetDlgItem(find, WINMEMBERFIND::kIdOk), BM_CLICK, 0, 0) != FALSE; }};
     }
     static Step CaptionIs(const WINSALDO& station, int id, const std::string& text) {
-        return [&station, id, text] { return testing::TextOf(station.HANDLE(), id) == text; };
+        return testing::WaitUntil([&station, id, text] { return testing::TextOf(station.HANDLE(), id) == text; },
+                                  "the text \"" + text + "\"");
     }
 
     testing::LinkedPort peer;

@@ -35,13 +35,16 @@ protected:
 
     // A step that waits for the modal window captioned `caption` to be active.
     static ModalScript::Step Active(const char* caption, HWND& window) {
-        return [caption, &window] {
-            char text[64] = {};
-            HWND active = ::GetActiveWindow();
-            window = active && ::GetWindowTextA(active, text, sizeof text) && std::string(text) == caption ? active
-                                                                                                           : nullptr;
-            return window != nullptr;
-        };
+        return testing::WaitUntil(
+            [caption, &window] {
+                char text[64] = {};
+                HWND active = ::GetActiveWindow();
+                window = active && ::GetWindowTextA(active, text, sizeof text) && std::string(text) == caption
+                             ? active
+                             : nullptr;
+                return window != nullptr;
+            },
+            caption);
     }
 
     static std::string ComboText(HWND dialog) { return TextOf(dialog, WINPRINTSETUP::kIdPrintTo); }

@@ -59,13 +59,11 @@ TEST_F(TopUpAmountRoads, TheAmountShownIsTheAmountBookedAndPrinted) {
             return Then({amountHasFocus(dialog), [] { return testing::PressKey(VK_DELETE); }}, TypeSteps(digits));
         };
     };
+    HWND calculator = nullptr;
     const auto calculated = [&](const std::string& keys) {
         return [&, keys](WINTOPUP& dialog) {
             std::vector<Step> steps{amountHasFocus(dialog), [] { return testing::PressKey('C'); },
-                                    [] {
-                                        HWND calculator = nullptr;
-                                        return ActiveTitled("Calculator", calculator)();
-                                    }};
+                                    ActiveTitled("Calculator", calculator)};
             steps = Then(std::move(steps), CalculatorKeys(keys));
             steps.push_back([&dialog] { return ::GetActiveWindow() == dialog.HANDLE(); });
             return steps;

@@ -45,13 +45,15 @@ std::string BookingTest::Book(const char* page, int32_t id, const std::string& a
 }
 
 Step BookingTest::ActiveTitled(const char* caption, HWND& window) {
-    return [caption, &window] {
-        char text[128] = {};
-        HWND active = ::GetActiveWindow();
-        if (!active || !::GetWindowTextA(active, text, sizeof text) || std::string(text) != caption) return false;
-        window = active;
-        return true;
-    };
+    return testing::WaitUntil(
+        [caption, &window] {
+            char text[128] = {};
+            HWND active = ::GetActiveWindow();
+            if (!active || !::GetWindowTextA(active, text, sizeof text) || std::string(text) != caption) return false;
+            window = active;
+            return true;
+        },
+        std::string("the window \"") + caption + "\"");
 }
 
 std::vector<Step> BookingTest::PickListItem(HWND dialog, int id, int index) {

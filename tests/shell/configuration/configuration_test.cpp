@@ -411,8 +411,7 @@ TEST_F(Configuration, BranchListAnswersThatGiveNoBranchOpenNothing) {
     } cases[] = {
         {"no JSON", "Unknown user !", "Unknown user !"},
         {"records 0", "{\"records\":0,\"rows\":[{\"nama\":\"Head Office\",\"id\":1}]}", "No Branch List found !"},
-        {"no usable id", "{\"records\":2,\"rows\":[{\"nama\":\"A\",\"id\":0},{\"nama\":\"B\"},3]}",
-         "No Branch List found !"},
+        {"no object row", "{\"records\":2,\"rows\":[3,\"A\"]}", "No Branch List found !"},
         {"rows no array", "{\"records\":1,\"rows\":{\"nama\":\"A\",\"id\":1}}", "No Branch List found !"},
     };
     for (const auto& c : cases) {
@@ -444,9 +443,28 @@ TEST_F(Configuration, FewerRowsThanRecordsGiveTheRowsThatAreThere) {
         }),
         ButtonClick("Configuration", W::kIdClose),
     });
-    EXPECT_EQ(branches, std::vector<std::string>{"Only One"});
+    EXPECT_EQ(branches, (std::vector<std::string>{"Only One", "No Id"}));
     EXPECT_EQ(branch, 0);
     EXPECT_TRUE(seam.messageBoxes.empty());
+}
+
+// Rows without an id above 0 are branches of the list all the same: the
+// window opens with them, and Save refuses each as no branch chosen.
+TEST_F(Configuration, RowsWithoutAnIdAboveZeroOpenTheWindowAndSaveRefusesThem) {
+    BranchListAnswers(
+        "{\"records\":3,\"rows\":[{\"nama\":\"Zero\",\"id\":0},3,{\"nama\":\"Minus\",\"id\":-4},"
+        "{\"nama\":\"No Id\"}]}");
+    std::vector<std::string> branches;
+    std::vector<Step> steps{Look([&](HWND w) { branches = ComboItems(w, W::kIdBranch); })};
+    for (int row : {0, 1, 2}) {
+        steps.push_back(Look([row](HWND w) { ::SendDlgItemMessageA(w, W::kIdBranch, CB_SETCURSEL, WPARAM(row), 0); }));
+        steps.push_back(ButtonClick("Configuration", W::kIdSave));
+    }
+    steps.push_back(ButtonClick("Configuration", W::kIdClose));
+    PressConfiguration(std::move(steps));
+    EXPECT_EQ(branches, (std::vector<std::string>{"Zero", "Minus", "No Id"}));
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>(3, "Invalid Branch Selection !"));
+    EXPECT_EQ(APPREGREADINT("KodeCabang"), 0);
 }
 
 }  // namespace

@@ -18,8 +18,7 @@ Answer<std::vector<Branch>> Branches(QZHTTP& link) {
     if (rows)
         for (const JsonValueRef& element : rows->AVALUES()) {
             const auto row = element ? element->VALASOBJECT() : nullptr;
-            const std::int32_t id = row ? row->GETLONGINT("id") : 0;
-            if (id > 0) branches.push_back({row->GETSTRING("nama"), id});
+            if (row) branches.push_back({row->GETSTRING("nama"), row->GETLONGINT("id")});
         }
     return {AnswerKind::Ok, std::move(branches), {}};
 }

@@ -20,8 +20,8 @@ struct Branch {
 };
 
 // The branches in the order of "rows" (read only when "records" is above 0);
-// rows that are no object or carry no id above 0 are left out, since no
-// branch can be saved with them.
+// a row that is no object is left out. A row without an id above 0 stays:
+// the configuration window lists it and refuses it on Save.
 Answer<std::vector<Branch>> Branches(QZHTTP& link);
 
 }  // namespace brinsolate

@@ -13,6 +13,10 @@ std::unordered_map<UINT_PTR, ModalScript*>& Scripts() {
     return scripts;
 }
 
+// How long a step may answer FALSE: longer than any wait a test means (a
+// WaitUntil's, a request's time-out), far below ctest's time-out.
+constexpr DWORD kStepPatience = 60000;
+
 }  // namespace
 
 ModalScript::ModalScript(std::vector<Step> steps, UINT tickMilliseconds, UINT graceTicks)
@@ -35,7 +39,17 @@ void ModalScript::RunNext() {
     if (running_) return;  // a step that runs a loop of its own sees further ticks
     running_ = true;
     if (!Finished()) {
-        if (steps_[next_]()) ++next_;
+        if (steps_[next_]()) {
+            ++next_;
+            stepWaitingSince_ = 0;
+        } else if (!stepWaitingSince_) {
+            stepWaitingSince_ = ::GetTickCount() | 1;
+        } else if (::GetTickCount() - stepWaitingSince_ >= kStepPatience) {
+            ADD_FAILURE() << "step " << next_ + 1 << " of " << steps_.size() << " of the modal script waited "
+                          << kStepPatience / 1000 << " s in vain; the script ends";
+            next_ = steps_.size();
+            if (HWND active = ::GetActiveWindow()) ::DestroyWindow(active);
+        }
     } else if (++ticksAfterEnd_ == graceTicks_) {
         ADD_FAILURE() << "the modal loop still runs after the last scripted step";
         if (HWND active = ::GetActiveWindow()) ::DestroyWindow(active);

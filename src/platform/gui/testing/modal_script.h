@@ -14,7 +14,8 @@
 //
 // When the steps are done and the loop still runs after the grace time, the
 // script reports a failure and closes the active window, so that a test
-// never hangs.
+// never hangs. A step that answers FALSE for a minute fails the same way and
+// ends the script; a wait with a message of its own is WaitUntil.
 #pragma once
 
 #include <functional>
@@ -45,6 +46,7 @@ private:
     size_t next_ = 0;
     UINT graceTicks_;
     UINT ticksAfterEnd_ = 0;
+    DWORD stepWaitingSince_ = 0;  // 0: the current step has not answered FALSE yet
     UINT_PTR timer_ = 0;
     bool running_ = false;
 };
