@@ -41,9 +41,10 @@ void ModalScript::RunNext() {
     if (!Finished()) {
         if (steps_[next_]()) {
             ++next_;
-            stepWaitingSince_ = 0;
-        } else if (!stepWaitingSince_) {
-            stepWaitingSince_ = ::GetTickCount() | 1;
+            stepWaiting_ = false;
+        } else if (!stepWaiting_) {
+            stepWaiting_ = true;
+            stepWaitingSince_ = ::GetTickCount();
         } else if (::GetTickCount() - stepWaitingSince_ >= kStepPatience) {
             ADD_FAILURE() << "step " << next_ + 1 << " of " << steps_.size() << " of the modal script waited "
                           << kStepPatience / 1000 << " s in vain; the script ends";

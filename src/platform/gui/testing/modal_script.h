@@ -46,7 +46,8 @@ private:
     size_t next_ = 0;
     UINT graceTicks_;
     UINT ticksAfterEnd_ = 0;
-    DWORD stepWaitingSince_ = 0;  // 0: the current step has not answered FALSE yet
+    bool stepWaiting_ = false;  // the current step has answered FALSE
+    DWORD stepWaitingSince_ = 0;
     UINT_PTR timer_ = 0;
     bool running_ = false;
 };
