@@ -14,8 +14,10 @@ void Everywhere(PictureCanvas& c, Rgba colour) {
     c.Box(c.LeftEdge(), c.TopEdge(), c.RightEdge(), c.BottomEdge(), colour);
 }
 
-// The login's picture: a closed padlock.
+// The login's picture: a closed padlock on a tile of its own, so it looks
+// the same on any dialog face.
 void Padlock(PictureCanvas& c) {
+    Everywhere(c, kDusk);
     for (const auto& [thickness, colour] : {std::pair{2.8, kBlack}, {1.6, kSilver}}) {
         c.Ring(8, 6.5, 3.7, thickness, colour, 270, 360);
         c.Ring(8, 6.5, 3.7, thickness, colour, 0, 90);
