@@ -3,7 +3,6 @@
 #include "meaningful_pictures.h"
 #include "picture_canvas.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
