@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -34,7 +33,6 @@ int main(int argc, char** argv) {
         text << in.rdbuf();
         const std::vector<PictureEntry> entries = ParseManifest(text.str());
         const std::string folder = std::string(argv[2]) + "/";
-        std::map<std::string, int, std::less<>> looks;  // a look per glyph, in manifest order
         for (const PictureEntry& entry : entries) {
             if (entry.slides > 0) {
                 std::filesystem::create_directories(std::filesystem::path(folder + entry.name).parent_path());
@@ -44,9 +42,8 @@ int main(int argc, char** argv) {
                 }
                 continue;
             }
-            const int look = looks.emplace(std::string(TwinBaseName(entry.name)), int(looks.size())).first->second;
-            const auto bytes = entry.isIcon ? DrawIconFile(entry.name, look, entry.images)
-                                            : DrawBitmapFile(entry.name, look, entry.images.front());
+            const auto bytes = entry.isIcon ? DrawIconFile(entry.name, entry.images)
+                                            : DrawBitmapFile(entry.name, entry.images.front());
             WriteFile(folder + entry.name + (entry.isIcon ? ".ico" : ".bmp"), std::string(bytes.begin(), bytes.end()));
         }
         WriteFile(folder + "pictures.rc", ResourceScript(entries));

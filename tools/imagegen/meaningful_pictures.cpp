@@ -1,68 +1,16 @@
 #include "meaningful_pictures.h"
 
-#include <cmath>
 #include <map>
-#include <numbers>
-#include <string>
+
+#include "picture_parts.h"
+#include "picture_sets.h"
 
 namespace brinsolate::imagegen {
 namespace {
 
 using namespace vga;
-using Drawing = void (*)(PictureCanvas&);
 
-// --- Parts several pictures share (grid units: 16 x 16) ---------------------
-
-// A sheet of paper with a folded corner and, unless `blank`, lines of text.
-void Page(PictureCanvas& c, double left, double top, double right, double bottom, bool blank = false) {
-    const double fold = (right - left) / 3;
-    c.Polygon({{left, top}, {right - fold, top}, {right, top + fold}, {right, bottom}, {left, bottom}}, kWhite);
-    c.Line({{left, top}, {right - fold, top}, {right, top + fold}, {right, bottom}, {left, bottom}, {left, top}}, 1,
-           kBlack);
-    c.Line({{right - fold, top}, {right - fold, top + fold}, {right, top + fold}}, 1, kBlack);
-    if (blank) return;
-    for (double y = top + fold + 1.5; y < bottom - 1.5; y += 2) c.Line({{left + 2, y}, {right - 2, y}}, 1, kGrey);
-}
-
-// A magnifying glass: a lens with a rim and a handle to the lower right.
-void Magnifier(PictureCanvas& c, double x, double y, double radius, Rgba lens = kCyan) {
-    const double reach = radius * 0.7;
-    c.Line({{x + reach, y + reach}, {x + radius * 1.9, y + radius * 1.9}}, radius * 0.55, kMaroon);
-    c.Disc(x, y, radius, lens);
-    c.Ring(x, y, radius, 1.4, kBlack);
-}
-
-// A printer: a sheet going in at the top, the body, a printed sheet out front.
-void Printer(PictureCanvas& c) {
-    c.Box(4, 1, 12, 6, kWhite);
-    c.Frame(4, 1, 12, 6, 1, kBlack);
-    c.Box(1, 6, 15, 12, kSilver);
-    c.Frame(1, 6, 15, 12, 1, kBlack);
-    c.Box(12, 7.5, 13.5, 9, kLime);
-    c.Box(3.5, 10, 12.5, 15, kWhite);
-    c.Frame(3.5, 10, 12.5, 15, 1, kBlack);
-    c.Line({{5, 12.5}, {11, 12.5}}, 1, kGrey);
-}
-
-// A diskette: the body, the label at the top, the shutter at the bottom.
-void Diskette(PictureCanvas& c) {
-    c.Polygon({{1, 1}, {13, 1}, {15, 3}, {15, 15}, {1, 15}}, kNavy);
-    c.Box(3.5, 1, 12.5, 7, kWhite);
-    c.Line({{5, 3}, {11, 3}}, 1, kGrey);
-    c.Line({{5, 5}, {11, 5}}, 1, kGrey);
-    c.Box(4, 10, 12, 15, kSilver);
-    c.Box(9, 11, 11, 14, kNavy);
-}
-
-// An arrow from (x0, y0) to (x1, y1) with a head at the end.
-void Arrow(PictureCanvas& c, double x0, double y0, double x1, double y1, double thickness, Rgba colour) {
-    const double length = std::hypot(x1 - x0, y1 - y0);
-    const double ux = (x1 - x0) / length, uy = (y1 - y0) / length;
-    const double head = thickness * 2.2;
-    const double bx = x1 - ux * head, by = y1 - uy * head;  // the head's base
-    c.Line({{x0, y0}, {bx, by}}, thickness, colour);
-    c.Polygon({{x1, y1}, {bx - uy * head, by + ux * head}, {bx + uy * head, by - ux * head}}, colour);
-}
+// --- Parts of the glyphs alone --------------------------------------------
 
 // A triangle pointing right (or left), with a bar at its tip for the
 // last (first) of a series.
@@ -72,43 +20,6 @@ void Go(PictureCanvas& c, bool forward, bool toTheEnd) {
     c.Polygon({{back + shift, 3}, {tip + shift, 8}, {back + shift, 13}}, kBlue);
     c.Line({{back + shift, 3}, {tip + shift, 8}, {back + shift, 13}, {back + shift, 3}}, 1, kNavy);
     if (toTheEnd) c.Box(forward ? 12.5 : 1.5, 3, forward ? 14.5 : 3.5, 13, kNavy);
-}
-
-// A cross of two strokes.
-void Cross(PictureCanvas& c, double left, double top, double right, double bottom, double thickness, Rgba colour) {
-    c.Line({{left, top}, {right, bottom}}, thickness, colour);
-    c.Line({{left, bottom}, {right, top}}, thickness, colour);
-}
-
-// A clock face with its hands.
-void Clock(PictureCanvas& c, double x, double y, double radius) {
-    c.Disc(x, y, radius, kWhite);
-    c.Ring(x, y, radius, 1.3, kNavy);
-    c.Line({{x, y - radius * 0.65}, {x, y}, {x + radius * 0.5, y + radius * 0.3}}, 1.2, kBlack);
-}
-
-// A member card: rounded, with the magnetic stripe and the chip.
-void Card(PictureCanvas& c, double left, double top, double right, double bottom) {
-    const double r = (bottom - top) / 6;
-    c.Box(left + r, top, right - r, bottom, kBlue);
-    c.Box(left, top + r, right, bottom - r, kBlue);
-    for (const auto& [x, y] :
-         {std::pair{left + r, top + r}, {right - r, top + r}, {left + r, bottom - r}, {right - r, bottom - r}})
-        c.Disc(x, y, r, kBlue);
-    const double h = bottom - top, w = right - left;
-    c.Box(left, top + h * 0.18, right, top + h * 0.36, kBlack);
-    c.Box(left + w * 0.12, top + h * 0.5, left + w * 0.34, top + h * 0.78, kYellow);
-    c.Line({{left + w * 0.45, top + h * 0.7}, {right - w * 0.12, top + h * 0.7}}, h * 0.08, kWhite);
-}
-
-// A gear: teeth round a wheel with a hole.
-void Gear(PictureCanvas& c, double x, double y, double radius, Rgba colour) {
-    for (int tooth = 0; tooth < 8; ++tooth) {
-        const double angle = tooth * std::numbers::pi / 4;
-        c.Line({{x, y}, {x + std::sin(angle) * radius, y - std::cos(angle) * radius}}, radius * 0.45, colour);
-    }
-    c.Disc(x, y, radius * 0.72, colour);
-    c.Disc(x, y, radius * 0.3, kSilver);
 }
 
 // A question mark.
@@ -125,12 +36,6 @@ void List(PictureCanvas& c) {
         c.Box(1, y, 3, y + 2, kNavy);
         c.Box(4.5, y + 0.5, 11, y + 1.5, kBlack);
     }
-}
-
-// A plus sign.
-void Plus(PictureCanvas& c, double x, double y, double half, Rgba colour) {
-    c.Line({{x - half, y}, {x + half, y}}, half * 0.7, colour);
-    c.Line({{x, y - half}, {x, y + half}}, half * 0.7, colour);
 }
 
 // --- The pictures ----------------------------------------------------------
@@ -162,12 +67,6 @@ void ClearHistory(PictureCanvas& c) {
     Clock(c, 7, 7, 6);
     Cross(c, 10, 10, 15, 15, 1.8, kRed);
 }
-void Close(PictureCanvas& c) {  // leaving through a door
-    c.Box(2, 1, 10, 15, kMaroon);
-    c.Frame(2, 1, 10, 15, 1, kBlack);
-    c.Disc(8, 8.5, 0.8, kYellow);
-    Arrow(c, 7, 8, 15.5, 8, 2, kGreen);
-}
 void CursorDown(PictureCanvas& c) { Arrow(c, 8, 1, 8, 15, 3, kBlue); }
 void Delete(PictureCanvas& c) { Cross(c, 3, 3, 13, 13, 2.6, kRed); }
 void Document(PictureCanvas& c) { Page(c, 3, 1, 13, 15); }
@@ -181,14 +80,6 @@ void FindStop(PictureCanvas& c) {
     Magnifier(c, 6, 6, 4.5);
     c.Box(10, 10, 15.5, 15.5, kRed);
     c.Box(11.5, 12.2, 14, 13.3, kWhite);
-}
-void Globe(PictureCanvas& c) {
-    c.Disc(8, 8, 7, kBlue);
-    c.Polygon({{4, 4}, {8, 3}, {9, 7}, {6, 9}, {4, 7}}, kGreen);
-    c.Polygon({{10, 9}, {13, 8}, {12, 13}, {10, 12}}, kGreen);
-    c.Ring(8, 8, 7, 1, kNavy);
-    c.Line({{1, 8}, {15, 8}}, 0.5, kNavy);
-    c.Line({{8, 1}, {8, 15}}, 0.5, kNavy);
 }
 void GoNext(PictureCanvas& c) { Go(c, true, false); }
 void GoLast(PictureCanvas& c) { Go(c, true, true); }
@@ -278,12 +169,7 @@ void ZoomOut(PictureCanvas& c) {
     c.Line({{3.7, 6.5}, {9.3, 6.5}}, 2, kBlack);
 }
 void Checked(PictureCanvas& c) { c.Line({{3, 8.5}, {6.5, 12}, {13, 4}}, 2.2, kBlack); }
-void CardReader(PictureCanvas& c) {
-    c.Box(1, 9, 15, 15, kGrey);
-    c.Frame(1, 9, 15, 15, 0.5, kBlack);
-    c.Box(3, 11, 6, 12.5, kLime);
-    Card(c, 3, 1, 13, 7.5);
-}
+void Reader(PictureCanvas& c) { CardReader(c, 0, 0, 16, 16); }
 void MemberCard(PictureCanvas& c) { Card(c, 0.5, 3, 15.5, 13); }
 void Error(PictureCanvas& c) {
     c.Disc(8, 8, 7.5, kRed);
@@ -292,63 +178,75 @@ void Error(PictureCanvas& c) {
 void SortUp(PictureCanvas& c) { c.Polygon({{8, 4}, {13, 12}, {3, 12}}, kGrey); }
 void SortDown(PictureCanvas& c) { c.Polygon({{3, 4}, {13, 4}, {8, 12}}, kGrey); }
 
-const std::map<std::string, Drawing, std::less<>>& Drawings() {
-    static const std::map<std::string, Drawing, std::less<>> drawings = {
-        {"BMPADD2LIST", Add2List},
-        {"BMPBACKUP", Backup},
-        {"BMPCALCULATE", Calculator},
-        {"BMPCANCEL", Cancel},
-        {"BMPCLEARHISTORY", ClearHistory},
-        {"BMPCLOSE", Close},
-        {"BMPCURSORDOWN", CursorDown},
-        {"BMPDELETE", Delete},
-        {"BMPDOCUMENT", Document},
-        {"BMPEDIT", Edit},
-        {"BMPFIND", Find},
-        {"BMPFINDSTOP", FindStop},
-        {"BMPGLOBALENTRY", Globe},
-        {"BMPGONEXT", GoNext},
-        {"BMPGONEXT2", GoLast},
-        {"BMPGOPREVIOUS", GoPrevious},
-        {"BMPGOPREVIOUS2", GoFirst},
-        {"BMPHAPUSSLE", ClearField},
-        {"BMPHELP", Help},
-        {"BMPHISTORY", History},
-        {"BMPLINK", Link},
-        {"BMPNEW", New},
-        {"BMPOK", Ok},
-        {"BMPOTHER", Other},
-        {"BMPPREVIEW", Preview},
-        {"BMPPRINT", Print},
-        {"BMPPRINTSETUP", PrintSetup},
-        {"BMPPROCESS", Process},
-        {"BMPREFRESH", Refresh},
-        {"BMPREPORT", Report},
-        {"BMPRESTORE", Restore},
-        {"BMPRETURN", Return},
-        {"BMPSAVE", Save},
-        {"BMPSCAN", Scan},
-        {"BMPSELECT", Select},
-        {"BMPSENDMAIL", SendMail},
-        {"BMPSTART", Start},
-        {"BMPUSER", User},
-        {"BMPZOOM", Zoom},
-        {"BMPZOOMIN", ZoomIn},
-        {"BMPZOOMOUT", ZoomOut},
-        // Pictures beside the glyphs that say what they are.
-        {"CHECKED", Checked},
-        {"DISKETTE", Save},
-        {"BMPACR120", CardReader},
-        {"APP_ICON", MemberCard},
-        {"ICON_CANCEL", Cancel},
-        {"ICON_CONFIRM", Ok},
-        {"ICON_ERROR", Error},
-        {"ICON_PRINT", Print},
-        {"ICON_REPORT", Report},
-        {"ICON_SETUP", Process},
-        {"ICON_UP", SortUp},
-        {"ICON_DOWN", SortDown},
-    };
+constexpr NamedDrawing kGlyphs[] = {
+    {"BMPADD2LIST", Add2List},
+    {"BMPBACKUP", Backup},
+    {"BMPCALCULATE", Calculator},
+    {"BMPCANCEL", Cancel},
+    {"BMPCLEARHISTORY", ClearHistory},
+    {"BMPCLOSE", Exit},
+    {"BMPCURSORDOWN", CursorDown},
+    {"BMPDELETE", Delete},
+    {"BMPDOCUMENT", Document},
+    {"BMPEDIT", Edit},
+    {"BMPFIND", Find},
+    {"BMPFINDSTOP", FindStop},
+    {"BMPGLOBALENTRY", Globe},
+    {"BMPGONEXT", GoNext},
+    {"BMPGONEXT2", GoLast},
+    {"BMPGOPREVIOUS", GoPrevious},
+    {"BMPGOPREVIOUS2", GoFirst},
+    {"BMPHAPUSSLE", ClearField},
+    {"BMPHELP", Help},
+    {"BMPHISTORY", History},
+    {"BMPLINK", Link},
+    {"BMPNEW", New},
+    {"BMPOK", Ok},
+    {"BMPOTHER", Other},
+    {"BMPPREVIEW", Preview},
+    {"BMPPRINT", Print},
+    {"BMPPRINTSETUP", PrintSetup},
+    {"BMPPROCESS", Process},
+    {"BMPREFRESH", Refresh},
+    {"BMPREPORT", Report},
+    {"BMPRESTORE", Restore},
+    {"BMPRETURN", Return},
+    {"BMPSAVE", Save},
+    {"BMPSCAN", Scan},
+    {"BMPSELECT", Select},
+    {"BMPSENDMAIL", SendMail},
+    {"BMPSTART", Start},
+    {"BMPUSER", User},
+    {"BMPZOOM", Zoom},
+    {"BMPZOOMIN", ZoomIn},
+    {"BMPZOOMOUT", ZoomOut},
+    // Pictures beside the glyphs that say what they are.
+    {"CHECKED", Checked},
+    {"DISKETTE", Save},
+    {"BMPACR120", Reader},
+    {"APP_ICON", MemberCard},
+    {"ICON_CANCEL", Cancel},
+    {"ICON_CONFIRM", Ok},
+    {"ICON_ERROR", Error},
+    {"ICON_PRINT", Print},
+    {"ICON_REPORT", Report},
+    {"ICON_SETUP", Process},
+    {"ICON_UP", SortUp},
+    {"ICON_DOWN", SortDown},
+    // The receipt window's image buttons, which show no caption.
+    {"CLOSEBUTTON", Exit},
+    {"PRINTBUTTON", Print},
+    {"PRINTSETUPBUTTON", PrintSetup},
+};
+
+const std::map<std::string_view, Drawing, std::less<>>& Drawings() {
+    static const auto drawings = [] {
+        std::map<std::string_view, Drawing, std::less<>> all;
+        for (const std::span<const NamedDrawing> set :
+             {std::span<const NamedDrawing>(kGlyphs), IconDrawings(), LargeDrawings()})
+            for (const NamedDrawing& drawing : set) all.emplace(drawing.name, drawing.draw);
+        return all;
+    }();
     return drawings;
 }
 

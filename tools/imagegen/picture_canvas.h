@@ -39,6 +39,12 @@ public:
     // Pixels top row first.
     const std::vector<Rgba>& Pixels() const { return pixels_; }
     std::vector<Rgba>& Pixels() { return pixels_; }
+    // The picture's edges in grid units: a picture wider (taller) than
+    // square reaches left and right (above and below) of the grid.
+    double LeftEdge() const { return -left_ / unit_; }
+    double RightEdge() const { return (width_ - left_) / unit_; }
+    double TopEdge() const { return -top_ / unit_; }
+    double BottomEdge() const { return (height_ - top_) / unit_; }
 
     void Box(double left, double top, double right, double bottom, Rgba colour);
     // A box's outline, `thickness` units wide inside it.

@@ -3,9 +3,6 @@
 #include "meaningful_pictures.h"
 #include "picture_canvas.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -40,62 +37,13 @@ uint8_t NearestIndex(const std::vector<Rgba>& palette, Rgba colour) {
     return uint8_t(best);
 }
 
-// Whether (x, y) lies on one of the eight marks a plate can carry: a
-// diagonal either way, the middle row, the middle column, a cross of the
-// diagonals, a cross of row and column, an inner frame and a centre dot.
-bool OnMark(int mark, int x, int y, int width, int height) {
-    const int inset = std::max(2, std::min(width, height) / 4);
-    switch (mark) {
-        case 0: return std::abs(x * height - y * width) < std::max(width, height);
-        case 1: return std::abs((width - 1 - x) * height - y * width) < std::max(width, height);
-        case 2: return std::abs(2 * y - (height - 1)) <= 1;
-        case 3: return std::abs(2 * x - (width - 1)) <= 1;
-        case 4: return OnMark(0, x, y, width, height) || OnMark(1, x, y, width, height);
-        case 5: return OnMark(2, x, y, width, height) || OnMark(3, x, y, width, height);
-        case 6:
-            return ((x == inset || x == width - 1 - inset) && y >= inset && y <= height - 1 - inset) ||
-                   ((y == inset || y == height - 1 - inset) && x >= inset && x <= width - 1 - inset);
-        default: return std::abs(2 * x - (width - 1)) <= 2 && std::abs(2 * y - (height - 1)) <= 2;
-    }
-}
-
-// A picture without a drawing of its own: a rounded plate with a dark frame
-// and a white mark. The look (plate colour and mark) comes from the
-// picture's number, so up to 96 pictures look different; the plate colours
-// are ones even a 16-colour picture shows as themselves. A disabled twin has
-// its picture's mark on grey.
-std::vector<Rgba> DrawPlate(std::string_view name, int look, int width, int height, Rgba background) {
-    // The VGA colours but black, the greys and white, so no plate looks like
-    // a disabled one or like the background.
-    static constexpr int kPlateColours[] = {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14};
-    constexpr int kPlateCount = int(std::size(kPlateColours));
-    // The mark changes fastest, so neighbouring glyphs differ in grey too.
-    const int mark = look % 8;
-    const Rgba plate = IsDisabledTwin(name) ? vga::kGrey : vga::kAll[size_t(kPlateColours[(look / 8) % kPlateCount])];
-    const Rgba frame{uint8_t(plate.r / 3), uint8_t(plate.g / 3), uint8_t(plate.b / 3)};
-    const Rgba stripe{255, 255, 255};
-    std::vector<Rgba> pixels(size_t(width) * height, background);
-    const int corner = std::max(1, std::min(width, height) / 5);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int dx = std::max({corner - x, x - (width - 1 - corner), 0});
-            const int dy = std::max({corner - y, y - (height - 1 - corner), 0});
-            if (dx * dx + dy * dy > corner * corner) continue;  // outside the rounded corners
-            const bool edge = x == 0 || y == 0 || x == width - 1 || y == height - 1 ||
-                              (dx * dx + dy * dy > (corner - 1) * (corner - 1) && (dx || dy));
-            pixels[size_t(y) * width + x] = edge ? frame : OnMark(mark, x, y, width, height) ? stripe : plate;
-        }
-    }
-    return pixels;
-}
-
-// Pixels top row first: the picture's own drawing (a twin's in greys) on
-// the button face's grey or, for an icon, on a transparent background; a
-// plate for a picture without one.
-std::vector<Rgba> DrawPicture(std::string_view name, int look, int width, int height, bool transparentBackground) {
+// Pixels top row first: the picture's drawing (a twin's in greys) on the
+// button face's grey or, for an icon, on a transparent background.
+std::vector<Rgba> DrawPicture(std::string_view name, int width, int height, bool transparentBackground) {
     const Rgba background = transparentBackground ? Rgba{0, 0, 0, 0} : vga::kSilver;
     PictureCanvas canvas(width, height, background);
-    if (!DrawMeaning(TwinBaseName(name), canvas)) return DrawPlate(name, look, width, height, background);
+    if (!DrawMeaning(TwinBaseName(name), canvas))
+        throw std::invalid_argument(std::string(name) + ": no drawing of this name");
     if (IsDisabledTwin(name)) TurnGrey(canvas, background);
     return canvas.Pixels();
 }
@@ -177,12 +125,12 @@ std::string_view TwinBaseName(std::string_view name) {
 bool IsBitmapDepth(int bitsPerPixel) { return bitsPerPixel == 4 || bitsPerPixel == 8 || bitsPerPixel == 24; }
 bool IsIconDepth(int bitsPerPixel) { return bitsPerPixel == 4 || bitsPerPixel == 8 || bitsPerPixel == 32; }
 
-std::vector<uint8_t> DrawBitmapFile(std::string_view name, int look, const ImageSpec& spec) {
+std::vector<uint8_t> DrawBitmapFile(std::string_view name, const ImageSpec& spec) {
     CheckSize(name, spec);
     if (!IsBitmapDepth(spec.bitsPerPixel))
         throw std::invalid_argument(std::string(name) + ": bitmap depth not 4, 8 or 24");
     std::vector<uint8_t> dib;
-    PutDib(dib, DrawPicture(name, look, spec.width, spec.height, false), spec.width, spec.height, spec.bitsPerPixel,
+    PutDib(dib, DrawPicture(name, spec.width, spec.height, false), spec.width, spec.height, spec.bitsPerPixel,
            spec.height);
     const uint32_t paletteBytes = spec.bitsPerPixel <= 8 ? (1u << spec.bitsPerPixel) * 4 : 0;
     std::vector<uint8_t> file;
@@ -195,7 +143,7 @@ std::vector<uint8_t> DrawBitmapFile(std::string_view name, int look, const Image
     return file;
 }
 
-std::vector<uint8_t> DrawIconFile(std::string_view name, int look, const std::vector<ImageSpec>& images) {
+std::vector<uint8_t> DrawIconFile(std::string_view name, const std::vector<ImageSpec>& images) {
     if (images.empty()) throw std::invalid_argument(std::string(name) + ": an icon needs at least one image");
     std::vector<std::vector<uint8_t>> bodies;
     for (const ImageSpec& spec : images) {
@@ -204,7 +152,7 @@ std::vector<uint8_t> DrawIconFile(std::string_view name, int look, const std::ve
             throw std::invalid_argument(std::string(name) + ": icon above 256 pixels");
         if (!IsIconDepth(spec.bitsPerPixel))
             throw std::invalid_argument(std::string(name) + ": icon depth not 4, 8 or 32");
-        const std::vector<Rgba> pixels = DrawPicture(name, look, spec.width, spec.height, true);
+        const std::vector<Rgba> pixels = DrawPicture(name, spec.width, spec.height, true);
         std::vector<uint8_t> body;
         // An icon image is a DIB of twice the height: the colour rows, then the
         // 1-bit AND mask (set = transparent).

@@ -28,9 +28,9 @@ bool IsDisabledTwin(std::string_view name);
 std::string_view TwinBaseName(std::string_view name);
 
 // The picture for a resource name, drawn by the build so it needs no picture
-// from outside. `look` numbers the picture's look: pictures with different
-// numbers (below 96) look different; a twin takes its glyph's number.
-std::vector<uint8_t> DrawBitmapFile(std::string_view name, int look, const ImageSpec& spec);
-std::vector<uint8_t> DrawIconFile(std::string_view name, int look, const std::vector<ImageSpec>& images);
+// from outside; a twin is its glyph in greys. Throws std::invalid_argument
+// for a name that has no drawing, so no picture is left undrawn.
+std::vector<uint8_t> DrawBitmapFile(std::string_view name, const ImageSpec& spec);
+std::vector<uint8_t> DrawIconFile(std::string_view name, const std::vector<ImageSpec>& images);
 
 }  // namespace brinsolate::imagegen

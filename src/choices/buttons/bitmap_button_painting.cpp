@@ -72,8 +72,7 @@ void _PUSHBUTTONBITMAP::DRAWTHEBUTTON() {
             ++place.top;
             DRAWBITMAPEX(HANDLE(), dc, bitmap, place, false, SRCCOPY);
         } else if (greyed && disabled) {
-            ::DrawStateA(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(disabled), 0, place.left, place.top,
-                         place.right - place.left, place.bottom - place.top, DST_BITMAP | DSS_DISABLED);
+            DrawEmbossed(dc, disabled, place);
         } else {
             DRAWBITMAPEX(HANDLE(), dc, bitmap, place, false, SRCCOPY);
         }

@@ -57,4 +57,24 @@ void DRAWBITMAPEX(HWND, HDC hDC, HBITMAP hBitmap, const RECT& pRect, bool lCente
              memory.get(), 0, 0, nRop);
 }
 
+void DrawEmbossed(HDC dc, HBITMAP picture, const RECT& place) {
+    const int width = place.right - place.left, height = place.bottom - place.top;
+    if (width <= 0 || height <= 0) return;
+    const BitmapHandle shape(::CreateBitmap(width, height, 1, 1, nullptr));
+    {
+        const MemoryContext colours(dc, picture);
+        const MemoryContext mask(dc, shape.get());
+        if (!colours || !mask) return;
+        // A colour to monochrome copy turns the source's background colour
+        // white and every other colour black: first the picture's own
+        // background, then white is added.
+        ::SetBkColor(colours.get(), ::GetPixel(colours.get(), 0, 0));
+        ::BitBlt(mask.get(), 0, 0, width, height, colours.get(), 0, 0, SRCCOPY);
+        ::SetBkColor(colours.get(), RGB(255, 255, 255));
+        ::BitBlt(mask.get(), 0, 0, width, height, colours.get(), 0, 0, SRCPAINT);
+    }  // DrawState selects the mask into a context of its own
+    ::DrawStateA(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(shape.get()), 0, place.left, place.top, width, height,
+                 DST_BITMAP | DSS_DISABLED);
+}
+
 }  // namespace brinsolate

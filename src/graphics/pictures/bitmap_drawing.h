@@ -22,4 +22,13 @@ void DRAWCENTERBITMAP(HWND hWnd, HDC hDC, HBITMAP hBitmap);
 // operation nRop.
 void DRAWBITMAPEX(HWND hWnd, HDC hDC, HBITMAP hBitmap, const RECT& pRect, bool lCenter, DWORD nRop);
 
+// The picture's grey form, as a disabled control shows it: DrawState's
+// DSS_DISABLED embossing (the shape in the 3-D shadow colour over itself in
+// the highlight colour, one pixel right and down) of the picture's shape,
+// which is every pixel that is neither its background (the colour of its
+// top-left pixel) nor white. DSS_DISABLED on the picture itself takes every
+// pixel but the white ones for the shape, so a picture on the button face
+// would show as a grey block.
+void DrawEmbossed(HDC dc, HBITMAP picture, const RECT& place);
+
 }  // namespace brinsolate

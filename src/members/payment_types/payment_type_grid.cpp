@@ -37,13 +37,13 @@ Value PaymentTypeUserId(int32_t id) {
 struct PaymentTypeColumn {
     const char* field;
     const char* caption;
-    int width;  // 0: the grid's default
+    int width;  // 0: the grid's default (80), which holds the short captions
 };
 
 constexpr PaymentTypeColumn kPaymentTypeColumns[] = {
     {"ID", "ID", 50},
     {"HIDE", "HIDE", 0},
-    {"LUNAS_TIPE", "TYPE OF PAYMENT", 0},
+    {"LUNAS_TIPE", "TYPE OF PAYMENT", 150},  // the default cut its caption to "TYPE OF PA..."
     {"INPUT_OL_C", "ENTRY BY", 100},
     {"INPUT_DT", "ENTRY DATE", 120},
     {"INPUT_IP", "ENTRY IP", 0},

@@ -8,6 +8,22 @@ namespace {
 
 std::string TrimRight(const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
 
+// A field is one line on the page: each line break of a text (CR LF, CR or
+// LF, as in a multi-line address) shows as one blank, where the screen's
+// fonts would draw the control characters as boxes.
+std::string OneLine(const std::string& text) {
+    std::string line;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') {
+            line += text[i];
+            continue;
+        }
+        line += ' ';
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    }
+    return line;
+}
+
 // Each run of D, M or Y shows the day, month or year with as many digits as
 // the run is long (the year's last ones); other characters stay. The empty
 // date shows blanks in the digit places.
@@ -36,7 +52,7 @@ std::string DatePictureText(Date date, const std::string& picture) {
 
 std::string FieldText(const tables::FieldDef& field, const tables::FieldValue& value, const std::string& picture) {
     if (const auto* text = std::get_if<std::string>(&value))
-        return picture.empty() ? TrimRight(*text) : FormatTextPicture(*text, picture);
+        return picture.empty() ? TrimRight(OneLine(*text)) : FormatTextPicture(OneLine(*text), picture);
     if (const auto* number = std::get_if<double>(&value)) {
         // A float with 0 decimals shows whole numbers too, with no integer conversion to overflow.
         const Value shown = Value::Float(*number, field.decimals);

@@ -9,7 +9,8 @@
 
 namespace brinsolate::report {
 
-// `picture` "" shows the value plainly: texts without trailing blanks,
+// A text shows on one line, each line break as a blank. `picture` "" shows
+// the value plainly: texts without trailing blanks,
 // numbers with their field's decimals (stars when that is wider than the
 // field), dates in the national format.
 std::string FieldText(const tables::FieldDef& field, const tables::FieldValue& value, const std::string& picture);

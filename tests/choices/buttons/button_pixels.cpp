@@ -1,6 +1,7 @@
 #include "button_pixels.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "platform/win32/handles.h"
 
@@ -23,6 +24,24 @@ void DrawCaption(HDC dc, RECT rect, const std::string& text, int color) {
 void Blit(HDC dc, HBITMAP picture, int x, int y, int width, int height) {
     const MemoryContext source(dc, picture);
     ::BitBlt(dc, x, y, width, height, source.get(), 0, 0, SRCCOPY);
+}
+
+// The grey form of a picture, pixel by pixel: its shape (every pixel that is
+// neither the top-left pixel's colour nor white) in the highlight colour one
+// pixel right and down, then in the shadow colour in place.
+void Emboss(HDC dc, HBITMAP picture, int x, int y) {
+    const DIMENSION size = SizeOf(picture);
+    const MemoryContext source(dc, picture);
+    const COLORREF background = ::GetPixel(source.get(), 0, 0);
+    std::vector<::POINT> shape;
+    for (int py = 0; py < size.HEIGHT; ++py) {
+        for (int px = 0; px < size.WIDTH; ++px) {
+            const COLORREF color = ::GetPixel(source.get(), px, py);
+            if (color != background && color != RGB(255, 255, 255)) shape.push_back({px, py});
+        }
+    }
+    for (const ::POINT& p : shape) ::SetPixelV(dc, x + p.x + 1, y + p.y + 1, ::GetSysColor(COLOR_3DHILIGHT));
+    for (const ::POINT& p : shape) ::SetPixelV(dc, x + p.x, y + p.y, ::GetSysColor(COLOR_3DSHADOW));
 }
 
 }  // namespace
@@ -54,8 +73,7 @@ std::unique_ptr<testing::MemoryCanvas> Draw(const Look& look, int width, int hei
         if (look.pressed) {
             Blit(dc, look.picture, x + 1, y + 1, size.WIDTH - 1, size.HEIGHT - 1);
         } else if (look.greyed && look.disabledPicture) {
-            ::DrawStateA(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(look.disabledPicture), 0, x, y, size.WIDTH,
-                         size.HEIGHT, DST_BITMAP | DSS_DISABLED);
+            Emboss(dc, look.disabledPicture, x, y);
         } else {
             Blit(dc, look.picture, x, y, size.WIDTH, size.HEIGHT);
         }

@@ -21,7 +21,7 @@ struct Look {
     HBITMAP picture = nullptr;  // beside the caption
     bool pressed = false;
     bool greyed = false;
-    HBITMAP disabledPicture = nullptr;  // embossed while greyed
+    HBITMAP disabledPicture = nullptr;  // its shape embossed while greyed
     int focusInset = 0;                 // 0: no focus rectangle
     int focusInsetLeft = 0;
     COLORREF background = CLR_INVALID;  // filled from 1 pixel inside the frame's outer edge

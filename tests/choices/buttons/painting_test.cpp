@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "button_pixels.h"
@@ -159,6 +160,27 @@ TEST_F(BitmapButtonPainting, StatesChangeTheLook) {
             EXPECT_EQ(shown->Pixel(0, kHeight / 2), RGB(0, 0, 0)) << c.what << ": black border";
             EXPECT_EQ(shown->Pixel(kWidth - 1, kHeight / 2), RGB(0, 0, 0)) << c.what << ": black border";
         }
+        button->HIDE();  // the next one takes its place
+    }
+}
+
+// As on the main window: a glyph and its twin on a disabled button show the
+// glyph's shape in grey on the face, not a grey block.
+TEST_F(BitmapButtonPainting, DisabledPictureShowsItsShapeNotABlock) {
+    for (const std::string glyph : {"BMPSTART", "BMPDOCUMENT", "BMPUSER", "BMPCLOSE"}) {
+        auto* button = Place("", glyph.c_str());
+        const auto twin = std::make_shared<_BITMAP>(RESOURCEID(glyph + "DISABLE"));
+        button->BITMAPDISABLED(twin);
+        button->DISABLE();
+        const DIMENSION size = twin->SIZE();
+        const int left = (kWidth - (size.WIDTH + 4)) / 2, top = (kHeight - size.HEIGHT) / 2;
+        const RECT picture{left, top, left + size.WIDTH, top + size.HEIGHT};
+        const auto shown = Shot(button->HANDLE());
+        const int area = size.WIDTH * size.HEIGHT;
+        const int shadow = CountOf(*shown, ::GetSysColor(COLOR_3DSHADOW), picture);
+        const int face = CountOf(*shown, ::GetSysColor(COLOR_BTNFACE), picture);
+        EXPECT_GT(shadow, area / 10) << glyph << ": the shape in grey";
+        EXPECT_GT(face, area / 4) << glyph << ": the face around it";
         button->HIDE();  // the next one takes its place
     }
 }

@@ -32,5 +32,28 @@ TEST(FieldText, NumbersShowWithinTheirFieldsWidth) {
     }
 }
 
+// A field is one line on the page, on screen as on paper: a multi-line
+// address shows its line breaks as blanks, not as control characters.
+TEST(FieldText, LineBreaksShowAsBlanks) {
+    struct Case {
+        const char* stored;
+        const char* picture;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Jl. Merdeka 5\r\nBandung", "", "Jl. Merdeka 5 Bandung"},
+        {"Jl. Merdeka 5\nBandung", "", "Jl. Merdeka 5 Bandung"},
+        {"Jl. Merdeka 5\rBandung", "", "Jl. Merdeka 5 Bandung"},
+        {"Blok A\r\n\r\nNo. 7\r\n", "", "Blok A  No. 7"},
+        {"ab\r\ncd", "!!!!!", "AB CD"},
+    };
+    const tables::FieldDef address{"ALAMAT", 'C', 40, 0};
+    for (const Case& c : cases) {
+        std::string bytes = c.stored;
+        bytes.resize(size_t(address.length), ' ');
+        EXPECT_EQ(FieldText(address, tables::DecodeField(address, bytes), c.picture), c.shown) << c.stored;
+    }
+}
+
 }  // namespace
 }  // namespace brinsolate::report

@@ -31,7 +31,7 @@ TEST(PictureFiles, BitmapHeadersMatchTheRequest) {
     };
     const Case cases[] = {{{18, 17, 4}, 16}, {{16, 15, 8}, 256}, {{164, 408, 24}, 0}, {{1, 1, 24}, 0}};
     for (const auto& c : cases) {
-        const auto file = DrawBitmapFile("BMPOK", 0, c.spec);
+        const auto file = DrawBitmapFile("BMPOK", c.spec);
         const size_t rowBytes = ((c.spec.width * c.spec.bitsPerPixel + 31) / 32) * 4;
         SCOPED_TRACE(c.spec.bitsPerPixel);
         ASSERT_GE(file.size(), 54u);
@@ -48,7 +48,7 @@ TEST(PictureFiles, BitmapHeadersMatchTheRequest) {
 
 TEST(PictureFiles, IconDirectoryPointsAtEveryImage) {
     const std::vector<ImageSpec> images = {{32, 32, 4}, {10, 10, 4}, {64, 64, 32}, {16, 15, 8}};
-    const auto file = DrawIconFile("ICON_WINDOWS", 0, images);
+    const auto file = DrawIconFile("ICON_WINDOWS", images);
     ASSERT_EQ(Read16(file, 2), 1);  // icon, not cursor
     ASSERT_EQ(Read16(file, 4), images.size());
     for (size_t i = 0; i < images.size(); ++i) {
@@ -67,25 +67,19 @@ TEST(PictureFiles, IconDirectoryPointsAtEveryImage) {
     }
 }
 
-TEST(PictureFiles, EveryLookIsADifferentPictureEvenInSixteenColours) {
-    // A picture without a drawing of its own is a plate of its look.
-    const ImageSpec small{16, 16, 4};
-    std::set<std::vector<uint8_t>> pictures;
-    for (int look = 0; look < 96; ++look) pictures.insert(DrawBitmapFile("LIGHTBULB", look, small));
-    EXPECT_EQ(pictures.size(), 96u);
-    EXPECT_EQ(DrawBitmapFile("LIGHTBULB", 5, small), DrawBitmapFile("LIGHTBULB", 5, small));
-}
-
 TEST(PictureFiles, DisabledTwinIsItsGlyphInGrey) {
     const ImageSpec small{16, 16, 4};
-    EXPECT_NE(DrawBitmapFile("LIGHTBULBDISABLE", 5, small), DrawBitmapFile("LIGHTBULB", 5, small));
-    std::set<std::vector<uint8_t>> twins;  // neighbouring plates differ in grey too
-    for (int look = 0; look < 8; ++look) twins.insert(DrawBitmapFile("LIGHTBULBDISABLE", look, small));
-    EXPECT_EQ(twins.size(), 8u);
+    EXPECT_NE(DrawBitmapFile("BMPOKDISABLE", small), DrawBitmapFile("BMPOK", small));
 
     EXPECT_EQ(TwinBaseName("BMPOKDISABLE"), "BMPOK");
     EXPECT_EQ(TwinBaseName("ICON_BOOKDISABLED"), "ICON_BOOKDISABLED") << "an icon of its own, no twin";
     EXPECT_EQ(TwinBaseName("DISABLE"), "DISABLE");
+}
+
+TEST(PictureFiles, ANameWithoutADrawingStopsTheBuild) {
+    EXPECT_THROW(DrawBitmapFile("NOSUCHPICTURE", {16, 16, 4}), std::invalid_argument);
+    EXPECT_THROW(DrawBitmapFile("NOSUCHPICTUREDISABLE", {16, 16, 4}), std::invalid_argument);
+    EXPECT_THROW(DrawIconFile("ICON_NOSUCHPICTURE", {{16, 16, 4}}), std::invalid_argument);
 }
 
 // The palette indices of a 4-bit bitmap file's pixels, top row first.
@@ -106,26 +100,56 @@ std::vector<PictureEntry> ProgramPictures() {
     return ParseManifest(text.str());
 }
 
-TEST(MeaningfulPictures, EveryButtonGlyphAndTheProgramIconAreDrawnFromTheirMeaning) {
+// No picture of the program is a stand-in: each has a drawing of its
+// meaning, and only pictures that mean one thing look alike.
+TEST(MeaningfulPictures, EveryResourcePictureIsDrawnFromItsMeaning) {
+    const std::set<std::set<std::string>> sameMeaning = {
+        {"BMPSAVE", "DISKETTE"},
+        {"BMPCANCEL", "ICON_CANCEL"},
+        {"BMPOK", "ICON_CONFIRM"},
+        {"BMPPRINT", "ICON_PRINT", "PRINTBUTTON"},
+        {"BMPPRINTSETUP", "PRINTSETUPBUTTON"},
+        {"BMPCLOSE", "CLOSEBUTTON"},
+        {"BMPREPORT", "ICON_REPORT"},
+        {"BMPPROCESS", "ICON_SETUP"},
+    };
+    std::map<std::vector<uint32_t>, std::set<std::string>> namesByLook;
+    int count = 0;
+    for (const PictureEntry& entry : ProgramPictures()) {
+        if (entry.slides > 0 || IsDisabledTwin(entry.name)) continue;
+        ++count;
+        PictureCanvas canvas(32, 32, Rgba{0, 0, 0, 0});
+        EXPECT_TRUE(DrawMeaning(entry.name, canvas)) << entry.name << " has no drawing";
+        std::vector<uint32_t> look;
+        for (const Rgba& p : canvas.Pixels()) look.push_back(uint32_t(p.r) << 24 | p.g << 16 | p.b << 8 | p.a);
+        namesByLook[look].insert(entry.name);
+    }
+    EXPECT_EQ(count, 79) << "every picture but the 41 twins";
+    for (const auto& [look, names] : namesByLook) {
+        if (names.size() == 1) continue;
+        std::string shared;
+        for (const std::string& name : names) shared += " " + name;
+        EXPECT_TRUE(sameMeaning.contains(names)) << "look alike:" << shared;
+    }
+}
+
+TEST(MeaningfulPictures, EveryButtonGlyphIsItsOwnPictureWithItsTwinInGrey) {
     constexpr int kSilver = 7, kGrey = 8, kWhite = 15;
     const ImageSpec common{20, 20, 4};
     std::map<std::vector<uint8_t>, std::string> glyphs;  // each its own picture
     int count = 0;
     for (const PictureEntry& entry : ProgramPictures()) {
         const bool glyph = entry.name.starts_with("BMP") && !entry.name.starts_with("BMP_");
-        if (!(glyph || entry.name == "APP_ICON") || IsDisabledTwin(entry.name)) continue;
+        if (!glyph || IsDisabledTwin(entry.name)) continue;
         SCOPED_TRACE(entry.name);
-        PictureCanvas canvas(16, 16, vga::kSilver);
-        EXPECT_TRUE(DrawMeaning(entry.name, canvas)) << "no plate";
-        if (!glyph) continue;
         ++count;
-        const auto picture = DrawBitmapFile(entry.name, 0, common);
+        const auto picture = DrawBitmapFile(entry.name, common);
         const auto [earlier, fresh] = glyphs.emplace(picture, entry.name);
         EXPECT_TRUE(fresh) << "looks like " << earlier->second;
 
         // The twin: the same shape on the button face, in grey and white.
         const std::vector<int> shown = ColourIndices(picture);
-        const std::vector<int> twin = ColourIndices(DrawBitmapFile(entry.name + "DISABLE", 0, common));
+        const std::vector<int> twin = ColourIndices(DrawBitmapFile(entry.name + "DISABLE", common));
         ASSERT_EQ(twin.size(), shown.size());
         for (size_t i = 0; i < shown.size(); ++i) {
             EXPECT_EQ(twin[i] == kSilver, shown[i] == kSilver) << "pixel " << i;
@@ -136,11 +160,11 @@ TEST(MeaningfulPictures, EveryButtonGlyphAndTheProgramIconAreDrawnFromTheirMeani
 }
 
 TEST(PictureFiles, RefusesDepthsAndSizesItCannotWrite) {
-    EXPECT_THROW(DrawBitmapFile("A", 0, {16, 16, 32}), std::invalid_argument);
-    EXPECT_THROW(DrawBitmapFile("A", 0, {0, 16, 4}), std::invalid_argument);
-    EXPECT_THROW(DrawIconFile("A", 0, {{16, 16, 24}}), std::invalid_argument);
-    EXPECT_THROW(DrawIconFile("A", 0, {{300, 300, 32}}), std::invalid_argument);
-    EXPECT_THROW(DrawIconFile("A", 0, {}), std::invalid_argument);
+    EXPECT_THROW(DrawBitmapFile("BMPOK", {16, 16, 32}), std::invalid_argument);
+    EXPECT_THROW(DrawBitmapFile("BMPOK", {0, 16, 4}), std::invalid_argument);
+    EXPECT_THROW(DrawIconFile("ICON_ERROR", {{16, 16, 24}}), std::invalid_argument);
+    EXPECT_THROW(DrawIconFile("ICON_ERROR", {{300, 300, 32}}), std::invalid_argument);
+    EXPECT_THROW(DrawIconFile("ICON_ERROR", {}), std::invalid_argument);
 }
 
 TEST(PictureManifest, ReadsBitmapsAndIconGroups) {
