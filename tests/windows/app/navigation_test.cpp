@@ -102,6 +102,7 @@ TEST_F(FormNavigation, DroppedComboBoxKeepsTheCursorKeysButNotEnter) {
     EXPECT_EQ(::SendMessageA(Item(ID_COMBO), CB_GETCURSEL, 0, 0), 0) << "Down moved within the list";
     EXPECT_EQ(FocusAfter(ID_COMBO, VK_UP), ID_COMBO);
     EXPECT_EQ(FocusAfter(ID_COMBO, VK_RETURN), ID_EMPTY_LISTVIEW);
+    EXPECT_EQ(::SendMessageA(Item(ID_COMBO), CB_GETCURSEL, 0, 0), 0) << "the choice stays when Enter moves on";
 }
 
 TEST_F(FormNavigation, DialogRefusingTheConversionGetsTheKeysUnchanged) {
