@@ -304,12 +304,16 @@ bool TabTo(HWND control) {
                       << InputState(control);
         return false;
     }
-    const size_t round = Descendants(root).size() + 1;
-    for (size_t tab = 0; tab <= round; ++tab) {
+    // A round of the window's tab stops, back where it began, or a Tab that
+    // moves the focus nowhere, ends the walk.
+    const HWND start = FocusIn(root);
+    for (size_t tab = 0; tab <= Descendants(root).size(); ++tab) {
+        if (!::IsWindow(control)) return false;  // gone meanwhile: nothing there to reach
         if (reached()) return true;
         const HWND before = FocusIn(root);
         testing::PressKey(VK_TAB);
-        WaitFor([&] { return FocusIn(root) != before || !::IsWindow(control); }, 2000);
+        if (!WaitFor([&] { return FocusIn(root) != before || !::IsWindow(control); }, 5000) || FocusIn(root) == start)
+            break;
     }
     if (reached()) return true;
     ADD_FAILURE() << "Tab does not reach \"" << TextOf(control) << "\" in \"" << TextOf(root) << "\"\n"
