@@ -114,7 +114,6 @@ DAY_STEP_F(KeyboardDay, TheOperatorAddsAPaymentType) {
     // The list opens on its grid, its rows shown; New, reached with Tab,
     // opens the editor over it.
     EXPECT_TRUE(WaitFor([&] { return HasFocus(Child(list, kPaymentTypeGrid)); }, 5000)) << "no focus in the list";
-    Screenshot("keyboard-payment-types", list);
     ClickText(list, "New");
     HWND editor = App()->WindowWhere([&](HWND window) {
         return window != list && ::IsWindowEnabled(window) && TextOf(window) == "Type of Payment";
