@@ -69,21 +69,6 @@ std::string DisplayedTopUp(const std::string& screen) {
     return at == std::string::npos ? std::string() : Trimmed(screen.substr(at + title.size()));
 }
 
-// Picks `item` in a drop-down list with the keys an operator uses: the list
-// opened with a click, the item reached with the arrow keys, Enter.
-void PickComboItem(HWND combo, const std::string& item) {
-    const std::vector<std::string> items = ComboItems(combo);
-    const auto found = std::find(items.begin(), items.end(), item);
-    std::string all;
-    for (const std::string& each : items) all += "[" + each + "]";
-    ASSERT_NE(found, items.end()) << "no \"" << item << "\" in the list " << all;
-    Click(combo);
-    Press(VK_HOME);
-    for (auto i = items.begin(); i != found; ++i) Press(VK_DOWN);
-    Press(VK_RETURN);
-    EXPECT_TRUE(WaitFor([&] { return TextOf(combo) == item; }, 5000)) << TextOf(combo);
-}
-
 struct CounterTopUp {
     long long amount;
     const char* paymentType;

@@ -1,5 +1,7 @@
 #include "day_shared_steps.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "printed_pages.h"
@@ -36,6 +38,19 @@ std::string GroupedAmount(long long whole) {
 }
 
 std::string PrintedAmount(long long whole) { return GroupedAmount(whole) + ",00"; }
+
+void PickComboItem(HWND combo, const std::string& item) {
+    const std::vector<std::string> items = ComboItems(combo);
+    const auto found = std::find(items.begin(), items.end(), item);
+    std::string all;
+    for (const std::string& each : items) all += "[" + each + "]";
+    ASSERT_NE(found, items.end()) << "no \"" << item << "\" in the list " << all;
+    Click(combo);
+    Press(VK_HOME);
+    for (auto i = items.begin(); i != found; ++i) Press(VK_DOWN);
+    Press(VK_RETURN);
+    EXPECT_TRUE(WaitFor([&] { return TextOf(combo) == item; }, 5000)) << TextOf(combo);
+}
 
 std::vector<std::string> PrintFromReceiptWindow(const Program& app) {
     report::testing::ForgetPrintedJobs();

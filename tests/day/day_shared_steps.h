@@ -26,6 +26,10 @@ std::string PrintedAmount(long long whole);
 bool ServeCard(const Program& app, const reader_sim::CardFolder& cards, const std::string& card,
                const std::string& caption);
 
+// Picks `item` in a drop-down list with the keys an operator uses once the
+// list is open (with a click, or Alt+Down): Home, Down to the item, Enter.
+void PickComboItem(HWND combo, const std::string& item);
+
 // Prints from the receipt window ("Print"; its question whether to preview
 // answered No), reads the printed pages back and closes the window; no pages
 // (and a failure of the test) when there was no window.

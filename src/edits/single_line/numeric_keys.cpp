@@ -2,11 +2,12 @@
 // keys, Delete and Backspace, the clipboard, and the caret kept still with
 // the whole number selected. Typed values go in unchecked; the range and
 // the protected values apply when the focus leaves.
-#include <algorithm>
+#include <optional>
 
 #include "core/helpers/number_helpers.h"
 #include "core/system/clipboard.h"
 #include "core/system/key_state.h"
+#include "edits/single_line/pasted_number.h"
 #include "edits/single_line/simple_beep.h"
 #include "edits/single_line/single_line_edit.h"
 #include "platform/runtime/national_format.h"
@@ -122,19 +123,19 @@ void _SINGLELINEEDIT::CopyNumber() const {
     VOCLIPBOARDCOPY(first == std::string::npos ? std::string() : text.substr(first));
 }
 
-// The clipboard's number as a whole, never a part of it: a text without a
-// digit, a negative number where negatives are not allowed and a number the
-// picture cannot show are refused with a beep and change nothing; decimals
-// beyond the picture's are rounded.
+// The clipboard's number as a whole, never a part of it (pasted_number.h):
+// a text that is no number read whole, a negative number where negatives
+// are not allowed and a number the picture cannot show are refused with a
+// beep and change nothing; decimals beyond the picture's are rounded.
 void _SINGLELINEEDIT::PasteNumber() {
     const std::string clipboard = VOCLIPBOARDGET();  // "1" + the text, "0" without text
     if (clipboard.size() <= 1) return;
-    const std::string number = VOUNTRANSVALUE(clipboard.substr(1), std::string(1, DecimalSeparator()));
-    const Value value = VOVAL(number);
+    const std::optional<std::string> number =
+        PastedNumberText(clipboard.substr(1), DecimalSeparator(), National().thousandsSeparator);
+    const Value value = number ? VOVAL(*number) : Value(0);
     // A number beyond any float reads as 0: it is too large for any picture.
-    const bool beyondFloat = value == Value(0) && number.find_first_of("123456789") != std::string::npos;
-    if (std::ranges::none_of(number, [](char c) { return c >= '0' && c <= '9'; }) || beyondFloat ||
-        (value < Value(0) && !allowMinus_)) {
+    const bool beyondFloat = number && value == Value(0) && number->find_first_of("123456789") != std::string::npos;
+    if (!number || beyondFloat || (value < Value(0) && !allowMinus_)) {
         SimpleBeep();
         return;
     }

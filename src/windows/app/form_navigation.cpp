@@ -92,12 +92,27 @@ private:
     BYTE previous_ = 0;
 };
 
+// Enter on the push button with the focus clicks that button, as in any
+// Windows dialog. The dialog manager clicks only the default push button,
+// and the focus makes a button the default one only when the dialog
+// manager itself moved it there: a button focused by its window (when the
+// window opens, or when a box over it closes) would pass Enter to another
+// button, or to none.
+void ClickFocusedButton(HWND button) {
+    ::SendMessageA(::GetParent(button), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(button), BN_CLICKED),
+                   reinterpret_cast<LPARAM>(button));
+}
+
 }  // namespace
 
 bool NavigateFormKey(MSG& msg) {
     if (msg.message != WM_KEYDOWN) return false;
     DIALOGWINDOW* dialog = DialogAround(msg.hwnd);
     if (!dialog) return false;
+    if (msg.wParam == VK_RETURN && IsPushButton(msg.hwnd)) {
+        ClickFocusedButton(msg.hwnd);
+        return true;
+    }
     std::optional<SimulatedShift> shift;
     if (ShouldConvert(msg, *dialog)) {
         if (msg.wParam == VK_UP) shift.emplace();

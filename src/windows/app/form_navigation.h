@@ -2,7 +2,7 @@
 // surface), Enter and Down move to the next control and Up to the previous
 // one, as Tab and Shift+Tab would, unless the focused control needs the key
 // itself or the control or its dialog refuses the conversion through
-// TRAPENTERKEY / TRAPCURSORKEY.
+// TRAPENTERKEY / TRAPCURSORKEY. Enter on a push button clicks that button.
 #pragma once
 
 #include "platform/win32/windows_api.h"

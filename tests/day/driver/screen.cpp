@@ -1,6 +1,9 @@
 #include "screen.h"
 
 #include <cstdio>
+#include <optional>
+
+#include <gtest/gtest.h>
 
 #include "platform/gui/testing/input_events.h"
 #include "unix_command.h"
@@ -134,11 +137,26 @@ std::vector<std::string> ComboItems(HWND combo) {
     return items;
 }
 
-bool HasFocus(HWND control) {
+namespace {
+
+bool& KeyboardOnlyFlag() {
+    static bool keyboardOnly = false;
+    return keyboardOnly;
+}
+
+// The window with the keyboard focus in the program of `window`.
+HWND FocusIn(HWND window) {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
-    return ::GetGUIThreadInfo(::GetWindowThreadProcessId(control, nullptr), &info) && info.hwndFocus == control;
+    return ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
 }
+
+}  // namespace
+
+void UseKeyboardOnly(bool keyboardOnly) { KeyboardOnlyFlag() = keyboardOnly; }
+bool KeyboardOnly() { return KeyboardOnlyFlag(); }
+
+bool HasFocus(HWND control) { return FocusIn(control) == control; }
 
 namespace {
 
@@ -233,11 +251,74 @@ void PressAndRelease(HWND control) {
     }
 }
 
+bool InFront(HWND window) { return ::GetForegroundWindow() == window && TakesInput(window); }
+
+// The key that works a control as a click does, with Alt held or not;
+// nothing for a control that a click only focuses.
+struct WorkingKey {
+    WORD key;
+    bool alt;
+};
+
+std::optional<WorkingKey> KeyThatWorks(HWND control) {
+    char name[32]{};
+    ::GetClassNameA(control, name, sizeof name);
+    if (::lstrcmpiA(name, "ComboBox") == 0) return WorkingKey{VK_DOWN, true};  // the list opens
+    if (::lstrcmpiA(name, "Button") != 0) return std::nullopt;
+    switch (::GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK) {
+        case BS_PUSHBUTTON:
+        case BS_DEFPUSHBUTTON:
+        case BS_OWNERDRAW: return WorkingKey{VK_RETURN, false};
+        case BS_GROUPBOX: return std::nullopt;
+        default: return WorkingKey{VK_SPACE, false};  // check boxes and radio buttons
+    }
+}
+
+void PressWithKeys(HWND control) {
+    const std::optional<WorkingKey> working = KeyThatWorks(control);
+    if (!TabTo(control) || !working) return;
+    if (working->alt) testing::SendKey(VK_MENU, false);
+    testing::PressKey(working->key);
+    if (working->alt) testing::SendKey(VK_MENU, true);
+    ::Sleep(50);  // the key reaches the program before the next input
+}
+
 }  // namespace
 
 void Activate(HWND window) {
-    if (::GetForegroundWindow() != window) ::SetForegroundWindow(window);
-    WaitFor([&] { return ::GetForegroundWindow() == window && TakesInput(window); }, 5000);
+    if (!KeyboardOnly() && ::GetForegroundWindow() != window) ::SetForegroundWindow(window);
+    WaitFor([&] { return InFront(window); }, 5000);
+}
+
+bool TabTo(HWND control) {
+    const HWND root = ::GetAncestor(control, GA_ROOT);
+    const auto reached = [&] {
+        const HWND focus = FocusIn(control);
+        return focus && (focus == control || ::IsChild(control, focus));
+    };
+    // Each Tab waits for the focus to move: a key sent before the window
+    // takes input, or on top of one still on its way, would go astray.
+    if (!WaitFor([&] { return InFront(root) || !::IsWindow(control); }, 5000)) {
+        ADD_FAILURE() << "\"" << TextOf(root) << "\" does not take the keys, so \"" << TextOf(control)
+                      << "\" cannot be reached\n"
+                      << InputState(control);
+        return false;
+    }
+    // A round of the window's tab stops, back where it began, or a Tab that
+    // moves the focus nowhere, ends the walk.
+    const HWND start = FocusIn(root);
+    for (size_t tab = 0; tab <= Descendants(root).size(); ++tab) {
+        if (!::IsWindow(control)) return false;  // gone meanwhile: nothing there to reach
+        if (reached()) return true;
+        const HWND before = FocusIn(root);
+        testing::PressKey(VK_TAB);
+        if (!WaitFor([&] { return FocusIn(root) != before || !::IsWindow(control); }, 5000) || FocusIn(root) == start)
+            break;
+    }
+    if (reached()) return true;
+    ADD_FAILURE() << "Tab does not reach \"" << TextOf(control) << "\" in \"" << TextOf(root) << "\"\n"
+                  << InputState(control);
+    return false;
 }
 
 void Click(HWND control) {
@@ -254,6 +335,10 @@ void Click(HWND control) {
         },
         kRequestMilliseconds);
     if (!::IsWindow(control)) return;  // gone meanwhile: nothing there to click
+    if (KeyboardOnly()) {
+        PressWithKeys(control);
+        return;
+    }
     Activate(root);
     // A window above the control's (a splash screen still up for its second)
     // would take the click.

@@ -32,16 +32,30 @@ std::string AllTexts(HWND window);
 // The items of a combo box as its drop-down shows them.
 std::vector<std::string> ComboItems(HWND combo);
 
+// The operator without a mouse, for a whole day: Click then reaches the
+// control with Tab and presses the key that works it (Enter for a push
+// button, Space for a check box or radio button, Alt+Down for a combo box,
+// which opens its list as a click does; an edit, a list or a grid is only
+// reached); a window comes to the front by itself, as nothing may bring it
+// there; and the pointer is never moved.
+void UseKeyboardOnly(bool keyboardOnly);
+bool KeyboardOnly();
+
 // TRUE when the control has the keyboard focus in its program.
 bool HasFocus(HWND control);
 // Brings a top-level window to the front, so that keys reach it, and waits
-// (up to 5 s) until its program has activated it.
+// (up to 5 s) until its program has activated it. Without a mouse the
+// window is only waited for.
 void Activate(HWND window);
 // Clicks a control with the mouse, in its middle, once it and its window are
 // shown and enabled (waits up to 30 s, a server request's limit) and no
 // other window covers it (up to 3 s); a button is pressed again when the
-// press does not reach it.
+// press does not reach it. Without a mouse: see UseKeyboardOnly.
 void Click(HWND control);
+// Moves the focus with Tab, key by key, until it is on `control` (or a
+// child of it, such as a combo box's edit field); FALSE (and the test told)
+// when a whole round of the window's controls does not reach it.
+bool TabTo(HWND control);
 // Types `text` key by key into the control with the focus.
 void Type(const std::string& text);
 // One key, with modifiers held around it.

@@ -50,7 +50,13 @@ TEST(NumericKeys, KeysTypedIntoAnAmountStartingFromFive) {
         {"999,999,999", false, "12,5", "V", "         13", 0},  // rounded to the picture's places
         {"999,999.99", false, "0,125", "V", "      0,13", 0},
         {"999,999.99", false, "abc", "V", "      5,00", 1},  // no number: unchanged
-        {"999,999.99", false, "-7", "V", "      5,00", 1},   // no negatives here
+        // The number whole, or nothing of it.
+        {"999,999.99", false, " 7 000 ", "V", "  7.000,00", 0},
+        {"999,999.99", false, "Rp. 12.000,-", "V", " 12.000,00", 0},
+        {"999,999.99", false, "1e9", "V", "      5,00", 1},
+        {"999,999.99", false, "12 34", "V", "      5,00", 1},
+        {"999,999.99", false, "1.23", "V", "      5,00", 1},
+        {"999,999.99", false, "-7", "V", "      5,00", 1},  // no negatives here
         {"999,999.99", true, "-7", "V", "     -7,00", 0},
     };
     RecordingServices seam;

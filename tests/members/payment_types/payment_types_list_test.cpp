@@ -2,6 +2,7 @@
 // on opening, the plain keys within the page, the Ctrl page keys, deleting
 // and the page answers a server may give.
 #include "members/payment_types/payment_type_grid.h"
+#include "platform/gui/window_text.h"
 #include "payment_types_fixture.h"
 #include "live_server.h"
 
@@ -40,6 +41,55 @@ TEST_F(PaymentTypesLive, OpeningShowsTheFirstPageAndUpAndDownStayWithinIt) {
         EndList(),
     });
     EXPECT_TRUE(BoxTexts().empty());
+}
+
+// Without the mouse: from the list's grid, Tab reaches New, Edit and Delete
+// and Enter presses them; the focus comes back to the button after its
+// window closes.
+TEST_F(PaymentTypesLive, TheKeysAloneReachAndPressNewEditAndDelete) {
+    const auto focusOn = [&](int id, const char* what) {
+        return testing::WaitUntil([this, id] { return ::GetFocus() == ::GetDlgItem(list.HANDLE(), id); },
+                                  std::string("the focus on ") + what);
+    };
+    const auto editorShows = [&](const char* name) {
+        return testing::WaitUntil(
+            [this, name] {
+                return Editor() && ::GetFocus() == ::GetDlgItem(Editor(), WINTIPEPEMBAYARANE::kIdName) &&
+                       WindowText(::GetDlgItem(Editor(), WINTIPEPEMBAYARANE::kIdName)) == name;
+            },
+            std::string("the editor of \"") + name + "\"");
+    };
+    const auto editorGone = testing::WaitUntil([this] { return !Editor(); }, "the editor closed");
+    RunList({
+        ListHas(3),
+        focusOn(WINTIPEPEMBAYARAN::kIdList, "the list"),
+        Key(VK_DOWN),
+        testing::WaitUntil([&] { return CurrentRow() == 2; }, "the second row"),
+        Key(VK_TAB),
+        focusOn(WINTIPEPEMBAYARAN::kIdNew, "New"),
+        Key(VK_RETURN),
+        editorShows(""),
+        Key(VK_ESCAPE),
+        editorGone,
+        focusOn(WINTIPEPEMBAYARAN::kIdNew, "New again"),
+        Key(VK_TAB),
+        focusOn(WINTIPEPEMBAYARAN::kIdEdit, "Edit"),
+        Key(VK_RETURN),
+        editorShows("Debit Card"),
+        Key(VK_ESCAPE),
+        editorGone,
+        focusOn(WINTIPEPEMBAYARAN::kIdEdit, "Edit again"),
+        Key(VK_TAB),
+        focusOn(WINTIPEPEMBAYARAN::kIdDelete, "Delete"),
+        [&] {
+            seam.AnswerMessageBoxes({IDNO});
+            return testing::PressKey(VK_RETURN);
+        },
+        testing::WaitUntil([&] { return seam.messageBoxes.size() == 1; }, "the question"),
+        EndList(),
+    });
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Delete selected record ?"});
+    EXPECT_EQ(EditRequests(), 0) << "No deletes nothing";
 }
 
 TEST_F(PaymentTypesLive, CtrlPageKeysPageOncePerPress) {

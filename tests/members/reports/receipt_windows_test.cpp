@@ -109,6 +109,30 @@ TEST_F(ReceiptWindows, PrintTheReceiptsAndTheTickedLinesOfAStatement) {
         EXPECT_EQ(pages[2].find(other), std::string::npos) << pages[2];
 }
 
+// Without the mouse: the window opens on Print, Enter prints, and Tab and
+// Enter on Close close it.
+TEST_F(ReceiptWindows, EnterOnTheFocusedButtonPrintsAndCloses) {
+    seam.AnswerMessageBoxes({IDNO});  // "Preview?" No: print
+    HWND window = nullptr;
+    const auto focusOn = [&](int id) {
+        return [&window, id] { return window && ::GetFocus() == ::GetDlgItem(window, id); };
+    };
+    ModalScript script({WaitUntil(
+                            [&] {
+                                window = ::GetActiveWindow();
+                                return window && TextOf(window, WINCETAK::kIdPrint) == "&Print";
+                            },
+                            "the receipt window"),
+                        WaitUntil(focusOn(WINCETAK::kIdPrint), "the focus on Print"),
+                        [] { return PressKey(VK_RETURN); },
+                        WaitUntil([&] { return seam.messageBoxes.size() == 1; }, "the print's question"),
+                        [] { return PressKey(VK_TAB); }, WaitUntil(focusOn(WINCETAK::kIdClose), "the focus on Close"),
+                        [] { return PressKey(VK_RETURN); }});
+    EXPECT_TRUE(CETAKTOPUPFORM(nullptr, Member(), Operation()));
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(PrintedPages(1).size(), 1u);
+}
+
 TEST_F(ReceiptWindows, OpenOnlyWhenThereIsSomethingToPrint) {
     struct OpenCase {
         const char* what;

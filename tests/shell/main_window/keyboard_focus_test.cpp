@@ -112,6 +112,30 @@ TEST_F(KeyboardFocus, TheOperatorWindowKeepsTheKeysAfterTheExitQuestionAndConfig
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Exit/Keluar Brinsolate ?"});
 }
 
+// Enter runs the button with the focus, wherever the focus came from: the
+// window's own first focus, the focus given back after a window over it
+// closed, and Tab.
+TEST_F(KeyboardFocus, EnterRunsTheFocusedButtonOfTheOperatorWindow) {
+    W main;
+    ASSERT_TRUE(main.INIT(nullptr));
+    ShowAndWait(main);
+    ASSERT_EQ(FocusedId(main), W::kIdConfiguration);
+    const auto enterOpensConfiguration = [&](const char* focusFrom) {
+        While({WindowShown("Configuration"), [] { return PressKey(VK_ESCAPE); },
+               testing::WaitUntil([] { return !WindowCaptioned("Configuration"); }, "Configuration closed")},
+              [] { PressKey(VK_RETURN); });
+        EXPECT_TRUE(FocusReaches(main, W::kIdConfiguration)) << focusFrom << ": " << FocusDescription();
+    };
+    enterOpensConfiguration("the window's first focus");
+    enterOpensConfiguration("the focus given back");
+    PressKey(VK_TAB);
+    ASSERT_TRUE(FocusReaches(main, W::kIdTypeOfPayment));
+    PressKey(VK_UP);
+    ASSERT_TRUE(FocusReaches(main, W::kIdConfiguration));
+    enterOpensConfiguration("Up");
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
+}
+
 TEST_F(KeyboardFocus, TheBalanceStationKeepsTheKeysAfterItsBalanceWindow) {
     WINSTARTING2 station;
     ASSERT_TRUE(station.INIT(nullptr));

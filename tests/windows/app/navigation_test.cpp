@@ -80,12 +80,29 @@ TEST_F(FormNavigation, EnterAndDownGoToTheNextControlUnlessTheControlNeedsTheKey
     EXPECT_FALSE(::GetKeyState(VK_SHIFT) & 0x8000) << "the simulated Shift is released";
 }
 
+// The focus put on a push button by its window, not by the dialog manager,
+// leaves the button as it was (not the default one): Enter clicks it all the
+// same, once per press, and also where the dialog takes Enter unconverted.
+TEST_F(FormNavigation, EnterClicksThePushButtonWithTheFocusHoweverTheFocusCameThere) {
+    for (const bool trapEnter : {true, false}) {
+        dialog.trapEnter = trapEnter;
+        dialog.applyCalls = 0;
+        ::SetFocus(Item(ID_APPLY));
+        ASSERT_FALSE(::SendMessageA(Item(ID_APPLY), WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON);
+        testing::PressKey(VK_RETURN);
+        RunQueuedMessages();
+        EXPECT_EQ(dialog.applyCalls, 1) << "TRAPENTERKEY " << trapEnter;
+        EXPECT_EQ(FocusedItem(), ID_APPLY) << "TRAPENTERKEY " << trapEnter;
+    }
+}
+
 TEST_F(FormNavigation, DroppedComboBoxKeepsTheCursorKeysButNotEnter) {
     dropCombo = true;
     EXPECT_EQ(FocusAfter(ID_COMBO, VK_DOWN), ID_COMBO);
     EXPECT_EQ(::SendMessageA(Item(ID_COMBO), CB_GETCURSEL, 0, 0), 0) << "Down moved within the list";
     EXPECT_EQ(FocusAfter(ID_COMBO, VK_UP), ID_COMBO);
     EXPECT_EQ(FocusAfter(ID_COMBO, VK_RETURN), ID_EMPTY_LISTVIEW);
+    EXPECT_EQ(::SendMessageA(Item(ID_COMBO), CB_GETCURSEL, 0, 0), 0) << "the choice stays when Enter moves on";
 }
 
 TEST_F(FormNavigation, DialogRefusingTheConversionGetsTheKeysUnchanged) {
