@@ -37,9 +37,6 @@ class WINTIPEPEMBAYARAN : public _DIALOGWINDOW, public PagedListOwner {
     void BUTTONTAMBAH();
     void BUTTONKOREKSI();
     void BUTTONHAPUS();
-    // Ok: the list has nothing left to apply (each change is saved as it is
-    // made), so it closes the window as Close does.
-    void BUTTONOK();
     // The editor's report of an added type: a new last row.
     void BUTTONTAMBAHREFRESH(const JSONOBJECT& oRow);
     // The editor's report of a changed type: the current row anew.

@@ -298,10 +298,12 @@ std::set<std::string> DialogTemplates() {
     return names;
 }
 
-// The framework's online pages, which the program never opens, carry buttons
-// that are meant to do nothing: the check-update dialog's download button and
-// the "Online" form's three buttons.
+// Buttons that are meant to do nothing: the payment type list's Ok (each
+// change is saved as it is made, and Close closes), and on the framework's
+// online pages, which the program never opens, the check-update dialog's
+// download button and the "Online" form's three buttons.
 bool InertByDesign(const std::string& templateName, Symbol button) {
+    if (templateName == "WINTIPEPEMBAYARAN") return button == Symbol("BUTTONOK");
     if (templateName == "WINCHECKUPDATE") return button == Symbol("BUTTONDOWNLOAD");
     if (templateName == "WINCHECKUPDATE2")
         return button == Symbol("BUTTONCHAT") || button == Symbol("BUTTONBUGS") || button == Symbol("BUTTONCEKVERSI");
