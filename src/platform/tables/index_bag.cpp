@@ -261,7 +261,13 @@ void IndexBag::Replace(const std::string& out) {
 
 void IndexBag::Write(std::string& out) {
     if (const size_t from = InPlaceFrom(out)) {
-        WriteInPlace(out, from);
+        try {
+            WriteInPlace(out, from);
+        } catch (const TableError&) {
+            // Part of it may be written: the file's bytes are no longer known, and the next save replaces it whole.
+            onDiskBytes_.clear();
+            throw;
+        }
     } else {
         Replace(out);
     }
