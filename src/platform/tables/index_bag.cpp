@@ -304,6 +304,7 @@ void IndexBag::MarkPending() {
     WriteState(kPending);
     onDisk_ = OnDisk::Pending;
     if (onDiskBytes_.size() > kStateOffset) onDiskBytes_[kStateOffset] = kPending;
+    changed_ = true;  // the save after the table's write marks it in step again
 }
 
 }  // namespace brinsolate::tables

@@ -42,7 +42,8 @@ public:
     IndexTag& PutAndSave(std::unique_ptr<IndexTag> tag, uint32_t recordCount);
     // "<bag>.<process id>.tmp": two programs saving the same bag never write one temporary file.
     static std::string WriterTempPath(const std::string& bagPath);
-    // Marks the bag on disk pending when it is in step, before the table changes. Throws TableError(WriteFailed).
+    // Marks the bag on disk pending when it is in step, before the table changes; the next save
+    // marks it in step again. Throws TableError(WriteFailed).
     void MarkPending();
     // Loaded from a pending bag: the keys are to be built from the table.
     bool NeedsRebuild() const { return needsRebuild_; }

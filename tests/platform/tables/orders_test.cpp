@@ -284,6 +284,21 @@ TEST_F(Orders, PendingBagCutInItsKeysIsRebuiltFromItsDefinitions) {
     EXPECT_EQ(ReadBytes("MEMBER.CDX")[7], 1) << "saved whole and in step at the close";
 }
 
+// The bag is marked pending before the table changes even when no key changes: the commit marks
+// it in step again, or the next open would build every key anew.
+TEST_F(Orders, CommitThatChangesNoKeyLeavesTheBagInStep) {
+    WorkArea& t = Members();
+    Create(t, "ID", "ID");
+    t.GoTo(2);
+    t.Put(3, DbfDate::FromText("20250101"));
+    t.Commit();
+    EXPECT_EQ(ReadBytes("MEMBER.CDX")[7], 1);
+    t.GoTo(3);
+    t.Put(2, std::string("BUDIMAN"));
+    areas_.CloseAll();
+    EXPECT_EQ(ReadBytes("MEMBER.CDX")[7], 1) << "at the close";
+}
+
 // Each commit writes the bag in place, whether it grows, keeps its size with a key changed, or
 // shrinks as a record leaves a FOR condition: another program then reads the same orders.
 TEST_F(Orders, BagWrittenInPlaceAtEachCommitReadsBackAsTheOrders) {
