@@ -312,9 +312,8 @@ void BM_SqliteSeekFirstRead(benchmark::State& state) {
 // Opening a table with its order and reading the record of one key, as a
 // program does when it starts: the engine reads and checks the table's bag,
 // SQLite reads its schema; both answer the same field.
-void BM_EngineOpenAndSeek(benchmark::State& state) {
+void EngineOpenAndSeek(benchmark::State& state, const std::string& path) {
     const uint32_t count = uint32_t(state.range(0));
-    const std::string& path = TablesOf(count).dbf;
     const double key = MemberId(count / 2), expected = double(count / 2);
     bool same = true;
     for (auto _ : state) {
@@ -324,6 +323,50 @@ void BM_EngineOpenAndSeek(benchmark::State& state) {
         same = same && t.Seek(key, false, false) && std::get<double>(t.Get(12)) == expected;
     }
     if (!same) state.SkipWithError("the record found differs from the data's");
+}
+
+void BM_EngineOpenAndSeek(benchmark::State& state) { EngineOpenAndSeek(state, TablesOf(uint32_t(state.range(0))).dbf); }
+
+// A copy of the read table whose bag ends in a key log about as long as the
+// engine lets it grow before a commit writes the bag whole (and cuts it back).
+// Each step changes one record's key, commits, changes it back and commits;
+// the steps from one whole write to the next are counted, and after the next
+// whole write as many less two are made.
+std::string TableWithKeyLog(uint32_t count) {
+    const std::string path = Scratch(("LOGGED" + std::to_string(count) + ".DBF").c_str());
+    const std::string bag = WorkArea::StructuralBagPath(path);
+    const auto copied = std::filesystem::copy_options::overwrite_existing;
+    std::filesystem::copy_file(TablesOf(count).dbf, path, copied);
+    std::filesystem::copy_file(WorkArea::StructuralBagPath(TablesOf(count).dbf), bag, copied);
+    WorkAreas areas;
+    WorkArea& t = areas.Use(path, "", false, false);
+    int steps = 0;
+    // Answers whether a commit of the step wrote the bag whole: it became smaller.
+    const auto step = [&] {
+        const uint32_t recno = SeekRecord(steps++, count);
+        bool whole = false;
+        for (const double id : {MemberId(recno) + 1, MemberId(recno)}) {
+            const auto before = std::filesystem::file_size(bag);
+            t.GoTo(recno);
+            t.Put(2, id);
+            t.Commit();
+            whole = whole || std::filesystem::file_size(bag) < before;
+        }
+        return whole;
+    };
+    while (!step()) {}
+    int cycle = 1;
+    while (!step()) ++cycle;
+    for (int i = 0; i < cycle - 2; ++i) step();
+    return path;
+}
+
+void BM_EngineOpenWithKeyLog(benchmark::State& state) {
+    static std::map<uint32_t, std::string> made;
+    const uint32_t count = uint32_t(state.range(0));
+    auto [it, added] = made.try_emplace(count);
+    if (added) it->second = TableWithKeyLog(count);
+    EngineOpenAndSeek(state, it->second);
 }
 
 void BM_SqliteOpenAndSeek(benchmark::State& state) {
@@ -525,6 +568,7 @@ BENCHMARK(BM_SqliteSeekFirstRead)
     ->UseRealTime();
 BENCHMARK(BM_EngineOpenAndSeek)->Arg(1'000'000)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SqliteOpenAndSeek)->Arg(1'000'000)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineOpenWithKeyLog)->Arg(1'000'000)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EngineCommits)
     ->Arg(2'150)
     ->Arg(10'000)
@@ -556,6 +600,9 @@ int main(int argc, char** argv) {
     reporter.PrintRatio("open of 1,000,000 records with the order and one seek",
                         "BM_EngineOpenAndSeek/1000000/repeats:5/real_time",
                         "BM_SqliteOpenAndSeek/1000000/repeats:5/real_time");
+    reporter.PrintRatio("the same open with the bag's key log nearly at its longest, against the open without",
+                        "BM_EngineOpenWithKeyLog/1000000/repeats:5/real_time",
+                        "BM_EngineOpenAndSeek/1000000/repeats:5/real_time");
     for (const auto& [end, c] : commitFigures)
         std::printf(
             "single-record commit into %u-%u records (table %.2f MB + bag %.3f MB at the end), median of %d "
