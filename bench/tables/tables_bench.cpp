@@ -2,11 +2,13 @@
 // rows with libxbase64 and the same rows and keys with SQLite (one index) for
 // comparison; scans a million records summing one field; seeks 100,000 keys
 // in tables of 10,000, 100,000 and 1,000,000 records reading one field of
-// each found record; opens a million-record table with its order and seeks
-// one key; and times single-record commits into a small shared table with
-// and without its index bag, the two taking turns. Scans, seeks and opens do
-// the same work on both sides (SQLite in one read transaction with a cache
-// that holds the whole table, both warm) and their results are checked equal.
+// each found record, both with the records read before and read the first
+// time; opens a million-record table with its order and seeks one key; and
+// times single-record commits into shared tables of about 2,000, 10,000 and
+// 100,000 records with and without their index bag, the two taking turns.
+// Scans, seeks and opens do the same work on both sides (SQLite in one read
+// transaction with a cache that holds the whole table) and their results are
+// checked equal.
 // README.md says what each side does and gives the figures.
 //   build/bench/bench/tables/tables_bench [--benchmark_...]   (BRI_BENCH_RECORDS overrides the append count)
 #include <benchmark/benchmark.h>
@@ -20,6 +22,7 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -225,49 +228,92 @@ void BM_SqliteScan(benchmark::State& state) {
 }
 
 // The keys looked up, in the order both sides look them up: the key of record
-// i * 7 % count + 1, whose ID is that record number (the keys are distinct).
+// i * 7 % count + 1, whose ID is that record number (the keys are distinct;
+// the first `count` of them name every record once).
 uint32_t SeekRecord(int i, uint32_t count) { return uint32_t(uint64_t(i) * 7 % count + 1); }
-double SeekSum(uint32_t count) {
+double SeekSum(uint32_t count, int seeks = kSeeks) {
     double sum = 0;
-    for (int i = 0; i < kSeeks; ++i) sum += double(SeekRecord(i, count));
+    for (int i = 0; i < seeks; ++i) sum += double(SeekRecord(i, count));
     return sum;
 }
 
-void BM_EngineSeek(benchmark::State& state) {
-    const uint32_t count = uint32_t(state.range(0));
+// The engine's table opened with its order set, and one pass of `seeks` lookups reading ID of each record found.
+struct EngineSeeker {
     WorkAreas areas;
-    WorkArea& t = areas.Use(TablesOf(count).dbf, "", false, true);
-    t.SetOrder("PELANG_ID");
-    TimedPasses(state, kSeeks, SeekSum(count), [&] {
+    WorkArea& t;
+    explicit EngineSeeker(uint32_t count) : t(areas.Use(TablesOf(count).dbf, "", false, true)) {
+        t.SetOrder("PELANG_ID");
+    }
+    double Pass(uint32_t count, int seeks) {
         double sum = 0;
-        for (int i = 0; i < kSeeks; ++i)
+        for (int i = 0; i < seeks; ++i)
             if (t.Seek(MemberId(SeekRecord(i, count)), false, false)) sum += std::get<double>(t.Get(12));
         return sum;
-    });
-}
+    }
+};
 
-void BM_SqliteSeek(benchmark::State& state) {
-    const uint32_t count = uint32_t(state.range(0));
-    if (TablesOf(count).sqlite.empty()) return state.SkipWithError("SQLite cannot make the table");
-    SqliteReader reader(TablesOf(count).sqlite);
-    SqliteStatement lookup(reader.sql.db, "SELECT ID FROM ROWS WHERE PELANG_ID = ?");
-    TimedPasses(state, kSeeks, SeekSum(count), [&] {
+// The same for SQLite: its file opened for reading, the lookup prepared.
+struct SqliteSeeker {
+    SqliteReader reader;
+    SqliteStatement lookup;
+    explicit SqliteSeeker(uint32_t count)
+        : reader(TablesOf(count).sqlite), lookup(reader.sql.db, "SELECT ID FROM ROWS WHERE PELANG_ID = ?") {}
+    double Pass(uint32_t count, int seeks) {
         double sum = 0;
-        for (int i = 0; i < kSeeks; ++i) {
+        for (int i = 0; i < seeks; ++i) {
             sqlite3_bind_double(lookup.statement, 1, MemberId(SeekRecord(i, count)));
             if (sqlite3_step(lookup.statement) == SQLITE_ROW) sum += sqlite3_column_double(lookup.statement, 0);
             sqlite3_reset(lookup.statement);
         }
         return sum;
-    });
+    }
+};
+
+void BM_EngineSeek(benchmark::State& state) {
+    const uint32_t count = uint32_t(state.range(0));
+    EngineSeeker seeker(count);
+    TimedPasses(state, kSeeks, SeekSum(count), [&] { return seeker.Pass(count, kSeeks); });
+}
+
+void BM_SqliteSeek(benchmark::State& state) {
+    const uint32_t count = uint32_t(state.range(0));
+    if (TablesOf(count).sqlite.empty()) return state.SkipWithError("SQLite cannot make the table");
+    SqliteSeeker seeker(count);
+    TimedPasses(state, kSeeks, SeekSum(count), [&] { return seeker.Pass(count, kSeeks); });
+}
+
+// Seeks whose records neither side has read since it opened the file (the
+// file itself is in the system's cache): each pass opens afresh, untimed,
+// and looks up each record at most once, up to 100,000 of them.
+template <class Seeker>
+void FirstReadSeeks(benchmark::State& state) {
+    const uint32_t count = uint32_t(state.range(0));
+    const int seeks = int(std::min<uint32_t>(count, kSeeks));
+    bool same = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto seeker = std::make_unique<Seeker>(count);
+        state.ResumeTiming();
+        same = same && seeker->Pass(count, seeks) == SeekSum(count, seeks);
+        state.PauseTiming();
+        seeker.reset();
+        state.ResumeTiming();
+    }
+    state.counters["seeks"] = seeks;
+    if (!same) state.SkipWithError("the sum differs from the data's");
+}
+
+void BM_EngineSeekFirstRead(benchmark::State& state) { FirstReadSeeks<EngineSeeker>(state); }
+void BM_SqliteSeekFirstRead(benchmark::State& state) {
+    if (TablesOf(uint32_t(state.range(0))).sqlite.empty()) return state.SkipWithError("SQLite cannot make the table");
+    FirstReadSeeks<SqliteSeeker>(state);
 }
 
 // Opening a table with its order and reading the record of one key, as a
 // program does when it starts: the engine reads and checks the table's bag,
 // SQLite reads its schema; both answer the same field.
-void BM_EngineOpenAndSeek(benchmark::State& state) {
+void EngineOpenAndSeek(benchmark::State& state, const std::string& path) {
     const uint32_t count = uint32_t(state.range(0));
-    const std::string& path = TablesOf(count).dbf;
     const double key = MemberId(count / 2), expected = double(count / 2);
     bool same = true;
     for (auto _ : state) {
@@ -277,6 +323,50 @@ void BM_EngineOpenAndSeek(benchmark::State& state) {
         same = same && t.Seek(key, false, false) && std::get<double>(t.Get(12)) == expected;
     }
     if (!same) state.SkipWithError("the record found differs from the data's");
+}
+
+void BM_EngineOpenAndSeek(benchmark::State& state) { EngineOpenAndSeek(state, TablesOf(uint32_t(state.range(0))).dbf); }
+
+// A copy of the read table whose bag ends in a key log about as long as the
+// engine lets it grow before a commit writes the bag whole (and cuts it back).
+// Each step changes one record's key, commits, changes it back and commits;
+// the steps from one whole write to the next are counted, and after the next
+// whole write as many less two are made.
+std::string TableWithKeyLog(uint32_t count) {
+    const std::string path = Scratch(("LOGGED" + std::to_string(count) + ".DBF").c_str());
+    const std::string bag = WorkArea::StructuralBagPath(path);
+    const auto copied = std::filesystem::copy_options::overwrite_existing;
+    std::filesystem::copy_file(TablesOf(count).dbf, path, copied);
+    std::filesystem::copy_file(WorkArea::StructuralBagPath(TablesOf(count).dbf), bag, copied);
+    WorkAreas areas;
+    WorkArea& t = areas.Use(path, "", false, false);
+    int steps = 0;
+    // Answers whether a commit of the step wrote the bag whole: it became smaller.
+    const auto step = [&] {
+        const uint32_t recno = SeekRecord(steps++, count);
+        bool whole = false;
+        for (const double id : {MemberId(recno) + 1, MemberId(recno)}) {
+            const auto before = std::filesystem::file_size(bag);
+            t.GoTo(recno);
+            t.Put(2, id);
+            t.Commit();
+            whole = whole || std::filesystem::file_size(bag) < before;
+        }
+        return whole;
+    };
+    while (!step()) {}
+    int cycle = 1;
+    while (!step()) ++cycle;
+    for (int i = 0; i < cycle - 2; ++i) step();
+    return path;
+}
+
+void BM_EngineOpenWithKeyLog(benchmark::State& state) {
+    static std::map<uint32_t, std::string> made;
+    const uint32_t count = uint32_t(state.range(0));
+    auto [it, added] = made.try_emplace(count);
+    if (added) it->second = TableWithKeyLog(count);
+    EngineOpenAndSeek(state, it->second);
 }
 
 void BM_SqliteOpenAndSeek(benchmark::State& state) {
@@ -342,7 +432,9 @@ void BM_Xbase64AppendPlain(benchmark::State& state) {
 
 // ---- single-record commits: a till appending one payment line at a time ----
 
-constexpr uint32_t kCommitStart = 150, kCommits = 2000;
+// Each case ends at one of the sizes below: its table is made with kCommits
+// records fewer, untimed, then takes kCommits commits.
+constexpr uint32_t kCommits = 2000;
 constexpr int kCommitRounds = 9;
 
 struct CommitRun {
@@ -351,11 +443,15 @@ struct CommitRun {
     uint32_t records = 0;
 };
 
-// Makes a shared table of kCommitStart records, with its bag of one order
-// when `indexed` (untimed), then times kCommits appends committed one by one;
+std::string CommitTable(bool indexed, uint32_t start) {
+    return Scratch(((indexed ? "COMMITIX" : "COMMIT") + std::to_string(start) + ".DBF").c_str());
+}
+
+// Makes a shared table of `start` records, with its bag of one order when
+// `indexed` (untimed), then times kCommits appends committed one by one;
 // reopens the table to read back what was written.
-CommitRun RunCommits(bool indexed) {
-    const std::string path = Scratch(indexed ? "COMMITIX.DBF" : "COMMIT.DBF");
+CommitRun RunCommits(bool indexed, uint32_t start) {
+    const std::string path = CommitTable(indexed, start);
     const std::string bag = WorkArea::StructuralBagPath(path);
     CommitRun run;
     {
@@ -364,7 +460,7 @@ CommitRun RunCommits(bool indexed) {
         areas.Create(path, kRow);
         WorkArea& t = areas.Use(path, "", true, false);
         if (indexed) t.CreateOrder(bag, {"PELANG_ID", "PELANG_ID", "", false});
-        AppendRows(t, kCommitStart);
+        AppendRows(t, start);
         t.Commit();
         const auto wall = std::chrono::steady_clock::now();
         const std::clock_t cpu = std::clock();
@@ -385,10 +481,10 @@ CommitRun RunCommits(bool indexed) {
     return run;
 }
 
-// PELANG_ID summed over the records the runs write: the first kCommitStart rows and the committed ones.
-double CommittedKeySum() {
+// PELANG_ID summed over the records a run writes: the first `start` rows and the committed ones.
+double CommittedKeySum(uint32_t start) {
     double sum = 0;
-    for (uint32_t i = 1; i <= kCommitStart; ++i) sum += MemberId(i);
+    for (uint32_t i = 1; i <= start; ++i) sum += MemberId(i);
     for (uint32_t i = 1; i <= kCommits; ++i) sum += MemberId(i);
     return sum;
 }
@@ -396,7 +492,8 @@ double CommittedKeySum() {
 struct CommitFigures {
     double plainCpu = 0, plainWall = 0, bagCpu = 0, bagWall = 0;  // microseconds per commit, medians
     double tableMb = 0, bagMb = 0;
-} commitFigures;
+};
+std::map<uint32_t, CommitFigures> commitFigures;  // by the size the table ends at
 
 double MedianMicroseconds(std::vector<double> seconds) {
     std::sort(seconds.begin(), seconds.end());
@@ -407,26 +504,28 @@ double MedianMicroseconds(std::vector<double> seconds) {
 // neither meets the machine's load or the file cache in a better state; the
 // figures are the medians, and every run must read back the same records.
 void BM_EngineCommits(benchmark::State& state) {
+    const uint32_t end = uint32_t(state.range(0)), start = end - kCommits;
     std::vector<double> plainCpu, plainWall, bagCpu, bagWall;
     bool same = true;
     for (auto _ : state) {
         for (int round = 0; round < kCommitRounds; ++round) {
             for (const bool indexed : {round % 2 == 1, round % 2 == 0}) {
-                const CommitRun run = RunCommits(indexed);
+                const CommitRun run = RunCommits(indexed, start);
                 (indexed ? bagCpu : plainCpu).push_back(run.cpu);
                 (indexed ? bagWall : plainWall).push_back(run.wall);
-                same = same && run.records == kCommitStart + kCommits && run.keySum == CommittedKeySum();
+                same = same && run.records == end && run.keySum == CommittedKeySum(start);
             }
         }
     }
     if (!same) return state.SkipWithError("the tables read back differ");
-    commitFigures = {MedianMicroseconds(plainCpu), MedianMicroseconds(plainWall), MedianMicroseconds(bagCpu),
-                     MedianMicroseconds(bagWall)};
+    CommitFigures& c = commitFigures[end];
+    c = {MedianMicroseconds(plainCpu), MedianMicroseconds(plainWall), MedianMicroseconds(bagCpu),
+         MedianMicroseconds(bagWall)};
     const auto size = [](const std::string& path) { return double(std::filesystem::file_size(path)) / 1e6; };
-    commitFigures.tableMb = size(Scratch("COMMITIX.DBF"));
-    commitFigures.bagMb = size(WorkArea::StructuralBagPath(Scratch("COMMITIX.DBF")));
-    state.counters["with bag us"] = commitFigures.bagWall;
-    state.counters["without us"] = commitFigures.plainWall;
+    c.tableMb = size(CommitTable(true, start));
+    c.bagMb = size(WorkArea::StructuralBagPath(CommitTable(true, start)));
+    state.counters["with bag us"] = c.bagWall;
+    state.counters["without us"] = c.plainWall;
 }
 
 BENCHMARK(BM_EngineAppendPlain)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -451,9 +550,32 @@ BENCHMARK(BM_SqliteSeek)
     ->Repetitions(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(BM_EngineSeekFirstRead)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_SqliteSeekFirstRead)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_EngineOpenAndSeek)->Arg(1'000'000)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SqliteOpenAndSeek)->Arg(1'000'000)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_EngineCommits)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineOpenWithKeyLog)->Arg(1'000'000)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineCommits)
+    ->Arg(2'150)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 
@@ -467,19 +589,26 @@ int main(int argc, char** argv) {
         std::printf("plain append, engine / libxbase64: %.2f times as fast\n", engineAppendRate / xbaseAppendRate);
     reporter.PrintRatio("scan of 1,000,000 records", "BM_EngineScan/1000000/iterations:1/repeats:5/real_time",
                         "BM_SqliteScan/1000000/iterations:1/repeats:5/real_time");
-    for (const char* count : {"10000", "100000", "1000000"})
+    for (const char* count : {"10000", "100000", "1000000"}) {
         reporter.PrintRatio((std::string("100,000 seeks in ") + count + " records").c_str(),
                             std::string("BM_EngineSeek/") + count + "/iterations:1/repeats:5/real_time",
                             std::string("BM_SqliteSeek/") + count + "/iterations:1/repeats:5/real_time");
+        reporter.PrintRatio((std::string("seeks of records read the first time in ") + count + " records").c_str(),
+                            std::string("BM_EngineSeekFirstRead/") + count + "/iterations:1/repeats:5/real_time",
+                            std::string("BM_SqliteSeekFirstRead/") + count + "/iterations:1/repeats:5/real_time");
+    }
     reporter.PrintRatio("open of 1,000,000 records with the order and one seek",
                         "BM_EngineOpenAndSeek/1000000/repeats:5/real_time",
                         "BM_SqliteOpenAndSeek/1000000/repeats:5/real_time");
-    if (const CommitFigures& c = commitFigures; c.plainWall > 0)
+    reporter.PrintRatio("the same open with the bag's key log nearly at its longest, against the open without",
+                        "BM_EngineOpenWithKeyLog/1000000/repeats:5/real_time",
+                        "BM_EngineOpenAndSeek/1000000/repeats:5/real_time");
+    for (const auto& [end, c] : commitFigures)
         std::printf(
             "single-record commit into %u-%u records (table %.2f MB + bag %.3f MB at the end), median of %d "
             "alternating runs: with the bag %.1f us CPU / %.1f us wall, without %.1f / %.1f; ratio %.2f CPU, %.2f "
             "wall\n",
-            kCommitStart, kCommitStart + kCommits, c.tableMb, c.bagMb, kCommitRounds, c.bagCpu, c.bagWall, c.plainCpu,
-            c.plainWall, c.bagCpu / c.plainCpu, c.bagWall / c.plainWall);
+            end - kCommits, end, c.tableMb, c.bagMb, kCommitRounds, c.bagCpu, c.bagWall, c.plainCpu, c.plainWall,
+            c.bagCpu / c.plainCpu, c.bagWall / c.plainWall);
     return 0;
 }

@@ -20,8 +20,14 @@ namespace {
 // (as every bag said before there was a pending state), 2 pending.
 constexpr char kMagic[7] = {'B', 'R', 'I', 'B', 'A', 'G', 0x1A};
 constexpr size_t kStateOffset = sizeof kMagic;
+constexpr size_t kDefinitionsAt = kStateOffset + 1;
 constexpr char kInStep = 1;
 constexpr char kPending = 2;
+// A change in the key log: the entry taken, or the entry added.
+constexpr char kErased = 0;
+constexpr char kInserted = 1;
+// The key log may grow to 1/kKeyLogShare of the keys section, and at least this far.
+constexpr uint64_t kShortestLogLimit = 4096;
 
 void StoreU32(char* at, uint32_t v) {
     for (int i = 0; i < 4; ++i) at[i] = char((v >> (8 * i)) & 0xFF);
@@ -59,6 +65,49 @@ void PutEntries(std::string& out, const KeyList& list) {
     });
 }
 
+// Appends the magic, the in-step state and the definitions section.
+void PutHead(std::string& out, const std::vector<IndexTag*>& tags) {
+    out.assign(kMagic, sizeof kMagic);
+    out += kInStep;
+    PutSection(out, [&] {
+        PutU32(out, uint32_t(tags.size()));
+        for (const IndexTag* tag : tags) {
+            const TagDefinition& d = tag->Definition();
+            PutText(out, d.name);
+            PutText(out, d.key);
+            PutText(out, d.condition);
+            out += char(d.descending ? 1 : 0);
+        }
+    });
+}
+
+// Appends the keys section: the record count, then per tag its entries.
+void PutKeys(std::string& out, const std::vector<IndexTag*>& tags, uint32_t recordCount) {
+    PutSection(out, [&] {
+        PutU32(out, recordCount);
+        for (const IndexTag* tag : tags) {
+            PutU32(out, uint32_t(tag->Keys().Size()));
+            PutEntries(out, tag->Keys());
+        }
+    });
+}
+
+// Appends an entry of the key log: the record count, then per tag its changes
+// in order, each a kind byte, the key and the record number.
+void PutChanges(std::string& out, const std::vector<IndexTag*>& tags, uint32_t recordCount) {
+    PutSection(out, [&] {
+        PutU32(out, recordCount);
+        for (const IndexTag* tag : tags) {
+            PutU32(out, uint32_t(tag->Changes().Count()));
+            tag->Changes().ForEach([&](bool inserted, std::string_view key, uint32_t recno) {
+                out += inserted ? kInserted : kErased;
+                out += key;
+                PutU32(out, recno);
+            });
+        }
+    });
+}
+
 // Reads the little-endian pieces of a bag; any read past the end means damage.
 class Reader {
 public:
@@ -87,6 +136,7 @@ public:
         return body;
     }
     bool AtEnd() const { return at_ == bytes_.size(); }
+    size_t At() const { return at_; }
 
 private:
     std::string_view bytes_;
@@ -119,7 +169,7 @@ IndexTag& IndexBag::Put(std::unique_ptr<IndexTag> tag) {
 
 std::unique_ptr<IndexBag> IndexBag::Load(const std::string& path, const std::vector<FieldDef>& fields,
                                          const RecordView& blank, uint32_t recordCount) {
-    std::string bytes = ReadWholeFile(path);
+    const std::string bytes = ReadWholeFile(path);
     Reader in(bytes, path);
     if (in.Take(sizeof kMagic) != std::string_view(kMagic, sizeof kMagic)) in.Corrupt("not an index bag");
     const char state = in.Take(1)[0];
@@ -143,69 +193,63 @@ std::unique_ptr<IndexBag> IndexBag::Load(const std::string& path, const std::vec
         }
     }
     if (!defs.AtEnd()) in.Corrupt("definitions");
+    bag->definitions_ = bytes.substr(kDefinitionsAt, in.At() - kDefinitionsAt);
     // The keys may be behind the table, or cut by a kill while they were
     // written in place: the caller builds them anew.
-    if (bag->needsRebuild_) {
-        bag->onDiskBytes_ = std::move(bytes);
-        return bag;
-    }
+    if (bag->needsRebuild_) return bag;
 
+    const size_t keysAt = in.At();
     Reader keys(in.Section("keys"), path);
-    if (keys.U32() != recordCount) in.Corrupt("written for another record count");
+    uint32_t count = keys.U32();
+    const auto inRange = [&](uint32_t recno) {
+        if (recno == 0 || recno > recordCount) in.Corrupt("record number out of range");
+    };
     for (const auto& tag : bag->tags_) {
         const size_t length = tag->Format().length;
-        const uint32_t count = keys.U32();
-        KeyList& list = tag->Keys();
-        for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t entries = keys.U32();
+        KeyList& list = tag->StoredKeys();
+        for (uint32_t i = 0; i < entries; ++i) {
             const std::string_view key = keys.Take(length);
             const uint32_t recno = keys.U32();
-            if (recno == 0 || recno > recordCount) in.Corrupt("record number out of range");
+            inRange(recno);
             // Entries are stored in order, so each one goes to the end of the list.
             if (!list.Append(key, recno)) in.Corrupt("keys out of order");
         }
     }
-    if (!keys.AtEnd() || !in.AtEnd()) in.Corrupt("trailing bytes");
-    bag->onDiskBytes_ = std::move(bytes);
+    if (!keys.AtEnd()) in.Corrupt("trailing bytes");
+    // The key log: each commit's changes since the keys were written whole, in order.
+    const size_t logAt = in.At();
+    while (!in.AtEnd()) {
+        Reader changes(in.Section("key log"), path);
+        count = changes.U32();
+        for (const auto& tag : bag->tags_) {
+            const size_t length = tag->Format().length;
+            const uint32_t n = changes.U32();
+            KeyList& list = tag->StoredKeys();
+            for (uint32_t i = 0; i < n; ++i) {
+                const char kind = changes.Take(1)[0];
+                const std::string_view key = changes.Take(length);
+                const uint32_t recno = changes.U32();
+                inRange(recno);
+                const bool applied = kind == kInserted ? list.Insert(key, recno)
+                                     : kind == kErased ? list.Erase(key, recno)
+                                                       : false;
+                if (!applied) in.Corrupt("key log does not fit the keys");
+            }
+        }
+        if (!changes.AtEnd()) in.Corrupt("key log");
+    }
+    if (count != recordCount) in.Corrupt("written for another record count");
+    bag->keysAt_ = keysAt;
+    bag->logAt_ = logAt;
+    bag->end_ = bytes.size();
+    bag->logKnown_ = true;
+    bag->recordCount_ = count;
     return bag;
-}
-
-void IndexBag::Encode(const std::vector<const IndexTag*>& tags, uint32_t recordCount, std::string& out) {
-    out.assign(kMagic, sizeof kMagic);
-    out += kInStep;
-    PutSection(out, [&] {
-        PutU32(out, uint32_t(tags.size()));
-        for (const IndexTag* tag : tags) {
-            const TagDefinition& d = tag->Definition();
-            PutText(out, d.name);
-            PutText(out, d.key);
-            PutText(out, d.condition);
-            out += char(d.descending ? 1 : 0);
-        }
-    });
-    PutSection(out, [&] {
-        PutU32(out, recordCount);
-        for (const IndexTag* tag : tags) {
-            PutU32(out, uint32_t(tag->Keys().Size()));
-            PutEntries(out, tag->Keys());
-        }
-    });
 }
 
 std::string IndexBag::WriterTempPath(const std::string& bagPath) {
     return bagPath + "." + std::to_string(ProcessId()) + ".tmp";
-}
-
-size_t IndexBag::InPlaceFrom(const std::string& out) const {
-    if (onDisk_ != OnDisk::Pending || onDiskBytes_.size() <= kStateOffset) return 0;
-    const std::string& old = onDiskBytes_;
-    size_t from = kStateOffset + 1;
-    const size_t common = std::min(old.size(), out.size());
-    while (from < common && old[from] == out[from]) ++from;
-    // The definitions section (its length, bytes and checksum) must be the file's.
-    Reader in(out, path_);
-    in.Take(kStateOffset + 1);
-    const size_t definitionsEnd = kStateOffset + 1 + 4 + in.U32() + 4;
-    return from >= definitionsEnd ? from : 0;
 }
 
 IndexBag::~IndexBag() { CloseFile(); }
@@ -227,14 +271,6 @@ void IndexBag::CloseFile() {
 
 void IndexBag::WriteFailed(int osError) const {
     throw TableError(TableErrorCode::WriteFailed, "Cannot write " + path_, path_, osError);
-}
-
-void IndexBag::WriteInPlace(const std::string& out, size_t from) {
-    std::FILE* f = OpenFile();
-    if (WriteAt(f, from, out.data() + from, out.size() - from) != 0) WriteFailed(LastOsError());
-    if (out.size() < onDiskBytes_.size() && Truncate64(f, out.size()) != 0) WriteFailed(LastOsError());
-    // The state last: until it says in step, a kill leaves a pending bag, rebuilt from its definitions.
-    WriteState(kInStep);
 }
 
 void IndexBag::WriteState(char state) {
@@ -259,26 +295,80 @@ void IndexBag::Replace(const std::string& out) {
     }
 }
 
-void IndexBag::Write(std::string& out) {
-    if (const size_t from = InPlaceFrom(out)) {
-        WriteInPlace(out, from);
-    } else {
-        Replace(out);
+bool IndexBag::AppendChanges(const std::vector<IndexTag*>& tags, uint32_t recordCount) {
+    const bool none = std::none_of(tags.begin(), tags.end(), [](const IndexTag* t) { return t->Changes().Count(); });
+    if (none && recordCount == recordCount_) return true;
+    std::string& entry = logEntry_;
+    entry.clear();
+    PutChanges(entry, tags, recordCount);
+    const uint64_t limit = std::max((logAt_ - keysAt_) / kKeyLogShare, kShortestLogLimit);
+    if (end_ - logAt_ + entry.size() > limit) return false;
+    if (WriteAt(OpenFile(), end_, entry.data(), entry.size()) != 0) WriteFailed(LastOsError());
+    end_ += entry.size();
+    return true;
+}
+
+void IndexBag::WriteWhole(const std::vector<IndexTag*>& tags, uint32_t recordCount) {
+    std::string out;  // not kept: the bag is written whole seldom, and it may be large
+    PutHead(out, tags);
+    const size_t keysAt = out.size();
+    PutKeys(out, tags, recordCount);
+    std::FILE* f = OpenFile();
+    if (WriteAt(f, kDefinitionsAt, out.data() + kDefinitionsAt, out.size() - kDefinitionsAt) != 0 ||
+        Truncate64(f, out.size()) != 0)
+        WriteFailed(LastOsError());
+    keysAt_ = keysAt;
+    logAt_ = end_ = out.size();
+    logKnown_ = true;
+}
+
+void IndexBag::WriteInPlace(const std::vector<IndexTag*>& tags, uint32_t recordCount) {
+    if (onDisk_ != OnDisk::Pending) {
+        WriteState(kPending);
+        onDisk_ = OnDisk::Pending;
     }
-    onDiskBytes_.swap(out);  // the old bytes' buffer serves the next encoding
+    const bool whole =
+        !logKnown_ || std::any_of(tags.begin(), tags.end(), [](const IndexTag* t) { return t->Changes().Whole(); });
+    if (whole || !AppendChanges(tags, recordCount)) WriteWhole(tags, recordCount);
+    // The state last: until it says in step, a kill leaves a pending bag, rebuilt from its definitions.
+    WriteState(kInStep);
+}
+
+void IndexBag::Write(const std::vector<IndexTag*>& tags, uint32_t recordCount) {
+    std::string& head = head_;
+    PutHead(head, tags);
+    try {
+        if (onDisk_ != OnDisk::Nothing && std::string_view(head).substr(kDefinitionsAt) == definitions_) {
+            WriteInPlace(tags, recordCount);
+        } else {
+            std::string out = head;  // not kept: it may be large
+            PutKeys(out, tags, recordCount);
+            Replace(out);
+            definitions_.assign(head, kDefinitionsAt);
+            keysAt_ = head.size();
+            logAt_ = end_ = out.size();
+            logKnown_ = true;
+        }
+    } catch (const TableError&) {
+        // What the file holds after a failed write is not known: the next save marks it pending and writes it whole.
+        if (onDisk_ != OnDisk::Nothing) onDisk_ = OnDisk::Unknown;
+        logKnown_ = false;
+        throw;
+    }
+    for (IndexTag* tag : tags) tag->ChangesSaved();
     onDisk_ = OnDisk::InStep;
+    recordCount_ = recordCount;
     changed_ = false;
 }
 
 void IndexBag::Save(uint32_t recordCount) {
-    std::vector<const IndexTag*> tags;
+    std::vector<IndexTag*> tags;
     for (const auto& tag : tags_) tags.push_back(tag.get());
-    Encode(tags, recordCount, encoded_);
-    Write(encoded_);
+    Write(tags, recordCount);
 }
 
 IndexTag& IndexBag::PutAndSave(std::unique_ptr<IndexTag> tag, uint32_t recordCount) {
-    std::vector<const IndexTag*> tags;
+    std::vector<IndexTag*> tags;
     bool replaces = false;
     for (const auto& existing : tags_) {
         const bool same = existing->Definition().name == tag->Definition().name;
@@ -286,18 +376,17 @@ IndexTag& IndexBag::PutAndSave(std::unique_ptr<IndexTag> tag, uint32_t recordCou
         replaces = replaces || same;
     }
     if (!replaces) tags.push_back(tag.get());
-    Encode(tags, recordCount, encoded_);
-    Write(encoded_);
+    Write(tags, recordCount);
     IndexTag& placed = Put(std::move(tag));
     changed_ = false;
     return placed;
 }
 
 void IndexBag::MarkPending() {
-    if (onDisk_ != OnDisk::InStep) return;
+    if (onDisk_ == OnDisk::Nothing || onDisk_ == OnDisk::Pending) return;
     WriteState(kPending);
     onDisk_ = OnDisk::Pending;
-    if (onDiskBytes_.size() > kStateOffset) onDiskBytes_[kStateOffset] = kPending;
+    changed_ = true;  // the save after the table's write marks it in step again
 }
 
 }  // namespace brinsolate::tables

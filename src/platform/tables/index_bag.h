@@ -1,16 +1,18 @@
 // An index bag: the file "<table>.CDX" holding the tags of one table in this
 // engine's own format. The definitions come first, so the keys can always be
-// rebuilt from them; checksums and the table's record count at the last
-// write reveal a damaged or stale bag, which is refused as a corrupt index.
+// rebuilt from them; then every key as of one write, then the key log: the
+// changes of each commit since, appended at the end. Checksums and the table's
+// record count at the last write reveal a damaged or stale bag, which is
+// refused as a corrupt index.
 //
 // A killed program must not leave a bag that cannot be read or that is out of
 // step with its table. Before the table's file changes, the bag on disk is
 // marked pending (one byte, in place): a bag found pending when it is loaded
 // may be behind its table, and its keys are rebuilt from the definitions,
-// which are all it reads of it. So a save of a pending bag whose definitions
-// stay as they are writes in place only the bytes from the first one that
-// changed, and marks the bag in step last; any other save writes a new file
-// and renames it over the old one.
+// which are all it reads of it. So a save whose definitions stay as they are
+// writes in place into a pending bag (its changes at the end, or every key
+// when the log grows long) and marks the bag in step last; a save that changes
+// the definitions writes a new file and renames it over the old one.
 #pragma once
 
 #include <cstdint>
@@ -35,14 +37,15 @@ public:
     // TableError(CorruptIndex) or (OpenFailed).
     static std::unique_ptr<IndexBag> Load(const std::string& path, const std::vector<FieldDef>& fields,
                                           const RecordView& blank, uint32_t recordCount);
-    // Replaces the file with the tags and their keys, in step with the table. Throws TableError(WriteFailed).
+    // Writes the tags and their keys, in step with the table. Throws TableError(WriteFailed).
     void Save(uint32_t recordCount);
     // Saves the bag with the tag added (or in place of the one of its name)
     // and only then puts it in, so a bag that cannot be written keeps its old tags.
     IndexTag& PutAndSave(std::unique_ptr<IndexTag> tag, uint32_t recordCount);
     // "<bag>.<process id>.tmp": two programs saving the same bag never write one temporary file.
     static std::string WriterTempPath(const std::string& bagPath);
-    // Marks the bag on disk pending when it is in step, before the table changes. Throws TableError(WriteFailed).
+    // Marks the bag on disk pending, before the table changes; the next save
+    // marks it in step again. Throws TableError(WriteFailed).
     void MarkPending();
     // Loaded from a pending bag: the keys are to be built from the table.
     bool NeedsRebuild() const { return needsRebuild_; }
@@ -57,15 +60,16 @@ public:
     bool Changed() const { return changed_; }
 
 private:
-    enum class OnDisk { Nothing, InStep, Pending };
+    // Unknown: a write failed, so neither the state byte nor the bytes after the definitions are known.
+    enum class OnDisk { Nothing, InStep, Pending, Unknown };
 
-    // The bag's bytes with these tags, in step with the table.
-    static void Encode(const std::vector<const IndexTag*>& tags, uint32_t recordCount, std::string& out);
-    // Puts the bytes in the file; they become the bag's bytes on disk, `bytes` takes the old ones.
-    void Write(std::string& bytes);
-    // Where `bytes` first differ from the file's when only keys changed in a pending bag; 0 otherwise.
-    size_t InPlaceFrom(const std::string& bytes) const;
-    void WriteInPlace(const std::string& bytes, size_t from);
+    void Write(const std::vector<IndexTag*>& tags, uint32_t recordCount);
+    // Into the pending file, whose definitions are these tags': the changes at the end of the key log, or every key.
+    void WriteInPlace(const std::vector<IndexTag*>& tags, uint32_t recordCount);
+    // Appends the tags' changes to the key log; answers false, writing nothing, when the log would grow too long.
+    bool AppendChanges(const std::vector<IndexTag*>& tags, uint32_t recordCount);
+    // Writes every byte after the state in place and cuts the file to its length.
+    void WriteWhole(const std::vector<IndexTag*>& tags, uint32_t recordCount);
     // Writes the state byte in place.
     void WriteState(char state);
     void Replace(const std::string& bytes);
@@ -79,8 +83,14 @@ private:
     bool changed_ = false;
     bool needsRebuild_ = false;
     OnDisk onDisk_ = OnDisk::Nothing;  // what this bag last read or wrote
-    std::string onDiskBytes_;          // the file's bytes as this bag last read or wrote them
-    std::string encoded_;              // the bytes of the next save (a buffer kept from one save to the next)
+    std::string definitions_;          // the file's definitions section (length, bytes, checksum)
+    // Where the file's keys section and its key log begin, and the file's
+    // length; known only while `logKnown_` (read whole, or written since).
+    uint64_t keysAt_ = 0, logAt_ = 0, end_ = 0;
+    bool logKnown_ = false;
+    uint32_t recordCount_ = 0;  // the count the file's last write gave
+    // The head (magic, state, definitions) and the key log entry of the next write: buffers kept for every commit.
+    std::string head_, logEntry_;
     std::FILE* file_ = nullptr;
 };
 

@@ -32,7 +32,21 @@ IndexTag::IndexTag(TagDefinition definition, const std::vector<FieldDef>& fields
       key_(definition_.key, fields),
       condition_(CompileCondition(definition_.condition, fields, blank)),
       format_(FormatOf(key_, blank)),
-      keys_(format_.length, definition_.descending) {}
+      keys_(format_.length, definition_.descending),
+      changes_(format_.length) {}
+
+void IndexTag::Insert(std::string_view key, uint32_t recno) {
+    if (keys_.Insert(key, recno)) changes_.Inserted(key, recno, keys_.Size());
+}
+
+void IndexTag::Erase(std::string_view key, uint32_t recno) {
+    if (keys_.Erase(key, recno)) changes_.Erased(key, recno, keys_.Size());
+}
+
+void IndexTag::Clear() {
+    keys_.Clear();
+    changes_.All();
+}
 
 std::optional<std::string> IndexTag::KeyOf(const RecordView& record) const {
     if (condition_) {

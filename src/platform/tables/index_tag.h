@@ -1,5 +1,5 @@
 // One order of an index bag: its definition (name, key and FOR expressions,
-// direction) and its sorted keys.
+// direction), its sorted keys and the changes to them its bag has not written yet.
 #pragma once
 
 #include <optional>
@@ -7,6 +7,7 @@
 
 #include "platform/tables/expression.h"
 #include "platform/tables/index_key.h"
+#include "platform/tables/key_changes.h"
 #include "platform/tables/key_list.h"
 
 namespace brinsolate::tables {
@@ -26,8 +27,16 @@ public:
 
     const TagDefinition& Definition() const { return definition_; }
     const KeyFormat& Format() const { return format_; }
-    KeyList& Keys() { return keys_; }
     const KeyList& Keys() const { return keys_; }
+    // The keys as the bag's file holds them, for reading it back: no change to write.
+    KeyList& StoredKeys() { return keys_; }
+
+    // Changes to the keys, noted for the bag's next write.
+    void Insert(std::string_view key, uint32_t recno);
+    void Erase(std::string_view key, uint32_t recno);
+    void Clear();
+    const KeyChanges& Changes() const { return changes_; }
+    void ChangesSaved() { changes_.Saved(); }
 
     // The record's key, or none when the FOR condition leaves it out.
     std::optional<std::string> KeyOf(const RecordView& record) const;
@@ -42,6 +51,7 @@ private:
     std::optional<Expression> condition_;
     KeyFormat format_;
     KeyList keys_;
+    KeyChanges changes_;
 };
 
 }  // namespace brinsolate::tables

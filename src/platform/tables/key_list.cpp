@@ -88,8 +88,9 @@ KeyList::Pos KeyList::UpperBound(std::string_view prefix) const {
     });
 }
 
-void KeyList::Insert(std::string_view key, uint32_t recno) {
+bool KeyList::Insert(std::string_view key, uint32_t recno) {
     Pos p = Find(key, recno);
+    if (p != End() && CompareEntry(key, recno, chunks_[p.chunk], p.offset) == 0) return false;
     if (p == End()) {
         if (chunks_.empty() || chunks_.back().Count() >= kChunkLimit) chunks_.emplace_back();
         p = {chunks_.size() - 1, chunks_.back().Count()};
@@ -107,6 +108,7 @@ void KeyList::Insert(std::string_view key, uint32_t recno) {
         c.recnos.resize(half);
         chunks_.insert(chunks_.begin() + std::ptrdiff_t(p.chunk) + 1, std::move(upper));
     }
+    return true;
 }
 
 bool KeyList::Append(std::string_view key, uint32_t recno) {
@@ -123,14 +125,15 @@ bool KeyList::Append(std::string_view key, uint32_t recno) {
     return true;
 }
 
-void KeyList::Erase(std::string_view key, uint32_t recno) {
+bool KeyList::Erase(std::string_view key, uint32_t recno) {
     const Pos p = Find(key, recno);
-    if (p == End() || Recno(p) != recno || Key(p) != key) return;
+    if (p == End() || Recno(p) != recno || Key(p) != key) return false;
     Chunk& c = chunks_[p.chunk];
     c.keys.erase(p.offset * keyLength_, keyLength_);
     c.recnos.erase(c.recnos.begin() + std::ptrdiff_t(p.offset));
     --size_;
     if (c.recnos.empty()) chunks_.erase(chunks_.begin() + std::ptrdiff_t(p.chunk));
+    return true;
 }
 
 }  // namespace brinsolate::tables

@@ -24,11 +24,13 @@ public:
     size_t Size() const { return size_; }
     void Clear();
 
-    void Insert(std::string_view key, uint32_t recno);
+    // Answers false, adding nothing, when the entry is there already.
+    bool Insert(std::string_view key, uint32_t recno);
     // Adds an entry after the last one, as a sorted list is read back; answers
     // false, adding nothing, when it does not sort after the last.
     bool Append(std::string_view key, uint32_t recno);
-    void Erase(std::string_view key, uint32_t recno);  // no-op when absent
+    // Answers false, taking nothing, when the entry is not there.
+    bool Erase(std::string_view key, uint32_t recno);
 
     // First entry not before (key, recno); End when none.
     Pos Find(std::string_view key, uint32_t recno) const;

@@ -59,13 +59,12 @@ void OpenTable::DropBag(const IndexBag& bag) {
 }
 
 bool OpenTable::Build(IndexTag& tag, uint32_t every, const std::function<bool(uint32_t, uint32_t)>& step) {
-    KeyList& keys = tag.Keys();
-    keys.Clear();
+    tag.Clear();
     std::string record(blank_.size(), ' ');
     const uint32_t count = file_.RecordCount();
     for (uint32_t recno = 1; recno <= count; ++recno) {
         file_.Read(recno, record.data());
-        if (auto key = tag.KeyOf(View(record.data(), recno))) keys.Insert(*key, recno);
+        if (auto key = tag.KeyOf(View(record.data(), recno))) tag.Insert(*key, recno);
         if (every > 0 && step && recno % every == 0 && !step(recno, count)) return false;
     }
     return true;
@@ -83,8 +82,8 @@ void OpenTable::UpdateKeys(uint32_t recno, const char* before, const char* after
             const auto oldKey = before ? tag->KeyOf(View(before, recno)) : std::nullopt;
             const auto newKey = tag->KeyOf(View(after, recno));
             if (oldKey == newKey) continue;
-            if (oldKey) tag->Keys().Erase(*oldKey, recno);
-            if (newKey) tag->Keys().Insert(*newKey, recno);
+            if (oldKey) tag->Erase(*oldKey, recno);
+            if (newKey) tag->Insert(*newKey, recno);
             bag->MarkChanged();
         }
     }

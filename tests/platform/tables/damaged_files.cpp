@@ -98,6 +98,22 @@ std::string BagBytes(const std::vector<BagTag>& tags, uint32_t recordCount, char
     return out;
 }
 
+std::string KeyLogBytes(uint32_t recordCount, const std::vector<std::vector<KeyLogChange>>& tags) {
+    std::string body;
+    AppendU32(body, recordCount);
+    for (const auto& changes : tags) {
+        AppendU32(body, uint32_t(changes.size()));
+        for (const KeyLogChange& c : changes) {
+            body += c.kind;
+            body += c.key;
+            AppendU32(body, c.recno);
+        }
+    }
+    std::string out;
+    AppendSection(out, body);
+    return out;
+}
+
 std::vector<DamagedFile> DamagedFiles() {
     using enum TableErrorCode;
     std::vector<DamagedFile> files;
@@ -179,6 +195,30 @@ std::vector<DamagedFile> DamagedFiles() {
         tag.keys = keys;
         add(std::string("bag with ") + what, good, BagBytes({tag}, 2), CorruptIndex);
     }
+    // The key log after the keys: each commit's changes, replayed in order onto the keys.
+    BagTag first = NameTag("NAME");
+    first.keys.pop_back();
+    const std::string one = BagBytes({first}, 1);
+    const std::string addsBudi = KeyLogBytes(2, {{{1, "Budi      ", 2}}});
+    const struct {
+        const char* what;
+        std::string log;
+    } logs[] = {
+        {"taking an entry the keys do not hold", addsBudi + KeyLogBytes(2, {{{0, "Cora      ", 1}}})},
+        {"adding an entry the keys hold", KeyLogBytes(2, {{{1, "Ani       ", 1}, {1, "Budi      ", 2}}})},
+        {"of an unknown kind", KeyLogBytes(2, {{{7, "Budi      ", 2}}})},
+        {"naming record 7 of 2", KeyLogBytes(2, {{{1, "Budi      ", 7}}})},
+        {"written for 3 records", KeyLogBytes(3, {{{1, "Budi      ", 2}}})},
+        {"for more tags than the bag", KeyLogBytes(2, {{{1, "Budi      ", 2}}, {}})},
+        {"cut short", addsBudi.substr(0, addsBudi.size() - 3)},
+        {"with a flipped byte",
+         [&] {
+             std::string flippedLog = addsBudi;
+             flippedLog[8] ^= 0x01;
+             return flippedLog;
+         }()},
+    };
+    for (const auto& [what, log] : logs) add(std::string("bag with a key log ") + what, good, one + log, CorruptIndex);
     add("bag in an unknown state", good, BagBytes({NameTag("NAME")}, 2, 3), CorruptIndex);
     add("pending bag whose key names no field", good, BagBytes({NameTag("NOFIELD")}, 2, 2), CorruptIndex);
     return files;

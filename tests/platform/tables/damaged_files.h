@@ -28,6 +28,14 @@ struct BagTag {
 };
 // An index bag in the engine's format with valid checksums; state 1 is in step, 2 pending.
 std::string BagBytes(const std::vector<BagTag>& tags, uint32_t recordCount, char state = 1);
+// One change of a bag's key log: kind 1 adds the entry, 0 takes it.
+struct KeyLogChange {
+    char kind;
+    std::string key;
+    uint32_t recno;
+};
+// An entry of the key log that follows a bag's keys, with a valid checksum: the record count, then per tag its changes.
+std::string KeyLogBytes(uint32_t recordCount, const std::vector<std::vector<KeyLogChange>>& tags);
 
 // A file that the engine must refuse with a clear error and leave as it is.
 struct DamagedFile {

@@ -37,6 +37,22 @@ TEST_F(DamagedFilesTest, AreRefusedWithAClearErrorAndLeftAsTheyAre) {
     }
 }
 
+// The counterpart of the damaged key logs: keys written for one record, then a key log that
+// adds the second and takes and adds the first again, opens as the orders the log leaves.
+TEST_F(DamagedFilesTest, BagWithAKeyLogOpensWithItsChangesReplayed) {
+    WriteBytes("T.DBF", TableBytes({{"NAME", 'C', 10, 0}}, {" Ani       ", " Budi      "}));
+    const std::string log =
+        KeyLogBytes(2, {{{1, "Budi      ", 2}}}) + KeyLogBytes(2, {{{0, "Ani       ", 1}, {1, "Zaki      ", 1}}});
+    WriteBytes("T.CDX", BagBytes({{{"NAME", "NAME", "", false}, {{"Ani       ", 1}}}}, 1) + log);
+    WorkArea& t = areas_.Use(PathOf("T.DBF"), "", false, true);
+    ASSERT_TRUE(t.SetOrder("NAME"));
+    EXPECT_EQ(t.KeyCount(), 2u);
+    t.GoTop();
+    EXPECT_EQ(t.RecNo(), 2u) << "Budi before the key Zaki the log gave record 1";
+    EXPECT_TRUE(t.Seek(std::string("Zaki"), false, false));
+    EXPECT_EQ(t.RecNo(), 1u);
+}
+
 // The error reports name the Windows error of the failed file call, whatever the C library calls it.
 TEST_F(DamagedFilesTest, FailedFileCallsCarryTheWindowsErrorCode) {
     std::filesystem::create_directories(dir_ / "FOLDER.DBF");

@@ -1,6 +1,7 @@
-// A program killed at any moment while it appends and commits into a table
-// with a bag leaves a table and a bag that open, holding every record it
-// committed, each with its key. The child (commit_child.cpp) is killed with
+// A program killed at any moment while it commits into a table with a bag
+// (appending, rewriting and removing keys, writing the bag whole) leaves a
+// table and a bag that open, holding every record it committed, and orders
+// that agree with the table. The child (commit_child.cpp) is killed with
 // SIGKILL at a random point, a bounded number of times.
 #include <signal.h>
 #include <spawn.h>
@@ -27,6 +28,26 @@ struct ChildRun {
     uint32_t lastCommitted = 0;  // the last number the child reported after its commit
     int status = 0;
 };
+
+// The record numbers of the order's walk from the top; an order out of step
+// with its table could walk in a circle, so the walk stops past the record count.
+std::vector<uint32_t> Walk(WorkArea& t) {
+    std::vector<uint32_t> seen;
+    for (t.GoTop(); !t.Eof() && seen.size() <= t.LastRec(); t.Skip(1)) seen.push_back(t.RecNo());
+    return seen;
+}
+
+// What the walk of the NAME order must be: the AKTIF records by name, then record number.
+std::vector<uint32_t> ActiveByName(WorkArea& t) {
+    std::vector<std::pair<std::string, uint32_t>> active;
+    t.SetOrder(0);
+    for (t.GoTop(); !t.Eof(); t.Skip(1))
+        if (std::get<bool>(t.Get(3))) active.emplace_back(std::get<std::string>(t.Get(2)), t.RecNo());
+    std::sort(active.begin(), active.end());
+    std::vector<uint32_t> recnos;
+    for (const auto& entry : active) recnos.push_back(entry.second);
+    return recnos;
+}
 
 // The number on the last whole line: the last one may have been cut by the kill.
 uint32_t LastNumber(const std::string& said) {
@@ -78,9 +99,12 @@ using KillTest = TableTest;
 
 TEST_F(KillTest, TableAndBagOpenWithEveryCommittedRecord) {
     const std::string path = PathOf("TILL.DBF");
-    areas_.Create(path, {{"ID", 'N', 8, 0}, {"NAME", 'C', 20, 0}});
-    ASSERT_TRUE(
-        areas_.Use(path, "", false, false).CreateOrder(WorkArea::StructuralBagPath(path), {"ID", "ID", "", true}));
+    areas_.Create(path, {{"ID", 'N', 8, 0}, {"NAME", 'C', 30, 0}, {"AKTIF", 'L', 1, 0}});
+    {
+        WorkArea& t = areas_.Use(path, "", false, false);
+        ASSERT_TRUE(t.CreateOrder(WorkArea::StructuralBagPath(path), {"ID", "ID", "", true}));
+        ASSERT_TRUE(t.CreateOrder(WorkArea::StructuralBagPath(path), {"NAME", "NAME", "AKTIF", false}));
+    }
     areas_.CloseAll();
 
     const unsigned seed = std::random_device{}();
@@ -95,21 +119,26 @@ TEST_F(KillTest, TableAndBagOpenWithEveryCommittedRecord) {
         committed = std::max(committed, child.lastCommitted);
 
         WorkArea& t = areas_.Use(path, "", true, false);  // throws when the bag cannot be read
-        ASSERT_EQ(t.OrderCount(), 1) << "run " << run;
+        ASSERT_EQ(t.OrderCount(), 2) << "run " << run;
         ASSERT_GE(t.LastRec(), committed) << "run " << run << ": a committed record is lost";
-        ASSERT_TRUE(t.SetOrder(1));
+        ASSERT_TRUE(t.SetOrder("ID"));
         EXPECT_EQ(t.KeyCount(), t.LastRec()) << "run " << run;
         // Descending by ID, and each record's ID is its number: the walk meets every record, last first.
         uint32_t expected = t.LastRec();
-        for (t.GoTop(); !t.Eof(); t.Skip(1), --expected) {
+        for (t.GoTop(); !t.Eof() && expected > 0; t.Skip(1), --expected) {
             ASSERT_EQ(t.RecNo(), expected) << "run " << run;
             ASSERT_EQ(std::get<double>(t.Get(1)), double(expected)) << "run " << run;
-            ASSERT_EQ(std::get<std::string>(t.Get(2)).substr(0, 7), "Member ") << "run " << run;
+            const std::string name = std::get<std::string>(t.Get(2));
+            ASSERT_TRUE(name.starts_with("Member ") || name.starts_with("Renamed ")) << "run " << run << ": " << name;
         }
         EXPECT_EQ(expected, 0u) << "run " << run;
         if (committed > 0) {
             EXPECT_TRUE(t.Seek(double(committed), false, false)) << "run " << run;
         }
+        const std::vector<uint32_t> byName = ActiveByName(t);
+        ASSERT_TRUE(t.SetOrder("NAME"));
+        EXPECT_EQ(Walk(t), byName) << "run " << run;
+        EXPECT_EQ(t.KeyCount(), byName.size()) << "run " << run;
         areas_.CloseAll();
     }
     EXPECT_GT(committed, 0u) << "no run lived long enough to commit";

@@ -284,17 +284,40 @@ TEST_F(Orders, PendingBagCutInItsKeysIsRebuiltFromItsDefinitions) {
     EXPECT_EQ(ReadBytes("MEMBER.CDX")[7], 1) << "saved whole and in step at the close";
 }
 
-// Each commit writes the bag in place, whether it grows, keeps its size with a key changed, or
-// shrinks as a record leaves a FOR condition: another program then reads the same orders.
+// The bag is marked pending before the table changes even when no key changes: the commit marks
+// it in step again, or the next open would build every key anew.
+TEST_F(Orders, CommitThatChangesNoKeyLeavesTheBagInStep) {
+    WorkArea& t = Members();
+    Create(t, "ID", "ID");
+    t.GoTo(2);
+    t.Put(3, DbfDate::FromText("20250101"));
+    t.Commit();
+    EXPECT_EQ(ReadBytes("MEMBER.CDX")[7], 1);
+    t.GoTo(3);
+    t.Put(2, std::string("BUDIMAN"));
+    areas_.CloseAll();
+    EXPECT_EQ(ReadBytes("MEMBER.CDX")[7], 1) << "at the close";
+}
+
+// Each commit, whether it adds a key, changes one or takes one out of a FOR condition, only
+// appends its changes to the bag, which another program then reads as the same orders; once the
+// log has grown long, a commit writes the bag whole again and cuts it back.
 TEST_F(Orders, BagWrittenInPlaceAtEachCommitReadsBackAsTheOrders) {
     WorkArea& t = Members();
     Create(t, "ID", "ID");
     Create(t, "AKTIF", "NAMA", "AKTIF");
     t.Commit();
+    const auto readsTheSame = [&](const std::string& what) {
+        WorkAreas other;
+        WorkArea& u = other.Use(PathOf("MEMBER.DBF"), "", false, true);
+        for (const char* order : {"ID", "AKTIF"}) {
+            ASSERT_TRUE(t.SetOrder(order) && u.SetOrder(order)) << what;
+            EXPECT_EQ(Walk(u), Walk(t)) << what << ", " << order;
+        }
+    };
     struct Step {
         const char* what;
         void (*change)(WorkArea&);
-        int growth;  // the bag's size: 1 larger, 0 the same, -1 smaller
     };
     const Step steps[] = {
         {"append",
@@ -303,41 +326,43 @@ TEST_F(Orders, BagWrittenInPlaceAtEachCommitReadsBackAsTheOrders) {
              a.Put(1, 25.0);
              a.Put(2, std::string("DEWI"));
              a.Put(4, true);
-         },
-         1},
+         }},
         {"key changed",
          [](WorkArea& a) {
              a.GoTo(2);
              a.Put(1, 50.0);
-         },
-         0},
+         }},
         {"out of the condition",
          [](WorkArea& a) {
              a.GoTo(1);
              a.Put(4, false);
-         },
-         -1},
+         }},
         {"back into it",
          [](WorkArea& a) {
              a.GoTo(1);
              a.Put(4, true);
-         },
-         1},
+         }},
     };
     for (const Step& step : steps) {
-        const auto before = std::filesystem::file_size(Bag());
+        const std::string before = ReadBytes("MEMBER.CDX");
         step.change(t);
         t.Commit();
-        const auto after = std::filesystem::file_size(Bag());
-        EXPECT_EQ(int(after > before) - int(after < before), step.growth) << step.what;
-        EXPECT_EQ(ReadBytes("MEMBER.CDX")[7], 1) << step.what << ": in step";
-        WorkAreas other;
-        WorkArea& u = other.Use(PathOf("MEMBER.DBF"), "", false, true);
-        for (const char* order : {"ID", "AKTIF"}) {
-            ASSERT_TRUE(t.SetOrder(order) && u.SetOrder(order)) << step.what;
-            EXPECT_EQ(Walk(u), Walk(t)) << step.what << ", " << order;
-        }
+        const std::string after = ReadBytes("MEMBER.CDX");
+        EXPECT_GT(after.size(), before.size()) << step.what;
+        EXPECT_EQ(after.substr(0, before.size()), before) << step.what << ": only appended, and in step";
+        readsTheSame(step.what);
     }
+    const auto grown = std::filesystem::file_size(Bag());
+    int commits = 0;
+    for (auto size = grown; size >= grown && commits < 10000; ++commits) {
+        t.GoTo(3);
+        t.Put(1, double(commits % 2 ? 20 : 21));
+        t.Commit();
+        size = std::filesystem::file_size(Bag());
+    }
+    EXPECT_LT(commits, 10000) << "the key log is never written back into the keys";
+    EXPECT_EQ(ReadBytes("MEMBER.CDX")[7], 1);
+    readsTheSame("written whole");
 }
 
 TEST_F(Orders, BagIsKeptOpenedWithItsTableAndRebuilt) {

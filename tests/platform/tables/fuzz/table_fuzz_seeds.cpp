@@ -17,8 +17,9 @@ std::string Bytes(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// A member table of every field type with a few records and its bag of two orders.
-std::string MemberTable(const std::filesystem::path& dir, bool pending) {
+// A member table of every field type with a few records and its bag of two
+// orders; `logged`: commits after the orders leave their changes in the bag's key log.
+std::string MemberTable(const std::filesystem::path& dir, bool pending, bool logged) {
     const std::string table = (dir / "MEMBER.DBF").string();
     const std::string bag = WorkArea::StructuralBagPath(table);
     std::filesystem::remove(bag);
@@ -45,6 +46,17 @@ std::string MemberTable(const std::filesystem::path& dir, bool pending) {
     }
     t.CreateOrder(bag, {"ID", "ID", "", false});
     t.CreateOrder(bag, {"NAMA", "UPPER(NAMA)+DTOS(TGL)", "AKTIF .AND. SALDO >= 0", true});
+    if (logged) {
+        t.Append(false);
+        t.Put(1, 40.0);
+        t.Put(2, std::string("Dewi"));
+        t.Put(5, true);
+        t.Commit();
+        t.GoTo(1);
+        t.Put(2, std::string("Cici"));
+        t.Put(5, false);
+        t.Commit();
+    }
     areas.CloseAll();
     std::string bagBytes = Bytes(bag);
     if (pending) bagBytes[7] = 2;
@@ -63,8 +75,9 @@ int main(int argc, char** argv) {
     for (const testing::DamagedFile& file : testing::DamagedFiles()) write(testing::FuzzInput(file));
     const auto scratch = std::filesystem::temp_directory_path() / "bri_table_fuzz_seeds";
     std::filesystem::create_directories(scratch);
-    write(MemberTable(scratch, false));
-    write(MemberTable(scratch, true));
+    write(MemberTable(scratch, false, false));
+    write(MemberTable(scratch, true, false));
+    write(MemberTable(scratch, false, true));
     std::filesystem::remove_all(scratch);
     return 0;
 }
