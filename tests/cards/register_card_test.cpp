@@ -20,11 +20,14 @@ Step ClickRegister(const W& window, int id) {
 
 bool Enabled(const W& window, int id) { return ::IsWindowEnabled(::GetDlgItem(window.HANDLE(), id)) != FALSE; }
 
+// The card left on the reader after its success box is not registered (nor
+// told about) again; taken off and laid on again, it is handled again.
 TEST_F(CardWindowTest, RegisterKeysAFactoryCardOnceAndWaitsForTheNext) {
     ASSERT_EQ(folder_.CreateFactoryCard("factory", kBlankCardUid), "");
     Present("factory");
     W window;
     ASSERT_TRUE(window.INIT(nullptr));
+    size_t boxesWhileLying = 0;
     ModalScript script({
         [&] {
             EXPECT_EQ(testing::TextOf(window.HANDLE(), W::kIdKey), kDemoCardKey);
@@ -43,18 +46,26 @@ TEST_F(CardWindowTest, RegisterKeysAFactoryCardOnceAndWaitsForTheNext) {
             EXPECT_EQ(testing::TextOf(window.HANDLE(), W::kIdStatus), reader_sim::kFirmwareVersion);
             return true;
         },
-        BoxesShown(2),  // the same card again: registered already, nothing written
+        PolledAgain(3),
+        [&] {
+            boxesWhileLying = seam_.messageBoxes.size();
+            return folder_.RemoveCard().empty();
+        },
+        PolledAgain(1),
+        [&] { return folder_.PresentCard("factory").empty(); },
+        BoxesShown(2),  // laid on again: registered already, nothing written
+        PolledAgain(3),
         ClickRegister(window, W::kIdClose),
     });
     window.SHOW();
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(window.RESULT(), 0);
 
-    ASSERT_GE(seam_.messageBoxes.size(), 2u);
+    EXPECT_EQ(boxesWhileLying, 1u) << "one box while the card lay on the reader";
+    ASSERT_EQ(seam_.messageBoxes.size(), 2u);
     EXPECT_EQ(seam_.messageBoxes[0].caption, "Successfully");
     EXPECT_EQ(seam_.messageBoxes[0].text, "Card successfully register!  Serial Number: 0A B1 2C D3");
-    for (size_t i = 1; i < seam_.messageBoxes.size(); ++i)
-        EXPECT_EQ(seam_.messageBoxes[i].text, seam_.messageBoxes[0].text);
+    EXPECT_EQ(seam_.messageBoxes[1].text, seam_.messageBoxes[0].text);
     for (int sector = 0; sector < 16; ++sector) {
         const std::string trailer = CardBlock("factory", sector * 4 + 3);
         const std::string keyA = sector >= 6 && sector <= 10 ? kDemoCardKey : std::string(6, '\xFF');
