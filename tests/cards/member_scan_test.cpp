@@ -127,11 +127,13 @@ TEST_F(MemberScanTest, CardsWithoutAMemberIdOnlyRestartTheMonitor) {
     EXPECT_EQ(Requests(), "Ok:0") << "no card asked the server";
 }
 
-// An answer without one member is told once while the card lies there; the
-// card taken off and laid on again is looked up again.
+// A card's member is the one member the look-up answers with the card's id.
+// Any other answer is told once while the card lies there; the card taken
+// off and laid on again is looked up again.
 TEST_F(MemberScanTest, AnswersWithoutOneMemberAreRefusedAndTheScanGoesOn) {
     const int32_t id = SaveMemberWithCard("Bob", kMemberCardSerial);
     const std::string twoRows = R"({"records":2,"rows":[{"id":1},{"id":2}]})";
+    const std::string otherMember = R"({"records":1,"rows":[{"id":)" + std::to_string(id + 1) + "}]}";
     const std::string broken = R"({"records":1,"rows":[)";
     const struct {
         const char* name;
@@ -140,6 +142,7 @@ TEST_F(MemberScanTest, AnswersWithoutOneMemberAreRefusedAndTheScanGoesOn) {
         std::string box;
     } cases[] = {
         {"two records", twoRows, kMemberCardUid, "Data not found !"},
+        {"another member than the card's", otherMember, kMemberCardUid, "Data not found !"},
         {"no rows", R"({"records":1})", kMemberCardUid, "Data not found !"},
         {"plain text", "Server is busy !", kMemberCardUid, "Server is busy !"},
         {"broken JSON", broken, kMemberCardUid, "\r\n" + broken},

@@ -15,6 +15,7 @@
 #include "platform/gui/pointer.h"
 #include "link/reader/acr120.h"
 #include "cards/card_layout.h"
+#include "cards/card_member.h"
 #include "link/server/pages/member_search.h"
 #include "link/server/server_session.h"
 #include "utility/busy_windows/wait_window.h"
@@ -163,6 +164,17 @@ void WINMEMBERFIND::ShowFound(const Answer<MemberSearch>& found, int32_t nId, co
         FailWith(found.text);
         return;
     }
+    if (nId != 0) {
+        // A card names its own member, with the card's serial, or none.
+        std::shared_ptr<DBMEMBER> member = MemberOfCard(found.value, nId, cSerial);
+        if (!member) {
+            FailWith(kDataNotFound);
+            return;
+        }
+        OSELECTMEMBER = std::move(member);
+        ENDDIALOG(1);
+        return;
+    }
     const std::vector<std::shared_ptr<DBMEMBER>>& members = found.value.members;
     // No usable row is no hit.
     if (members.empty()) {
@@ -181,7 +193,6 @@ void WINMEMBERFIND::ShowFound(const Answer<MemberSearch>& found, int32_t nId, co
         return;
     }
     OSELECTMEMBER = members.front();
-    if (nId != 0 && !cSerial.empty()) OSELECTMEMBER->CSERIALNUM = cSerial;
     ENDDIALOG(1);
 }
 

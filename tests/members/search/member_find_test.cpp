@@ -288,5 +288,68 @@ TEST_F(MemberFind, TheIssuesSearchSaysNothingOfABlankCardAndTellsAnUnreadableOne
     EXPECT_EQ(find.OSELECTMEMBER->CSERIALNUM, "") << "typed, not by card";
 }
 
+// A card stands for the member whose id it carries: an answer that does not
+// name exactly that member is "Data not found !" (no pick list, whose choice
+// would carry no card), told once while the card lies there. Taken off and
+// laid on again, the card is looked up again.
+TEST_F(MemberFind, ACardNamesItsOwnMemberOrNoneAndAFailedLookUpIsToldOnce) {
+    TheBranch().LUSEACR120 = true;
+    const int32_t id = AddMember("C-10", "Card Holder");
+    const int32_t other = AddMember("C-11", "Someone Else");
+    GiveCard(id, "0AB12CD3");
+    MakeCard("known", kKnownCardUid, id);
+    const std::string row = R"({"id":)" + std::to_string(id) + R"(,"kode":"C-10","nama":"Card Holder"})";
+    const std::string otherRow = R"({"id":)" + std::to_string(other) + R"(,"kode":"C-11","nama":"Someone Else"})";
+    const struct {
+        const char* name;
+        bool cardOnly;
+        std::string answer;
+        std::string box;
+    } cases[] = {
+        {"server down", true, "HTTP: Connect error", "HTTP: Connect error"},
+        {"the card's member among others", true, R"({"records":2,"rows":[)" + row + "," + otherRow + "]}",
+         "Data not found !"},
+        {"another member", false, R"({"records":1,"rows":[)" + otherRow + "]}", "Data not found !"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        seam.messageBoxes.clear();
+        ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangcari.php", "text", c.answer), "Ok:1");
+        ASSERT_EQ(cards_.PresentCard("known"), "");
+        WINMEMBERFIND find;
+        ASSERT_TRUE(find.INIT(nullptr, c.cardOnly));
+        size_t boxesWhileLying = 0;
+        std::vector<Step> steps{WaitUntil([&] { return !seam.messageBoxes.empty(); }, "a box"),
+                                PolledAgain(3),
+                                [&] {
+                                    EXPECT_EQ(ShownPick(), nullptr);
+                                    boxesWhileLying = seam.messageBoxes.size();
+                                    return cards_.RemoveCard().empty();
+                                },
+                                PolledAgain(1),
+                                [&] { return cards_.PresentCard("known").empty(); },
+                                WaitUntil([&] { return seam.messageBoxes.size() >= 2; }, "the second box"),
+                                [&] {
+                                    find.ENDDIALOG(0);
+                                    return true;
+                                }};
+        EXPECT_EQ(RunModal(find, std::move(steps)), 0);
+        EXPECT_EQ(boxesWhileLying, 1u) << "told once while the card lay there";
+        EXPECT_EQ(BoxTexts(), (std::vector<std::string>{c.box, c.box})) << "the card laid on again";
+        EXPECT_EQ(find.OSELECTMEMBER, nullptr);
+    }
+
+    // The page itself names the card's member: found, with the card's serial.
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangcari.php", ""), "Ok:1");
+    seam.messageBoxes.clear();
+    WINMEMBERFIND find;
+    ASSERT_TRUE(find.INIT(nullptr, true));
+    EXPECT_EQ(RunModal(find, {}), 1);
+    EXPECT_TRUE(seam.messageBoxes.empty());
+    ASSERT_NE(find.OSELECTMEMBER, nullptr);
+    EXPECT_EQ(find.OSELECTMEMBER->LIID, id);
+    EXPECT_EQ(find.OSELECTMEMBER->CSERIALNUM, "0AB12CD3");
+}
+
 }  // namespace
 }  // namespace brinsolate::test
