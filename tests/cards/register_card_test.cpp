@@ -101,6 +101,32 @@ TEST_F(CardWindowTest, RegisterFinishesACardTakenAwayMidWay) {
     EXPECT_EQ(CallsOf("ACR120_Write"), 3);
 }
 
+// The Old Code is a card key as the New Code is: typed masked, and what is
+// typed opens the card.
+TEST_F(CardWindowTest, RegisterTakesTheOldCodeMaskedAndRekeysACardOfAnotherKey) {
+    const std::string oldKey = "ZZ9Y8X";
+    MakeCard("keyed", kBlankCardUid, oldKey, 0);
+    Present("keyed");
+    W window;
+    ASSERT_TRUE(window.INIT(nullptr));
+    ModalScript script({
+        [&] {
+            const HWND old = ::GetDlgItem(window.HANDLE(), W::kIdOldKey);
+            EXPECT_TRUE(::GetWindowLongPtrA(old, GWL_STYLE) & ES_PASSWORD);
+            EXPECT_NE(::SendMessageA(old, EM_GETPASSWORDCHAR, 0, 0), 0);
+            return ::SetWindowTextA(old, oldKey.c_str()) != FALSE;
+        },
+        ClickRegister(window, W::kIdStart),
+        BoxesShown(1),
+        ClickRegister(window, W::kIdClose),
+    });
+    window.SHOW();
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Card successfully register!  Serial Number: 0A B1 2C D3"});
+    for (int sector = 6; sector <= 10; ++sector)
+        EXPECT_EQ(CardBlock("keyed", sector * 4 + 3).substr(0, 6), kDemoCardKey) << sector;
+}
+
 TEST_F(CardWindowTest, RegisterRefusesCodesThatAreNoKeysBeforeTheReaderIsTouched) {
     ASSERT_EQ(folder_.CreateFactoryCard("factory", kBlankCardUid), "");
     Present("factory");
