@@ -13,6 +13,13 @@ using reader_sim::Fault;
 using W = WINREGISTERACR120;
 
 constexpr const char* kKeyRefused = "You must fill up Authorized Code (6 characters) !";
+// The box breaks its lines at blanks: the serial's bytes are kept apart by
+// no-break blanks, so the serial is never cut inside its digits.
+constexpr const char* kRegistered =
+    "Card successfully register!  Serial Number: 0A\xA0"
+    "B1\xA0"
+    "2C\xA0"
+    "D3";
 
 Step ClickRegister(const W& window, int id) {
     return [&window, id] { return ::PostMessageA(::GetDlgItem(window.HANDLE(), id), BM_CLICK, 0, 0) != FALSE; };
@@ -64,7 +71,7 @@ TEST_F(CardWindowTest, RegisterKeysAFactoryCardOnceAndWaitsForTheNext) {
     EXPECT_EQ(boxesWhileLying, 1u) << "one box while the card lay on the reader";
     ASSERT_EQ(seam_.messageBoxes.size(), 2u);
     EXPECT_EQ(seam_.messageBoxes[0].caption, "Successfully");
-    EXPECT_EQ(seam_.messageBoxes[0].text, "Card successfully register!  Serial Number: 0A B1 2C D3");
+    EXPECT_EQ(seam_.messageBoxes[0].text, kRegistered);
     EXPECT_EQ(seam_.messageBoxes[1].text, seam_.messageBoxes[0].text);
     for (int sector = 0; sector < 16; ++sector) {
         const std::string trailer = CardBlock("factory", sector * 4 + 3);
@@ -96,7 +103,7 @@ TEST_F(CardWindowTest, RegisterFinishesACardTakenAwayMidWay) {
     window.SHOW();
     EXPECT_TRUE(script.Finished());
     ASSERT_GE(seam_.messageBoxes.size(), 1u);
-    EXPECT_EQ(seam_.messageBoxes[0].text, "Card successfully register!  Serial Number: 0A B1 2C D3");
+    EXPECT_EQ(seam_.messageBoxes[0].text, kRegistered);
     for (int sector = 6; sector <= 10; ++sector) EXPECT_EQ(CardBlock("half", sector * 4 + 3), trailer) << sector;
     EXPECT_EQ(CallsOf("ACR120_Write"), 3);
 }
@@ -122,7 +129,7 @@ TEST_F(CardWindowTest, RegisterTakesTheOldCodeMaskedAndRekeysACardOfAnotherKey) 
     });
     window.SHOW();
     EXPECT_TRUE(script.Finished());
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Card successfully register!  Serial Number: 0A B1 2C D3"});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{kRegistered});
     for (int sector = 6; sector <= 10; ++sector)
         EXPECT_EQ(CardBlock("keyed", sector * 4 + 3).substr(0, 6), kDemoCardKey) << sector;
 }
