@@ -12,7 +12,9 @@
 #include "platform/gui/pointer.h"
 #include "link/reader/acr120.h"
 #include "cards/card_layout.h"
+#include "cards/card_member.h"
 #include "cards/reader_status_text.h"
+#include "link/server/pages/member_search.h"
 #include "link/server/server_session.h"
 #include "utility/busy_windows/wait_window.h"
 
@@ -103,26 +105,16 @@ void WINMEMBERSCANACR120::BUTTONOK(std::int32_t nId, const std::string& cSerial)
         FindMembers(session, {nId, "", "", "", "", "", TheBranch().LUSEACR120 ? CARDSERIALVALIDASI(cSerial) : ""});
     wait.ENDDIALOG();
 
-    if (std::shared_ptr<DBMEMBER> member = OneMemberOf(found)) {
-        member->CSERIALNUM = cSerial;
+    if (!found.Ok()) {
+        BOXERROR(this, found.text);
+    } else if (std::shared_ptr<DBMEMBER> member = MemberOfCard(found.value, nId, cSerial)) {
         OSELECTMEMBER = std::move(member);
         ENDDIALOG(1);
         return;
+    } else {
+        BOXERROR(this, kNotFound);
     }
     reader_->STARTMONITOR();
-}
-
-// A card names one member: any other count is no member of that card.
-std::shared_ptr<DBMEMBER> WINMEMBERSCANACR120::OneMemberOf(const Answer<MemberSearch>& found) {
-    if (!found.Ok()) {
-        BOXERROR(this, found.text);
-        return nullptr;
-    }
-    if (found.value.records != 1 || found.value.members.empty()) {
-        BOXERROR(this, kNotFound);
-        return nullptr;
-    }
-    return found.value.members.front();
 }
 
 DEFINE_CLASS(WINMEMBERSCANACR120)

@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "link/server/pages/member_search.h"
 #include "windows/dialog/dialog_window.h"
 
 namespace brinsolate {
@@ -47,8 +46,6 @@ class WINMEMBERSCANACR120 : public _DIALOGWINDOW {
 
 private:
     void TakeCard();
-    // The member of the server's answer; nullptr after the answer's box.
-    std::shared_ptr<DBMEMBER> OneMemberOf(const Answer<MemberSearch>& found);
 
     ACR120* reader_ = nullptr;
     FIXEDTEXT* status_ = nullptr;

@@ -1,5 +1,7 @@
 #include "cards/register_window.h"
 
+#include <algorithm>
+
 #include "choices/buttons/ready_made_buttons.h"
 #include "core/boxes/message_boxes.h"
 #include "core/private_messages.h"
@@ -15,11 +17,19 @@ namespace brinsolate {
 namespace {
 
 constexpr std::size_t kCardKeySize = 6;
+constexpr char kNoBreakBlank = '\xA0';  // code page 1252
 constexpr const char* kKeyRefused = "You must fill up Authorized Code (6 characters) !";
 // The driver would refuse such a key at every card; the operator hears it once, before the reader starts.
 constexpr const char* kOldKeyRefused = "You must fill up Old Code (6 characters), or blank it for a new card !";
 
 bool IsBlankCode(const std::string& code) { return code.find_first_not_of(' ') == std::string::npos; }
+
+// The serial as the box shows it: the box breaks its lines at blanks, so the
+// bytes are kept apart by no-break blanks and the serial stays on one line.
+std::string SerialKeptWhole(std::string serial) {
+    std::replace(serial.begin(), serial.end(), ' ', kNoBreakBlank);
+    return serial;
+}
 
 }  // namespace
 
@@ -125,7 +135,8 @@ void WINREGISTERACR120::RegisterCard() {
         registered = reader_->KeyOpensSector(at, newKey) || reader_->WRITEKEY(at, oldKey, newKey);
     }
     if (registered)
-        BOXINFO(this, "Successfully", "Card successfully register!  Serial Number: " + reader_->SERIALNUMBER());
+        BOXINFO(this, "Successfully",
+                "Card successfully register!  Serial Number: " + SerialKeptWhole(reader_->SERIALNUMBER()));
     reader_->STARTMONITOR();
 }
 

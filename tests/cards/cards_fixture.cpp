@@ -1,5 +1,6 @@
 #include "cards_fixture.h"
 
+#include <memory>
 #include <optional>
 
 #include "live_server.h"
@@ -81,6 +82,16 @@ std::vector<std::string> CardWindowTest::BoxTexts() const {
 
 Step CardWindowTest::BoxesShown(size_t count) const {
     return testing::WaitUntil([this, count] { return seam_.messageBoxes.size() >= count; }, "the boxes");
+}
+
+Step CardWindowTest::PolledAgain(int count) const {
+    auto first = std::make_shared<std::optional<int>>();
+    return testing::WaitUntil(
+        [this, count, first] {
+            if (!*first) *first = CallsOf("ACR120_Select");
+            return CallsOf("ACR120_Select") >= **first + count;
+        },
+        "the reader polled again");
 }
 
 Step CardWindowTest::WindowShown(const char* caption) {

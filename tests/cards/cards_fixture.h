@@ -53,10 +53,13 @@ protected:
     int CallsOf(const std::string& entryPoint) const;
 
     std::vector<std::string> BoxTexts() const;
-    // A step that waits until `ready` answers TRUE; after 10 s it reports
-    // the wait as failed and goes on, so a test never hangs.
-    // A step that waits until `count` boxes have been shown.
+    // A step that waits until `count` boxes have been shown; after 10 s it
+    // reports the wait as failed and goes on, so a test never hangs.
     Step BoxesShown(size_t count) const;
+    // A step that waits until the reader has been polled `count` times more
+    // than when the step first ran: time for a card lying there to be taken
+    // again, were it taken again.
+    Step PolledAgain(int count) const;
     // A step that waits for the window with that caption.
     static Step WindowShown(const char* caption);
     // A step that clicks button `id` of the active window's dialog through the queue.

@@ -89,7 +89,7 @@ TEST_F(CardWindowTest, IssueRefusesEveryCardItMustNotWriteAndWaitsForTheNext) {
         const int writesBefore = CallsOf("ACR120_Write");
         int writesWhileRefused = 0;
         Present("other");
-        ModalScript script({BoxesShown(1), [&] {
+        ModalScript script({BoxesShown(1), PolledAgain(3), [&] {
                                 writesWhileRefused = CallsOf("ACR120_Write") - writesBefore;
                                 ClearFaults();
                                 Present("blank");
@@ -98,7 +98,7 @@ TEST_F(CardWindowTest, IssueRefusesEveryCardItMustNotWriteAndWaitsForTheNext) {
         EXPECT_EQ(ACR120ISSUECARD(nullptr, card_layout::MemberIdBytes(12), ""), kBlankCardSerial)
             << "the window waited for the next card";
         EXPECT_TRUE(script.Finished());
-        for (const std::string& box : BoxTexts()) EXPECT_EQ(box, c.box) << "one box per refusal";
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.box}) << "one box while the refused card lay there";
         EXPECT_EQ(writesWhileRefused > 0, c.writeTried);
         EXPECT_EQ(CardBlock("other", 41), before) << "the refused card is unchanged";
         EXPECT_EQ(card_layout::MemberIdOf(CardBlock("blank", 41)), 12);

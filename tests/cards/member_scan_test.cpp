@@ -92,11 +92,13 @@ TEST_F(MemberScanTest, AMembersCardGivesTheMemberWithTheCardsSerial) {
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
 }
 
+// Each card is read once while it lies there: a blank card changes nothing
+// on the screen, an unreadable one gets the driver's box once.
 TEST_F(MemberScanTest, CardsWithoutAMemberIdOnlyRestartTheMonitor) {
     const struct {
         const char* name;
         std::string key;
-        const char* box;  // shown by the driver at each reading; nullptr: none
+        const char* box;  // shown by the driver at the reading; nullptr: none
     } cases[] = {
         {"blank card", kDemoCardKey, nullptr},
         {"card keyed for another company", "ZZ9Y8X", "ACR120: Login failed: \r\nLogin failed"},
@@ -108,8 +110,10 @@ TEST_F(MemberScanTest, CardsWithoutAMemberIdOnlyRestartTheMonitor) {
         Present("card");
         const int loginsBefore = CallsOf("ACR120_Login");
         const int result = Scan({
-            testing::WaitUntil([&] { return CallsOf("ACR120_Login") >= loginsBefore + 2; }, "a second reading"),
+            testing::WaitUntil([&] { return CallsOf("ACR120_Login") > loginsBefore; }, "the card read"),
+            PolledAgain(3),
             [&] {
+                EXPECT_EQ(CallsOf("ACR120_Login"), loginsBefore + 1) << "read once while it lies there";
                 EXPECT_EQ(testing::TextOf(window_->HANDLE(), S::kIdInfoText), "PUT YOUR CARD ON THE DEVICE TO SCAN...");
                 EXPECT_EQ(testing::TextOf(window_->HANDLE(), S::kIdStatus), reader_sim::kFirmwareVersion);
                 return true;
@@ -118,15 +122,18 @@ TEST_F(MemberScanTest, CardsWithoutAMemberIdOnlyRestartTheMonitor) {
         });
         EXPECT_EQ(result, 0) << "Esc ends the window";
         EXPECT_FALSE(member_);
-        for (const std::string& box : BoxTexts()) EXPECT_EQ(box, c.box ? c.box : "");
-        EXPECT_EQ(c.box == nullptr, BoxTexts().empty());
+        EXPECT_EQ(BoxTexts(), c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{});
     }
     EXPECT_EQ(Requests(), "Ok:0") << "no card asked the server";
 }
 
+// A card's member is the one member the look-up answers with the card's id.
+// Any other answer is told once while the card lies there; the card taken
+// off and laid on again is looked up again.
 TEST_F(MemberScanTest, AnswersWithoutOneMemberAreRefusedAndTheScanGoesOn) {
     const int32_t id = SaveMemberWithCard("Bob", kMemberCardSerial);
     const std::string twoRows = R"({"records":2,"rows":[{"id":1},{"id":2}]})";
+    const std::string otherMember = R"({"records":1,"rows":[{"id":)" + std::to_string(id + 1) + "}]}";
     const std::string broken = R"({"records":1,"rows":[)";
     const struct {
         const char* name;
@@ -135,6 +142,7 @@ TEST_F(MemberScanTest, AnswersWithoutOneMemberAreRefusedAndTheScanGoesOn) {
         std::string box;
     } cases[] = {
         {"two records", twoRows, kMemberCardUid, "Data not found !"},
+        {"another member than the card's", otherMember, kMemberCardUid, "Data not found !"},
         {"no rows", R"({"records":1})", kMemberCardUid, "Data not found !"},
         {"plain text", "Server is busy !", kMemberCardUid, "Server is busy !"},
         {"broken JSON", broken, kMemberCardUid, "\r\n" + broken},
@@ -148,9 +156,19 @@ TEST_F(MemberScanTest, AnswersWithoutOneMemberAreRefusedAndTheScanGoesOn) {
                   "Ok:1");
         MakeCard("member", c.uid, kDemoCardKey, id);
         Present("member");
-        EXPECT_EQ(Scan({BoxesShown(2), ClickInWindow("Scan Member", S::kIdClose)}), 0);
+        size_t boxesWhileLying = 0;
+        EXPECT_EQ(Scan({BoxesShown(1), PolledAgain(3),
+                        [&] {
+                            boxesWhileLying = seam_.messageBoxes.size();
+                            return folder_.RemoveCard().empty();
+                        },
+                        PolledAgain(1), [&] { return folder_.PresentCard("member").empty(); }, BoxesShown(2),
+                        ClickInWindow("Scan Member", S::kIdClose)}),
+                  0);
+        EXPECT_EQ(boxesWhileLying, 1u) << "told once while the card lay there";
         EXPECT_FALSE(member_);
         const bool parserText = c.box.starts_with("\r\n");  // the parser's error text comes first
+        EXPECT_EQ(BoxTexts().size(), 2u) << "the card laid on again was looked up again";
         for (const std::string& box : BoxTexts()) {
             if (parserText) EXPECT_TRUE(box.size() > c.box.size() && box.ends_with(c.box)) << box;
             else EXPECT_EQ(box, c.box);

@@ -13,6 +13,13 @@ using reader_sim::Fault;
 using W = WINREGISTERACR120;
 
 constexpr const char* kKeyRefused = "You must fill up Authorized Code (6 characters) !";
+// The box breaks its lines at blanks: the serial's bytes are kept apart by
+// no-break blanks, so the serial is never cut inside its digits.
+constexpr const char* kRegistered =
+    "Card successfully register!  Serial Number: 0A\xA0"
+    "B1\xA0"
+    "2C\xA0"
+    "D3";
 
 Step ClickRegister(const W& window, int id) {
     return [&window, id] { return ::PostMessageA(::GetDlgItem(window.HANDLE(), id), BM_CLICK, 0, 0) != FALSE; };
@@ -20,11 +27,14 @@ Step ClickRegister(const W& window, int id) {
 
 bool Enabled(const W& window, int id) { return ::IsWindowEnabled(::GetDlgItem(window.HANDLE(), id)) != FALSE; }
 
+// The card left on the reader after its success box is not registered (nor
+// told about) again; taken off and laid on again, it is handled again.
 TEST_F(CardWindowTest, RegisterKeysAFactoryCardOnceAndWaitsForTheNext) {
     ASSERT_EQ(folder_.CreateFactoryCard("factory", kBlankCardUid), "");
     Present("factory");
     W window;
     ASSERT_TRUE(window.INIT(nullptr));
+    size_t boxesWhileLying = 0;
     ModalScript script({
         [&] {
             EXPECT_EQ(testing::TextOf(window.HANDLE(), W::kIdKey), kDemoCardKey);
@@ -43,18 +53,26 @@ TEST_F(CardWindowTest, RegisterKeysAFactoryCardOnceAndWaitsForTheNext) {
             EXPECT_EQ(testing::TextOf(window.HANDLE(), W::kIdStatus), reader_sim::kFirmwareVersion);
             return true;
         },
-        BoxesShown(2),  // the same card again: registered already, nothing written
+        PolledAgain(3),
+        [&] {
+            boxesWhileLying = seam_.messageBoxes.size();
+            return folder_.RemoveCard().empty();
+        },
+        PolledAgain(1),
+        [&] { return folder_.PresentCard("factory").empty(); },
+        BoxesShown(2),  // laid on again: registered already, nothing written
+        PolledAgain(3),
         ClickRegister(window, W::kIdClose),
     });
     window.SHOW();
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(window.RESULT(), 0);
 
-    ASSERT_GE(seam_.messageBoxes.size(), 2u);
+    EXPECT_EQ(boxesWhileLying, 1u) << "one box while the card lay on the reader";
+    ASSERT_EQ(seam_.messageBoxes.size(), 2u);
     EXPECT_EQ(seam_.messageBoxes[0].caption, "Successfully");
-    EXPECT_EQ(seam_.messageBoxes[0].text, "Card successfully register!  Serial Number: 0A B1 2C D3");
-    for (size_t i = 1; i < seam_.messageBoxes.size(); ++i)
-        EXPECT_EQ(seam_.messageBoxes[i].text, seam_.messageBoxes[0].text);
+    EXPECT_EQ(seam_.messageBoxes[0].text, kRegistered);
+    EXPECT_EQ(seam_.messageBoxes[1].text, seam_.messageBoxes[0].text);
     for (int sector = 0; sector < 16; ++sector) {
         const std::string trailer = CardBlock("factory", sector * 4 + 3);
         const std::string keyA = sector >= 6 && sector <= 10 ? kDemoCardKey : std::string(6, '\xFF');
@@ -85,9 +103,35 @@ TEST_F(CardWindowTest, RegisterFinishesACardTakenAwayMidWay) {
     window.SHOW();
     EXPECT_TRUE(script.Finished());
     ASSERT_GE(seam_.messageBoxes.size(), 1u);
-    EXPECT_EQ(seam_.messageBoxes[0].text, "Card successfully register!  Serial Number: 0A B1 2C D3");
+    EXPECT_EQ(seam_.messageBoxes[0].text, kRegistered);
     for (int sector = 6; sector <= 10; ++sector) EXPECT_EQ(CardBlock("half", sector * 4 + 3), trailer) << sector;
     EXPECT_EQ(CallsOf("ACR120_Write"), 3);
+}
+
+// The Old Code is a card key as the New Code is: typed masked, and what is
+// typed opens the card.
+TEST_F(CardWindowTest, RegisterTakesTheOldCodeMaskedAndRekeysACardOfAnotherKey) {
+    const std::string oldKey = "ZZ9Y8X";
+    MakeCard("keyed", kBlankCardUid, oldKey, 0);
+    Present("keyed");
+    W window;
+    ASSERT_TRUE(window.INIT(nullptr));
+    ModalScript script({
+        [&] {
+            const HWND old = ::GetDlgItem(window.HANDLE(), W::kIdOldKey);
+            EXPECT_TRUE(::GetWindowLongPtrA(old, GWL_STYLE) & ES_PASSWORD);
+            EXPECT_NE(::SendMessageA(old, EM_GETPASSWORDCHAR, 0, 0), 0);
+            return ::SetWindowTextA(old, oldKey.c_str()) != FALSE;
+        },
+        ClickRegister(window, W::kIdStart),
+        BoxesShown(1),
+        ClickRegister(window, W::kIdClose),
+    });
+    window.SHOW();
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{kRegistered});
+    for (int sector = 6; sector <= 10; ++sector)
+        EXPECT_EQ(CardBlock("keyed", sector * 4 + 3).substr(0, 6), kDemoCardKey) << sector;
 }
 
 TEST_F(CardWindowTest, RegisterRefusesCodesThatAreNoKeysBeforeTheReaderIsTouched) {

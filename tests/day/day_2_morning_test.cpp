@@ -78,7 +78,7 @@ bool MorningChooseItem(HWND combo, const std::string& item) {
 }
 
 // The card's serial as the server keeps it ("0C1C67CF"), or with
-// `separator` between the bytes as the card register shows it.
+// `separator` between the bytes as the card register shows it (no-break blanks).
 std::string CardSerialOf(const reader_sim::CardImage& card, const std::string& separator = "") {
     std::string serial;
     for (uint8_t byte : card.CardUid()) {
@@ -207,7 +207,9 @@ DAY_STEP(TheOperatorRegistersTheFactoryCard) {
     ASSERT_NE(box, nullptr) << "no answer to the card";
     const auto card = Cards().LoadCard("factory");
     ASSERT_TRUE(card);
-    EXPECT_EQ(Program::BoxText(box), "Card successfully register!  Serial Number: " + CardSerialOf(*card, " "));
+    EXPECT_EQ(Program::BoxText(box), "Card successfully register!  Serial Number: " + CardSerialOf(*card, "\xA0"))
+        << "the serial's bytes kept apart by no-break blanks, so the box does not wrap it";
+    Screenshot("card-registered", box);
     ASSERT_EQ(Cards().RemoveCard(), "");
     App()->AnswerBox("OK");
     for (int sector = 6; sector <= 10; ++sector) {

@@ -102,11 +102,22 @@ std::shared_ptr<ACR120STATUS> ACR120::GETSTATUS() {
     return answer;
 }
 
+int16_t ACR120::SelectTag(uint8_t& tagType, uint8_t& serialLength, uint8_t* serial) {
+    const int16_t result = Seen(Acr120Library().select(handle_, &tagType, &serialLength, serial));
+    if (result == 0) monitor_.CardHandled(SelectedTag::Of(tagType, serialLength, serial));
+    return result;
+}
+
+int16_t ACR120::Seen(int16_t result) {
+    if (result == kNoTag) monitor_.CardLeft();
+    return result;
+}
+
 bool ACR120::SELECTCARD() {
     serial_.clear();
     uint8_t tagType = 0, serialLength = 0;
     uint8_t serial[kSerialBufferSize] = {};
-    const int16_t result = Acr120Library().select(handle_, &tagType, &serialLength, serial);
+    const int16_t result = SelectTag(tagType, serialLength, serial);
     if (result != 0) {
         ShowError(kSelectFailed + ERRORTEXT(result));
         return false;
@@ -129,7 +140,7 @@ ACR120::SectorAccess ACR120::OpenSector(const std::string& key, uint8_t sector, 
     }
     if (!SELECTCARD()) return SectorAccess::CardRefused;
     if (!serial.empty() && serial_ != serial) return SectorAccess::OtherCard;
-    const int16_t login = Acr120Library().login(handle_, sector, kKeyTypeA, kStoredKeyNumber, loginKey->data());
+    const int16_t login = Seen(Acr120Library().login(handle_, sector, kKeyTypeA, kStoredKeyNumber, loginKey->data()));
     if (login != 0) {
         ShowError(kLoginFailedPrefix + ERRORTEXT(login));
         return SectorAccess::LoginFailed;
@@ -147,7 +158,7 @@ std::shared_ptr<ACR120READ> ACR120::READ(uint8_t sector, uint8_t block) {
     if (access != SectorAccess::LoggedIn) return record;
 
     uint8_t data[kBlockSize];
-    const int16_t result = Acr120Library().read(handle_, BlockNumber(sector, block), data);
+    const int16_t result = Seen(Acr120Library().read(handle_, BlockNumber(sector, block), data));
     if (result != 0) ShowError(ERRORTEXT(result));
     else record->CDATA.assign(data, data + kBlockSize);
     return record;
@@ -180,7 +191,7 @@ std::shared_ptr<ACR120WRITE> ACR120::WriteBlock(const std::string& key, const st
     // Short data is padded with zero bytes, never with what a buffer held before.
     uint8_t bytes[kBlockSize] = {};
     std::copy_n(data.begin(), std::min<size_t>(data.size(), kBlockSize), bytes);
-    const int16_t result = Acr120Library().write(handle_, BlockNumber(sector, block), bytes);
+    const int16_t result = Seen(Acr120Library().write(handle_, BlockNumber(sector, block), bytes));
     if (result != 0) ShowError(kWriteFailed + ERRORTEXT(result));
     else record->LSTATUS = true;
     return record;
@@ -201,8 +212,8 @@ bool ACR120::KeyOpensSector(uint8_t sector, const std::string& key) {
     std::optional<Key> loginKey = LoginKey(key);
     uint8_t tagType = 0, serialLength = 0;
     uint8_t serial[kSerialBufferSize] = {};
-    return loginKey && Acr120Library().select(handle_, &tagType, &serialLength, serial) == 0 &&
-           Acr120Library().login(handle_, sector, kKeyTypeA, kStoredKeyNumber, loginKey->data()) == 0;
+    return loginKey && SelectTag(tagType, serialLength, serial) == 0 &&
+           Seen(Acr120Library().login(handle_, sector, kKeyTypeA, kStoredKeyNumber, loginKey->data())) == 0;
 }
 
 bool ACR120::STARTMONITOR() {

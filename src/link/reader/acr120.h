@@ -62,7 +62,9 @@ class ACR120 : public VOBJECT {
 
     void CLOSE();
     // Starts the thread that waits for a card. FALSE when a monitor runs
-    // already, or when it cannot start (shown in an error box).
+    // already, or when it cannot start (shown in an error box). The card
+    // this reader selected last is handled: the monitor reports it again
+    // only once it has left the reader, or another card lies there.
     bool STARTMONITOR();
     void STOPMONITOR();
     void AXIT();
@@ -83,6 +85,10 @@ private:
     // WRITEEX, onto the card with `serial` only when it is not empty.
     std::shared_ptr<ACR120WRITE> WriteBlock(const std::string& key, const std::string& serial, uint8_t sector,
                                             uint8_t block, const std::string& data);
+    // ACR120_Select; a card it finds is handled (STARTMONITOR).
+    int16_t SelectTag(uint8_t& tagType, uint8_t& serialLength, uint8_t* serial);
+    // The result of a card call; "No Tag" tells that the handled card has left.
+    int16_t Seen(int16_t result);
     void ShowError(const std::string& text) const;
     bool IsOpen() const { return handle_ >= 0; }
 

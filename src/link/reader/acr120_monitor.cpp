@@ -1,5 +1,7 @@
 #include "link/reader/acr120_monitor.h"
 
+#include <algorithm>
+
 #include "core/private_messages.h"
 #include "platform/gui/app.h"
 
@@ -9,6 +11,14 @@ namespace {
 constexpr DWORD kPollMilliseconds = 300;
 
 }  // namespace
+
+SelectedTag SelectedTag::Of(uint8_t type, uint8_t length, const uint8_t* serial) {
+    SelectedTag tag;
+    tag.type = type;
+    tag.length = length;
+    std::copy_n(serial, std::min<size_t>(length, tag.serial.size()), tag.serial.begin());
+    return tag;
+}
 
 Acr120Monitor::Acr120Monitor() : stopEvent_(::CreateEventA(nullptr, TRUE, FALSE, nullptr)) {}
 
@@ -45,6 +55,22 @@ void Acr120Monitor::Stop() {
     Join();
 }
 
+void Acr120Monitor::CardHandled(const SelectedTag& tag) {
+    std::lock_guard guard(handledLock_);
+    handled_ = tag;
+}
+
+void Acr120Monitor::CardLeft() {
+    std::lock_guard guard(handledLock_);
+    handled_.reset();
+}
+
+bool Acr120Monitor::IsNewCard(const std::optional<SelectedTag>& tag) {
+    std::lock_guard guard(handledLock_);
+    if (!tag) handled_.reset();
+    return tag && tag != handled_;
+}
+
 void Acr120Monitor::Join() {
     if (!thread_) return;
     ::WaitForSingleObject(thread_.get(), INFINITE);
@@ -59,7 +85,10 @@ DWORD WINAPI Acr120Monitor::Run(void* self) {
     uint8_t serial[acr120::kSerialBufferSize];
     bool cardFound = false;
     while (::WaitForSingleObject(monitor.stopEvent_.get(), 0) != WAIT_OBJECT_0) {
-        if (monitor.select_(monitor.readerHandle_, &tagType, &serialLength, serial) == 0) {
+        std::optional<SelectedTag> tag;
+        if (monitor.select_(monitor.readerHandle_, &tagType, &serialLength, serial) == 0)
+            tag = SelectedTag::Of(tagType, serialLength, serial);
+        if (monitor.IsNewCard(tag)) {
             cardFound = true;
             break;
         }

@@ -61,15 +61,15 @@ private:
 void WINSALDO::BUTTONSCANMEMBER() {
     CLEAR();
     if (TheBranch().LUSEACR120) {
-        ACR120 reader(this);
-        if (!reader.OPEN(0)) {
-            reader.CLOSE();
+        if (!reader_) reader_ = std::make_unique<ACR120>(this);
+        if (!reader_->OPEN(0)) {
+            reader_->CLOSE();
             return;
         }
         WINMEMBERSCANACR120 scan;
-        const bool shown = scan.INIT(this, &reader);
+        const bool shown = scan.INIT(this, reader_.get());
         if (shown) scan.SHOW();
-        reader.CLOSE();
+        reader_->CLOSE();
         if (!shown || scan.RESULT() != 1) {
             BUTTONTUTUP();
             return;

@@ -12,6 +12,7 @@
 #include "edits/single_line/single_line_edit.h"
 #include "graphics/pictures/picture_classes.h"
 #include "link/records/history_table.h"
+#include "link/reader/acr120.h"
 #include "link/records/member_record.h"
 #include "platform/gui/brush.h"
 #include "platform/gui/canvas_coordinates.h"

@@ -20,6 +20,7 @@ class _BITMAPJPEGSLIDESHOW;
 class _MULTILINEEDIT;
 class _PUSHBUTTONBITMAP;
 class _SINGLELINEEDIT;
+class ACR120;
 class BASMUTATION;
 class DBMEMBER;
 class FIXEDTEXTSETFONT2;
@@ -73,6 +74,10 @@ private:
 
     std::shared_ptr<DBMEMBER> member_;
     std::shared_ptr<BASMUTATION> history_;
+    // The card reader, opened for each scan and closed after it. One object
+    // for the station's life: the card just shown is taken again only once
+    // it has left the reader, not at every scan while it lies there.
+    std::unique_ptr<ACR120> reader_;
     FIXEDTEXTSETFONT2* saldo_ = nullptr;
     _BITMAPJPEGSLIDESHOW* animation_ = nullptr;
     _SINGLELINEEDIT* nama_ = nullptr;

@@ -15,6 +15,7 @@
 #include "platform/gui/pointer.h"
 #include "link/reader/acr120.h"
 #include "cards/card_layout.h"
+#include "cards/card_member.h"
 #include "link/server/pages/member_search.h"
 #include "link/server/server_session.h"
 #include "utility/busy_windows/wait_window.h"
@@ -72,6 +73,7 @@ bool WINMEMBERFIND::INIT(const WindowOwner& oOwner, bool lCardOnly) {
 void WINMEMBERFIND::POSTINIT(const Value& oOwner, const Value& lCardOnly) {
     if (TheBranch().LVOUCHER) CAPTION("Find Voucher");
     _DIALOGWINDOW::POSTINIT(oOwner, lCardOnly);
+    cardOnly_ = lCardOnly.AsLogic();
     for (SINGLELINEEDIT* field : {kode_, nama_, alamat_, noKtp_, email_}) field->TEXTVALUE("");
     kode_->SETFOCUS();
     if (!TheBranch().LUSEACR120) {
@@ -94,7 +96,7 @@ void WINMEMBERFIND::POSTINIT(const Value& oOwner, const Value& lCardOnly) {
         OACR120->CLOSE();
         OACR120.reset();
     }
-    if (lCardOnly.AsLogic())
+    if (cardOnly_)
         for (CONTROL* control : std::initializer_list<CONTROL*>{kodeText_, namaText_, alamatText_, noKtpText_,
                                                                 emailText_, kode_, nama_, alamat_, noKtp_, email_})
             control->DISABLE();
@@ -115,16 +117,13 @@ void WINMEMBERFIND::CardPresent() {
     const std::shared_ptr<ACR120READ> read = OACR120->READ(card_layout::kMemberSector, card_layout::kMemberBlock);
     const int32_t id = read ? card_layout::MemberIdOf(read->CDATA) : 0;
     if (id != 0) {
-        blankCardTold_.clear();
         BUTTONOK(id, OACR120->SERIALNUMBERTRIM());
         return;
     }
-    // The monitor finds a card again at every poll while it lies there: a
-    // blank one is told once. An unreadable one the driver has told about.
-    if (read && !read->CDATA.empty() && read->CSERIALNUMBER != blankCardTold_) {
-        blankCardTold_ = read->CSERIALNUMBER;
-        FailWith(kCardNotIssued);
-    }
+    // Where only a card may name the member, a blank card is told about; in
+    // the other searches it may be the very card about to be issued. An
+    // unreadable card the driver has told about.
+    if (cardOnly_ && read && !read->CDATA.empty()) FailWith(kCardNotIssued);
     OACR120->STARTMONITOR();
 }
 
@@ -154,7 +153,8 @@ void WINMEMBERFIND::BUTTONOK(int32_t nId, std::string cSerial) {
     POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kArrow));
     searching_ = false;
     // The window stays open (no hit, the pick list closed): it notices the
-    // next card, also after a card whose member was not found.
+    // next card. The card just looked up counts again only once it has left
+    // the reader, so a failed look-up is not repeated while it lies there.
     if (OACR120 && !DIALOGENDED()) OACR120->STARTMONITOR();
 }
 
@@ -162,6 +162,17 @@ void WINMEMBERFIND::ShowFound(const Answer<MemberSearch>& found, int32_t nId, co
     // An answer with nothing to say (an empty page) is no hit either.
     if (!found.Ok() && !found.text.empty()) {
         FailWith(found.text);
+        return;
+    }
+    if (nId != 0) {
+        // A card names its own member, with the card's serial, or none.
+        std::shared_ptr<DBMEMBER> member = MemberOfCard(found.value, nId, cSerial);
+        if (!member) {
+            FailWith(kDataNotFound);
+            return;
+        }
+        OSELECTMEMBER = std::move(member);
+        ENDDIALOG(1);
         return;
     }
     const std::vector<std::shared_ptr<DBMEMBER>>& members = found.value.members;
@@ -182,7 +193,6 @@ void WINMEMBERFIND::ShowFound(const Answer<MemberSearch>& found, int32_t nId, co
         return;
     }
     OSELECTMEMBER = members.front();
-    if (nId != 0 && !cSerial.empty()) OSELECTMEMBER->CSERIALNUM = cSerial;
     ENDDIALOG(1);
 }
 

@@ -74,8 +74,8 @@ private:
     SINGLELINEEDIT* alamat_ = nullptr;
     SINGLELINEEDIT* noKtp_ = nullptr;
     SINGLELINEEDIT* email_ = nullptr;
+    bool cardOnly_ = false;
     bool searching_ = false;
-    std::string blankCardTold_;  // the serial of the blank card last told about
 };
 
 }  // namespace brinsolate

@@ -61,6 +61,60 @@ TEST_F(Acr120Test, RestartRightAfterTheCardMessageIsNeverRefused) {
     EXPECT_TRUE(seam_.messageBoxes.empty());
 }
 
+// A card the window has worked on (selected) is not reported again while it
+// lies on the reader: the window would tell the operator the same thing at
+// every poll. Another card laid on, or the same card taken off and laid on
+// again, is reported.
+TEST_F(Acr120Test, ACardTheWindowWorkedOnIsReportedAgainOnlyOnceItLeftOrAnotherCame) {
+    ASSERT_EQ(folder_.CreateFactoryCard("other", {0x01, 0x02, 0x03, 0x04}), "");
+    ACR120 reader(&window_);
+    ASSERT_TRUE(reader.OPEN(0));
+    ASSERT_TRUE(reader.STARTMONITOR());
+    ASSERT_TRUE(window_.WaitForCardMessages(1, kCardMessageTimeout));
+    ASSERT_TRUE(reader.SELECTCARD());
+
+    const auto selectsSoFar = [&] { return CallsOf("ACR120_Select"); };
+    const auto stillLying = [&](int messages) {
+        const int selects = selectsSoFar();
+        EXPECT_TRUE(reader.STARTMONITOR());
+        window_.Pump(kSeveralPolls);
+        EXPECT_EQ(window_.CardMessages(), messages) << "the card the window worked on, still lying there";
+        EXPECT_GE(selectsSoFar(), selects + 2) << "the monitor goes on polling";
+    };
+    stillLying(1);
+    ASSERT_EQ(folder_.PresentCard("other"), "");
+    ASSERT_TRUE(window_.WaitForCardMessages(2, kCardMessageTimeout)) << "another card is reported";
+    ASSERT_TRUE(reader.SELECTCARD());
+    stillLying(2);
+
+    ASSERT_EQ(folder_.RemoveCard(), "");
+    const int selects = selectsSoFar();
+    window_.Pump(kSeveralPolls);
+    ASSERT_GE(selectsSoFar(), selects + 1) << "the monitor saw the reader empty";
+    ASSERT_EQ(folder_.PresentCard("other"), "");
+    ASSERT_TRUE(window_.WaitForCardMessages(3, kCardMessageTimeout)) << "the card laid on again is reported";
+
+    // A tag the driver refuses was still worked on: refused once, not at every poll.
+    folder_.SetFault(reader_sim::Fault::TagType, 3);
+    EXPECT_FALSE(reader.SELECTCARD());
+    stillLying(3);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"ACR120: SelectCard failed: \r\nOnly Mifare 1K Card accepted!"});
+    reader.STOPMONITOR();  // the library reads the fault file at every poll: it could not be removed
+    folder_.ClearFaults();
+
+    // A call of the window that finds no card ("No Tag") tells that the card
+    // has left, although the monitor did not run to see it: laid on again
+    // before the monitor starts, it is new.
+    ASSERT_TRUE(reader.SELECTCARD());
+    folder_.SetFault(reader_sim::Fault::Read, acr120::kNoTag);
+    const std::shared_ptr<ACR120READ> read = reader.READ(1, 0);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->CDATA, "");
+    folder_.ClearFaults();
+    EXPECT_TRUE(reader.STARTMONITOR());
+    EXPECT_TRUE(window_.WaitForCardMessages(4, kCardMessageTimeout));
+}
+
 TEST_F(Acr120Test, StopEndsTheMonitorBeforeItReturns) {
     ASSERT_EQ(folder_.RemoveCard(), "");
     ACR120 reader(&window_);

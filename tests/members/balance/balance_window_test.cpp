@@ -168,6 +168,55 @@ TEST_F(BalanceStation, ACardAndItsPinShowTheBalanceAndTwoTickedLinesArePrinted) 
     EXPECT_EQ(seam.messageBoxes[0].caption, "Preview?");
 }
 
+// A member who leaves the PIN pad without a PIN is not asked again while the
+// card lies on the reader (the station waits for the next card); the card
+// taken off and laid on again is taken again.
+TEST_F(BalanceStation, ACardLeftOnTheReaderAfterACancelledPinIsTakenAgainOnlyWhenLaidOnAgain) {
+    TheBranch().LUSEACR120 = true;
+    const int32_t id = MemberWithHistory("P-1", "Putri");
+    GiveCard(id, "0AB12CD3");
+    MakeCard("known", kStationCardUid, id);
+    SetPin(id, "", "123456");
+    WINSALDO station;
+    ASSERT_TRUE(station.INIT(nullptr));
+    HWND scan = nullptr, pad = nullptr;
+    const auto selects = [&] {
+        int count = 0;
+        for (const std::string& call : cards_.Calls()) count += call.rfind("ACR120_Select ", 0) == 0;
+        return count;
+    };
+    int selectsBefore = 0;
+    std::vector<Step> steps{
+        ActiveTitled("Scan Member", scan),
+        [&] { return cards_.PresentCard("known").empty(); },
+        ActiveTitled("PIN", pad),
+        [&] { return ::PostMessageA(pad, WM_CLOSE, 0, 0) != FALSE; },
+        ActiveTitled("Scan Member", scan),
+        [&] {
+            selectsBefore = selects();
+            return true;
+        },
+        WaitUntil([&] { return selects() >= selectsBefore + 3; }, "the reader polled again"),
+        [&] {
+            EXPECT_EQ(::GetActiveWindow(), scan) << "no PIN pad while the card lies there";
+            EXPECT_EQ(cards_.RemoveCard(), "");
+            selectsBefore = selects();
+            return true;
+        },
+        WaitUntil([&] { return selects() > selectsBefore; }, "the reader seen empty"),
+        [&] { return cards_.PresentCard("known").empty(); },
+        ActiveTitled("PIN", pad),  // laid on again: asked again
+        [&] {
+            EXPECT_EQ(cards_.RemoveCard(), "");
+            return ::PostMessageA(pad, WM_CLOSE, 0, 0) != FALSE;
+        },
+        ActiveTitled("Scan Member", scan),
+        [&] { return testing::ClickControl(scan, WINMEMBERSCANACR120::kIdClose); },
+    };
+    EXPECT_EQ(RunModal(station, std::move(steps)), 0) << "a cancelled scan closes the station";
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
+}
+
 TEST_F(BalanceStation, WithoutReaderTheSearchFindsTheMemberWhoSetsAPin) {
     MemberWithHistory("N-1", "Nina");  // no PIN yet: shown without asking
     WINSALDO station;

@@ -3,6 +3,9 @@
 // searches by card on the simulated reader.
 #include "members/search/member_find.h"
 
+#include <memory>
+#include <optional>
+
 #include "data/grid/framework_browser.h"
 #include "live_members.h"
 #include "live_server.h"
@@ -35,7 +38,27 @@ Step ClickOk(WINMEMBERFIND& find) {
     return [&find] { return ::PostMessageA(::GetDlgItem(find.HANDLE(), WINMEMBERFIND::kIdOk), BM_CLICK, 0, 0); };
 }
 
-using MemberFind = LiveMembersTest;
+class MemberFind : public LiveMembersTest {
+protected:
+    // Reader calls logged so far whose line starts with `entryPoint`.
+    int CallsOf(const std::string& entryPoint) const {
+        int count = 0;
+        for (const std::string& call : cards_.Calls()) count += call.rfind(entryPoint + " ", 0) == 0;
+        return count;
+    }
+    // A step that waits until the reader has been polled `count` times more
+    // than when the step first ran: time for a card lying there to be taken
+    // again, were it taken again.
+    Step PolledAgain(int count) const {
+        auto first = std::make_shared<std::optional<int>>();
+        return WaitUntil(
+            [this, count, first] {
+                if (!*first) *first = CallsOf("ACR120_Select");
+                return CallsOf("ACR120_Select") >= **first + count;
+            },
+            "the reader polled again");
+    }
+};
 
 TEST_F(MemberFind, EmptyFieldsSendNothingAndWithoutReaderTheStatusTakesThePicturesPlace) {
     WINMEMBERFIND find;
@@ -214,19 +237,118 @@ TEST_F(MemberFind, CardOnlySearchSaysABlankCardIsNotIssuedThenTakesTheMembersCar
 
     WINMEMBERFIND find;
     ASSERT_TRUE(find.INIT(nullptr, true));
-    const auto readsOfCards = [&] {
-        int reads = 0;
-        for (const std::string& call : cards_.Calls()) reads += call.rfind("ACR120_Read", 0) == 0;
-        return reads;
-    };
-    std::vector<Step> steps{WaitUntil([&] { return !seam.messageBoxes.empty(); }, "a box"),
-                            WaitUntil([&] { return readsOfCards() >= 3; }, "the blank card read again"),
-                            [&] { return cards_.PresentCard("known").empty(); }};
+    int readsWhileLying = 0;
+    std::vector<Step> steps{WaitUntil([&] { return !seam.messageBoxes.empty(); }, "a box"), PolledAgain(3), [&] {
+                                readsWhileLying = CallsOf("ACR120_Read");
+                                return cards_.PresentCard("known").empty();
+                            }};
     EXPECT_EQ(RunModal(find, std::move(steps)), 1);
+    EXPECT_EQ(readsWhileLying, 1) << "the blank card is read once while it lies there";
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"This card is not issued to a member !"});
     EXPECT_EQ(Requests("/jsphp/pelangcari.php"), 1) << "only the member's card is looked up";
     ASSERT_NE(find.OSELECTMEMBER, nullptr);
     EXPECT_EQ(find.OSELECTMEMBER->LIID, id);
+}
+
+// The search of the card issue (and of the member edit and PIN reset) is not
+// card-only: the blank card on the reader is the one about to be issued, and
+// nothing is said of it. A factory card the session's key does not open gets
+// the reader's box once.
+TEST_F(MemberFind, TheIssuesSearchSaysNothingOfABlankCardAndTellsAnUnreadableOneOnce) {
+    TheBranch().LUSEACR120 = true;
+    const int32_t id = AddMember("C-9", "Card To Be");
+    MakeCard("blank", kKnownCardUid, 0);
+    MakeCard("foreign", kStrangerCardUid, 0);
+    std::optional<reader_sim::CardImage> foreign = cards_.LoadCard("foreign");
+    ASSERT_TRUE(foreign);
+    const std::string trailer = "ZZ9Y8X" + std::string("\xFF\x07\x80\x69\xFF\xFF\xFF\xFF\xFF\xFF", 10);
+    foreign->WriteBlock(43, reinterpret_cast<const uint8_t*>(trailer.data()));  // sector 10's key A
+    ASSERT_TRUE(cards_.SaveCard("foreign", *foreign));
+    ASSERT_EQ(cards_.PresentCard("blank"), "");
+
+    WINMEMBERFIND find;
+    ASSERT_TRUE(find.INIT(nullptr, false));
+    int readsWhileLying = 0;
+    std::vector<Step> steps{WaitUntil([&] { return CallsOf("ACR120_Read") > 0; }, "the blank card read"),
+                            PolledAgain(3),
+                            [&] {
+                                readsWhileLying = CallsOf("ACR120_Read");
+                                EXPECT_TRUE(seam.messageBoxes.empty()) << "nothing said of the blank card";
+                                return cards_.PresentCard("foreign").empty();
+                            },
+                            WaitUntil([&] { return !seam.messageBoxes.empty(); }, "the reader's box"),
+                            PolledAgain(3),
+                            TypeInto(find, WINMEMBERFIND::kIdKode, "C-9"),
+                            ClickOk(find)};
+    EXPECT_EQ(RunModal(find, std::move(steps)), 1);
+    EXPECT_EQ(readsWhileLying, 1);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"ACR120: Login failed: \r\nLogin failed"});
+    ASSERT_NE(find.OSELECTMEMBER, nullptr);
+    EXPECT_EQ(find.OSELECTMEMBER->LIID, id);
+    EXPECT_EQ(find.OSELECTMEMBER->CSERIALNUM, "") << "typed, not by card";
+}
+
+// A card stands for the member whose id it carries: an answer that does not
+// name exactly that member is "Data not found !" (no pick list, whose choice
+// would carry no card), told once while the card lies there. Taken off and
+// laid on again, the card is looked up again.
+TEST_F(MemberFind, ACardNamesItsOwnMemberOrNoneAndAFailedLookUpIsToldOnce) {
+    TheBranch().LUSEACR120 = true;
+    const int32_t id = AddMember("C-10", "Card Holder");
+    const int32_t other = AddMember("C-11", "Someone Else");
+    GiveCard(id, "0AB12CD3");
+    MakeCard("known", kKnownCardUid, id);
+    const std::string row = R"({"id":)" + std::to_string(id) + R"(,"kode":"C-10","nama":"Card Holder"})";
+    const std::string otherRow = R"({"id":)" + std::to_string(other) + R"(,"kode":"C-11","nama":"Someone Else"})";
+    const struct {
+        const char* name;
+        bool cardOnly;
+        std::string answer;
+        std::string box;
+    } cases[] = {
+        {"server down", true, "HTTP: Connect error", "HTTP: Connect error"},
+        {"the card's member among others", true, R"({"records":2,"rows":[)" + row + "," + otherRow + "]}",
+         "Data not found !"},
+        {"another member", false, R"({"records":1,"rows":[)" + otherRow + "]}", "Data not found !"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        seam.messageBoxes.clear();
+        ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangcari.php", "text", c.answer), "Ok:1");
+        ASSERT_EQ(cards_.PresentCard("known"), "");
+        WINMEMBERFIND find;
+        ASSERT_TRUE(find.INIT(nullptr, c.cardOnly));
+        size_t boxesWhileLying = 0;
+        std::vector<Step> steps{WaitUntil([&] { return !seam.messageBoxes.empty(); }, "a box"),
+                                PolledAgain(3),
+                                [&] {
+                                    EXPECT_EQ(ShownPick(), nullptr);
+                                    boxesWhileLying = seam.messageBoxes.size();
+                                    return cards_.RemoveCard().empty();
+                                },
+                                PolledAgain(1),
+                                [&] { return cards_.PresentCard("known").empty(); },
+                                WaitUntil([&] { return seam.messageBoxes.size() >= 2; }, "the second box"),
+                                [&] {
+                                    find.ENDDIALOG(0);
+                                    return true;
+                                }};
+        EXPECT_EQ(RunModal(find, std::move(steps)), 0);
+        EXPECT_EQ(boxesWhileLying, 1u) << "told once while the card lay there";
+        EXPECT_EQ(BoxTexts(), (std::vector<std::string>{c.box, c.box})) << "the card laid on again";
+        EXPECT_EQ(find.OSELECTMEMBER, nullptr);
+    }
+
+    // The page itself names the card's member: found, with the card's serial.
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangcari.php", ""), "Ok:1");
+    seam.messageBoxes.clear();
+    WINMEMBERFIND find;
+    ASSERT_TRUE(find.INIT(nullptr, true));
+    EXPECT_EQ(RunModal(find, {}), 1);
+    EXPECT_TRUE(seam.messageBoxes.empty());
+    ASSERT_NE(find.OSELECTMEMBER, nullptr);
+    EXPECT_EQ(find.OSELECTMEMBER->LIID, id);
+    EXPECT_EQ(find.OSELECTMEMBER->CSERIALNUM, "0AB12CD3");
 }
 
 }  // namespace

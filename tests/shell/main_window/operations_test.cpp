@@ -321,6 +321,21 @@ TEST_F(MainWindowOperations, AMemberInactiveSinceTodayGetsNoCardOneInactiveFromT
     EXPECT_FALSE(ServerHoldsCard(today, kBlankCardSerial));
 }
 
+// The card to be issued may lie on the reader before the search opens: the
+// search reads it once and says nothing of it, and the issue writes it.
+TEST_F(MainWindowOperations, AnIssueWithTheBlankCardLaidOnFirstSaysNothingOfItAndWritesIt) {
+    const int32_t id = AddMember("BL-1", "Blank First").first;
+    MakeCard("blank", kBlankCardUid, kDemoCardKey, 0);
+    Present("blank");
+    Click(W::kIdIssueCard,
+          Then({WindowShown(kFindCaption),
+                testing::WaitUntil([&] { return CallsOf("ACR120_Read") > 0; }, "the card read"), PolledAgain(3)},
+               FindByCode("BL-1")));
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
+    EXPECT_EQ(card_layout::MemberIdOf(CardBlock("blank", 41)), id);
+    EXPECT_TRUE(ServerHoldsCard(id, kBlankCardSerial));
+}
+
 TEST_F(MainWindowOperations, ACardTheServerRefusesIsShownAndStaysWritten) {
     const int32_t id = AddMember("RF-1", "Refused Card").first;
     MakeCard("blank", kBlankCardUid, kDemoCardKey, 0);
