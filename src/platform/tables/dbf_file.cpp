@@ -89,14 +89,9 @@ DbfFile::DbfFile(const std::string& path, bool readOnly) : path_(path), readOnly
     cache_ = RecordCache(header_.recordLength);
 }
 
-DbfFile::~DbfFile() {
-    try {
-        Flush();
-    } catch (const TableError&) {
-        // Callers that care flush first and see the error; a destructor cannot report it.
-    }
-    std::fclose(file_);
-}
+// Nothing is written here: a table whose owner could not flush it (its bags could not be
+// marked pending, say) must stay as the last flush left it.
+DbfFile::~DbfFile() { std::fclose(file_); }
 
 void DbfFile::Fail(const char* what) const {
     throw TableError(TableErrorCode::WriteFailed, std::string("Cannot ") + what + " " + path_, path_, LastOsError());

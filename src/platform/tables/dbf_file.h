@@ -21,7 +21,7 @@ public:
 
     // Throws TableError(OpenFailed) or (CorruptTable).
     DbfFile(const std::string& path, bool readOnly);
-    ~DbfFile();
+    ~DbfFile();  // closes without writing: what is not flushed is dropped
     DbfFile(const DbfFile&) = delete;
     DbfFile& operator=(const DbfFile&) = delete;
 
