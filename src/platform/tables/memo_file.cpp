@@ -110,39 +110,23 @@ void MemoFile::WriteAt(uint64_t offset, std::string_view bytes) {
         Fail("write");
 }
 
-uint32_t MemoFile::Write(std::string_view text, uint32_t oldBlock) {
+uint32_t MemoFile::Write(std::string_view text) {
     if (text.empty()) return 0;
     const uint32_t blocks = BlocksFor(kMemoLead + uint64_t(text.size()), blockSize_);
-    uint32_t block = 0;
-    if (oldBlock != 0) {
-        // A memo that still fits the blocks of the old one takes its place.
-        std::string old;
-        try {
-            old = Read(oldBlock);
-        } catch (const TableError&) {
-            // A damaged old memo is left where it is; the new one goes to the end.
-        }
-        if (!old.empty() && blocks <= BlocksFor(kMemoLead + uint64_t(old.size()), blockSize_)) block = oldBlock;
-    }
-    const bool atEnd = block == 0;
-    if (atEnd) {
-        if (uint64_t(nextFree_) + blocks > UINT32_MAX)
-            throw TableError(TableErrorCode::WriteFailed, "The memo file is full: " + path_, path_);
-        block = nextFree_;
-    }
+    if (uint64_t(nextFree_) + blocks > UINT32_MAX)
+        throw TableError(TableErrorCode::WriteFailed, "The memo file is full: " + path_, path_);
+    const uint32_t block = nextFree_;
     std::string bytes(kMemoLead, '\0');
     PutBigEndian(&bytes[0], kTextMemo, 4);
     PutBigEndian(&bytes[4], uint32_t(text.size()), 4);
     bytes += text;
     bytes.resize(size_t(blocks) * blockSize_, '\0');
     WriteAt(uint64_t(block) * blockSize_, bytes);
-    if (atEnd) {
-        // The memo first, then the header that gives its blocks away: a kill in between loses nothing.
-        nextFree_ = block + blocks;
-        char next[4];
-        PutBigEndian(next, nextFree_, 4);
-        WriteAt(0, std::string_view(next, 4));
-    }
+    // The memo first, then the header that gives its blocks away: a kill in between loses nothing.
+    nextFree_ = block + blocks;
+    char next[4];
+    PutBigEndian(next, nextFree_, 4);
+    WriteAt(0, std::string_view(next, 4));
     if (std::fflush(file_) != 0) Fail("flush");
     return block;
 }

@@ -3,6 +3,12 @@
 // whole blocks, each led by its type (1, text) and its length, big-endian.
 // The table's memo field holds the memo's first block number as digits,
 // right-aligned in 10 bytes, blank for an empty memo.
+//
+// A memo once written is never written over: the record that points at it
+// may be the one on disk until its change commits (a killed program or a
+// failed record write must leave the old record with its old memo), and
+// another work area may read it meanwhile. Every text goes to new blocks at
+// the end; the old ones are not used again.
 #pragma once
 
 #include <cstdint>
@@ -30,10 +36,9 @@ public:
     // The memo starting at `block`, "" for block 0. Throws TableError(CorruptTable)
     // for a block or a length outside the file.
     std::string Read(uint32_t block);
-    // Writes `text` and answers its block: in place of the memo at `oldBlock`
-    // when it fits there, else in new blocks at the end; 0 for an empty text.
-    // Throws TableError(WriteFailed).
-    uint32_t Write(std::string_view text, uint32_t oldBlock);
+    // Writes `text` in new blocks at the end and answers the first; 0 for an
+    // empty text. Throws TableError(WriteFailed).
+    uint32_t Write(std::string_view text);
 
     // The block number a memo field holds, and back.
     static uint32_t BlockOf(std::string_view fieldBytes);

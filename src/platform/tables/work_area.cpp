@@ -170,8 +170,8 @@ void WorkArea::Put(int pos, const FieldValue& value) {
     if (Field(pos).type == 'M') {
         const auto* text = std::get_if<std::string>(&value);
         if (!text) throw TableError(TableErrorCode::DataType, "Data type error in field " + Field(pos).name, Path());
-        const std::string_view old(field, kMemoFieldLength);
-        MemoFile::PutBlock(table_->Memo().Write(*text, MemoFile::BlockOf(old)), field);
+        // In new blocks: the memo the record in the file points at stays until the record is written.
+        MemoFile::PutBlock(table_->Memo().Write(*text), field);
     } else {
         EncodeField(Field(pos), value, field);
     }
