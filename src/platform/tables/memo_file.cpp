@@ -53,24 +53,28 @@ std::string MemoFile::PathFor(const std::string& tablePath) {
     return (hasExtension ? tablePath.substr(0, dot) : tablePath) + ".FPT";
 }
 
-MemoFile::MemoFile(const std::string& path, bool readOnly) : path_(path) {
+MemoFile::MemoFile(const std::string& path, bool readOnly, bool shared) : path_(path), shared_(shared) {
     file_ = std::fopen(path.c_str(), readOnly ? "rb" : "r+b");
     if (!file_) throw TableError(TableErrorCode::OpenFailed, "Cannot open memo file " + path, path, LastOsError());
     try {
         char header[8];
         if (std::fread(header, 1, sizeof header, file_) != sizeof header || Size() < kHeaderLength)
             Corrupt("short header");
-        nextFree_ = GetBigEndian(header, 4);
-        blockSize_ = GetBigEndian(header + 6, 2);
-        if (blockSize_ == 0) Corrupt("block size");
-        // The next free block lies past the header and at most one block past the file's end
-        // (other programs leave the last block unpadded).
-        const uint64_t freeAt = uint64_t(nextFree_) * blockSize_;
-        if (freeAt < kHeaderLength || freeAt > Size() + blockSize_) Corrupt("next free block");
+        ReadHeader(header, Size());
     } catch (...) {
         std::fclose(file_);
         throw;
     }
+}
+
+void MemoFile::ReadHeader(const char* header, uint64_t size) {
+    nextFree_ = GetBigEndian(header, 4);
+    blockSize_ = GetBigEndian(header + 6, 2);
+    if (blockSize_ == 0) Corrupt("block size");
+    // The next free block lies past the header and at most one block past the file's end
+    // (other programs leave the last block unpadded).
+    const uint64_t freeAt = uint64_t(nextFree_) * blockSize_;
+    if (freeAt < kHeaderLength || freeAt > size + blockSize_) Corrupt("next free block");
 }
 
 MemoFile::~MemoFile() { std::fclose(file_); }
@@ -112,6 +116,20 @@ void MemoFile::WriteAt(uint64_t offset, std::string_view bytes) {
 
 uint32_t MemoFile::Write(std::string_view text) {
     if (text.empty()) return 0;
+    if (shared_) {
+        // Other programs add memos too: the end is where the header says now. Read past the
+        // stream's buffer, which may hold the header as it was.
+        char header[8];
+        const uint64_t size = Size();
+#ifdef _WIN32
+        const bool read =
+            Seek64(file_, 0, SEEK_SET) == 0 && std::fread(header, 1, sizeof header, file_) == sizeof header;
+#else
+        const bool read = ::pread(fileno(file_), header, sizeof header, 0) == ssize_t(sizeof header);
+#endif
+        if (!read) Corrupt("short header");
+        ReadHeader(header, size);
+    }
     const uint32_t blocks = BlocksFor(kMemoLead + uint64_t(text.size()), blockSize_);
     if (uint64_t(nextFree_) + blocks > UINT32_MAX)
         throw TableError(TableErrorCode::WriteFailed, "The memo file is full: " + path_, path_);

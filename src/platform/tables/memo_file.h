@@ -28,7 +28,8 @@ public:
     static std::string PathFor(const std::string& tablePath);
 
     // Throws TableError(OpenFailed), or (CorruptTable) for a damaged or truncated header.
-    MemoFile(const std::string& path, bool readOnly);
+    // A file shared with other programs reads its next free block again before each write.
+    MemoFile(const std::string& path, bool readOnly, bool shared);
     ~MemoFile();
     MemoFile(const MemoFile&) = delete;
     MemoFile& operator=(const MemoFile&) = delete;
@@ -37,7 +38,9 @@ public:
     // for a block or a length outside the file.
     std::string Read(uint32_t block);
     // Writes `text` in new blocks at the end and answers the first; 0 for an
-    // empty text. Throws TableError(WriteFailed).
+    // empty text. In a shared file the caller keeps other programs from
+    // writing meanwhile. Throws TableError(WriteFailed), or (CorruptTable)
+    // when the header another program left is damaged.
     uint32_t Write(std::string_view text);
 
     // The block number a memo field holds, and back.
@@ -49,8 +52,11 @@ private:
     [[noreturn]] void Corrupt(const std::string& why) const;
     [[noreturn]] void Fail(const char* what) const;
     void WriteAt(uint64_t offset, std::string_view bytes);
+    // Takes the next free block and the block size from the header; `size` is the file's.
+    void ReadHeader(const char* header, uint64_t size);
 
     std::string path_;
+    bool shared_;
     std::FILE* file_ = nullptr;
     uint32_t nextFree_ = 0;
     uint32_t blockSize_ = 0;

@@ -331,8 +331,11 @@ TEST_F(Orders, BagWrittenInPlaceAtEachCommitReadsBackAsTheOrders) {
         const auto after = std::filesystem::file_size(Bag());
         EXPECT_EQ(int(after > before) - int(after < before), step.growth) << step.what;
         EXPECT_EQ(ReadBytes("MEMBER.CDX")[7], 1) << step.what << ": in step";
+        // Read as another program would, from the files as they are (this one holds the table exclusively).
+        WriteBytes("COPY.DBF", ReadBytes("MEMBER.DBF"));
+        WriteBytes("COPY.CDX", ReadBytes("MEMBER.CDX"));
         WorkAreas other;
-        WorkArea& u = other.Use(PathOf("MEMBER.DBF"), "", false, true);
+        WorkArea& u = other.Use(PathOf("COPY.DBF"), "", false, true);
         for (const char* order : {"ID", "AKTIF"}) {
             ASSERT_TRUE(t.SetOrder(order) && u.SetOrder(order)) << step.what;
             EXPECT_EQ(Walk(u), Walk(t)) << step.what << ", " << order;
