@@ -136,12 +136,14 @@ void WorkArea::GoBottom() {
 
 void WorkArea::Skip(int64_t count) {
     FlushRecord();
-    Refresh();
     found_ = false;
     if (count == 0) {
+        Refresh();
         Load(recno_);
         return;
     }
+    // A walk goes on in the table as its start found it: one read of the header per step would
+    // cost a scan more than its records.
     bof_ = false;
     IndexTag* tag = Controlling();
     if (!tag) {

@@ -33,10 +33,10 @@ protected:
 TEST_F(Memos, TextsOfAnyLengthReadBackAfterAReopen) {
     const std::string longText = std::string(300, 'x') + "\r\nend";
     WriteNotes({"short", longText, "", std::string("bytes \0\x1A\xFF", 10)});
+    EXPECT_EQ(uint8_t(ReadBytes("NOTES.DBF")[0]), 0xF5) << "the signature of a table with an FPT memo file";
     WorkArea& t = Reopen();
     EXPECT_EQ(t.Field(2).length, 10) << "a memo field holds its block number, whatever length it was given";
     EXPECT_EQ(Notes(t), (std::vector<std::string>{"short", longText, "", std::string("bytes \0\x1A\xFF", 10)}));
-    EXPECT_EQ(uint8_t(ReadBytes("NOTES.DBF")[0]), 0xF5) << "the signature of a table with an FPT memo file";
 }
 
 TEST_F(Memos, EveryChangedTextGoesToNewBlocksAtTheEnd) {

@@ -287,10 +287,15 @@ TEST_F(Orders, PendingBagCutInItsKeysIsRebuiltFromItsDefinitions) {
 // Each commit writes the bag in place, whether it grows, keeps its size with a key changed, or
 // shrinks as a record leaves a FOR condition: another program then reads the same orders.
 TEST_F(Orders, BagWrittenInPlaceAtEachCommitReadsBackAsTheOrders) {
-    WorkArea& t = Members();
-    Create(t, "ID", "ID");
-    Create(t, "AKTIF", "NAMA", "AKTIF");
-    t.Commit();
+    {
+        WorkArea& t = Members();
+        Create(t, "ID", "ID");
+        Create(t, "AKTIF", "NAMA", "AKTIF");
+        areas_.CloseAll();
+    }
+    // Shared, so that another program may read the table meanwhile.
+    WorkArea& t = areas_.Use(PathOf("MEMBER.DBF"), "", true, false);
+    ASSERT_TRUE(t.LockFile());
     struct Step {
         const char* what;
         void (*change)(WorkArea&);
@@ -331,11 +336,8 @@ TEST_F(Orders, BagWrittenInPlaceAtEachCommitReadsBackAsTheOrders) {
         const auto after = std::filesystem::file_size(Bag());
         EXPECT_EQ(int(after > before) - int(after < before), step.growth) << step.what;
         EXPECT_EQ(ReadBytes("MEMBER.CDX")[7], 1) << step.what << ": in step";
-        // Read as another program would, from the files as they are (this one holds the table exclusively).
-        WriteBytes("COPY.DBF", ReadBytes("MEMBER.DBF"));
-        WriteBytes("COPY.CDX", ReadBytes("MEMBER.CDX"));
         WorkAreas other;
-        WorkArea& u = other.Use(PathOf("COPY.DBF"), "", false, true);
+        WorkArea& u = other.Use(PathOf("MEMBER.DBF"), "", true, true);
         for (const char* order : {"ID", "AKTIF"}) {
             ASSERT_TRUE(t.SetOrder(order) && u.SetOrder(order)) << step.what;
             EXPECT_EQ(Walk(u), Walk(t)) << step.what << ", " << order;
