@@ -22,15 +22,17 @@ OpenTable::OpenTable(const std::string& path, bool readOnly, bool exclusive)
 }
 
 OpenTable::UpdateScope::UpdateScope(OpenTable& table) : table_(table) {
-    if (table_.exclusive_ || table_.updateDepth_++ > 0) return;
-    table_.locks_->LockUpdate();
-    try {
-        table_.Sync();
-    } catch (...) {
-        table_.locks_->UnlockUpdate();
-        --table_.updateDepth_;
-        throw;
+    if (table_.exclusive_) return;
+    if (table_.updateDepth_ == 0) {
+        table_.locks_->LockUpdate();
+        try {
+            table_.Sync();
+        } catch (...) {
+            table_.locks_->UnlockUpdate();
+            throw;
+        }
     }
+    ++table_.updateDepth_;
 }
 
 OpenTable::UpdateScope::~UpdateScope() {

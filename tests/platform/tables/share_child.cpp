@@ -8,6 +8,8 @@
 //   table_share_child lock TABLE RECNO|file    (opens TABLE shared)
 //   table_share_child change TABLE TEXT
 //       opens TABLE shared, puts TEXT into record 1 and appends record ID 99 with TEXT
+//   table_share_child memo TABLE TEXT
+//       opens TABLE (whose TEXT is a memo) shared and appends a record with TEXT
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -74,6 +76,16 @@ int Change(const std::string& table, const std::string& text) {
     return kDone;
 }
 
+int AppendMemo(const std::string& table, const std::string& text) {
+    WorkAreas areas;
+    WorkArea& t = areas.Use(table, "", true, false);
+    if (!t.Append(true)) return kRefused;
+    t.Put(1, double(t.RecNo()));
+    t.Put(2, text);
+    areas.CloseAll();
+    return kDone;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +99,7 @@ int main(int argc, char** argv) {
         }
         if (command == "lock" && argc == 4) return Lock(table, argv[3]);
         if (command == "change" && argc == 4) return Change(table, argv[3]);
+        if (command == "memo" && argc == 4) return AppendMemo(table, argv[3]);
     } catch (const TableError& e) {
         if (e.CanRetry()) return kRefused;
         std::fprintf(stderr, "%s\n", e.what());

@@ -183,5 +183,23 @@ TEST_F(TwoPrograms, ASharedReaderSeesWhatTheOtherCommitted) {
     EXPECT_EQ(t.RecNo(), 4u);
 }
 
+TEST_F(TwoPrograms, MemosOfBothKeepTheirBlocks) {
+    const std::string path = PathOf("NOTES.DBF");
+    areas_.Create(path, {{"ID", 'N', 8, 0}, {"TEXT", 'M', 10, 0}});
+    WorkArea& t = areas_.Use(path, "", true, false);
+    const auto append = [&](const std::string& text) {
+        ASSERT_TRUE(t.Append(true));
+        t.Put(1, double(t.RecNo()));
+        t.Put(2, text);
+        t.Commit();
+    };
+    append("FIRST HERE");
+    ASSERT_EQ(RunChild({"memo", path, "THERE"}), kDone);
+    append("SECOND HERE");  // its blocks follow the other's memo
+    std::vector<std::string> texts;
+    for (t.GoTop(); !t.Eof(); t.Skip(1)) texts.push_back(std::get<std::string>(t.Get(2)));
+    EXPECT_EQ(texts, (std::vector<std::string>{"FIRST HERE", "THERE", "SECOND HERE"}));
+}
+
 }  // namespace
 }  // namespace brinsolate::tables::testing
