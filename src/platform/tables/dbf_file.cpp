@@ -243,7 +243,11 @@ bool DbfFile::Reload() {
 void DbfFile::ReloadCount() {
     if (header_.recordCount != onDisk_) return;
     char count[4];
-    if (ReadAt(4, count, sizeof count) != sizeof count) return;  // the next move reads the header again
+    try {
+        if (ReadAt(4, count, sizeof count) != sizeof count) return;
+    } catch (const TableError&) {
+        return;  // the count as known; the next move reads the header again
+    }
     header_.recordCount = onDisk_ = LittleEndian32(count);
 }
 

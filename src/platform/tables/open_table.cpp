@@ -141,6 +141,7 @@ bool OpenTable::BuildKeys(IndexTag& tag, uint32_t count, uint32_t every,
     }
     return true;
 }
+
 void OpenTable::UpdateKeys(uint32_t recno, const char* before, const char* after, const std::vector<bool>& changed) {
     for (const auto& bag : bags_) {
         if (!before) bag->MarkChanged();  // the bag records the table's record count
