@@ -8,6 +8,7 @@
 #include "platform/tables/file_seek.h"
 #include "platform/tables/memo_file.h"
 #include "platform/tables/os_error.h"
+#include "platform/tables/shared_file.h"
 #include "platform/tables/table_error.h"
 
 #ifndef _WIN32
@@ -19,6 +20,15 @@ namespace {
 
 constexpr size_t kPendingLimit = 1 << 20;  // write appended records in blocks of about 1 MiB
 constexpr size_t kReadAhead = 1 << 16;     // a scan reads records in blocks of about 64 KiB
+// The header's bytes a shared file reads again: signature, date, count, lengths, then 12-15
+// reserved and 16-19 the count of writes.
+constexpr size_t kHeadStart = 20;
+constexpr size_t kWriteCountAt = 16;
+
+uint32_t LittleEndian32(const char* p) {
+    return uint32_t(uint8_t(p[0])) | uint32_t(uint8_t(p[1])) << 8 | uint32_t(uint8_t(p[2])) << 16 |
+           uint32_t(uint8_t(p[3])) << 24;
+}
 
 void StampToday(DbfHeader& header) {
     const std::time_t now = std::time(nullptr);
@@ -65,9 +75,9 @@ void DbfFile::Create(const std::string& path, const std::vector<FieldDef>& defin
     }
 }
 
-DbfFile::DbfFile(const std::string& path, bool readOnly) : path_(path), readOnly_(readOnly) {
-    file_ = std::fopen(path.c_str(), readOnly ? "rb" : "r+b");
-    if (!file_) throw TableError(TableErrorCode::OpenFailed, "Cannot open " + path, path, LastOsError());
+DbfFile::DbfFile(const std::string& path, bool readOnly, bool exclusive)
+    : path_(path), readOnly_(readOnly), shared_(!exclusive) {
+    file_ = OpenSharedFile(path, readOnly, exclusive);
     try {
         std::string head(32, '\0');
         if (std::fread(head.data(), 1, 32, file_) != 32)
@@ -76,6 +86,7 @@ DbfFile::DbfFile(const std::string& path, bool readOnly) : path_(path), readOnly
         if (std::fread(head.data() + 32, 1, head.size() - 32, file_) != head.size() - 32)
             throw TableError(TableErrorCode::CorruptTable, "Corrupt table (short header): " + path, path);
         header_ = DecodeHeader(head, path);
+        if (shared_) headStart_ = head.substr(0, kHeadStart);
         const int64_t size = Seek64(file_, 0, SEEK_END) == 0 ? Tell64(file_) : -1;
         if (size < 0) throw TableError(TableErrorCode::OpenFailed, "Cannot read " + path, path, LastOsError());
         // A count beyond the file's end means a damaged table, which only the repair may touch.
@@ -89,14 +100,9 @@ DbfFile::DbfFile(const std::string& path, bool readOnly) : path_(path), readOnly
     cache_ = RecordCache(header_.recordLength);
 }
 
-DbfFile::~DbfFile() {
-    try {
-        Flush();
-    } catch (const TableError&) {
-        // Callers that care flush first and see the error; a destructor cannot report it.
-    }
-    std::fclose(file_);
-}
+// Nothing is written here: a table whose owner could not flush it (its bags could not be
+// marked pending, say) must stay as the last flush left it.
+DbfFile::~DbfFile() { std::fclose(file_); }
 
 void DbfFile::Fail(const char* what) const {
     throw TableError(TableErrorCode::WriteFailed, std::string("Cannot ") + what + " " + path_, path_, LastOsError());
@@ -190,14 +196,59 @@ void DbfFile::Flush() {
     if (!changed_ || readOnly_) return;
     WritePending();
     StampToday(header_);
-    const std::string head = EncodeHeader(header_);
+    std::string head = EncodeHeader(header_);
+    size_t headBytes = 12;
+    if (shared_) {
+        // The count of writes tells the other programs to read the table again.
+        head.replace(12, 4, headStart_, 12, 4);
+        const uint32_t writes = LittleEndian32(headStart_.data() + kWriteCountAt) + 1;
+        for (size_t i = 0; i < 4; ++i) head[kWriteCountAt + i] = char(writes >> (8 * i));
+        headBytes = kHeadStart;
+    }
     SeekTo(0, "write");
     unflushed_ = true;
-    if (std::fwrite(head.data(), 1, 12, file_) != 12) Fail("write");
+    if (std::fwrite(head.data(), 1, headBytes, file_) != headBytes) Fail("write");
     SeekTo(Offset(uint64_t(onDisk_) + 1), "write");
     if (std::fputc(kEndMark, file_) == EOF) Fail("write");
     if (std::fflush(file_) != 0) Fail("flush");
     unflushed_ = changed_ = false;
+    if (shared_) headStart_.assign(head, 0, kHeadStart);
+}
+
+std::string DbfFile::ReadHeadStart() {
+    std::string head(kHeadStart, '\0');
+    if (ReadAt(0, head.data(), head.size()) != head.size()) Fail("read");
+    return head;
+}
+
+bool DbfFile::ChangedElsewhere() { return ReadHeadStart() != headStart_; }
+
+bool DbfFile::Reload() {
+    std::string head = ReadHeadStart();
+    if (head == headStart_) return false;
+    const uint32_t waiting = header_.recordCount - onDisk_;
+    onDisk_ = LittleEndian32(head.data() + 4);
+    header_.recordCount = onDisk_ + waiting;
+    header_.year = 1900 + uint8_t(head[1]);
+    header_.month = uint8_t(head[2]);
+    header_.day = uint8_t(head[3]);
+    headStart_ = std::move(head);
+    // Whatever was read may have been written since.
+    lastRead_ = aheadFirst_ = 0;
+    ahead_.clear();
+    cache_.Clear();
+    return true;
+}
+
+void DbfFile::ReloadCount() {
+    if (header_.recordCount != onDisk_) return;
+    char count[4];
+    try {
+        if (ReadAt(4, count, sizeof count) != sizeof count) return;
+    } catch (const TableError&) {
+        return;  // the count as known; the next move reads the header again
+    }
+    header_.recordCount = onDisk_ = LittleEndian32(count);
 }
 
 }  // namespace brinsolate::tables

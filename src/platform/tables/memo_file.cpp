@@ -53,24 +53,28 @@ std::string MemoFile::PathFor(const std::string& tablePath) {
     return (hasExtension ? tablePath.substr(0, dot) : tablePath) + ".FPT";
 }
 
-MemoFile::MemoFile(const std::string& path, bool readOnly) : path_(path) {
+MemoFile::MemoFile(const std::string& path, bool readOnly, bool shared) : path_(path), shared_(shared) {
     file_ = std::fopen(path.c_str(), readOnly ? "rb" : "r+b");
     if (!file_) throw TableError(TableErrorCode::OpenFailed, "Cannot open memo file " + path, path, LastOsError());
     try {
         char header[8];
         if (std::fread(header, 1, sizeof header, file_) != sizeof header || Size() < kHeaderLength)
             Corrupt("short header");
-        nextFree_ = GetBigEndian(header, 4);
-        blockSize_ = GetBigEndian(header + 6, 2);
-        if (blockSize_ == 0) Corrupt("block size");
-        // The next free block lies past the header and at most one block past the file's end
-        // (other programs leave the last block unpadded).
-        const uint64_t freeAt = uint64_t(nextFree_) * blockSize_;
-        if (freeAt < kHeaderLength || freeAt > Size() + blockSize_) Corrupt("next free block");
+        ReadHeader(header, Size());
     } catch (...) {
         std::fclose(file_);
         throw;
     }
+}
+
+void MemoFile::ReadHeader(const char* header, uint64_t size) {
+    nextFree_ = GetBigEndian(header, 4);
+    blockSize_ = GetBigEndian(header + 6, 2);
+    if (blockSize_ == 0) Corrupt("block size");
+    // The next free block lies past the header and at most one block past the file's end
+    // (other programs leave the last block unpadded).
+    const uint64_t freeAt = uint64_t(nextFree_) * blockSize_;
+    if (freeAt < kHeaderLength || freeAt > size + blockSize_) Corrupt("next free block");
 }
 
 MemoFile::~MemoFile() { std::fclose(file_); }
@@ -110,39 +114,37 @@ void MemoFile::WriteAt(uint64_t offset, std::string_view bytes) {
         Fail("write");
 }
 
-uint32_t MemoFile::Write(std::string_view text, uint32_t oldBlock) {
+uint32_t MemoFile::Write(std::string_view text) {
     if (text.empty()) return 0;
+    if (shared_) {
+        // Other programs add memos too: the end is where the header says now. Read past the
+        // stream's buffer, which may hold the header as it was.
+        char header[8];
+        const uint64_t size = Size();
+#ifdef _WIN32
+        const bool read =
+            Seek64(file_, 0, SEEK_SET) == 0 && std::fread(header, 1, sizeof header, file_) == sizeof header;
+#else
+        const bool read = ::pread(fileno(file_), header, sizeof header, 0) == ssize_t(sizeof header);
+#endif
+        if (!read) Corrupt("short header");
+        ReadHeader(header, size);
+    }
     const uint32_t blocks = BlocksFor(kMemoLead + uint64_t(text.size()), blockSize_);
-    uint32_t block = 0;
-    if (oldBlock != 0) {
-        // A memo that still fits the blocks of the old one takes its place.
-        std::string old;
-        try {
-            old = Read(oldBlock);
-        } catch (const TableError&) {
-            // A damaged old memo is left where it is; the new one goes to the end.
-        }
-        if (!old.empty() && blocks <= BlocksFor(kMemoLead + uint64_t(old.size()), blockSize_)) block = oldBlock;
-    }
-    const bool atEnd = block == 0;
-    if (atEnd) {
-        if (uint64_t(nextFree_) + blocks > UINT32_MAX)
-            throw TableError(TableErrorCode::WriteFailed, "The memo file is full: " + path_, path_);
-        block = nextFree_;
-    }
+    if (uint64_t(nextFree_) + blocks > UINT32_MAX)
+        throw TableError(TableErrorCode::WriteFailed, "The memo file is full: " + path_, path_);
+    const uint32_t block = nextFree_;
     std::string bytes(kMemoLead, '\0');
     PutBigEndian(&bytes[0], kTextMemo, 4);
     PutBigEndian(&bytes[4], uint32_t(text.size()), 4);
     bytes += text;
     bytes.resize(size_t(blocks) * blockSize_, '\0');
     WriteAt(uint64_t(block) * blockSize_, bytes);
-    if (atEnd) {
-        // The memo first, then the header that gives its blocks away: a kill in between loses nothing.
-        nextFree_ = block + blocks;
-        char next[4];
-        PutBigEndian(next, nextFree_, 4);
-        WriteAt(0, std::string_view(next, 4));
-    }
+    // The memo first, then the header that gives its blocks away: a kill in between loses nothing.
+    nextFree_ = block + blocks;
+    char next[4];
+    PutBigEndian(next, nextFree_, 4);
+    WriteAt(0, std::string_view(next, 4));
     if (std::fflush(file_) != 0) Fail("flush");
     return block;
 }

@@ -3,6 +3,12 @@
 // whole blocks, each led by its type (1, text) and its length, big-endian.
 // The table's memo field holds the memo's first block number as digits,
 // right-aligned in 10 bytes, blank for an empty memo.
+//
+// A memo once written is never written over: the record that points at it
+// may be the one on disk until its change commits (a killed program or a
+// failed record write must leave the old record with its old memo), and
+// another work area may read it meanwhile. Every text goes to new blocks at
+// the end; the old ones are not used again.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +28,8 @@ public:
     static std::string PathFor(const std::string& tablePath);
 
     // Throws TableError(OpenFailed), or (CorruptTable) for a damaged or truncated header.
-    MemoFile(const std::string& path, bool readOnly);
+    // A file shared with other programs reads its next free block again before each write.
+    MemoFile(const std::string& path, bool readOnly, bool shared);
     ~MemoFile();
     MemoFile(const MemoFile&) = delete;
     MemoFile& operator=(const MemoFile&) = delete;
@@ -30,10 +37,11 @@ public:
     // The memo starting at `block`, "" for block 0. Throws TableError(CorruptTable)
     // for a block or a length outside the file.
     std::string Read(uint32_t block);
-    // Writes `text` and answers its block: in place of the memo at `oldBlock`
-    // when it fits there, else in new blocks at the end; 0 for an empty text.
-    // Throws TableError(WriteFailed).
-    uint32_t Write(std::string_view text, uint32_t oldBlock);
+    // Writes `text` in new blocks at the end and answers the first; 0 for an
+    // empty text. In a shared file the caller keeps other programs from
+    // writing meanwhile. Throws TableError(WriteFailed), or (CorruptTable)
+    // when the header another program left is damaged.
+    uint32_t Write(std::string_view text);
 
     // The block number a memo field holds, and back.
     static uint32_t BlockOf(std::string_view fieldBytes);
@@ -44,8 +52,11 @@ private:
     [[noreturn]] void Corrupt(const std::string& why) const;
     [[noreturn]] void Fail(const char* what) const;
     void WriteAt(uint64_t offset, std::string_view bytes);
+    // Takes the next free block and the block size from the header; `size` is the file's.
+    void ReadHeader(const char* header, uint64_t size);
 
     std::string path_;
+    bool shared_;
     std::FILE* file_ = nullptr;
     uint32_t nextFree_ = 0;
     uint32_t blockSize_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/tables/open_table.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/tables/table_error.h"
@@ -7,10 +8,12 @@
 namespace brinsolate::tables {
 
 OpenTable::OpenTable(const std::string& path, bool readOnly, bool exclusive)
-    : file_(path, readOnly),
-      memo_(HasMemo(file_.Fields()) ? std::make_unique<MemoFile>(MemoFile::PathFor(path), readOnly) : nullptr),
+    : file_(path, readOnly, exclusive),
+      memo_(HasMemo(file_.Fields()) ? std::make_unique<MemoFile>(MemoFile::PathFor(path), readOnly, !exclusive)
+                                    : nullptr),
       exclusive_(exclusive),
-      blank_(file_.Header().recordLength, ' ') {
+      blank_(file_.Header().recordLength, ' '),
+      locks_(exclusive ? nullptr : std::make_unique<TableLocks>(file_.Stream(), path, readOnly)) {
     size_t at = 1;
     for (const FieldDef& f : file_.Fields()) {
         offsets_.push_back(at);
@@ -18,14 +21,46 @@ OpenTable::OpenTable(const std::string& path, bool readOnly, bool exclusive)
     }
 }
 
-IndexBag& OpenTable::Bag(const std::string& path) {
-    for (const auto& bag : bags_)
-        if (bag->Path() == path) return *bag;
-    auto bag = IndexBag::Load(path, Fields(), View(blank_.data(), 0), file_.RecordCount());
+OpenTable::UpdateScope::UpdateScope(OpenTable& table) : table_(table) {
+    if (table_.exclusive_) return;
+    if (table_.updateDepth_ == 0) {
+        table_.locks_->LockUpdate();
+        try {
+            table_.Sync();
+        } catch (...) {
+            table_.locks_->UnlockUpdate();
+            throw;
+        }
+    }
+    ++table_.updateDepth_;
+}
+
+OpenTable::UpdateScope::~UpdateScope() {
+    if (!table_.exclusive_ && --table_.updateDepth_ == 0) table_.locks_->UnlockUpdate();
+}
+
+void OpenTable::Sync() {
+    if (!file_.Reload() && bagsCurrent_) return;
+    bagsCurrent_ = false;
+    ReloadBags();
+    bagsCurrent_ = true;
+}
+
+void OpenTable::Refresh() {
+    if (exclusive_ || updateDepth_ > 0 || (bagsCurrent_ && !file_.ChangedElsewhere())) return;
+    UpdateScope scope(*this);
+}
+
+void OpenTable::RefreshCount() {
+    if (!exclusive_ && updateDepth_ == 0) file_.ReloadCount();
+}
+
+std::unique_ptr<IndexBag> OpenTable::LoadBag(const std::string& path, uint32_t count) {
+    auto bag = IndexBag::Load(path, Fields(), View(blank_.data(), 0), count);
     if (bag->NeedsRebuild()) {
         // Left pending by a program that stopped while writing: the table is what holds.
         try {
-            for (const auto& tag : bag->Tags()) Build(*tag, 0, {});
+            for (const auto& tag : bag->Tags()) BuildKeys(*tag, count, 0, {});
         } catch (const TableError& e) {
             if (e.Code() != TableErrorCode::DataType) throw;
             throw TableError(TableErrorCode::CorruptIndex,
@@ -34,7 +69,39 @@ IndexBag& OpenTable::Bag(const std::string& path) {
         bag->Rebuilt();
         if (!file_.ReadOnly()) bag->MarkChanged();
     }
-    bags_.push_back(std::move(bag));
+    return bag;
+}
+
+void OpenTable::ReloadBags() {
+    // The bags as the file has them: a record appended here gets its keys when
+    // it is written, which writes it to the file, so they count the file's records.
+    std::vector<std::unique_ptr<IndexBag>> fresh;
+    for (const auto& held : bags_) fresh.push_back(LoadBag(held->Path(), file_.RecordsInFile()));
+    for (size_t i = 0; i < bags_.size(); ++i) {
+        // Work areas point at this program's tags: those take the keys read and join the bag read.
+        auto& read = fresh[i]->Tags();
+        for (auto& mine : bags_[i]->Tags()) {
+            const auto same = std::find_if(read.begin(), read.end(), [&](const auto& tag) {
+                return tag->Definition().name == mine->Definition().name;
+            });
+            if (same != read.end()) {
+                *mine = std::move(**same);
+                *same = std::move(mine);
+            } else {
+                BuildKeys(*mine, file_.RecordsInFile(), 0, {});
+                if (!file_.ReadOnly()) fresh[i]->MarkChanged();
+                read.push_back(std::move(mine));
+            }
+        }
+    }
+    bags_ = std::move(fresh);
+}
+
+IndexBag& OpenTable::Bag(const std::string& path) {
+    for (const auto& bag : bags_)
+        if (bag->Path() == path) return *bag;
+    UpdateScope scope(*this);
+    bags_.push_back(LoadBag(path, exclusive_ ? file_.RecordCount() : file_.RecordsInFile()));
     return *bags_.back();
 }
 
@@ -59,9 +126,13 @@ void OpenTable::DropBag(const IndexBag& bag) {
 }
 
 bool OpenTable::Build(IndexTag& tag, uint32_t every, const std::function<bool(uint32_t, uint32_t)>& step) {
+    return BuildKeys(tag, file_.RecordCount(), every, step);
+}
+
+bool OpenTable::BuildKeys(IndexTag& tag, uint32_t count, uint32_t every,
+                          const std::function<bool(uint32_t, uint32_t)>& step) {
     tag.Clear();
     std::string record(blank_.size(), ' ');
-    const uint32_t count = file_.RecordCount();
     for (uint32_t recno = 1; recno <= count; ++recno) {
         file_.Read(recno, record.data());
         if (auto key = tag.KeyOf(View(record.data(), recno))) tag.Insert(*key, recno);
@@ -90,6 +161,7 @@ void OpenTable::UpdateKeys(uint32_t recno, const char* before, const char* after
 }
 
 void OpenTable::WriteRecord(uint32_t recno, const char* record, bool fresh, const std::vector<bool>& changed) {
+    UpdateScope scope(*this);
     std::string before;
     if (!fresh) {
         before.resize(blank_.size());
@@ -98,6 +170,8 @@ void OpenTable::WriteRecord(uint32_t recno, const char* record, bool fresh, cons
     MarkBagsPending();
     file_.Write(recno, record);
     UpdateKeys(recno, fresh ? nullptr : before.data(), record, changed);
+    // Other programs see the record, its keys and the table's count at once.
+    if (!exclusive_) FlushChanges();
 }
 
 void OpenTable::MarkBagsPending() {
@@ -105,31 +179,75 @@ void OpenTable::MarkBagsPending() {
 }
 
 void OpenTable::Flush() {
+    if (exclusive_) return FlushChanges();
+    const bool changed =
+        file_.Changed() || std::any_of(bags_.begin(), bags_.end(), [](const auto& bag) { return bag->Changed(); });
+    if (!changed) return;
+    UpdateScope scope(*this);
+    FlushChanges();
+}
+
+void OpenTable::FlushChanges() {
+    // A bag written tells other programs through the table's header to read it again.
+    if (!exclusive_ && std::any_of(bags_.begin(), bags_.end(), [](const auto& bag) { return bag->Changed(); }))
+        file_.MarkChanged();
+    // Should a bag not take its pending mark, the table is not written: its bags still agree with it.
     if (file_.Changed()) MarkBagsPending();
     file_.Flush();
     for (const auto& bag : bags_)
         if (bag->Changed()) bag->Save(file_.RecordCount());
+    // Every record appended here is in the file and counted: other programs may append after it.
+    if (locks_ && file_.RecordsInFile() == file_.RecordCount()) locks_->UnlockAppend();
+}
+
+uint32_t OpenTable::Append(int area) {
+    if (FileLockedByOther(area)) return 0;
+    if (locks_) {
+        if (!locks_->LockAppend()) return 0;
+        try {
+            Refresh();  // the new record follows the last one any program appended
+        } catch (...) {
+            if (file_.RecordsInFile() == file_.RecordCount()) locks_->UnlockAppend();
+            throw;
+        }
+    }
+    return file_.Append(blank_.data());
+}
+
+uint32_t OpenTable::WriteMemo(std::string_view text) {
+    UpdateScope scope(*this);
+    return memo_->Write(text);
 }
 
 bool OpenTable::LockRecord(int area, uint32_t recno) {
     if (exclusive_) return true;
     if (fileLock_ != 0 && fileLock_ != area) return false;
-    const auto [it, added] = recordLocks_.emplace(recno, area);
-    return added || it->second == area;
+    if (const auto it = recordLocks_.find(recno); it != recordLocks_.end()) return it->second == area;
+    if (!locks_->LockRecord(recno)) return false;  // held by another program
+    recordLocks_.emplace(recno, area);
+    return true;
 }
 
 bool OpenTable::LockFile(int area) {
-    if (exclusive_) return true;
-    if (fileLock_ != 0 && fileLock_ != area) return false;
+    if (exclusive_ || fileLock_ == area) return true;
+    if (fileLock_ != 0) return false;
     for (const auto& [recno, holder] : recordLocks_)
         if (holder != area) return false;
+    if (!locks_->LockFile()) return false;
     fileLock_ = area;
     return true;
 }
 
 void OpenTable::UnlockAll(int area) {
-    std::erase_if(recordLocks_, [area](const auto& lock) { return lock.second == area; });
-    if (fileLock_ == area) fileLock_ = 0;
+    std::erase_if(recordLocks_, [&](const auto& lock) {
+        if (lock.second != area) return false;
+        locks_->UnlockRecord(lock.first);
+        return true;
+    });
+    if (fileLock_ == area) {
+        locks_->UnlockFile();
+        fileLock_ = 0;
+    }
 }
 
 bool OpenTable::HoldsRecord(int area, uint32_t recno) const {

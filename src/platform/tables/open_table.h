@@ -1,6 +1,16 @@
 // A table file as this process holds it: one per file, shared by every work
 // area that opened it, with the index bags loaded for it and the locks the
-// work areas hold. Sharing and locks are settled here, inside the process.
+// work areas hold. Between the work areas of the process sharing and locks
+// are settled here; between programs by the operating system (shared_file.h,
+// table_locks.h).
+//
+// A table opened shared may be written by other programs at the same time.
+// Each write of it is then written through, the bags with it, while the
+// update lock keeps the others out; before it, and before a move, the
+// program reads what the others wrote: the header's count of writes tells
+// whether they did, and then the count, the records and the bags are read
+// again. An append holds the append lock from the new record number, taken
+// from the count in the file, until the record is written.
 #pragma once
 
 #include <cstdint>
@@ -13,16 +23,36 @@
 #include "platform/tables/dbf_file.h"
 #include "platform/tables/index_bag.h"
 #include "platform/tables/memo_file.h"
+#include "platform/tables/table_locks.h"
 
 namespace brinsolate::tables {
 
 class OpenTable {
 public:
+    // Throws TableError(ShareConflict) while another program's open keeps the
+    // file out, (OpenFailed), (CorruptTable).
     OpenTable(const std::string& path, bool readOnly, bool exclusive);
+    ~OpenTable() = default;  // writes nothing: what a failed close left unwritten is dropped
+
+    // While one lives no other program writes a shared table, and this one
+    // has read what the others wrote (nests; nothing for an exclusive table).
+    // Throws TableError(ShareConflict) when another program's write never ends.
+    class UpdateScope {
+    public:
+        explicit UpdateScope(OpenTable& table);
+        ~UpdateScope();
+        UpdateScope(const UpdateScope&) = delete;
+        UpdateScope& operator=(const UpdateScope&) = delete;
+
+    private:
+        OpenTable& table_;
+    };
 
     DbfFile& File() { return file_; }
     // The memo file; only a table with memo fields has one.
     MemoFile& Memo() { return *memo_; }
+    // Writes a memo in new blocks and answers its block (see MemoFile::Write).
+    uint32_t WriteMemo(std::string_view text);
     const std::vector<FieldDef>& Fields() const { return file_.Fields(); }
     bool Exclusive() const { return exclusive_; }
     const std::string& BlankRecord() const { return blank_; }
@@ -39,6 +69,15 @@ public:
     // Builds the keys of a tag from every record; the step call may stop the build (answer false).
     bool Build(IndexTag& tag, uint32_t every, const std::function<bool(uint32_t, uint32_t)>& step);
 
+    // Reads what other programs wrote to a shared table since this one last
+    // looked: one read of the header when they wrote nothing.
+    void Refresh();
+    // The record count of a shared table as the file has it now (one read; never throws).
+    void RefreshCount();
+    // Appends a blank record for the work area and answers its number; 0 when
+    // another area or program holds the file lock, or another program's
+    // append does not end.
+    uint32_t Append(int area);
     // Writes a record and keeps every loaded tag in step with it; `fresh` for a
     // record appended since it was last written, `changed` flags the fields written.
     void WriteRecord(uint32_t recno, const char* record, bool fresh, const std::vector<bool>& changed);
@@ -58,6 +97,13 @@ private:
     void UpdateKeys(uint32_t recno, const char* before, const char* after, const std::vector<bool>& changed);
     // Before the table's file changes: the bags on disk say they may fall behind it.
     void MarkBagsPending();
+    void FlushChanges();
+    // Reads a bag for a table of `count` records; a pending one gets its keys from the table.
+    std::unique_ptr<IndexBag> LoadBag(const std::string& path, uint32_t count);
+    bool BuildKeys(IndexTag& tag, uint32_t count, uint32_t every, const std::function<bool(uint32_t, uint32_t)>& step);
+    // A shared table: what other programs wrote, read again under the update lock.
+    void Sync();
+    void ReloadBags();
 
     DbfFile file_;
     std::unique_ptr<MemoFile> memo_;
@@ -67,6 +113,9 @@ private:
     std::vector<std::unique_ptr<IndexBag>> bags_;
     std::map<uint32_t, int> recordLocks_;  // record -> area
     int fileLock_ = 0;                     // area holding the file lock, 0 none
+    std::unique_ptr<TableLocks> locks_;    // between programs, for a shared table
+    int updateDepth_ = 0;                  // UpdateScopes alive
+    bool bagsCurrent_ = true;              // false after a failed reload of the bags
 };
 
 }  // namespace brinsolate::tables

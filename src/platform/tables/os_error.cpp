@@ -7,8 +7,8 @@ namespace {
 
 // The Windows codes, spelled out: this file builds outside Windows too.
 constexpr int kFileNotFound = 2, kTooManyOpenFiles = 4, kAccessDenied = 5, kInvalidHandle = 6, kNotEnoughMemory = 8,
-              kWriteProtect = 19, kGenFailure = 31, kSharingViolation = 32, kFileExists = 80, kInvalidParameter = 87,
-              kDiskFull = 112, kFilenameTooLong = 206;
+              kWriteProtect = 19, kGenFailure = 31, kFileExists = 80, kInvalidParameter = 87, kDiskFull = 112,
+              kFilenameTooLong = 206;
 
 }  // namespace
 

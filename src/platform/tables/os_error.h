@@ -6,6 +6,9 @@
 
 namespace brinsolate::tables {
 
+// Another open of the file keeps this one out (ERROR_SHARING_VIOLATION).
+inline constexpr int kSharingViolation = 32;
+
 // The Windows error code for a C library errno (0 for 0); an errno without
 // a closer match is ERROR_GEN_FAILURE.
 int OsErrorOfErrno(int errnoValue);

@@ -29,4 +29,9 @@ void RecordCache::Update(uint32_t recno, const char* record) {
     std::memcpy(bytes_.get() + Slot(recno) * length_, record, length_);
 }
 
+void RecordCache::Clear() {
+    held_.clear();
+    bytes_.reset();
+}
+
 }  // namespace brinsolate::tables

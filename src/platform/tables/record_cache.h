@@ -24,6 +24,8 @@ public:
     void Keep(uint32_t recno, const char* record, uint32_t recordCount);
     // A record written: a held copy takes the new bytes.
     void Update(uint32_t recno, const char* record);
+    // Forgets every record (another program changed the table).
+    void Clear();
 
 private:
     size_t Slot(uint32_t recno) const { return recno % held_.size(); }

@@ -30,6 +30,11 @@ std::string WorkArea::StructuralBagPath(const std::string& tablePath) {
 
 int WorkArea::FieldPos(const std::string& name) const { return FieldIndex(table_->Fields(), name) + 1; }
 
+uint32_t WorkArea::LastRec() const {
+    table_->RefreshCount();
+    return Count();
+}
+
 DbfDate WorkArea::LastUpdate() const {
     const DbfHeader& h = table_->File().Header();
     return DbfDate::FromYmd(h.year, h.month, h.day);
@@ -38,7 +43,7 @@ DbfDate WorkArea::LastUpdate() const {
 // ---- position ----
 
 void WorkArea::Load(uint32_t recno) {
-    if (recno < 1 || recno > LastRec()) return Phantom();
+    if (recno < 1 || recno > Count()) return Phantom();
     recno_ = recno;
     unread_ = true;
     eof_ = false;
@@ -48,7 +53,7 @@ const std::string& WorkArea::Record() const {
     if (!unread_) return buffer_;
     unread_ = false;
     // Another area of the same table may have zapped or packed it meanwhile.
-    if (recno_ > LastRec()) {
+    if (recno_ > Count()) {
         buffer_ = table_->BlankRecord();
     } else {
         buffer_.resize(RecordSize());
@@ -58,7 +63,7 @@ const std::string& WorkArea::Record() const {
 }
 
 void WorkArea::Phantom() {
-    recno_ = LastRec() + 1;
+    recno_ = Count() + 1;
     buffer_ = table_->BlankRecord();
     unread_ = false;
     eof_ = true;
@@ -71,6 +76,24 @@ void WorkArea::FlushRecord() {
     std::fill(changed_.begin(), changed_.end(), false);
 }
 
+void WorkArea::Reread() {
+    if (dirty_ || eof_) return;
+    Refresh();
+    unread_ = true;
+}
+
+bool WorkArea::LockRecord(uint32_t recno) {
+    if (!table_->LockRecord(number_, recno)) return false;
+    if (recno == recno_) Reread();
+    return true;
+}
+
+bool WorkArea::LockFile() {
+    if (!table_->LockFile(number_)) return false;
+    Reread();
+    return true;
+}
+
 void WorkArea::UnlockAll() {
     // Locks go only after the change is written (Append does the same), so a
     // change is never written without its lock.
@@ -80,12 +103,14 @@ void WorkArea::UnlockAll() {
 
 void WorkArea::GoTo(uint32_t recno) {
     FlushRecord();
+    Refresh();
     bof_ = found_ = false;
     Load(recno);
 }
 
 void WorkArea::GoTop() {
     FlushRecord();
+    Refresh();
     found_ = false;
     if (IndexTag* tag = Controlling()) {
         const KeyList& keys = tag->Keys();
@@ -98,12 +123,13 @@ void WorkArea::GoTop() {
 
 void WorkArea::GoBottom() {
     FlushRecord();
+    Refresh();
     found_ = false;
     if (IndexTag* tag = Controlling()) {
         const KeyList& keys = tag->Keys();
         keys.Size() ? Load(keys.Recno(keys.Prev(keys.End()))) : Phantom();
     } else {
-        Load(LastRec());
+        Load(Count());
     }
     bof_ = eof_;
 }
@@ -112,9 +138,12 @@ void WorkArea::Skip(int64_t count) {
     FlushRecord();
     found_ = false;
     if (count == 0) {
+        Refresh();
         Load(recno_);
         return;
     }
+    // A walk goes on in the table as its start found it: one read of the header per step would
+    // cost a scan more than its records.
     bof_ = false;
     IndexTag* tag = Controlling();
     if (!tag) {
@@ -123,7 +152,7 @@ void WorkArea::Skip(int64_t count) {
             GoTop();
             bof_ = true;
         } else {
-            Load(uint32_t(std::min<int64_t>(target, int64_t(LastRec()) + 1)));
+            Load(uint32_t(std::min<int64_t>(target, int64_t(Count()) + 1)));
         }
         return;
     }
@@ -170,8 +199,8 @@ void WorkArea::Put(int pos, const FieldValue& value) {
     if (Field(pos).type == 'M') {
         const auto* text = std::get_if<std::string>(&value);
         if (!text) throw TableError(TableErrorCode::DataType, "Data type error in field " + Field(pos).name, Path());
-        const std::string_view old(field, kMemoFieldLength);
-        MemoFile::PutBlock(table_->Memo().Write(*text, MemoFile::BlockOf(old)), field);
+        // In new blocks: the memo the record in the file points at stays until the record is written.
+        MemoFile::PutBlock(table_->WriteMemo(*text), field);
     } else {
         EncodeField(Field(pos), value, field);
     }
@@ -184,8 +213,9 @@ bool WorkArea::Append(bool releaseLocks) {
     if (readOnly_) throw TableError(TableErrorCode::ReadOnly, "Table is read-only: " + alias_, Path());
     if (table_->FileLockedByOther(number_)) return false;
     if (releaseLocks) UnlockAll();
-    const uint32_t recno = table_->File().Append(table_->BlankRecord().data());
-    if (shared_) LockRecord(recno);
+    const uint32_t recno = table_->Append(number_);
+    if (recno == 0) return false;
+    if (shared_) table_->LockRecord(number_, recno);
     recno_ = recno;
     buffer_ = table_->BlankRecord();
     unread_ = false;
@@ -214,9 +244,9 @@ void WorkArea::Close() {
 // ---- orders ----
 
 void WorkArea::AddBag(IndexBag& bag) {
-    if (std::find(bags_.begin(), bags_.end(), &bag) != bags_.end()) return;
-    bags_.push_back(&bag);
-    for (const auto& tag : bag.Tags()) orders_.push_back({&bag, tag.get()});
+    if (std::find(bags_.begin(), bags_.end(), bag.Path()) != bags_.end()) return;
+    bags_.push_back(bag.Path());
+    for (const auto& tag : bag.Tags()) orders_.push_back({bag.Path(), tag.get()});
 }
 
 void WorkArea::OrdListAdd(const std::string& bagPath) {
@@ -229,8 +259,8 @@ void WorkArea::OrdListAdd(const std::string& bagPath) {
 void WorkArea::OrdListClear() {
     FlushRecord();
     const std::string own = StructuralBagPath(Path());
-    std::erase_if(bags_, [&](IndexBag* bag) { return bag->Path() != own; });
-    std::erase_if(orders_, [&](const OrderRef& o) { return o.bag->Path() != own; });
+    std::erase_if(bags_, [&](const std::string& path) { return path != own; });
+    std::erase_if(orders_, [&](const OrderRef& o) { return o.bagPath != own; });
     order_ = 0;
 }
 
@@ -253,11 +283,12 @@ std::string WorkArea::OrderName(int order) const {
 }
 
 std::string WorkArea::OrderBag(int order) const {
-    return order >= 1 && order <= OrderCount() ? orders_[size_t(order - 1)].bag->Path() : std::string();
+    return order >= 1 && order <= OrderCount() ? orders_[size_t(order - 1)].bagPath : std::string();
 }
 
 bool WorkArea::CreateOrder(const std::string& bagPath, const TagDefinition& definition, const IndexProgress& progress) {
     FlushRecord();
+    OpenTable::UpdateScope scope(*table_);  // other programs neither write the records read nor the bag meanwhile
     TagDefinition d = definition;
     d.name = UpperName(d.name);
     if (d.name.empty()) throw TableError(TableErrorCode::BadExpression, "An order needs a name", bagPath);
@@ -267,6 +298,8 @@ bool WorkArea::CreateOrder(const std::string& bagPath, const TagDefinition& defi
     IndexBag& bag = table_->BagForNewTag(bagPath);
     IndexTag* placed = nullptr;
     try {
+        // Other programs read their bags again when the table's header says it was written.
+        if (!table_->Exclusive() && !readOnly_) table_->File().MarkChanged();
         table_->Flush();  // the table first: a bag must never count records its table does not have yet
         // The tag joins the bag once the bag is written, or the table's close would fail on it again.
         placed = &bag.PutAndSave(std::move(tag), table_->File().RecordCount());
@@ -277,7 +310,7 @@ bool WorkArea::CreateOrder(const std::string& bagPath, const TagDefinition& defi
     }
     AddBag(bag);
     if (std::none_of(orders_.begin(), orders_.end(), [&](const OrderRef& o) { return o.tag == placed; }))
-        orders_.push_back({&bag, placed});
+        orders_.push_back({bag.Path(), placed});
     for (size_t i = 0; i < orders_.size(); ++i)
         if (orders_[i].tag == placed) order_ = int(i + 1);
     GoTop();
@@ -286,9 +319,11 @@ bool WorkArea::CreateOrder(const std::string& bagPath, const TagDefinition& defi
 
 void WorkArea::Reindex() {
     FlushRecord();
-    for (IndexBag* bag : bags_) {
-        for (const auto& tag : bag->Tags()) table_->Build(*tag, 0, {});
-        bag->MarkChanged();
+    OpenTable::UpdateScope scope(*table_);
+    for (const std::string& path : bags_) {
+        IndexBag& bag = table_->Bag(path);
+        for (const auto& tag : bag.Tags()) table_->Build(*tag, 0, {});
+        bag.MarkChanged();
     }
     table_->Flush();
     GoTop();
@@ -296,6 +331,7 @@ void WorkArea::Reindex() {
 
 bool WorkArea::Seek(const FieldValue& key, bool soft, bool last) {
     FlushRecord();
+    Refresh();
     IndexTag* tag = Controlling();
     if (!tag) throw TableError(TableErrorCode::NoOrder, "Seek without a controlling order in " + alias_, Path());
     const KeyList& keys = tag->Keys();
@@ -350,8 +386,9 @@ uint32_t WorkArea::KeyNo() {
 
 uint32_t WorkArea::KeyCount() {
     FlushRecord();
+    Refresh();
     IndexTag* tag = Controlling();
-    return tag ? uint32_t(tag->Keys().Size()) : LastRec();
+    return tag ? uint32_t(tag->Keys().Size()) : Count();
 }
 
 }  // namespace brinsolate::tables

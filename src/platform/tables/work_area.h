@@ -35,10 +35,13 @@ public:
     int FieldPos(const std::string& name) const;  // 0 when there is no such field; any case
     uint16_t HeaderSize() const { return table_->File().Header().headerLength; }
     uint16_t RecordSize() const { return table_->File().Header().recordLength; }
-    uint32_t LastRec() const { return table_->File().RecordCount(); }
+    // In a shared table, the count as the file has it now: other programs may have appended.
+    uint32_t LastRec() const;
     DbfDate LastUpdate() const;
 
     // Position. Past the last record is the phantom record: number LastRec()+1, blank, EOF.
+    // In a shared table a move (not a step of a walk: a skip of 0 is a move) first reads what
+    // other programs wrote since.
     uint32_t RecNo() const { return recno_; }
     bool Bof() const { return bof_; }
     bool Eof() const { return eof_; }
@@ -54,13 +57,16 @@ public:
     FieldValue Get(int pos) const;
     void Put(int pos, const FieldValue& value);
     // Appends a blank record and makes it current; in a shared table locks it.
-    // Answers false when another work area holds the file lock.
+    // Answers false when another work area or program holds the file lock, or
+    // another program's append does not end.
     bool Append(bool releaseLocks);
     void Commit();  // writes the record, the table and its bags
 
-    // Locks.
-    bool LockRecord(uint32_t recno) { return table_->LockRecord(number_, recno); }
-    bool LockFile() { return table_->LockFile(number_); }
+    // Locks, held against other work areas and other programs. Locking reads
+    // the current record again (unless it was changed here), so a change is
+    // made to the record as the last holder of the lock left it.
+    bool LockRecord(uint32_t recno);
+    bool LockFile();
     // Writes a changed record first: once the lock is gone, another area may write it.
     void UnlockAll();
     bool HoldsRecord(uint32_t recno) const { return table_->HoldsRecord(number_, recno); }
@@ -97,11 +103,17 @@ private:
     friend class WorkAreas;
     void Close();  // commits, releases the locks and the table
 
+    // A bag is named by its path: the table may read its bags anew, keeping their tags.
     struct OrderRef {
-        IndexBag* bag;
+        std::string bagPath;
         IndexTag* tag;
     };
 
+    uint32_t Count() const { return table_->File().RecordCount(); }
+    // Before a move: what other programs wrote.
+    void Refresh() { table_->Refresh(); }
+    // After a lock: the current record as the last holder left it.
+    void Reread();
     void Load(uint32_t recno);
     void Phantom();
     void FlushRecord();
@@ -126,7 +138,7 @@ private:
     std::vector<bool> changed_;
 
     std::vector<OrderRef> orders_;
-    std::vector<IndexBag*> bags_;
+    std::vector<std::string> bags_;  // paths
     int order_ = 0;
 };
 

@@ -49,9 +49,14 @@ std::shared_ptr<OpenTable> WorkAreas::Share(const std::string& path, bool shared
             return table;
         }
     }
-    auto table = std::make_shared<OpenTable>(path, readOnly, !shared);
-    open_[key] = table;
-    return table;
+    try {
+        auto table = std::make_shared<OpenTable>(path, readOnly, !shared);
+        open_[key] = table;
+        return table;
+    } catch (const TableError& e) {
+        if (e.Code() == TableErrorCode::ShareConflict) netErr_ = true;  // another program holds it
+        throw;
+    }
 }
 
 WorkArea& WorkAreas::Use(const std::string& path, const std::string& alias, bool shared, bool readOnly) {

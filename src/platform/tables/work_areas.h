@@ -1,6 +1,7 @@
 // The numbered work areas of a program, their aliases and the current one.
 // Tables opened twice in this process share one OpenTable; whether a second
-// open may share it is decided here.
+// open may share it is decided here, and for opens in other programs (and
+// other WorkAreas) by the operating system.
 #pragma once
 
 #include <array>
@@ -28,8 +29,9 @@ public:
 
     // Opens the table in the lowest free work area and makes that area current.
     // An empty alias takes the file's base name. Throws TableError(OpenFailed),
-    // (ShareConflict), (CorruptTable), (CorruptIndex), (AliasInUse) or (BadAlias);
-    // a share conflict also sets the network-error flag.
+    // (ShareConflict: held exclusively here or by another program, or held
+    // when an exclusive open is asked), (CorruptTable), (CorruptIndex),
+    // (AliasInUse) or (BadAlias); a share conflict also sets the network-error flag.
     WorkArea& Use(const std::string& path, const std::string& alias, bool shared, bool readOnly);
     void Close(int number);  // an empty area is left as it is
     void CloseAll();         // raises the first failed write after closing them all

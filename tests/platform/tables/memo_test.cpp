@@ -1,6 +1,6 @@
 // Memo fields: their texts in the FPT file beside the table, written,
-// grown and shrunk, read back after a reopen; a damaged memo file is refused
-// with a clear error and left as it is.
+// changed (each change in new blocks), read back after a reopen; a damaged
+// memo file is refused with a clear error and left as it is.
 #include <filesystem>
 #include <functional>
 
@@ -33,22 +33,22 @@ protected:
 TEST_F(Memos, TextsOfAnyLengthReadBackAfterAReopen) {
     const std::string longText = std::string(300, 'x') + "\r\nend";
     WriteNotes({"short", longText, "", std::string("bytes \0\x1A\xFF", 10)});
+    EXPECT_EQ(uint8_t(ReadBytes("NOTES.DBF")[0]), 0xF5) << "the signature of a table with an FPT memo file";
     WorkArea& t = Reopen();
     EXPECT_EQ(t.Field(2).length, 10) << "a memo field holds its block number, whatever length it was given";
     EXPECT_EQ(Notes(t), (std::vector<std::string>{"short", longText, "", std::string("bytes \0\x1A\xFF", 10)}));
-    EXPECT_EQ(uint8_t(ReadBytes("NOTES.DBF")[0]), 0xF5) << "the signature of a table with an FPT memo file";
 }
 
-TEST_F(Memos, AShorterTextTakesTheOldBlocksAndALongerOneGoesToTheEnd) {
+TEST_F(Memos, EveryChangedTextGoesToNewBlocksAtTheEnd) {
     WriteNotes({std::string(100, 'a'), std::string(100, 'b')});
     const auto size = std::filesystem::file_size(PathOf("NOTES.FPT"));
     WorkArea& t = Reopen();
     t.GoTo(1);
     t.Put(2, std::string(50, 'A'));
-    EXPECT_EQ(std::filesystem::file_size(PathOf("NOTES.FPT")), size) << "in place";
+    EXPECT_EQ(std::filesystem::file_size(PathOf("NOTES.FPT")), size + 64) << "a shorter text in one new block";
     t.GoTo(2);
     t.Put(2, std::string(1000, 'B'));
-    EXPECT_GT(std::filesystem::file_size(PathOf("NOTES.FPT")), size + 1000) << "grown at the end";
+    EXPECT_GT(std::filesystem::file_size(PathOf("NOTES.FPT")), size + 64 + 1000) << "grown at the end";
     t.GoTo(1);
     t.Put(2, std::string());
     areas_.Close(t.Number());

@@ -86,11 +86,11 @@ TEST_F(Navigation, ManyAppendsSurviveReopening) {
     t.GoTo(12345);
     EXPECT_EQ(Id(t), 123450);
     areas_.Close(t.Number());
+    EXPECT_EQ(ReadBytes("NUMS.DBF").size(), 32u * 3 + 1 + 20000u * 16 + 1);
     WorkArea& again = areas_.Use(PathOf("NUMS.DBF"), "", false, false);
     EXPECT_EQ(again.LastRec(), 20000u);
     again.GoBottom();
     EXPECT_EQ(Id(again), 200000);
-    EXPECT_EQ(ReadBytes("NUMS.DBF").size(), 32u * 3 + 1 + 20000u * 16 + 1);
 }
 
 }  // namespace

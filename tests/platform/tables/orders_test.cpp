@@ -303,13 +303,18 @@ TEST_F(Orders, CommitThatChangesNoKeyLeavesTheBagInStep) {
 // appends its changes to the bag, which another program then reads as the same orders; once the
 // log has grown long, a commit writes the bag whole again and cuts it back.
 TEST_F(Orders, BagWrittenInPlaceAtEachCommitReadsBackAsTheOrders) {
-    WorkArea& t = Members();
-    Create(t, "ID", "ID");
-    Create(t, "AKTIF", "NAMA", "AKTIF");
-    t.Commit();
+    {
+        WorkArea& t = Members();
+        Create(t, "ID", "ID");
+        Create(t, "AKTIF", "NAMA", "AKTIF");
+        areas_.CloseAll();
+    }
+    // Shared, so that another program may read the table meanwhile.
+    WorkArea& t = areas_.Use(PathOf("MEMBER.DBF"), "", true, false);
+    ASSERT_TRUE(t.LockFile());
     const auto readsTheSame = [&](const std::string& what) {
         WorkAreas other;
-        WorkArea& u = other.Use(PathOf("MEMBER.DBF"), "", false, true);
+        WorkArea& u = other.Use(PathOf("MEMBER.DBF"), "", true, true);
         for (const char* order : {"ID", "AKTIF"}) {
             ASSERT_TRUE(t.SetOrder(order) && u.SetOrder(order)) << what;
             EXPECT_EQ(Walk(u), Walk(t)) << what << ", " << order;

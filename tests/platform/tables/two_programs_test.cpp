@@ -1,0 +1,205 @@
+// Two programs holding one table: each append follows the last one either
+// program committed, an exclusive open keeps the other program out, record
+// and file locks hold between them, and a shared reader sees what the other
+// committed. The other program is share_child.cpp, started as a process of
+// its own; every wait of it is bounded, so it always ends by itself.
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "table_fixture.h"
+
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <spawn.h>
+#include <sys/wait.h>
+extern char** environ;
+#endif
+
+namespace brinsolate::tables::testing {
+namespace {
+
+constexpr int kDone = 0, kRefused = 3;
+
+#ifdef _WIN32
+using Child = intptr_t;
+
+Child Start(const std::vector<std::string>& arguments) {
+    // Wine's drive Z: is the Unix root, where the build put the child.
+    const std::string program = std::string("Z:") + BRI_SHARE_CHILD;
+    std::vector<std::string> quoted{"\"" + program + "\""};
+    for (const std::string& argument : arguments) quoted.push_back("\"" + argument + "\"");
+    std::vector<const char*> argv;
+    for (const std::string& argument : quoted) argv.push_back(argument.c_str());
+    argv.push_back(nullptr);
+    return _spawnv(_P_NOWAIT, program.c_str(), argv.data());
+}
+
+int ExitCode(Child child) {
+    int code = -1;
+    return child == -1 || _cwait(&code, child, 0) == -1 ? -1 : code;
+}
+#else
+using Child = pid_t;
+
+Child Start(const std::vector<std::string>& arguments) {
+    std::vector<std::string> words{BRI_SHARE_CHILD};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    return posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
+}
+
+int ExitCode(Child child) {
+    int status = 0;
+    if (child == -1 || waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+#endif
+
+// The child's exit code once it has ended.
+int RunChild(const std::vector<std::string>& arguments) { return ExitCode(Start(arguments)); }
+
+class TwoPrograms : public TableTest {
+protected:
+    // TILL.DBF with ID and TEXT, its own bag ordered by ID, and the records given.
+    std::string Till(const std::vector<std::string>& texts) {
+        const std::string path = PathOf("TILL.DBF");
+        areas_.Create(path, {{"ID", 'N', 8, 0}, {"TEXT", 'C', 20, 0}});
+        WorkArea& t = areas_.Use(path, "", false, false);
+        for (const std::string& text : texts) {
+            EXPECT_TRUE(t.Append(false));
+            t.Put(1, double(t.RecNo()));
+            t.Put(2, text);
+        }
+        EXPECT_TRUE(t.CreateOrder(WorkArea::StructuralBagPath(path), {"ID", "ID", "", false}));
+        areas_.CloseAll();
+        return path;
+    }
+    static std::string Text(WorkArea& t) {
+        const std::string text = std::get<std::string>(t.Get(2));
+        return text.substr(0, text.find_last_not_of(' ') + 1);
+    }
+};
+
+TEST_F(TwoPrograms, AppendingTogetherLoseNoRecord) {
+    constexpr int kEach = 300;
+    const std::string path = Till({});
+    const Child first = Start({"append", path, std::to_string(kEach), "FIRST", dir_.string()});
+    const Child second = Start({"append", path, std::to_string(kEach), "SECOND", dir_.string()});
+    // Both hold the table open before either appends, each with the record count it read at its open.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!std::filesystem::exists(dir_ / "FIRST.ready") || !std::filesystem::exists(dir_ / "SECOND.ready")) {
+        if (std::chrono::steady_clock::now() >= until) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "FIRST.ready") && std::filesystem::exists(dir_ / "SECOND.ready"))
+        << "the children did not open the table within a minute";
+    WriteBytes("go", "1");
+    ASSERT_EQ(ExitCode(first), kDone);
+    ASSERT_EQ(ExitCode(second), kDone);
+
+    WorkArea& t = areas_.Use(path, "", false, true);  // throws when the bag does not agree with the table
+    EXPECT_EQ(t.LastRec(), uint32_t(2 * kEach));
+    std::vector<int> seen(2 * kEach, 0);
+    for (t.GoTop(); !t.Eof(); t.Skip(1)) {
+        ASSERT_EQ(std::get<double>(t.Get(1)), double(t.RecNo())) << "each record as its program wrote it";
+        const std::string text = Text(t);
+        const bool byFirst = text.rfind("FIRST ", 0) == 0;
+        const int i = std::stoi(text.substr(text.find(' ') + 1));
+        ++seen[size_t((byFirst ? 0 : kEach) + i - 1)];
+    }
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), 2 * kEach) << "every committed record, once";
+    ASSERT_TRUE(t.SetOrder("ID"));
+    EXPECT_EQ(t.KeyCount(), uint32_t(2 * kEach));
+    for (uint32_t recno : {1u, 299u, 300u, 301u, 600u}) {
+        EXPECT_TRUE(t.Seek(double(recno), false, false)) << recno;
+        EXPECT_EQ(t.RecNo(), recno);
+    }
+}
+
+TEST_F(TwoPrograms, AnExclusiveOpenKeepsTheOtherProgramOut) {
+    const std::string path = Till({"ONE"});
+    const struct {
+        bool shared;         // how this program holds the table, if at all
+        const char* theirs;  // how the other opens it
+        int answer;
+    } cases[] = {
+        {false, "shared", kRefused},
+        {false, "exclusive", kRefused},
+        {true, "exclusive", kRefused},
+        {true, "shared", kDone},
+    };
+    for (const auto& c : cases) {
+        areas_.Use(path, "", c.shared, false);
+        EXPECT_EQ(RunChild({"open", path, c.theirs}), c.answer)
+            << (c.shared ? "shared here, " : "exclusive here, ") << c.theirs << " there";
+        areas_.CloseAll();
+    }
+    EXPECT_EQ(RunChild({"open", path, "exclusive"}), kDone) << "once this program has closed it";
+}
+
+TEST_F(TwoPrograms, RecordAndFileLocksHoldBetweenThem) {
+    const std::string path = Till({"ONE", "TWO"});
+    WorkArea& t = areas_.Use(path, "", true, false);
+    ASSERT_TRUE(t.LockRecord(1));
+    EXPECT_EQ(RunChild({"lock", path, "1"}), kRefused);
+    EXPECT_EQ(RunChild({"lock", path, "2"}), kDone);
+    EXPECT_EQ(RunChild({"lock", path, "file"}), kRefused) << "a record is locked here";
+    ASSERT_TRUE(t.LockFile());
+    EXPECT_EQ(RunChild({"lock", path, "2"}), kRefused) << "the file is locked here";
+    t.UnlockAll();
+    EXPECT_EQ(RunChild({"lock", path, "file"}), kDone);
+}
+
+TEST_F(TwoPrograms, ASharedReaderSeesWhatTheOtherCommitted) {
+    const std::string path = Till({"ONE", "TWO", "THREE"});
+    WorkArea& t = areas_.Use(path, "", true, true);
+    ASSERT_TRUE(t.SetOrder("ID"));
+    // Read every way first: the records are kept and read ahead.
+    ASSERT_TRUE(t.Seek(1.0, false, false));
+    EXPECT_EQ(Text(t), "ONE");
+    for (t.GoTop(); !t.Eof(); t.Skip(1)) Text(t);
+    t.GoTo(1);
+    t.Skip(0);
+    EXPECT_EQ(Text(t), "ONE");
+
+    ASSERT_EQ(RunChild({"change", path, "CHANGED BY B"}), kDone);
+    ASSERT_TRUE(t.Seek(1.0, false, false));
+    EXPECT_EQ(Text(t), "CHANGED BY B") << "after a seek";
+    t.GoTo(2);
+    t.GoTo(1);
+    EXPECT_EQ(Text(t), "CHANGED BY B") << "after a go-to";
+    t.Skip(0);
+    EXPECT_EQ(Text(t), "CHANGED BY B") << "after skip(0)";
+    EXPECT_EQ(t.LastRec(), 4u);
+    EXPECT_TRUE(t.Seek(99.0, false, false)) << "the key of the other's new record";
+    EXPECT_EQ(t.RecNo(), 4u);
+}
+
+TEST_F(TwoPrograms, MemosOfBothKeepTheirBlocks) {
+    const std::string path = PathOf("NOTES.DBF");
+    areas_.Create(path, {{"ID", 'N', 8, 0}, {"TEXT", 'M', 10, 0}});
+    WorkArea& t = areas_.Use(path, "", true, false);
+    const auto append = [&](const std::string& text) {
+        ASSERT_TRUE(t.Append(true));
+        t.Put(1, double(t.RecNo()));
+        t.Put(2, text);
+        t.Commit();
+    };
+    append("FIRST HERE");
+    ASSERT_EQ(RunChild({"memo", path, "THERE"}), kDone);
+    append("SECOND HERE");  // its blocks follow the other's memo
+    std::vector<std::string> texts;
+    for (t.GoTop(); !t.Eof(); t.Skip(1)) texts.push_back(std::get<std::string>(t.Get(2)));
+    EXPECT_EQ(texts, (std::vector<std::string>{"FIRST HERE", "THERE", "SECOND HERE"}));
+}
+
+}  // namespace
+}  // namespace brinsolate::tables::testing
