@@ -36,7 +36,9 @@ TEST_F(UnmarkedBag, LeavesItsTableUnwrittenThroughTheClose) {
             std::filesystem::create_directory(bagPath);
             ASSERT_TRUE(t.Append(false)) << what;
             t.Put(1, 3.0);
-            if (commitFirst) EXPECT_THROW(t.Commit(), TableError) << what;
+            if (commitFirst) {
+                EXPECT_THROW(t.Commit(), TableError) << what;
+            }
             EXPECT_THROW(areas_.CloseAll(), TableError) << what;
             std::filesystem::remove(bagPath);
             WriteBytes("KAS.CDX", bag);
