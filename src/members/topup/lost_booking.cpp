@@ -12,6 +12,7 @@
 #include "link/server/pages/member_history.h"
 #include "link/server/pages/server_start.h"
 #include "link/server/qzhttp.h"
+#include "link/server/server_clock.h"
 #include "platform/runtime/national_format.h"
 #include "platform/win32/windows_api.h"
 
@@ -22,8 +23,6 @@ namespace {
 // booking: one minute either side of the sending covers both.
 constexpr long long kLostBookingSlackMinutes = 1;
 constexpr double kBookingAmountUnit = 0.0001;  // the server keeps ten-thousandths
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The highest booking id each server (by address) answered to this
 // program: never a lost booking.
@@ -40,29 +39,18 @@ std::map<LostBookingKey, std::uint64_t>& LostBookings() {
     return sent;
 }
 
-// The two digits at `at` of `text` as a number; nothing when they are not two digits.
-std::optional<int> TwoDigits(std::string_view text, size_t at) {
-    if (text.size() < at + 2 || !IsDigit(text[at]) || !IsDigit(text[at + 1])) return std::nullopt;
-    return (text[at] - '0') * 10 + (text[at + 1] - '0');
-}
-
 // Minutes since 1970-01-01 of a day and hour, minute; -1 for the empty date.
 long long HistoryMinutes(Date day, int hour, int minute) {
     if (day.IsEmpty()) return -1;
-    return day.DaysSince(Date::FromYMD(1970, 1, 1)) * 1440 + hour * 60 + minute;
+    return ClockMinutes({day, hour, minute});
 }
 
-// The server's clock now, in minutes; nothing when its answer holds no date
-// and hour. The page promises the date and the hour only: without minutes
-// the hour's first minute is taken, never later than now, so the search
-// only reaches further back.
+// The server's clock now, in minutes (server_clock.h); nothing when it
+// cannot be read.
 std::optional<long long> ServerMinutesNow(QZHTTP& session) {
-    const Answer<std::string> now = ServerDateTime(session);
+    const Answer<ServerClock> now = ServerDateTime(session);
     if (!now.Ok()) return std::nullopt;
-    const std::optional<int> hour = TwoDigits(now.value, 8);
-    if (!hour) return std::nullopt;
-    return HistoryMinutes(DateFromDigits(std::string_view(now.value).substr(0, 8)), *hour,
-                          TwoDigits(now.value, 10).value_or(0));
+    return ClockMinutes(now.value);
 }
 
 // A text field of the history's current row without the blanks that fill it.

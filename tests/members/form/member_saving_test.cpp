@@ -134,16 +134,28 @@ TEST_F(MemberSaving, ANewMemberWithIssueTickedGetsItsIdOnTheCardAndTheServerItsS
 }
 
 // A card holds four bytes of id: an answered id it cannot hold must stop the
-// save before the card is written, not reach the card cut to 32 bits.
-TEST_F(MemberSaving, AnAnsweredIdOutsideTheMemberRangeWritesNoCard) {
+// save before the card is written, not reach the card cut to 32 bits. An id
+// is read whole: "2abc" is no member 2, whose card would be written and to
+// whom the first top-up would be booked.
+TEST_F(MemberSaving, AnAnsweredIdOutsideTheMemberRangeOrNotWholeWritesNoCardAndBooksNothing) {
     TheBranch().LUSEACR120 = true;
     AnswerSaveQuestionsYes();
+    AddMember("M-1", "First");
+    const int32_t second = AddMember("M-2", "Second");
     MakeCard("blank", {0x0A, 0xB1, 0x2C, 0xD3}, 0);
     ASSERT_EQ(cards_.PresentCard("blank"), "");
-    for (const char* id : {"4294967297", "2147483648", "0", "-5", "none"}) {
-        SCOPED_TRACE(id);
+    const struct {
+        const char* answer;  // after "Ok:"
+        const char* id;      // as the box shows it
+    } cases[] = {
+        {"4294967297", "4294967297"}, {"2147483648", "2147483648"}, {"0", "0"},     {"-5", "-5"},   {"none", "none"},
+        {"2abc;639494", "2abc"},      {"12abc", "12abc"},           {"2.5", "2.5"}, {"2 3", "2 3"}, {"1e3", "1e3"}};
+    for (const auto& c : cases) {
+        const std::string id = c.id;
+        SCOPED_TRACE(c.answer);
         seam.messageBoxes.clear();
-        ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangedit.php", "text", std::string("Ok:") + id), "Ok:1");
+        ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangedit.php", "text", std::string("Ok:") + c.answer),
+                  "Ok:1");
         WINMEMBERBARU form;
         ASSERT_TRUE(form.INIT(nullptr));
         std::vector<Step> steps{
@@ -158,11 +170,14 @@ TEST_F(MemberSaving, AnAnsweredIdOutsideTheMemberRangeWritesNoCard) {
                 return true;
             }};
         EXPECT_EQ(RunModal(form, std::move(steps)), 0);
-        EXPECT_EQ(Refusals(), std::vector<std::string>{std::string("The server answered an invalid member id: ") + id});
+        EXPECT_EQ(Refusals(), std::vector<std::string>{"The server answered an invalid member id: " + id})
+            << "no card written, no first top-up offered";
         const reader_sim::Block record = cards_.LoadCard("blank")->ReadBlock(41);
         EXPECT_EQ(record[0] | record[1] | record[2] | record[3], 0) << "the card is still blank";
     }
     EXPECT_EQ(Requests("/jsphp/pelangedit2.php"), 0);
+    EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 0);
+    EXPECT_EQ(History(second).find("\"id\":"), std::string::npos) << "nothing booked to member " << second;
 }
 
 // The please-wait window has no caption: a box shown in front of it would

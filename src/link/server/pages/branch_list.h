@@ -21,7 +21,8 @@ struct Branch {
 
 // The branches in the order of "rows" (read only when "records" is above 0);
 // rows that are no object or carry no id above 0 are left out, since no
-// branch can be saved with them.
+// branch can be saved with them. Refused when "records" or an id is no
+// whole number (answer_numbers.h).
 Answer<std::vector<Branch>> Branches(QZHTTP& link);
 
 }  // namespace brinsolate

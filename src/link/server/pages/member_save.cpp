@@ -1,8 +1,5 @@
 #include "link/server/pages/member_save.h"
 
-#include <optional>
-
-#include "link/records/member_id.h"
 #include "link/records/member_record.h"
 #include "link/server/page_request.h"
 
@@ -23,13 +20,7 @@ Answer<SavedMember> SaveMember(QZHTTP& link, bool isNew, std::int32_t id, const 
                                                             {"catatan", Value(member.CCATATAN)},
                                                             {"nonaktif", Value(member.DNONAKTIF)}}));
     if (!answer.Ok()) return answer.With(SavedMember{});
-    const std::string& values = answer.value;
-    const size_t separator = values.find(';');
-    const std::string idText = values.substr(0, separator);
-    const std::optional<std::int32_t> saved = CheckedMemberId(idText);
-    if (!saved) return {AnswerKind::Refused, {}, InvalidMemberIdText(idText)};
-    return {
-        AnswerKind::Ok, {*saved, separator == std::string::npos ? std::string() : values.substr(separator + 1)}, {}};
+    return ReadSavedMember(answer.value);
 }
 
 }  // namespace brinsolate
