@@ -21,7 +21,7 @@
 #include "platform/gui/pointer.h"
 #include "cards/card_layout.h"
 #include "cards/card_operations.h"
-#include "link/server/pages/booking.h"
+#include "link/server/book_once.h"
 #include "link/server/pages/member_card_serial.h"
 #include "link/server/pages/member_save.h"
 #include "link/server/server_session.h"
@@ -168,12 +168,13 @@ int32_t WINMEMBER::BUTTONSIMPANEX(DBMEMBER& oMember, WINDOW& wait, const std::st
     const double topUp = ODCTOPUP->VALUE().AsFloat();
     if (TheBranch().LVOUCHER && LNEW && topUp > 0) {
         if (auto* progress = dynamic_cast<WINPROCESS*>(&wait)) progress->ODCINFO2->CAPTION(code + " ... topup.");
-        const Answer<Booking> booked =
-            Book(session, kTopUpPage,
-                 {oMember.LIID, ODCTIPEPEMBAYARAN->VALUE(), ODCTOPUP->VALUE(), "PRE-TOPUP", oMember.VALIDASI()});
-        if (!booked.Ok()) {
+        const std::optional<Answer<Booking>> booked =
+            BookOnce(session, kTopUpPage,
+                     {oMember.LIID, ODCTIPEPEMBAYARAN->VALUE(), ODCTOPUP->VALUE(), "PRE-TOPUP", oMember.VALIDASI()},
+                     [&wait](const std::string& question) { return BOXASK(&wait, question, 2); });
+        if (!booked || !booked->Ok()) {
             // The voucher itself stays registered; the range ends here.
-            BOXERROR(&wait, booked.text);
+            if (booked) BOXERROR(&wait, booked->text);
             return 0;
         }
     }

@@ -373,6 +373,39 @@ TEST_F(MemberSaving, ARefusedFirstTopUpEndsTheRangeAfterItsVoucherAndKeepsTheFor
     EXPECT_EQ(ServerMember("VC0002"), nullptr);
 }
 
+// The first top-up of a voucher books once, as the top-up dialog does: an
+// answer lost after the server booked is found in the voucher's history and
+// the range goes on, each voucher with one first top-up.
+TEST_F(MemberSaving, AFirstTopUpWhoseAnswerIsLostIsFoundInTheHistoryAndTheRangeGoesOn) {
+    VoucherMode();
+    AnswerSaveQuestionsYes();
+    WINMEMBERBARU form;
+    ASSERT_TRUE(form.INIT(nullptr));
+    OnePaymentType(form);
+    LoseAnswersOf("/jsphp/mutasidebet.php");
+    std::vector<Step> steps{
+        SetText(form, WINMEMBER::kIdKode, "VC0001"),
+        SetText(form, WINMEMBER::kIdKode2, "VC0002"),
+        SetText(form, WINMEMBER::kIdNama, "Voucher"),
+        ClickSave(form),
+        WaitUntil([&] { return TextOf(form.HANDLE(), WINMEMBER::kIdKode).empty(); }, "the form reset", 30000),
+        [&] {
+            form.ENDDIALOG(0);
+            return true;
+        }};
+    EXPECT_EQ(RunModal(form, std::move(steps)), 0);
+    LoseAnswersOf("/jsphp/mutasidebet.php", false);
+    EXPECT_EQ(Refusals(), std::vector<std::string>{});
+    for (const char* code : {"VC0001", "VC0002"}) {
+        const std::shared_ptr<DBMEMBER> voucher = ServerMember(code);
+        ASSERT_NE(voucher, nullptr) << code;
+        const std::string history = History(voucher->LIID);
+        EXPECT_NE(history.find("\"records\":1,"), std::string::npos) << code << ": " << history;
+        EXPECT_NE(history.find("\"catatan\":\"PRE-TOPUP\""), std::string::npos) << code << ": " << history;
+    }
+    EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 2);
+}
+
 TEST_F(MemberSaving, RefusedCodesAndNamesSendNothing) {
     VoucherMode();
     AnswerSaveQuestionsYes();
