@@ -406,6 +406,64 @@ TEST_F(MemberSaving, AFirstTopUpWhoseAnswerIsLostIsFoundInTheHistoryAndTheRangeG
     EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 2);
 }
 
+// Members whose codes the server gives: a save whose answer was lost must
+// not register the member twice. While the search cannot tell, the operator
+// is asked (No sends nothing); once it can, the member found is taken as
+// saved and the form goes on as after a save.
+TEST_F(MemberSaving, ANewMemberWhoseSaveAnswerWasLostIsLookedUpBeforeItIsSavedAgain) {
+    Settings("membernocode=1");
+    TheBranch().LMEMBERNOKODE = true;
+    int questions = 0;
+    seam.messageBoxScript.assign(20, [&](const MessageBoxRequest& box) {
+        if (box.text == "Save your data ?" || box.text == "Data sudah benar ?") return IDYES;
+        if (box.text.starts_with("The new member \"Lost Answer\" saved at ")) return ++questions == 1 ? IDNO : IDYES;
+        return IDNO;  // no first top-up
+    });
+    const auto membersNamed = [] {
+        const std::string found = Post("/jsphp/pelangcari.php", {{"id", Value(0)}, {"nama", Value("Lost Answer")}});
+        return found.substr(0, found.find(','));
+    };
+    WINMEMBERBARU form;
+    ASSERT_TRUE(form.INIT(nullptr));
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangcari.php", "text", "Not allowed !"), "Ok:1");
+    LoseAnswersOf("/jsphp/pelangedit.php");
+    const auto boxesThen = [&](size_t boxes) {
+        return WaitUntil([&, boxes] { return seam.messageBoxes.size() == boxes && ::IsWindowEnabled(form.HANDLE()); },
+                         "the boxes");
+    };
+    std::vector<Step> steps{
+        SetText(form, WINMEMBER::kIdNama, "Lost Answer"),
+        SetText(form, WINMEMBER::kIdAlamat, "Jl. Hilang 1"),
+        ClickSave(form),
+        boxesThen(2),
+        [&] {
+            LoseAnswersOf("/jsphp/pelangedit.php", false);
+            EXPECT_EQ(Requests("/jsphp/pelangedit.php"), 1);
+            return true;
+        },
+        ClickSave(form),
+        boxesThen(4),
+        [&] {
+            EXPECT_EQ(Requests("/jsphp/pelangedit.php"), 1) << "No sends nothing";
+            EXPECT_EQ(TextOf(form.HANDLE(), WINMEMBER::kIdNama), "Lost Answer") << "the form kept";
+            return testing::SwitchFault(Scope(), "/jsphp/pelangcari.php", "", "") == "Ok:1";
+        },
+        ClickSave(form),
+        WaitUntil([&] { return TextOf(form.HANDLE(), WINMEMBER::kIdNama).empty(); }, "the form reset"),
+        [&] {
+            form.ENDDIALOG(0);
+            return true;
+        }};
+    EXPECT_EQ(RunModal(form, std::move(steps)), 0);
+    const std::vector<std::string> texts = BoxTexts();
+    ASSERT_EQ(texts.size(), 6u) << ::testing::PrintToString(texts);
+    EXPECT_EQ(texts[1].rfind("HTTP: ", 0), 0u) << "lost: " << texts[1];
+    EXPECT_EQ(texts[3].rfind("The new member \"Lost Answer\" saved at ", 0), 0u) << texts[3];
+    EXPECT_EQ(texts[5], "Top Up Value ?") << "saved, so the first top-up is offered";
+    EXPECT_EQ(Requests("/jsphp/pelangedit.php"), 1) << "registered once";
+    EXPECT_EQ(membersNamed(), "{\"records\":1") << "one member";
+}
+
 TEST_F(MemberSaving, RefusedCodesAndNamesSendNothing) {
     VoucherMode();
     AnswerSaveQuestionsYes();

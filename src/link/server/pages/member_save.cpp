@@ -5,22 +5,20 @@
 
 namespace brinsolate {
 
-Answer<SavedMember> SaveMember(QZHTTP& link, bool isNew, std::int32_t id, const DBMEMBER& member) {
-    const Answer<std::string> answer = OkValuesOf(PostPage(link, "/jsphp/pelangedit.php",
-                                                           {{"new", Value(isNew)},
-                                                            {"id", Value(id)},
-                                                            {"kode", Value(member.CKODE)},
-                                                            {"nama", Value(member.CNAMA)},
-                                                            {"alamat", Value(member.CALAMAT)},
-                                                            {"telepon", Value(member.CTELEPON)},
-                                                            {"noktp", Value(member.CNOKTP)},
-                                                            {"tgllahir", Value(member.DTGLLAHIR)},
-                                                            {"jeniskel", Value(std::int32_t(member.WJENISKEL))},
-                                                            {"email", Value(member.CEMAIL)},
-                                                            {"catatan", Value(member.CCATATAN)},
-                                                            {"nonaktif", Value(member.DNONAKTIF)}}));
-    if (!answer.Ok()) return answer.With(SavedMember{});
-    return ReadSavedMember(answer.value);
+HttpAnswer PostMemberSave(QZHTTP& link, bool isNew, std::int32_t id, const DBMEMBER& member) {
+    return PostPage(link, "/jsphp/pelangedit.php",
+                    {{"new", Value(isNew)},
+                     {"id", Value(id)},
+                     {"kode", Value(member.CKODE)},
+                     {"nama", Value(member.CNAMA)},
+                     {"alamat", Value(member.CALAMAT)},
+                     {"telepon", Value(member.CTELEPON)},
+                     {"noktp", Value(member.CNOKTP)},
+                     {"tgllahir", Value(member.DTGLLAHIR)},
+                     {"jeniskel", Value(std::int32_t(member.WJENISKEL))},
+                     {"email", Value(member.CEMAIL)},
+                     {"catatan", Value(member.CCATATAN)},
+                     {"nonaktif", Value(member.DNONAKTIF)}});
 }
 
 }  // namespace brinsolate

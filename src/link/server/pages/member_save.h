@@ -8,16 +8,15 @@
 
 #include <cstdint>
 
-#include "link/server/answer.h"
-#include "link/server/pages/member_save_answer.h"
+#include "platform/http/http_answer.h"
 
 namespace brinsolate {
 
 class DBMEMBER;
 class QZHTTP;
 
-// Refused, with the box's text, when the id or PIN answered is unreadable
-// (member_save_answer.h).
-Answer<SavedMember> SaveMember(QZHTTP& link, bool isNew, std::int32_t id, const DBMEMBER& member);
+// The member's fields posted; the answer as it came. Members are saved
+// through SaveMemberOnce (member_save_once.h), which reads it.
+HttpAnswer PostMemberSave(QZHTTP& link, bool isNew, std::int32_t id, const DBMEMBER& member);
 
 }  // namespace brinsolate
