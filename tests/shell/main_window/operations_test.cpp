@@ -349,9 +349,11 @@ TEST_F(MainWindowOperations, ASearchAnswerWhoseIdIsNotWholeIssuesNoCardAndEditsN
             "Ok:1");
         for (int button : {W::kIdIssueCard, W::kIdEditMember}) {
             seam_.messageBoxes.clear();
+            // The search stays open after the refusal; a card or member window opened
+            // on a wrong id would be closed the same way, and the box test would fail.
             Click(button, Then(FindByCode("ID-2"),
                                {testing::WaitUntil([&] { return !seam_.messageBoxes.empty(); }, "the refusal"),
-                                ClickInWindow(kFindCaption, WINMEMBERFIND::kIdClose)}));
+                                [] { return ::PostMessageA(::GetActiveWindow(), WM_CLOSE, 0, 0) != FALSE; }}));
             EXPECT_EQ(BoxTexts(), std::vector<std::string>{"The server answered an invalid member id: " + id});
         }
     }
