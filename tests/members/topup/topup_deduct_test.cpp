@@ -507,6 +507,19 @@ TEST_F(TopUpDeduct, ThePaymentTypeListReportsWhatItCannotRead) {
         EXPECT_EQ(seam.messageBoxes[0].text.rfind(c.boxStart, 0), 0u) << seam.messageBoxes[0].text;
         EXPECT_EQ(types.Size(), 0u);
     }
+    // A type's id is read whole: "2abc" is no type 2, which a booking would name.
+    for (const auto& [id, shown] : std::vector<std::pair<std::string, std::string>>{
+             {"\"2abc\"", "2abc"}, {"\"1e3\"", "1e3"}, {"2.5", "2.5"}, {"-1", "-1"}, {"4294967296", "4294967296"}}) {
+        seam.messageBoxes.clear();
+        ASSERT_EQ(testing::SwitchFault(
+                      Scope(), "/jsphp/luntiplistall.php", "text",
+                      "{\"rows\":[{\"id\":1,\"lunastipe\":\"Cash\"},{\"id\":" + id + ",\"lunastipe\":\"Card\"}]}"),
+                  "Ok:1");
+        Array types;
+        EXPECT_FALSE(Session().LISTLUNTIP(nullptr, types)) << id;
+        EXPECT_EQ(types.Size(), 0u) << id;
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"The server answered an invalid payment type id: " + shown});
+    }
     ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/luntiplistall.php", "text",
                                    "{\"rows\":[7,{\"id\":4,\"lunastipe\":\"Card\"}]}"),
               "Ok:1");
