@@ -1,6 +1,5 @@
 #include "link/server/book_once.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
