@@ -47,10 +47,10 @@ int LiveMembersTest::Requests(const std::string& page) {
     return IsOkAnswer(answer) ? std::stoi(answer.substr(3)) : -1;
 }
 
-void LiveMembersTest::LoseAnswersOf(const std::string& page, bool lose) {
+void LiveMembersTest::LoseAnswersOf(const std::string& page, bool lose, const std::string& fault) {
     constexpr DWORD kShortTimeout = 2000;
     constexpr DWORD kUsualTimeout = 30000;
-    ASSERT_EQ(testing::SwitchFault(Scope(), page, lose ? "late" : "", lose ? "5" : ""), "Ok:1");
+    ASSERT_EQ(testing::SwitchFault(Scope(), page, lose ? fault : "", lose ? "5" : ""), "Ok:1");
     Session().SetTimeout(lose ? kShortTimeout : kUsualTimeout);
 }
 

@@ -51,12 +51,12 @@ std::string WithoutOuterBlanks(const std::string& text) {
 // Looks for `lost` in its member's history, on the server's clock.
 LostBookingFound Search(QZHTTP& session, const LostBooking& lost) {
     const Answer<ServerClock> now = ServerDateTime(session);
-    if (!now.Ok()) return {LostBookingSearch::kCannotTell};
+    if (!now.Ok()) return {LostBookingSearch::kCannotTell, 0, {}};
     const auto sentMinutes =
         std::chrono::duration_cast<std::chrono::minutes>(std::chrono::steady_clock::now() - lost.sentAt).count();
     const long long since = ClockMinutes(now.value) - sentMinutes - kLostBookingSlackMinutes;
     BASMUTATION history;
-    if (!MemberHistory(session, lost.booking.memberId, history).Ok()) return {LostBookingSearch::kCannotTell};
+    if (!MemberHistory(session, lost.booking.memberId, history).Ok()) return {LostBookingSearch::kCannotTell, 0, {}};
     return FindLostBooking(history, lost.booking, since, AnsweredBookings(session));
 }
 

@@ -1,7 +1,8 @@
 #include "link/server/member_save_once.h"
 
-#include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,15 @@
 namespace brinsolate {
 namespace {
 
+using MemberIds = std::set<std::int32_t>;
+
 // A new member whose save got no readable answer, on the server it was sent to.
 struct LostSave {
     std::string server;
     DBMEMBER member;
+    // The members that held its entries before it was sent (its code left to
+    // the server); nothing when they are not known.
+    std::optional<MemberIds> before;
     LocalTime sentClock;  // for the operator's question
 };
 
@@ -31,9 +37,12 @@ std::vector<LostSave>& LostSaves() {
 // A text as it travels to the server, and as the server keeps it.
 std::string SentText(const std::string& text) { return ServerValueText(Value(text)); }
 
+// The server gives the code: nothing but the entries tells its members apart.
+bool CodeLeftToServer(const DBMEMBER& member) { return SentText(member.CKODE).empty(); }
+
 // The same entries; a code left to the server is not compared.
 bool SameEntries(const DBMEMBER& sent, const DBMEMBER& other) {
-    if (!SentText(sent.CKODE).empty() && SentText(sent.CKODE) != SentText(other.CKODE)) return false;
+    if (!CodeLeftToServer(sent) && SentText(sent.CKODE) != SentText(other.CKODE)) return false;
     const std::pair<const std::string&, const std::string&> texts[] = {
         {sent.CNAMA, other.CNAMA},   {sent.CALAMAT, other.CALAMAT}, {sent.CTELEPON, other.CTELEPON},
         {sent.CNOKTP, other.CNOKTP}, {sent.CEMAIL, other.CEMAIL},   {sent.CCATATAN, other.CCATATAN}};
@@ -43,17 +52,47 @@ bool SameEntries(const DBMEMBER& sent, const DBMEMBER& other) {
            (sent.WJENISKEL == 1) == (other.WJENISKEL == 1);
 }
 
-// The id of the newest member on the server with `sent`'s entries: 0 when
-// there is none, nothing when the search cannot tell.
-std::optional<std::int32_t> RegisteredId(QZHTTP& session, const DBMEMBER& sent) {
+// The members on the server with `sent`'s entries; nothing when the search cannot tell.
+std::optional<std::vector<std::shared_ptr<DBMEMBER>>> MembersLike(QZHTTP& session, const DBMEMBER& sent) {
     const Answer<MemberSearch> found =
         FindMembers(session, {0, SentText(sent.CKODE), SentText(sent.CNAMA), SentText(sent.CALAMAT),
                               SentText(sent.CNOKTP), SentText(sent.CEMAIL), ""});
     if (!found.Ok()) return std::nullopt;
-    std::int32_t newest = 0;
+    std::vector<std::shared_ptr<DBMEMBER>> like;
     for (const auto& member : found.value.members)
-        if (SameEntries(sent, *member)) newest = std::max(newest, member->LIID);
-    return newest;
+        if (SameEntries(sent, *member)) like.push_back(member);
+    return like;
+}
+
+// The ids of those members, taken before a member whose code the server
+// gives is sent: a look-up after its answer is lost must not take one of
+// them (a namesake registered before) for it. Codes typed are unique on the
+// server, so a member with a typed code needs none.
+std::optional<MemberIds> MembersBefore(QZHTTP& session, const DBMEMBER& member) {
+    if (!CodeLeftToServer(member)) return MemberIds{};
+    const auto like = MembersLike(session, member);
+    if (!like) return std::nullopt;
+    MemberIds ids;
+    for (const auto& found : *like) ids.insert(found->LIID);
+    return ids;
+}
+
+enum class LookUp { kFound, kNotThere, kCannotTell };
+
+struct Registered {
+    LookUp lookUp = LookUp::kNotThere;
+    std::shared_ptr<DBMEMBER> member;  // the newest with the entries that was not there before
+};
+
+Registered LookUpRegistered(QZHTTP& session, const DBMEMBER& sent, const std::optional<MemberIds>& before) {
+    const auto like = MembersLike(session, sent);
+    // Without the members of before, one with the entries may be a namesake.
+    if (!like || (!before && !like->empty())) return {LookUp::kCannotTell, nullptr};
+    Registered registered;
+    for (const auto& member : *like)
+        if (!before->contains(member->LIID) && (!registered.member || member->LIID > registered.member->LIID))
+            registered = {LookUp::kFound, member};
+    return registered;
 }
 
 // The operator's question when the search cannot tell whether `lost` was registered.
@@ -65,7 +104,9 @@ std::string UncheckedSaveQuestion(const LostSave& lost) {
            "Save this member now ?";
 }
 
-Answer<SavedMember> SavedAs(std::int32_t id) { return {AnswerKind::Ok, {id, {}}, {}}; }
+// The member found as its save would have answered it; its PIN, if it got
+// one, was only in the answer that was lost.
+Answer<SavedMember> SavedAs(const DBMEMBER& found) { return {AnswerKind::Ok, {found.LIID, {}, !found.LEMPTYPIN}, {}}; }
 
 // The answer read: the "Ok:" values whole, else the failure as it came.
 Answer<SavedMember> ReadSaveAnswer(const HttpAnswer& answer) {
@@ -85,20 +126,20 @@ std::optional<Answer<SavedMember>> SaveMemberOnce(QZHTTP& session, bool isNew, s
             ++earlier;
             continue;
         }
-        const std::optional<std::int32_t> registered = RegisteredId(session, earlier->member);
-        if (!registered && !ask(UncheckedSaveQuestion(*earlier))) return std::nullopt;
+        const Registered registered = LookUpRegistered(session, earlier->member, earlier->before);
+        if (registered.lookUp == LookUp::kCannotTell && !ask(UncheckedSaveQuestion(*earlier))) return std::nullopt;
         // Looked up, or the operator has decided: the earlier save is settled either way.
         earlier = lost.erase(earlier);
-        if (registered.value_or(0) > 0) return SavedAs(*registered);
+        if (registered.lookUp == LookUp::kFound) return SavedAs(*registered.member);
     }
 
-    LostSave sending{session.CSERVER, member, Services().Now()};
+    LostSave sending{session.CSERVER, member, MembersBefore(session, member), Services().Now()};
     const HttpAnswer answer = PostMemberSave(session, true, id, member);
     const Answer<SavedMember> saved = ReadSaveAnswer(answer);
     if (saved.Ok()) return saved;
     if (saved.kind == AnswerKind::Lost) {
-        if (const std::optional<std::int32_t> registered = RegisteredId(session, member); registered.value_or(0) > 0)
-            return SavedAs(*registered);
+        const Registered registered = LookUpRegistered(session, member, sending.before);
+        if (registered.lookUp == LookUp::kFound) return SavedAs(*registered.member);
         lost.push_back(std::move(sending));
     } else if (IsOkAnswer(answer.text) && answer.outcome == HttpOutcome::Answered) {
         // Registered, but its id cannot be read: refused, and looked up before it is saved again.

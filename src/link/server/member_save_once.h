@@ -23,8 +23,10 @@ class QZHTTP;
 // its entries. Before a member with the same entries is saved again, the
 // member search is asked for it: a member with those entries found (the
 // newest, when several) is answered as saved, without its PIN, which only
-// the lost answer carried, and nothing is sent; not there, it is forgotten
-// and the member is saved. When the search cannot tell, `ask` is asked a
+// the lost answer carried (`pinLost`), and nothing is sent; not there, it is
+// forgotten and the member is saved. A member whose code the server gives
+// is looked up before it is sent too, so that a namesake registered earlier
+// is never taken for it. When the search cannot tell, `ask` is asked a
 // question that names the member: TRUE forgets it and saves, FALSE sends
 // nothing and answers nothing. A lost save is looked up at once; when not
 // found it is answered as it came and remembered. Changes of an existing

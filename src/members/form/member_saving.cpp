@@ -173,12 +173,24 @@ int32_t WINMEMBER::BUTTONSIMPANEX(DBMEMBER& oMember, WINDOW& wait, const std::st
             session, kTopUpPage,
             {oMember.LIID, ODCTIPEPEMBAYARAN->VALUE(), ODCTOPUP->VALUE(), "PRE-TOPUP", oMember.VALIDASI()}, ask);
         if (!booked || !booked->Ok()) {
-            // The voucher itself stays registered; the range ends here.
-            if (booked) BOXERROR(&wait, booked->text);
+            // The voucher itself stays registered; the range ends here. A top-up
+            // whose answer was lost and is not in the history yet may still be
+            // booked: nothing books it again, so the operator is told.
+            if (booked)
+                BOXERROR(&wait, booked->kind == AnswerKind::Lost
+                                    ? booked->text + "\r\nThe first top-up of " + code +
+                                          " got no answer and may have been booked; check its history before "
+                                          "topping it up"
+                                    : booked->text);
             return 0;
         }
     }
-    if (!TheBranch().LVOUCHER && LNEW && !pin.empty()) BOXINFO(&wait, "Auto-PIN", "This Member PIN: " + pin);
+    if (!TheBranch().LVOUCHER && LNEW) {
+        if (!pin.empty()) BOXINFO(&wait, "Auto-PIN", "This Member PIN: " + pin);
+        else if (saved->value.pinLost)
+            BOXINFO(&wait, "Auto-PIN",
+                    "This Member PIN was only in the answer that was lost; reset the member's PIN before it is used");
+    }
     return oMember.LIID;
 }
 

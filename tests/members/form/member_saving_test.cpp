@@ -406,48 +406,71 @@ TEST_F(MemberSaving, AFirstTopUpWhoseAnswerIsLostIsFoundInTheHistoryAndTheRangeG
     EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 2);
 }
 
+// A voucher's first top-up whose answer was lost and that the history cannot
+// tell of yet ends the range, and the operator reads, after the transport's
+// text, that it may have been booked: nothing books it again by itself.
+TEST_F(MemberSaving, AFirstTopUpLostBeyondWhatTheHistoryTellsEndsTheRangeSayingItMayBeBooked) {
+    VoucherMode();
+    AnswerSaveQuestionsYes();
+    WINMEMBERBARU form;
+    ASSERT_TRUE(form.INIT(nullptr));
+    OnePaymentType(form);
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/getserverdatetime.php", "text", "Not allowed !"), "Ok:1");
+    LoseAnswersOf("/jsphp/mutasidebet.php");
+    std::vector<Step> steps{
+        SetText(form, WINMEMBER::kIdKode, "VC0001"),
+        SetText(form, WINMEMBER::kIdKode2, "VC0002"),
+        SetText(form, WINMEMBER::kIdNama, "Voucher"),
+        ClickSave(form),
+        WaitUntil([&] { return seam.messageBoxes.size() == 2 && ::IsWindowEnabled(form.HANDLE()); }, "the box"),
+        [&] {
+            EXPECT_EQ(TextOf(form.HANDLE(), WINMEMBER::kIdKode), "VC0001") << "as typed";
+            form.ENDDIALOG(0);
+            return true;
+        }};
+    EXPECT_EQ(RunModal(form, std::move(steps)), 0);
+    LoseAnswersOf("/jsphp/mutasidebet.php", false);
+    const std::vector<std::string> refusals = Refusals();
+    ASSERT_EQ(refusals.size(), 1u) << ::testing::PrintToString(refusals);
+    const std::string note =
+        "\r\nThe first top-up of VC0001 got no answer and may have been booked; check its history before topping it up";
+    EXPECT_TRUE(refusals[0].starts_with("HTTP: ") && refusals[0].ends_with(note)) << refusals[0];
+    const std::shared_ptr<DBMEMBER> voucher = ServerMember("VC0001");
+    ASSERT_NE(voucher, nullptr);
+    EXPECT_NE(History(voucher->LIID).find("\"catatan\":\"PRE-TOPUP\""), std::string::npos) << "the server booked it";
+    EXPECT_EQ(ServerMember("VC0002"), nullptr) << "the range ended";
+    EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 1);
+}
+
+// How many members the server holds under `name`, as its search answers.
+std::string MembersNamed(const std::string& name) {
+    const std::string found =
+        testing::PostForm(Session(), "/jsphp/pelangcari.php", {{"id", Value(0)}, {"nama", Value(name)}});
+    return found.substr(0, found.find(','));
+}
+
 // Members whose codes the server gives: a save whose answer was lost must
-// not register the member twice. While the search cannot tell, the operator
-// is asked (No sends nothing); once it can, the member found is taken as
-// saved and the form goes on as after a save.
+// not register the member twice. Here the server registers it only after
+// the client gave up: not there at once, it is found before the member is
+// saved again and taken as saved (its PIN was only in the lost answer, so
+// the operator is told to reset it), and the form goes on as after a save.
 TEST_F(MemberSaving, ANewMemberWhoseSaveAnswerWasLostIsLookedUpBeforeItIsSavedAgain) {
     Settings("membernocode=1");
     TheBranch().LMEMBERNOKODE = true;
-    int questions = 0;
-    seam.messageBoxScript.assign(20, [&](const MessageBoxRequest& box) {
-        if (box.text == "Save your data ?" || box.text == "Data sudah benar ?") return IDYES;
-        if (box.text.starts_with("The new member \"Lost Answer\" saved at ")) return ++questions == 1 ? IDNO : IDYES;
-        return IDNO;  // no first top-up
-    });
-    const auto membersNamed = [] {
-        const std::string found = Post("/jsphp/pelangcari.php", {{"id", Value(0)}, {"nama", Value("Lost Answer")}});
-        return found.substr(0, found.find(','));
-    };
+    AnswerSaveQuestionsYes();
     WINMEMBERBARU form;
     ASSERT_TRUE(form.INIT(nullptr));
-    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangcari.php", "text", "Not allowed !"), "Ok:1");
-    LoseAnswersOf("/jsphp/pelangedit.php");
-    const auto boxesThen = [&](size_t boxes) {
-        return WaitUntil([&, boxes] { return seam.messageBoxes.size() == boxes && ::IsWindowEnabled(form.HANDLE()); },
-                         "the boxes");
-    };
+    LoseAnswersOf("/jsphp/pelangedit.php", true, "slow");
     std::vector<Step> steps{
         SetText(form, WINMEMBER::kIdNama, "Lost Answer"),
         SetText(form, WINMEMBER::kIdAlamat, "Jl. Hilang 1"),
         ClickSave(form),
-        boxesThen(2),
+        WaitUntil([&] { return seam.messageBoxes.size() == 2 && ::IsWindowEnabled(form.HANDLE()); }, "the box"),
         [&] {
             LoseAnswersOf("/jsphp/pelangedit.php", false);
-            EXPECT_EQ(Requests("/jsphp/pelangedit.php"), 1);
             return true;
         },
-        ClickSave(form),
-        boxesThen(4),
-        [&] {
-            EXPECT_EQ(Requests("/jsphp/pelangedit.php"), 1) << "No sends nothing";
-            EXPECT_EQ(TextOf(form.HANDLE(), WINMEMBER::kIdNama), "Lost Answer") << "the form kept";
-            return testing::SwitchFault(Scope(), "/jsphp/pelangcari.php", "", "") == "Ok:1";
-        },
+        WaitUntil([] { return MembersNamed("Lost Answer") == "{\"records\":1"; }, "the late registration", 20000),
         ClickSave(form),
         WaitUntil([&] { return TextOf(form.HANDLE(), WINMEMBER::kIdNama).empty(); }, "the form reset"),
         [&] {
@@ -455,13 +478,57 @@ TEST_F(MemberSaving, ANewMemberWhoseSaveAnswerWasLostIsLookedUpBeforeItIsSavedAg
             return true;
         }};
     EXPECT_EQ(RunModal(form, std::move(steps)), 0);
-    const std::vector<std::string> texts = BoxTexts();
-    ASSERT_EQ(texts.size(), 6u) << ::testing::PrintToString(texts);
-    EXPECT_EQ(texts[1].rfind("HTTP: ", 0), 0u) << "lost: " << texts[1];
-    EXPECT_EQ(texts[3].rfind("The new member \"Lost Answer\" saved at ", 0), 0u) << texts[3];
-    EXPECT_EQ(texts[5], "Top Up Value ?") << "saved, so the first top-up is offered";
+    const std::vector<std::string> refusals = Refusals();
+    ASSERT_EQ(refusals.size(), 3u) << ::testing::PrintToString(refusals);
+    EXPECT_EQ(refusals[0].rfind("HTTP: ", 0), 0u) << "lost: " << refusals[0];
+    EXPECT_EQ(refusals[1],
+              "This Member PIN was only in the answer that was lost; reset the member's PIN before it is used");
+    EXPECT_EQ(refusals[2], "Top Up Value ?") << "saved, so the first top-up is offered";
     EXPECT_EQ(Requests("/jsphp/pelangedit.php"), 1) << "registered once";
-    EXPECT_EQ(membersNamed(), "{\"records\":1") << "one member";
+    EXPECT_EQ(MembersNamed("Lost Answer"), "{\"records\":1") << "one member";
+}
+
+// A namesake registered before (the same entries, codes from the server) is
+// never taken for a new member whose save was lost: the look-up leaves out
+// the members that held the entries before the save was sent. While the
+// search cannot tell, the operator is asked, and No sends nothing.
+TEST_F(MemberSaving, ANamesakeRegisteredBeforeIsNeverTakenForANewMemberWhoseSaveWasLost) {
+    Settings("membernocode=1");
+    TheBranch().LMEMBERNOKODE = true;
+    seam.messageBoxScript.assign(20, [](const MessageBoxRequest& box) {
+        return box.text == "Save your data ?" || box.text == "Data sudah benar ?" ? IDYES : IDNO;
+    });
+    WINMEMBERBARU form;
+    ASSERT_TRUE(form.INIT(nullptr));
+    const auto saveTwin = [&](size_t boxes) {
+        return std::vector<Step>{
+            SetText(form, WINMEMBER::kIdNama, "Twin"), ClickSave(form),
+            WaitUntil([&, boxes] { return seam.messageBoxes.size() == boxes && ::IsWindowEnabled(form.HANDLE()); },
+                      "the boxes")};
+    };
+    const auto fault = [](const char* page, const char* kind, const char* arg) -> Step {
+        return [=] { return testing::SwitchFault(Scope(), page, kind, arg) == "Ok:1"; };
+    };
+    std::vector<Step> steps = saveTwin(3);  // the first Twin: its PIN, the top-up offer
+    steps.push_back(fault("/jsphp/pelangedit.php", "drop", ""));
+    steps = Then(std::move(steps), saveTwin(5));  // lost before the server registered it
+    steps.push_back(fault("/jsphp/pelangedit.php", "", ""));
+    steps.push_back(fault("/jsphp/pelangcari.php", "text", "Not allowed !"));
+    steps = Then(std::move(steps), saveTwin(7));  // the question, answered No
+    steps.push_back(fault("/jsphp/pelangcari.php", "", ""));
+    steps = Then(std::move(steps), saveTwin(10));  // not there: saved, with its PIN
+    steps.push_back([&] {
+        form.ENDDIALOG(0);
+        return true;
+    });
+    EXPECT_EQ(RunModal(form, std::move(steps)), 0);
+    const std::vector<std::string> texts = BoxTexts();
+    ASSERT_EQ(texts.size(), 10u) << ::testing::PrintToString(texts);
+    EXPECT_EQ(texts[4].rfind("HTTP: ", 0), 0u) << "lost: " << texts[4];
+    EXPECT_EQ(texts[6].rfind("The new member \"Twin\" saved at ", 0), 0u) << texts[6];
+    EXPECT_EQ(texts[8].rfind("This Member PIN: ", 0), 0u) << "the second Twin's own answer";
+    EXPECT_EQ(Requests("/jsphp/pelangedit.php"), 3) << "the first, the lost one, the second";
+    EXPECT_EQ(MembersNamed("Twin"), "{\"records\":2") << "two members";
 }
 
 TEST_F(MemberSaving, RefusedCodesAndNamesSendNothing) {

@@ -13,6 +13,9 @@ namespace brinsolate {
 struct SavedMember {
     std::int32_t id = 0;
     std::string pin;  // the first PIN of a new member, "" when none was made
+    // A member found registered after its save's answer was lost, with a
+    // PIN only that answer carried: nobody has seen it.
+    bool pinLost = false;
 };
 
 // The values read whole: the id's digits up to ";" or the end, and after ";"
