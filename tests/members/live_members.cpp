@@ -47,6 +47,13 @@ int LiveMembersTest::Requests(const std::string& page) {
     return IsOkAnswer(answer) ? std::stoi(answer.substr(3)) : -1;
 }
 
+void LiveMembersTest::LoseAnswersOf(const std::string& page, bool lose, const std::string& fault) {
+    constexpr DWORD kShortTimeout = 2000;
+    constexpr DWORD kUsualTimeout = 30000;
+    ASSERT_EQ(testing::SwitchFault(Scope(), page, lose ? fault : "", lose ? "5" : ""), "Ok:1");
+    Session().SetTimeout(lose ? kShortTimeout : kUsualTimeout);
+}
+
 std::string LiveMembersTest::Post(const std::string& page, const std::vector<std::pair<std::string, Value>>& fields) {
     return testing::PostForm(Session(), page, fields);
 }

@@ -39,6 +39,11 @@ protected:
     void MakeCard(const std::string& name, const reader_sim::Uid& uid, int32_t id) const;
     // The member with the code as the server holds it, or none.
     static std::shared_ptr<DBMEMBER> ServerMember(const std::string& kode);
+    // `page` answers late and the session's time-out is short, so its next
+    // answers are lost without ending a worker of the test server: with
+    // "late" after the page did its work (a booking included), with "slow"
+    // before it does it, after the client gave up. FALSE switches both back.
+    static void LoseAnswersOf(const std::string& page, bool lose = true, const std::string& fault = "late");
     // The answer of a page with fields as the client would send them.
     static std::string Post(const std::string& page, const std::vector<std::pair<std::string, Value>>& fields);
 

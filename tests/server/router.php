@@ -67,5 +67,9 @@ function play_fault(string $page): void
             ob_start();
             register_shutdown_function(fn() => posix_kill(getmypid(), SIGKILL));
             return;
+        case 'late':    // the page does its work, then its answer waits "arg" seconds (the worker lives on)
+            ob_start();
+            register_shutdown_function(fn() => sleep((int)$fault['arg']));
+            return;
     }
 }

@@ -10,9 +10,11 @@
 
 namespace brinsolate {
 
-// The id of a number read from an answer; nothing when it is no whole number in 1..2^31-1.
-std::optional<std::int32_t> CheckedMemberId(double number);
-// The id at the start of a text ("57", "57;..."); nothing when there is none or it is out of range.
+// The id of a whole number read from an answer; nothing when it is out of range.
+std::optional<std::int32_t> CheckedMemberId(std::int64_t number);
+// The id a text is made of ("57"); nothing when the text is anything but the
+// digits of an id in range ("57abc", " 57", "57;..." are no ids: the caller
+// takes the id's part of an answer first).
 std::optional<std::int32_t> CheckedMemberId(std::string_view text);
 
 // The operator's box for an answer that names such an id (`shown` as the server wrote it).

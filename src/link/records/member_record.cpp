@@ -5,6 +5,7 @@
 #include "core/helpers/string_helpers.h"
 #include "core/json/json_object.h"
 #include "link/records/member_id.h"
+#include "link/server/answer_numbers.h"
 
 namespace brinsolate {
 
@@ -35,7 +36,8 @@ std::string CARDSERIALVALIDASI(const std::string& cSerial) {
 std::string DBMEMBER::VALIDASI() const { return CARDSERIALVALIDASI(CSERIALNUM); }
 
 bool ReadMemberFromAnswerRow(DBMEMBER& member, const JSONOBJECT& row) {
-    const std::optional<std::int32_t> id = CheckedMemberId(row.GETFLOAT("id"));
+    const std::optional<std::int64_t> number = JsonWholeNumber(row, "id");
+    const std::optional<std::int32_t> id = number ? CheckedMemberId(*number) : std::nullopt;
     member.LIID = id.value_or(0);
     if (!id) return false;
     member.DNONAKTIF = row.GETDATE("nonaktif");

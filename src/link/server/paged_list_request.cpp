@@ -2,12 +2,29 @@
 
 #include "core/boxes/message_boxes.h"
 #include "platform/gui/input_held.h"
+#include "link/server/answer_numbers.h"
 #include "link/server/page_request.h"
 #include "link/server/server_session.h"
 #include "utility/busy_windows/process_window.h"
 #include "data/grid/browser_http_loader.h"
 
 namespace brinsolate {
+namespace {
+
+// A page whose counts ("total" pages, "records") read whole; else the
+// refusal, before the grid's bar takes a count from them.
+Answer<std::shared_ptr<JSONOBJECT>> WithReadableCounts(Answer<std::shared_ptr<JSONOBJECT>> page) {
+    const struct {
+        const char* key;
+        const char* what;
+    } counts[] = {{"total", "page count"}, {"records", "record count"}};
+    for (const auto& count : counts)
+        if (!AsUint32(JsonWholeNumber(*page.value, count.key)))
+            return {AnswerKind::Refused, nullptr, InvalidAnswerText(count.what, JsonAsWritten(*page.value, count.key))};
+    return page;
+}
+
+}  // namespace
 
 HttpAnswer SendPagedListRequest(QZHTTP& session, const HTTPLOADDATAPARAM& param) {
     session.DATARESET();
@@ -39,6 +56,7 @@ std::shared_ptr<JSONOBJECT> LoadPagedList(WINDOW& window, QZHTTP& session, const
         if (shown) progress.ENDDIALOG();
     }
     Answer<std::shared_ptr<JSONOBJECT>> page = JsonRootOf(answer);
+    if (page.Ok()) page = WithReadableCounts(std::move(page));
     if (page.Ok()) return std::move(page.value);
     BOXERROR(&window, page.text);
     return nullptr;

@@ -21,9 +21,9 @@
 #include "platform/gui/pointer.h"
 #include "cards/card_layout.h"
 #include "cards/card_operations.h"
-#include "link/server/pages/booking.h"
+#include "link/server/book_once.h"
 #include "link/server/pages/member_card_serial.h"
-#include "link/server/pages/member_save.h"
+#include "link/server/member_save_once.h"
 #include "link/server/server_session.h"
 #include "utility/busy_windows/process_window.h"
 #include "utility/busy_windows/wait_window.h"
@@ -157,27 +157,40 @@ int32_t WINMEMBER::BUTTONSIMPANEX(DBMEMBER& oMember, WINDOW& wait, const std::st
     oMember.DTGLLAHIR = ODCTGLLAHIR->VALUE().AsDate();
 
     QZHTTP& session = Session();
-    const Answer<SavedMember> saved = SaveMember(session, LNEW, LIMEMBERID, oMember);
-    if (!saved.Ok()) {
-        BOXERROR(&wait, saved.text);
+    const auto ask = [&wait](const std::string& question) { return BOXASK(&wait, question, 2); };
+    const std::optional<Answer<SavedMember>> saved = SaveMemberOnce(session, LNEW, LIMEMBERID, oMember, ask);
+    if (!saved || !saved->Ok()) {
+        if (saved) BOXERROR(&wait, saved->text);
         return 0;
     }
-    oMember.LIID = saved.value.id;
-    const std::string& pin = saved.value.pin;
+    oMember.LIID = saved->value.id;
+    const std::string& pin = saved->value.pin;
 
     const double topUp = ODCTOPUP->VALUE().AsFloat();
     if (TheBranch().LVOUCHER && LNEW && topUp > 0) {
         if (auto* progress = dynamic_cast<WINPROCESS*>(&wait)) progress->ODCINFO2->CAPTION(code + " ... topup.");
-        const Answer<Booking> booked =
-            Book(session, kTopUpPage,
-                 {oMember.LIID, ODCTIPEPEMBAYARAN->VALUE(), ODCTOPUP->VALUE(), "PRE-TOPUP", oMember.VALIDASI()});
-        if (!booked.Ok()) {
-            // The voucher itself stays registered; the range ends here.
-            BOXERROR(&wait, booked.text);
+        const std::optional<Answer<Booking>> booked = BookOnce(
+            session, kTopUpPage,
+            {oMember.LIID, ODCTIPEPEMBAYARAN->VALUE(), ODCTOPUP->VALUE(), "PRE-TOPUP", oMember.VALIDASI()}, ask);
+        if (!booked || !booked->Ok()) {
+            // The voucher itself stays registered; the range ends here. A top-up
+            // whose answer was lost and is not in the history yet may still be
+            // booked: nothing books it again, so the operator is told.
+            if (booked)
+                BOXERROR(&wait, booked->kind == AnswerKind::Lost
+                                    ? booked->text + "\r\nThe first top-up of " + code +
+                                          " got no answer and may have been booked; check its history before "
+                                          "topping it up"
+                                    : booked->text);
             return 0;
         }
     }
-    if (!TheBranch().LVOUCHER && LNEW && !pin.empty()) BOXINFO(&wait, "Auto-PIN", "This Member PIN: " + pin);
+    if (!TheBranch().LVOUCHER && LNEW) {
+        if (!pin.empty()) BOXINFO(&wait, "Auto-PIN", "This Member PIN: " + pin);
+        else if (saved->value.pinLost)
+            BOXINFO(&wait, "Auto-PIN",
+                    "This Member PIN was only in the answer that was lost; reset the member's PIN before it is used");
+    }
     return oMember.LIID;
 }
 

@@ -58,17 +58,28 @@ void WINTIPEPEMBAYARAN::BROWSERHTTPLOADDATAEX(const JSONOBJECT& oAnswer) {
     table.SUSPENDNOTIFICATION();
     const uint32_t remembered = table.RECNO();
     table.ZAP();
-    // Rows that are no array, or elements that are no object, leave no rows or empty rows.
-    if (const JsonValueRef rows = oAnswer.GETJSONVALUE("rows"))
-        if (const std::shared_ptr<JSONARRAY> list = rows->VALASARRAY())
-            for (const JsonValueRef& row : list->AVALUES()) {
-                table.APPEND();
-                BROWSERHTTPUPDATEDATA(row ? row->VALASOBJECT().get() : nullptr);
+    // Rows that are no array, or elements that are no object, leave no rows or
+    // empty rows. A row whose id is unreadable leaves none: Edit or Delete
+    // would reach another type.
+    const JsonValueRef rows = oAnswer.GETJSONVALUE("rows");
+    const std::shared_ptr<JSONARRAY> list = rows ? rows->VALASARRAY() : nullptr;
+    std::string refusal;
+    if (list)
+        for (const JsonValueRef& row : list->AVALUES())
+            if (const auto record = row ? row->VALASOBJECT() : nullptr; record && !PaymentTypeId(*record)) {
+                refusal = InvalidPaymentTypeIdText(*record);
+                break;
             }
+    if (list && refusal.empty())
+        for (const JsonValueRef& row : list->AVALUES()) {
+            table.APPEND();
+            BROWSERHTTPUPDATEDATA(row ? row->VALASOBJECT().get() : nullptr);
+        }
     if (remembered >= 1 && table.LASTREC() >= remembered) table.GOTO(remembered);
     else table.GOTOP();
     table.RESETNOTIFICATION();
     ODCBBROWSER1->REFRESH();
+    if (!refusal.empty()) BOXERROR(this, refusal);
 }
 
 void WINTIPEPEMBAYARAN::BROWSERHTTPUPDATEDATA(const JSONOBJECT* oRow) { ODCBBROWSER1->OBDATASERVER->TakeRow(oRow); }

@@ -5,9 +5,8 @@
 namespace brinsolate {
 
 const BookingKind& WINDEDUCT::Kind() const {
-    static constexpr BookingKind kDeduct{
-        "Deduct", "DEDUCT",        4, "DEDUCT :", "Empty field Deduct !", "/jsphp/mutasikredit.php", "kredit",
-        "deduct", &CETAKDEDUCTFORM};
+    static constexpr BookingKind kDeduct{"Deduct",           "DEDUCT",        4, "DEDUCT :", "Empty field Deduct !",
+                                         kDeductPage.data(), &CETAKDEDUCTFORM};
     return kDeduct;
 }
 

@@ -9,13 +9,13 @@
 #include "edits/typed/phone_edit.h"
 #include "link/records/member_record.h"
 #include "link/records/topup_deduct_record.h"
-#include "members/topup/lost_booking.h"
 #include "platform/gui/brush.h"
 #include "platform/gui/color.h"
 #include "platform/gui/edits/fixed_text.h"
 #include "platform/gui/edits/multi_line_edit.h"
 #include "platform/gui/font.h"
 #include "platform/gui/pointer.h"
+#include "link/server/book_once.h"
 #include "link/server/server_session.h"
 #include "utility/busy_windows/wait_window.h"
 
@@ -171,18 +171,10 @@ void _WINTOPUPDEDUCT::BUTTONSIMPAN() {
 }
 
 std::optional<Answer<Booking>> _WINTOPUPDEDUCT::PostBooking() {
-    QZHTTP& session = Session();
-    const SentBooking sent{memberId_,
-                           Kind().operation,
-                           Kind().historyColumn,
-                           ODCTOPUP->VALUE().AsFloat(),
-                           TrimmedRemark(ODCCATATANTOPUP->CURRENTTEXT()),
-                           session.CCOMPUTER};
     const BookingForm form{memberId_, ODCTIPEPEMBAYARAN->VALUE(), ODCTOPUP->VALUE(), ODCCATATANTOPUP->CURRENTTEXT(),
                            member_ ? member_->VALIDASI() : std::string()};
-    return BookOnce(
-        session, sent, [&] { return Book(session, Kind().page, form); },
-        [this](const std::string& question) { return BOXASK(this, question, 2); });
+    return BookOnce(Session(), Kind().page, form,
+                    [this](const std::string& question) { return BOXASK(this, question, 2); });
 }
 
 std::shared_ptr<DBTOPUPDEDUCT> _WINTOPUPDEDUCT::RecordOf(const Booking& booking) const {

@@ -35,9 +35,7 @@ struct BookingKind {
     int bannerColor;  // colour code of the banner's text
     const char* amountLabel;
     const char* zeroAmountText;
-    const char* page;
-    const char* historyColumn;  // the column of the member's history that holds the amount
-    const char* operation;      // "top-up" or "deduct", as the operator's questions name it
+    const char* page;  // kTopUpPage or kDeductPage
     bool (*receipt)(WINDOW*, const std::shared_ptr<DBMEMBER>&, const std::shared_ptr<DBTOPUPDEDUCT>&);
 };
 
@@ -98,7 +96,7 @@ protected:
     void ShowKind();
 
 private:
-    // The booking of the box's entries, sent once (lost_booking.h); nothing
+    // The booking of the box's entries, sent once (link/server/book_once.h); nothing
     // when the operator chose not to send it.
     std::optional<Answer<Booking>> PostBooking();
     // The booked record with the box's entries added.

@@ -10,9 +10,8 @@
 namespace brinsolate {
 
 const BookingKind& WINTOPUP::Kind() const {
-    static constexpr BookingKind kTopUp{
-        "Top Up", "TOP UP",       2, "TOP UP :", "Empty field Top Up !", "/jsphp/mutasidebet.php", "debet",
-        "top-up", &CETAKTOPUPFORM};
+    static constexpr BookingKind kTopUp{"Top Up",          "TOP UP",       2, "TOP UP :", "Empty field Top Up !",
+                                        kTopUpPage.data(), &CETAKTOPUPFORM};
     return kTopUp;
 }
 

@@ -5,10 +5,10 @@
 #include "edits/single_line/single_line_edit.h"
 #include "platform/gui/controls/check_box.h"
 #include "platform/http/server_address.h"
-#include "platform/runtime/national_format.h"
 #include "shell/login/login_texts.h"
 #include "shell/login/web_code_window.h"
 #include "link/server/pages/login.h"
+#include "link/server/server_clock.h"
 #include "link/server/session_settings.h"
 #include "shell/startup/web_code.h"
 
@@ -40,12 +40,9 @@ void PresetRetypeWebCode(CHECKBOX& retype) {
     if (noneKept) retype.DISABLE();
 }
 
-void TakeServerDateTime(SessionBranch& settings, std::string_view text) {
-    settings.DSERVERDATE = DateFromDigits(text.substr(0, 8));
-    const std::string_view hour = text.size() >= 10 ? text.substr(8, 2) : std::string_view();
-    const bool digits = hour.size() == 2 && std::isdigit(static_cast<unsigned char>(hour[0])) &&
-                        std::isdigit(static_cast<unsigned char>(hour[1]));
-    settings.ISERVERHOUR = digits ? (hour[0] - '0') * 10 + (hour[1] - '0') : 0;
+void TakeServerDateTime(SessionBranch& settings, const ServerClock& clock) {
+    settings.DSERVERDATE = clock.day;
+    settings.ISERVERHOUR = clock.hour;
 }
 
 void TakeBranchSettings(SessionBranch& settings, const BranchSettings& branch) {

@@ -5,12 +5,12 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace brinsolate {
 
 struct BranchSettings;
 struct LoginAnswer;
+struct ServerClock;
 struct SessionBranch;
 class WINDOW;
 class _CHECKBOX;
@@ -38,10 +38,9 @@ std::optional<LoginWebCode> TakeWebCode(WINDOW* owner, bool retype);
 // "Retype Web Code" ticked and locked when no code is kept, else unticked.
 void PresetRetypeWebCode(CHECKBOX& retype);
 
-// The server date of a text that begins with YYYYMMDD and the hour as its
-// characters 9 and 10: the branch's DSERVERDATE and ISERVERHOUR. A text
-// too short gives the empty date (and hour 0).
-void TakeServerDateTime(SessionBranch& settings, std::string_view text);
+// The server clock's date and hour (server_clock.h) as the branch's
+// DSERVERDATE and ISERVERHOUR; the empty clock gives the empty date and hour 0.
+void TakeServerDateTime(SessionBranch& settings, const ServerClock& clock);
 
 // The settings both login answers carry, into the session's branch.
 void TakeBranchSettings(SessionBranch& settings, const BranchSettings& branch);

@@ -84,7 +84,7 @@ bool WINLOGIN::CheckDatabase(WINTUNGGU& wait) {
     const bool create = createDatabase_->CHECKED();
     if (wait.ODCINFO) wait.ODCINFO->CAPTION(create ? "Create New Database..." : "Verify Database...");
     QZHTTP& session = Session();
-    const Answer<std::string> clock = ServerDateTime(session);
+    const Answer<ServerClock> clock = ServerDateTime(session);
     TakeServerDateTime(TheBranch(), clock.value);
     if (!clock.Ok()) {
         BOXERROR(this, "Error Getting Server Date Time !\r\n" + clock.text);

@@ -89,37 +89,34 @@ TEST(MemberRecord, ReadsAnAnswerRowWithTheTypedGetters) {
 }
 
 // The card and the client hold 32 bits: every id past them, or no id, is
-// refused rather than cut.
+// refused rather than cut; a text is an id only when it is the id's digits.
 TEST(MemberId, OnlyWholeNumbersFromOneTo2Pow31Minus1AreIds) {
     const struct {
         const char* text;
         std::optional<std::int32_t> id;
     } texts[] = {
-        {"1", 1},
-        {"2147483647", 2147483647},
-        {"57;123456", 57},
-        {" 12", 12},
-        {"2147483648", {}},
-        {"4294967297", {}},
-        {"0", {}},
-        {"-5", {}},
-        {"", {}},
-        {"abc", {}},
-        {"99999999999999999999", {}},
+        {"1", 1},           {"2147483647", 2147483647},
+        {"57;123456", {}},  {" 12", {}},
+        {"2abc", {}},       {"12abc", {}},
+        {"2.5", {}},        {"2 3", {}},
+        {"1e3", {}},        {"2147483648", {}},
+        {"4294967297", {}}, {"0", {}},
+        {"-5", {}},         {"", {}},
+        {"abc", {}},        {"99999999999999999999", {}},
     };
     for (const auto& c : texts) EXPECT_EQ(CheckedMemberId(std::string_view(c.text)), c.id) << c.text;
     const struct {
-        double number;
+        std::int64_t number;
         std::optional<std::int32_t> id;
-    } numbers[] = {
-        {42, 42},   {2147483647.0, 2147483647}, {2147483648.0, {}}, {4294967297.0, {}}, {1.5, {}}, {0, {}}, {-1, {}},
-        {1e300, {}}};
+    } numbers[] = {{42, 42}, {2147483647, 2147483647}, {2147483648, {}}, {4294967297, {}}, {0, {}}, {-1, {}}};
     for (const auto& c : numbers) EXPECT_EQ(CheckedMemberId(c.number), c.id) << c.number;
 }
 
 TEST(MemberRecord, ARowWithoutAValidIdIsNoMember) {
     for (const char* row :
-         {R"({"id":4294967297,"nama":"Big"})", R"({"id":"4294967297"})", R"({"nama":"No id"})", R"({"id":null})"}) {
+         {R"({"id":4294967297,"nama":"Big"})", R"({"id":"4294967297"})", R"({"nama":"No id"})", R"({"id":null})",
+          R"({"id":"2abc"})", R"({"id":"12abc"})", R"({"id":"2.5"})", R"({"id":2.5})", R"({"id":"2 3"})",
+          R"({"id":"1e3"})", R"({"id":" 2"})", R"({"id":true})"}) {
         JSONPARSER parser;
         ASSERT_TRUE(parser.LOADFROMSTRING(row)) << row;
         DBMEMBER member;

@@ -1,5 +1,6 @@
 // The top-up and deduct answer read part by part, natively: whatever stands
-// between the date and the time, and answers that lack a part.
+// between the date and the time, and answers that lack a part or hold one
+// that does not read whole.
 #include "link/server/pages/booking_answer.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +28,16 @@ TEST(BookingAnswer, EachPartIsReadWhereItStands) {
         {"Ok:57;20240131 09:30", 57, day, "09:30", 0, false},
         {"Ok:57", 57, Date(), "", 0, false},
         {"Ok:", 0, Date(), "", 0, false},
-        {"Ok:57;2024;99", 57, Date(), "", 99, true},
+        {"Ok:57;2024;99", 57, Date(), "", 99, false},
         {"Ok:57;20240131 09:30;abc", 57, day, "09:30", 0, false},
+        {"Ok:57;20240131 09:30;12abc", 57, day, "09:30", 0, false},
+        {"Ok:57;20240131 09:30;1e3", 57, day, "09:30", 0, false},
+        {"Ok:57;20240131 09:30; 12", 57, day, "09:30", 0, false},
+        {"Ok:57;20240131 09:30;-12.5", 57, day, "09:30", -12.5, true},
+        {"Ok:57;2024a131 09:30;12", 57, Date(), "09:30", 12, false},
+        {"Ok:2abc;20240131 09:30;12", 0, day, "09:30", 12, false},
+        {"Ok:2.5;20240131 09:30;12", 0, day, "09:30", 12, false},
+        {"Ok: 57;20240131 09:30;12", 0, day, "09:30", 12, false},
     };
     for (const AnswerCase& c : cases) {
         DBTOPUPDEDUCT record;

@@ -1,6 +1,6 @@
 // The history answer read into the table, natively: rows in the order sent,
-// missing or mistyped keys as empty values, and the answers that give no
-// history (with the text the operator is shown).
+// missing keys and mistyped texts as empty values, numbers read whole, and
+// the answers that give no history (with the text the operator is shown).
 #include "link/server/pages/history_answer.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 namespace brinsolate {
 namespace {
 
-TEST(HistoryAnswer, RowsAreReadInOrderAndOddKeysGiveEmptyValues) {
+TEST(HistoryAnswer, RowsAreReadInOrderAndMissingOrOddTextsGiveEmptyValues) {
     BASMUTATION history;
     history.APPEND();  // left from the member before
     std::string error;
@@ -18,7 +18,7 @@ TEST(HistoryAnswer, RowsAreReadInOrderAndOddKeysGiveEmptyValues) {
         "{\"records\":3,\"rows\":["
         "{\"id\":7,\"tanggal\":\"20240131\",\"pukul\":\"09:30\",\"catatan\":\"Top-up\",\"debet\":1500.5,"
         "\"kredit\":0,\"saldo\":1500.5,\"cabang\":\"Head Office\",\"inputIP\":\"10.0.0.1\",\"inputComputer\":\"PC1\"},"
-        "{\"id\":\"x\",\"tanggal\":[2024],\"saldo\":\"lots\",\"catatan\":null},"
+        "{\"id\":\"8\",\"tanggal\":[2024],\"saldo\":null,\"catatan\":null},"
         "5]}",
         history, error));
     EXPECT_EQ(error, "");
@@ -35,6 +35,8 @@ TEST(HistoryAnswer, RowsAreReadInOrderAndOddKeysGiveEmptyValues) {
         EXPECT_EQ(history.FIELDGET(Value("SALDO")).AsFloat(), 0) << row;
         EXPECT_EQ(history.FIELDGET(Value("DEBET")).AsFloat(), 0) << row;
     }
+    history.GOTO(2);
+    EXPECT_EQ(history.FIELDGET(Value("ID")).AsLong(), 8) << "an id sent as a text of digits";
 }
 
 TEST(HistoryAnswer, AnswersThatGiveNoHistoryLeaveItEmpty) {
@@ -48,6 +50,14 @@ TEST(HistoryAnswer, AnswersThatGiveNoHistoryLeaveItEmpty) {
         {"{\"rows\":[{\"id\":1}", nullptr},  // the parser's text, CR LF, the answer
         {"{\"records\":0}", ""},
         {"{\"rows\":{\"id\":1}}", ""},
+        {"{\"rows\":[{\"id\":1,\"saldo\":5},{\"id\":2,\"saldo\":\"12abc\"}]}",
+         "The server answered an invalid balance: 12abc"},
+        {"{\"rows\":[{\"id\":1,\"saldo\":\"lots\"}]}", "The server answered an invalid balance: lots"},
+        {"{\"rows\":[{\"id\":1,\"saldo\":\" 5\"}]}", "The server answered an invalid balance:  5"},
+        {"{\"rows\":[{\"id\":1,\"debet\":\"1e3\"}]}", "The server answered an invalid amount: 1e3"},
+        {"{\"rows\":[{\"id\":1,\"kredit\":true}]}", "The server answered an invalid amount: true"},
+        {"{\"rows\":[{\"id\":\"x\"}]}", "The server answered an invalid booking id: x"},
+        {"{\"rows\":[{\"id\":2.5}]}", "The server answered an invalid booking id: 2.5"},
     };
     for (const NoHistoryCase& c : cases) {
         BASMUTATION history;

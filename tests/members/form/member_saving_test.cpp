@@ -134,16 +134,28 @@ TEST_F(MemberSaving, ANewMemberWithIssueTickedGetsItsIdOnTheCardAndTheServerItsS
 }
 
 // A card holds four bytes of id: an answered id it cannot hold must stop the
-// save before the card is written, not reach the card cut to 32 bits.
-TEST_F(MemberSaving, AnAnsweredIdOutsideTheMemberRangeWritesNoCard) {
+// save before the card is written, not reach the card cut to 32 bits. An id
+// is read whole: "2abc" is no member 2, whose card would be written and to
+// whom the first top-up would be booked.
+TEST_F(MemberSaving, AnAnsweredIdOutsideTheMemberRangeOrNotWholeWritesNoCardAndBooksNothing) {
     TheBranch().LUSEACR120 = true;
     AnswerSaveQuestionsYes();
+    AddMember("M-1", "First");
+    const int32_t second = AddMember("M-2", "Second");
     MakeCard("blank", {0x0A, 0xB1, 0x2C, 0xD3}, 0);
     ASSERT_EQ(cards_.PresentCard("blank"), "");
-    for (const char* id : {"4294967297", "2147483648", "0", "-5", "none"}) {
-        SCOPED_TRACE(id);
+    const struct {
+        const char* answer;  // after "Ok:"
+        const char* id;      // as the box shows it
+    } cases[] = {
+        {"4294967297", "4294967297"}, {"2147483648", "2147483648"}, {"0", "0"},     {"-5", "-5"},   {"none", "none"},
+        {"2abc;639494", "2abc"},      {"12abc", "12abc"},           {"2.5", "2.5"}, {"2 3", "2 3"}, {"1e3", "1e3"}};
+    for (const auto& c : cases) {
+        const std::string id = c.id;
+        SCOPED_TRACE(c.answer);
         seam.messageBoxes.clear();
-        ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangedit.php", "text", std::string("Ok:") + id), "Ok:1");
+        ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangedit.php", "text", std::string("Ok:") + c.answer),
+                  "Ok:1");
         WINMEMBERBARU form;
         ASSERT_TRUE(form.INIT(nullptr));
         std::vector<Step> steps{
@@ -158,11 +170,14 @@ TEST_F(MemberSaving, AnAnsweredIdOutsideTheMemberRangeWritesNoCard) {
                 return true;
             }};
         EXPECT_EQ(RunModal(form, std::move(steps)), 0);
-        EXPECT_EQ(Refusals(), std::vector<std::string>{std::string("The server answered an invalid member id: ") + id});
+        EXPECT_EQ(Refusals(), std::vector<std::string>{"The server answered an invalid member id: " + id})
+            << "no card written, no first top-up offered";
         const reader_sim::Block record = cards_.LoadCard("blank")->ReadBlock(41);
         EXPECT_EQ(record[0] | record[1] | record[2] | record[3], 0) << "the card is still blank";
     }
     EXPECT_EQ(Requests("/jsphp/pelangedit2.php"), 0);
+    EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 0);
+    EXPECT_EQ(History(second).find("\"id\":"), std::string::npos) << "nothing booked to member " << second;
 }
 
 // The please-wait window has no caption: a box shown in front of it would
@@ -356,6 +371,164 @@ TEST_F(MemberSaving, ARefusedFirstTopUpEndsTheRangeAfterItsVoucherAndKeepsTheFor
     EXPECT_EQ(Refusals(), std::vector<std::string>{"Booking refused !"});
     EXPECT_NE(ServerMember("VC0001"), nullptr) << "the voucher stays registered";
     EXPECT_EQ(ServerMember("VC0002"), nullptr);
+}
+
+// The first top-up of a voucher books once, as the top-up dialog does: an
+// answer lost after the server booked is found in the voucher's history and
+// the range goes on, each voucher with one first top-up.
+TEST_F(MemberSaving, AFirstTopUpWhoseAnswerIsLostIsFoundInTheHistoryAndTheRangeGoesOn) {
+    VoucherMode();
+    AnswerSaveQuestionsYes();
+    WINMEMBERBARU form;
+    ASSERT_TRUE(form.INIT(nullptr));
+    OnePaymentType(form);
+    LoseAnswersOf("/jsphp/mutasidebet.php");
+    std::vector<Step> steps{
+        SetText(form, WINMEMBER::kIdKode, "VC0001"),
+        SetText(form, WINMEMBER::kIdKode2, "VC0002"),
+        SetText(form, WINMEMBER::kIdNama, "Voucher"),
+        ClickSave(form),
+        WaitUntil([&] { return TextOf(form.HANDLE(), WINMEMBER::kIdKode).empty(); }, "the form reset", 30000),
+        [&] {
+            form.ENDDIALOG(0);
+            return true;
+        }};
+    EXPECT_EQ(RunModal(form, std::move(steps)), 0);
+    LoseAnswersOf("/jsphp/mutasidebet.php", false);
+    EXPECT_EQ(Refusals(), std::vector<std::string>{});
+    for (const char* code : {"VC0001", "VC0002"}) {
+        const std::shared_ptr<DBMEMBER> voucher = ServerMember(code);
+        ASSERT_NE(voucher, nullptr) << code;
+        const std::string history = History(voucher->LIID);
+        EXPECT_NE(history.find("\"records\":1,"), std::string::npos) << code << ": " << history;
+        EXPECT_NE(history.find("\"catatan\":\"PRE-TOPUP\""), std::string::npos) << code << ": " << history;
+    }
+    EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 2);
+}
+
+// A voucher's first top-up whose answer was lost and that the history cannot
+// tell of yet ends the range, and the operator reads, after the transport's
+// text, that it may have been booked: nothing books it again by itself.
+TEST_F(MemberSaving, AFirstTopUpLostBeyondWhatTheHistoryTellsEndsTheRangeSayingItMayBeBooked) {
+    VoucherMode();
+    AnswerSaveQuestionsYes();
+    WINMEMBERBARU form;
+    ASSERT_TRUE(form.INIT(nullptr));
+    OnePaymentType(form);
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/getserverdatetime.php", "text", "Not allowed !"), "Ok:1");
+    LoseAnswersOf("/jsphp/mutasidebet.php");
+    std::vector<Step> steps{
+        SetText(form, WINMEMBER::kIdKode, "VC0001"),
+        SetText(form, WINMEMBER::kIdKode2, "VC0002"),
+        SetText(form, WINMEMBER::kIdNama, "Voucher"),
+        ClickSave(form),
+        WaitUntil([&] { return seam.messageBoxes.size() == 2 && ::IsWindowEnabled(form.HANDLE()); }, "the box"),
+        [&] {
+            EXPECT_EQ(TextOf(form.HANDLE(), WINMEMBER::kIdKode), "VC0001") << "as typed";
+            form.ENDDIALOG(0);
+            return true;
+        }};
+    EXPECT_EQ(RunModal(form, std::move(steps)), 0);
+    LoseAnswersOf("/jsphp/mutasidebet.php", false);
+    const std::vector<std::string> refusals = Refusals();
+    ASSERT_EQ(refusals.size(), 1u) << ::testing::PrintToString(refusals);
+    const std::string note =
+        "\r\nThe first top-up of VC0001 got no answer and may have been booked; check its history before topping it up";
+    EXPECT_TRUE(refusals[0].starts_with("HTTP: ") && refusals[0].ends_with(note)) << refusals[0];
+    const std::shared_ptr<DBMEMBER> voucher = ServerMember("VC0001");
+    ASSERT_NE(voucher, nullptr);
+    EXPECT_NE(History(voucher->LIID).find("\"catatan\":\"PRE-TOPUP\""), std::string::npos) << "the server booked it";
+    EXPECT_EQ(ServerMember("VC0002"), nullptr) << "the range ended";
+    EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 1);
+}
+
+// How many members the server holds under `name`, as its search answers.
+std::string MembersNamed(const std::string& name) {
+    const std::string found =
+        testing::PostForm(Session(), "/jsphp/pelangcari.php", {{"id", Value(0)}, {"nama", Value(name)}});
+    return found.substr(0, found.find(','));
+}
+
+// Members whose codes the server gives: a save whose answer was lost must
+// not register the member twice. Here the server registers it only after
+// the client gave up: not there at once, it is found before the member is
+// saved again and taken as saved (its PIN was only in the lost answer, so
+// the operator is told to reset it), and the form goes on as after a save.
+TEST_F(MemberSaving, ANewMemberWhoseSaveAnswerWasLostIsLookedUpBeforeItIsSavedAgain) {
+    Settings("membernocode=1");
+    TheBranch().LMEMBERNOKODE = true;
+    AnswerSaveQuestionsYes();
+    WINMEMBERBARU form;
+    ASSERT_TRUE(form.INIT(nullptr));
+    LoseAnswersOf("/jsphp/pelangedit.php", true, "slow");
+    std::vector<Step> steps{
+        SetText(form, WINMEMBER::kIdNama, "Lost Answer"),
+        SetText(form, WINMEMBER::kIdAlamat, "Jl. Hilang 1"),
+        ClickSave(form),
+        WaitUntil([&] { return seam.messageBoxes.size() == 2 && ::IsWindowEnabled(form.HANDLE()); }, "the box"),
+        [&] {
+            LoseAnswersOf("/jsphp/pelangedit.php", false);
+            return true;
+        },
+        WaitUntil([] { return MembersNamed("Lost Answer") == "{\"records\":1"; }, "the late registration", 20000),
+        ClickSave(form),
+        WaitUntil([&] { return TextOf(form.HANDLE(), WINMEMBER::kIdNama).empty(); }, "the form reset"),
+        [&] {
+            form.ENDDIALOG(0);
+            return true;
+        }};
+    EXPECT_EQ(RunModal(form, std::move(steps)), 0);
+    const std::vector<std::string> refusals = Refusals();
+    ASSERT_EQ(refusals.size(), 3u) << ::testing::PrintToString(refusals);
+    EXPECT_EQ(refusals[0].rfind("HTTP: ", 0), 0u) << "lost: " << refusals[0];
+    EXPECT_EQ(refusals[1],
+              "This Member PIN was only in the answer that was lost; reset the member's PIN before it is used");
+    EXPECT_EQ(refusals[2], "Top Up Value ?") << "saved, so the first top-up is offered";
+    EXPECT_EQ(Requests("/jsphp/pelangedit.php"), 1) << "registered once";
+    EXPECT_EQ(MembersNamed("Lost Answer"), "{\"records\":1") << "one member";
+}
+
+// A namesake registered before (the same entries, codes from the server) is
+// never taken for a new member whose save was lost: the look-up leaves out
+// the members that held the entries before the save was sent. While the
+// search cannot tell, the operator is asked, and No sends nothing.
+TEST_F(MemberSaving, ANamesakeRegisteredBeforeIsNeverTakenForANewMemberWhoseSaveWasLost) {
+    Settings("membernocode=1");
+    TheBranch().LMEMBERNOKODE = true;
+    seam.messageBoxScript.assign(20, [](const MessageBoxRequest& box) {
+        return box.text == "Save your data ?" || box.text == "Data sudah benar ?" ? IDYES : IDNO;
+    });
+    WINMEMBERBARU form;
+    ASSERT_TRUE(form.INIT(nullptr));
+    const auto saveTwin = [&](size_t boxes) {
+        return std::vector<Step>{
+            SetText(form, WINMEMBER::kIdNama, "Twin"), ClickSave(form),
+            WaitUntil([&, boxes] { return seam.messageBoxes.size() == boxes && ::IsWindowEnabled(form.HANDLE()); },
+                      "the boxes")};
+    };
+    const auto fault = [](const char* page, const char* kind, const char* arg) -> Step {
+        return [=] { return testing::SwitchFault(Scope(), page, kind, arg) == "Ok:1"; };
+    };
+    std::vector<Step> steps = saveTwin(3);  // the first Twin: its PIN, the top-up offer
+    steps.push_back(fault("/jsphp/pelangedit.php", "drop", ""));
+    steps = Then(std::move(steps), saveTwin(5));  // lost before the server registered it
+    steps.push_back(fault("/jsphp/pelangedit.php", "", ""));
+    steps.push_back(fault("/jsphp/pelangcari.php", "text", "Not allowed !"));
+    steps = Then(std::move(steps), saveTwin(7));  // the question, answered No
+    steps.push_back(fault("/jsphp/pelangcari.php", "", ""));
+    steps = Then(std::move(steps), saveTwin(10));  // not there: saved, with its PIN
+    steps.push_back([&] {
+        form.ENDDIALOG(0);
+        return true;
+    });
+    EXPECT_EQ(RunModal(form, std::move(steps)), 0);
+    const std::vector<std::string> texts = BoxTexts();
+    ASSERT_EQ(texts.size(), 10u) << ::testing::PrintToString(texts);
+    EXPECT_EQ(texts[4].rfind("HTTP: ", 0), 0u) << "lost: " << texts[4];
+    EXPECT_EQ(texts[6].rfind("The new member \"Twin\" saved at ", 0), 0u) << texts[6];
+    EXPECT_EQ(texts[8].rfind("This Member PIN: ", 0), 0u) << "the second Twin's own answer";
+    EXPECT_EQ(Requests("/jsphp/pelangedit.php"), 3) << "the first, the lost one, the second";
+    EXPECT_EQ(MembersNamed("Twin"), "{\"records\":2") << "two members";
 }
 
 TEST_F(MemberSaving, RefusedCodesAndNamesSendNothing) {

@@ -174,7 +174,8 @@ TEST_F(PaymentTypesLive, DeleteAsksFirstAndAServerRefusalKeepsTheList) {
 }
 
 // Page answers as a faulty server may give them: the grid takes what it can
-// read and keeps its rows when the answer is no page at all.
+// read and keeps its rows when the answer is no page at all; counts and ids
+// are read whole or the answer is refused.
 TEST_F(PaymentTypesLive, PageAnswersThatAreNotQuiteRightNeverStopTheList) {
     const struct {
         const char* arg;    // form-encoded answer of the list page
@@ -184,10 +185,15 @@ TEST_F(PaymentTypesLive, PageAnswersThatAreNotQuiteRightNeverStopTheList) {
         uint32_t id;
     } answers[] = {
         {"Server%20is%20under%20maintenance", 3, "Server is under maintenance", "Cash", 1},
-        {"%7B%22total%22%3A1%2C%22records%22%3A0%7D", 0, nullptr, "", 0},  // no "rows"
-        {"%7B%22total%22%3A1%2C%22rows%22%3A%5B5%2C%7B%22id%22%3A%22x%22%2C%22lunastipe%22%3A7%2C%22inputoleh%22%3A"
+        {"%7B%22total%22%3A1%2C%22records%22%3A%2212abc%22%2C%22rows%22%3A%5B%5D%7D", 3,
+         "The server answered an invalid record count: 12abc", "Cash", 1},  // {"total":1,"records":"12abc",...}
+        {"%7B%22total%22%3A1%2C%22records%22%3A0%7D", 0, nullptr, "", 0},   // no "rows"
+        {"%7B%22total%22%3A1%2C%22records%22%3A1%2C%22rows%22%3A%5B%7B%22id%22%3A%222abc%22%2C%22lunastipe%22%3A%22Two"
+         "%22%7D%5D%7D",
+         0, "The server answered an invalid payment type id: 2abc", "", 0},  // [{"id":"2abc",...}]: no type 2
+        {"%7B%22total%22%3A1%2C%22rows%22%3A%5B5%2C%7B%22id%22%3A9%2C%22lunastipe%22%3A7%2C%22inputoleh%22%3A"
          "2147483647%2C%22inputdatetime%22%3A%22soon%22%7D%5D%7D",
-         2, nullptr, "", 0},  // [5, {"id":"x","lunastipe":7,"inputoleh":2147483647,"inputdatetime":"soon"}]
+         2, nullptr, "", 0},  // [5, {"id":9,"lunastipe":7,"inputoleh":2147483647,"inputdatetime":"soon"}]
         {"%7B%22total%22%3A1%2C%22rows%22%3A7%7D", 0, nullptr, "", 0},  // "rows" no array
     };
     std::vector<Step> steps{ListHas(3), FocusGrid()};

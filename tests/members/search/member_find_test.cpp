@@ -118,8 +118,9 @@ TEST_F(MemberFind, NoHitTellsOneHitEndsWithTheRecordAsReceived) {
     EXPECT_EQ(find.OSELECTMEMBER->CSERIALNUM, "");
 }
 
-// A member id is 1..2^31-1 wherever it comes from: one the card or the
-// client would cut is refused with the answer, whichever row carries it.
+// A member id is 1..2^31-1 wherever it comes from, read whole: one the card
+// or the client would cut, or a text that is more than the id's digits, is
+// refused with the answer, whichever row carries it.
 TEST_F(MemberFind, AnAnswerNamingAnIdOutsideTheMemberRangeIsRefused) {
     const struct {
         const char* rows;
@@ -132,6 +133,12 @@ TEST_F(MemberFind, AnAnswerNamingAnIdOutsideTheMemberRangeIsRefused) {
         {R"({"id":1.5})", "1.5"},
         {R"({"kode":"NO-ID"})", ""},
         {R"({"id":7},{"id":4294967297})", "4294967297"},
+        {R"({"id":"2abc","kode":"LETTERS"})", "2abc"},
+        {R"({"id":"12abc"})", "12abc"},
+        {R"({"id":"2.5"})", "2.5"},
+        {R"({"id":"2 3"})", "2 3"},
+        {R"({"id":"1e3"})", "1e3"},
+        {R"({"id":7},{"id":" 7"})", " 7"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rows);

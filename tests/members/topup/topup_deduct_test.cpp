@@ -65,6 +65,30 @@ protected:
                     return true;
                 }};
     }
+    // Saves `amount` in a new dialog for the member `kode`: with `booked` the
+    // receipt is closed, else the dialog is ended after the Save's one box.
+    // Answers the dialog's result and the operation it recorded.
+    template <class Dialog>
+    std::pair<int, std::shared_ptr<DBTOPUPDEDUCT>> SaveAmount(const char* kode, int amount, bool booked) {
+        Dialog dialog;
+        EXPECT_TRUE(dialog.INIT(nullptr, ServerMember(kode)));
+        dialog.ODCTOPUP->VALUE(Value(amount));
+        const size_t boxes = seam.messageBoxes.size() + 1;
+        HWND receipt = nullptr;
+        std::vector<Step> steps{ClickItem(dialog, _WINTOPUPDEDUCT::kIdSave)};
+        if (booked) {
+            steps = Then(std::move(steps), CloseReceipt(receipt));
+        } else {
+            steps.push_back(WaitUntil(
+                [&] { return seam.messageBoxes.size() == boxes && ::IsWindowEnabled(dialog.HANDLE()); }, "the box"));
+            steps.push_back([&] {
+                dialog.ENDDIALOG(0);
+                return true;
+            });
+        }
+        const int result = RunModal(dialog, std::move(steps));
+        return {result, dialog.RecordedOperation()};
+    }
     // Steps that replace the amount with `digits`, typed.
     std::vector<Step> TypeAmount(const WINDOW& dialog, const std::string& digits) {
         return Then({FocusOnItem(dialog, _WINTOPUPDEDUCT::kIdTopUp), [] { return testing::PressKey(VK_DELETE); }},
@@ -332,13 +356,21 @@ TEST_F(TopUpDeduct, ATopUpLostUnderAnHourOnlyServerClockIsFoundAndTheNextIsBooke
     EXPECT_EQ(history.find("\"saldo\":1400,"), std::string::npos) << history;
 }
 
+// The question that names a lost top-up of `amount` (as shown), whatever
+// the time it was sent.
+bool AsksAboutLostTopUp(const std::string& text, const std::string& amount) {
+    const std::string start = "The top-up of " + amount + " for this member sent at ";
+    const std::string end =
+        " got no answer and may have been booked; check the member's history before booking it again\r\n\r\n"
+        "Book this top-up now ?";
+    return text.size() == start.size() + 5 + end.size() && text.starts_with(start) && text.ends_with(end) &&
+           text[start.size() + 2] == ':';
+}
+
 // When the history cannot tell whether a lost booking was made, the operator
 // is asked in plain words: No sends nothing, Yes books, and the member's
 // later bookings go out without the question.
 TEST_F(TopUpDeduct, ALostBookingThatCannotBeCheckedIsBookedOnlyWhenTheOperatorSaysSo) {
-    const std::string question =
-        "The last top-up of this member may not have been booked; check the history before booking "
-        "again\r\n\r\nBook this top-up now ?";
     struct Unreadable {
         const char* page;
         const char* answer;
@@ -359,7 +391,7 @@ TEST_F(TopUpDeduct, ALostBookingThatCannotBeCheckedIsBookedOnlyWhenTheOperatorSa
         seam.messageBoxes.clear();
         int questions = 0;
         seam.messageBoxScript.assign(4, [&](const MessageBoxRequest& box) {
-            if (box.text != question) return IDOK;
+            if (!AsksAboutLostTopUp(box.text, "500,00")) return IDOK;
             return ++questions == 1 ? IDNO : IDYES;
         });
         WINTOPUP dialog;
@@ -381,10 +413,10 @@ TEST_F(TopUpDeduct, ALostBookingThatCannotBeCheckedIsBookedOnlyWhenTheOperatorSa
             },
             ClickItem(dialog, _WINTOPUPDEDUCT::kIdSave)};
         EXPECT_EQ(RunModal(dialog, Then(std::move(steps), CloseReceipt(receipt))), 1);
-        ASSERT_EQ(seam.messageBoxes.size(), 4u);
+        ASSERT_EQ(seam.messageBoxes.size(), 4u) << ::testing::PrintToString(BoxTexts());
         EXPECT_EQ(seam.messageBoxes[0].text.rfind("HTTP: Request error", 0), 0u) << seam.messageBoxes[0].text;
-        EXPECT_EQ(seam.messageBoxes[1].text, question);
-        EXPECT_EQ(seam.messageBoxes[2].text, question);
+        EXPECT_TRUE(AsksAboutLostTopUp(seam.messageBoxes[1].text, "500,00")) << seam.messageBoxes[1].text;
+        EXPECT_TRUE(AsksAboutLostTopUp(seam.messageBoxes[2].text, "500,00")) << seam.messageBoxes[2].text;
         EXPECT_EQ(seam.messageBoxes[3].text, "Data successfully recorded !");
 
         seam.messageBoxes.clear();
@@ -397,6 +429,44 @@ TEST_F(TopUpDeduct, ALostBookingThatCannotBeCheckedIsBookedOnlyWhenTheOperatorSa
         ASSERT_EQ(testing::SwitchFault(Scope(), c.page, "", ""), "Ok:1");
         EXPECT_NE(HistoryAnswer(id).find("\"saldo\":700,"), std::string::npos) << HistoryAnswer(id);
     }
+}
+
+// A lost top-up is remembered by itself: a deduct of the member between
+// neither ends it nor answers for it. The same top-up again is asked about
+// by name while the history cannot tell, and once it can, it is found there
+// and not booked a second time.
+TEST_F(TopUpDeduct, ALostTopUpOutlivesADeductBetweenAndIsNeverBookedTwice) {
+    const int32_t id = AddMember("B-1", "Between");
+    ASSERT_EQ(Book("/jsphp/mutasidebet.php", id, "1000").rfind("Ok:", 0), 0u);
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/getserverdatetime.php", "text", "Not allowed !"), "Ok:1");
+
+    LoseAnswersOf("/jsphp/mutasidebet.php");
+    EXPECT_EQ(SaveAmount<WINTOPUP>("B-1", 4000, false).first, 0);
+    LoseAnswersOf("/jsphp/mutasidebet.php", false);
+    ASSERT_EQ(seam.messageBoxes.size(), 1u);
+    EXPECT_EQ(seam.messageBoxes[0].text.rfind("HTTP: ", 0), 0u) << "lost: " << seam.messageBoxes[0].text;
+
+    EXPECT_EQ(SaveAmount<WINDEDUCT>("B-1", 500, true).first, 1);
+    EXPECT_EQ(seam.messageBoxes.back().text, "Data successfully recorded !");
+
+    seam.messageBoxes.clear();
+    seam.messageBoxScript.assign(1, [](const MessageBoxRequest&) { return IDNO; });
+    EXPECT_EQ(SaveAmount<WINTOPUP>("B-1", 4000, false).first, 0);
+    ASSERT_EQ(seam.messageBoxes.size(), 1u);
+    EXPECT_TRUE(AsksAboutLostTopUp(seam.messageBoxes[0].text, "4.000,00")) << seam.messageBoxes[0].text;
+    EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 2) << "No sends nothing";
+
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/getserverdatetime.php", "", ""), "Ok:1");
+    seam.messageBoxes.clear();
+    const auto [result, recorded] = SaveAmount<WINTOPUP>("B-1", 4000, true);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Data successfully recorded !"}) << "found, so no question";
+    EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 2) << "the top-up was sent once";
+    ASSERT_NE(recorded, nullptr);
+    EXPECT_DOUBLE_EQ(recorded->FSALDO, 5000) << "the balance the lost answer carried";
+    const std::string history = HistoryAnswer(id);
+    EXPECT_NE(history.find("\"saldo\":4500,"), std::string::npos) << history;
+    EXPECT_EQ(history.find("\"saldo\":8500,"), std::string::npos) << "booked twice: " << history;
 }
 
 TEST_F(TopUpDeduct, AnOkAnswerWithoutItsBalanceIsRecordedWithoutAReceipt) {
@@ -436,6 +506,19 @@ TEST_F(TopUpDeduct, ThePaymentTypeListReportsWhatItCannotRead) {
         EXPECT_NE(seam.messageBoxes[0].text.find(c.answer), std::string::npos) << seam.messageBoxes[0].text;
         EXPECT_EQ(seam.messageBoxes[0].text.rfind(c.boxStart, 0), 0u) << seam.messageBoxes[0].text;
         EXPECT_EQ(types.Size(), 0u);
+    }
+    // A type's id is read whole: "2abc" is no type 2, which a booking would name.
+    for (const auto& [id, shown] : std::vector<std::pair<std::string, std::string>>{
+             {"\"2abc\"", "2abc"}, {"\"1e3\"", "1e3"}, {"2.5", "2.5"}, {"-1", "-1"}, {"4294967296", "4294967296"}}) {
+        seam.messageBoxes.clear();
+        ASSERT_EQ(testing::SwitchFault(
+                      Scope(), "/jsphp/luntiplistall.php", "text",
+                      "{\"rows\":[{\"id\":1,\"lunastipe\":\"Cash\"},{\"id\":" + id + ",\"lunastipe\":\"Card\"}]}"),
+                  "Ok:1");
+        Array types;
+        EXPECT_FALSE(Session().LISTLUNTIP(nullptr, types)) << id;
+        EXPECT_EQ(types.Size(), 0u) << id;
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"The server answered an invalid payment type id: " + shown});
     }
     ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/luntiplistall.php", "text",
                                    "{\"rows\":[7,{\"id\":4,\"lunastipe\":\"Card\"}]}"),

@@ -1,6 +1,6 @@
 <?php
 // Test switch (only with BRI_SERVER_FAULTS=1): "page" gets the fault "kind"
-// (slow, text, phperror, drop, lost, trickle, big) with "arg"; an empty kind
+// (slow, text, phperror, drop, lost, late, trickle, big) with "arg"; an empty kind
 // switches it off.
 
 $page = field('page');

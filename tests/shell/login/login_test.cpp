@@ -140,12 +140,18 @@ TEST_F(OperatorLogin, EveryFailureShowsOneBoxAndKeepsTheWindowOpen) {
     } cases[] = {
         {"/jsphp/getserverdatetime.php", "text", "2024", false, "Error Getting Server Date Time !\r\n2024", false,
          false},
+        {"/jsphp/getserverdatetime.php", "text", "2024013109abcd", false,
+         "Error Getting Server Date Time !\r\n2024013109abcd", false, false},
         {"/jsphp/getserverdatetime.php", "drop", "", false, "Error Getting Server Date Time !\r\nHTTP: ", true, false},
         {"/database/updatedb.php", "text", "Ok:0", false, "Error Update Database !\r\nOk:0", false, false},
         {"/database/createdb.php", "text", "Failed", true, "Error Create New Database !\r\nFailed", false, false},
         {"/jsphp/userlogin2.php", "text", "Access denied", false, "Access denied", false, false},
         {"/jsphp/userlogin2.php", "text", "{\"userid\":5,", false, "JSONParser:", true, false},
         {"/jsphp/userlogin2.php", "text", "{\"userid\":\"x\",\"message\":\"Refused\"}", false, "Refused", false, true},
+        {"/jsphp/userlogin2.php", "text", "{\"userid\":\"5abc\",\"message\":\"Refused\"}", false, "Refused", false,
+         true},
+        {"/jsphp/userlogin2.php", "text", "{\"userid\":5,\"level\":\"1abc\",\"message\":\"Ok\"}", false,
+         "The server answered an invalid level: 1abc", false, false},
         {"", "", "", false, "Invalid user name or password !", false, true},  // a wrong password
     };
     for (const Case& c : cases) {

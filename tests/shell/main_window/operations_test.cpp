@@ -349,6 +349,34 @@ TEST_F(MainWindowOperations, ACardTheServerRefusesIsShownAndStaysWritten) {
     EXPECT_FALSE(ServerHoldsCard(id, kBlankCardSerial));
 }
 
+// A member id is read whole from the search's answer: an id of digits and
+// letters ("2abc") is no member 2, whose id the card would get and whose
+// record the server would be told of or changed.
+TEST_F(MainWindowOperations, ASearchAnswerWhoseIdIsNotWholeIssuesNoCardAndEditsNoMember) {
+    AddMember("ID-1", "First");
+    AddMember("ID-2", "Second");
+    const int savesBefore = Requests("/jsphp/pelangedit.php");
+    for (const std::string id : {"2abc", "12abc", "2.5", "2 3", "1e3"}) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(
+            testing::SwitchFault(Scope(), "/jsphp/pelangcari.php", "text",
+                                 R"({"records":1,"rows":[{"id":")" + id + R"(","kode":"ID-2","nama":"Second"}]})"),
+            "Ok:1");
+        for (int button : {W::kIdIssueCard, W::kIdEditMember}) {
+            seam_.messageBoxes.clear();
+            // The search stays open after the refusal; a card or member window opened
+            // on a wrong id would be closed the same way, and the box test would fail.
+            Click(button, Then(FindByCode("ID-2"),
+                               {testing::WaitUntil([&] { return !seam_.messageBoxes.empty(); }, "the refusal"),
+                                [] { return ::PostMessageA(::GetActiveWindow(), WM_CLOSE, 0, 0) != FALSE; }}));
+            EXPECT_EQ(BoxTexts(), std::vector<std::string>{"The server answered an invalid member id: " + id});
+        }
+    }
+    EXPECT_EQ(CallsOf("ACR120_Write"), 0) << "no card written";
+    EXPECT_EQ(Requests("/jsphp/pelangedit2.php"), 0);
+    EXPECT_EQ(Requests("/jsphp/pelangedit.php"), savesBefore) << "no member saved";
+}
+
 TEST_F(MainWindowOperations, AResetPinAnsweredNoSendsNothingYesResetsIt) {
     const auto [id, pin] = AddMember("PIN-1", "Pin Holder");
     ASSERT_EQ(pin.size(), 6u) << "a member of a scope with PINs gets one";

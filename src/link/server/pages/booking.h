@@ -35,8 +35,9 @@ struct BookingForm {
 struct Booking {
     // LIID, DTANGGAL, CPUKUL and FSALDO from the answer; the caller adds what the operator gave.
     std::shared_ptr<DBTOPUPDEDUCT> record;
-    // FALSE when the answer gives no new balance: the booking is recorded,
-    // but nothing may be printed as its balance.
+    // FALSE when the answer's id, date or new balance is missing or
+    // unreadable (booking_answer.h): the booking is recorded, but nothing
+    // may be printed from it.
     bool complete = false;
 };
 

@@ -21,7 +21,8 @@ struct Branch {
 
 // The branches in the order of "rows" (read only when "records" is above 0);
 // a row that is no object is left out. A row without an id above 0 stays:
-// the configuration window lists it and refuses it on Save.
+// the configuration window lists it and refuses it on Save. Refused when
+// "records" or an id is no whole number (answer_numbers.h).
 Answer<std::vector<Branch>> Branches(QZHTTP& link);
 
 }  // namespace brinsolate

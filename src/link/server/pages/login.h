@@ -13,6 +13,7 @@
 #include <string>
 
 #include "link/server/answer.h"
+#include "link/server/server_clock.h"
 
 namespace brinsolate {
 
@@ -54,12 +55,16 @@ struct LoginAnswer {
     bool branchValid = false;  // "kodecabangvalid"
     bool memberPin = false;
     OperatorRights rights;  // the operator login's only
-    std::string dateTime;   // the operator login's only: YYYYMMDDhhmmss
+    ServerClock dateTime;   // the operator login's only; the empty date when it gives none
 };
 
-// Accepted when "userid" is above 0.
+// Accepted when "userid" is above 0 (an id that does not read whole is
+// not); an accepted answer is refused, with the box's text, when its
+// "level", "vouchervalue" or "datetime" (server_clock.h) does not read
+// whole (answer_numbers.h). A missing one reads as 0 or the empty date.
 Answer<LoginAnswer> LogIn(QZHTTP& link, const Credentials& credentials);
-// Accepted when "message" is exactly "Ok".
+// Accepted when "message" is exactly "Ok"; refused as above when its
+// "vouchervalue" does not read whole.
 Answer<LoginAnswer> LogInBranch(QZHTTP& link, std::int32_t branch);
 
 }  // namespace brinsolate

@@ -1,35 +1,24 @@
 #include "link/server/pages/member_save.h"
 
-#include <optional>
-
-#include "link/records/member_id.h"
 #include "link/records/member_record.h"
 #include "link/server/page_request.h"
 
 namespace brinsolate {
 
-Answer<SavedMember> SaveMember(QZHTTP& link, bool isNew, std::int32_t id, const DBMEMBER& member) {
-    const Answer<std::string> answer = OkValuesOf(PostPage(link, "/jsphp/pelangedit.php",
-                                                           {{"new", Value(isNew)},
-                                                            {"id", Value(id)},
-                                                            {"kode", Value(member.CKODE)},
-                                                            {"nama", Value(member.CNAMA)},
-                                                            {"alamat", Value(member.CALAMAT)},
-                                                            {"telepon", Value(member.CTELEPON)},
-                                                            {"noktp", Value(member.CNOKTP)},
-                                                            {"tgllahir", Value(member.DTGLLAHIR)},
-                                                            {"jeniskel", Value(std::int32_t(member.WJENISKEL))},
-                                                            {"email", Value(member.CEMAIL)},
-                                                            {"catatan", Value(member.CCATATAN)},
-                                                            {"nonaktif", Value(member.DNONAKTIF)}}));
-    if (!answer.Ok()) return answer.With(SavedMember{});
-    const std::string& values = answer.value;
-    const size_t separator = values.find(';');
-    const std::string idText = values.substr(0, separator);
-    const std::optional<std::int32_t> saved = CheckedMemberId(idText);
-    if (!saved) return {AnswerKind::Refused, {}, InvalidMemberIdText(idText)};
-    return {
-        AnswerKind::Ok, {*saved, separator == std::string::npos ? std::string() : values.substr(separator + 1)}, {}};
+HttpAnswer PostMemberSave(QZHTTP& link, bool isNew, std::int32_t id, const DBMEMBER& member) {
+    return PostPage(link, "/jsphp/pelangedit.php",
+                    {{"new", Value(isNew)},
+                     {"id", Value(id)},
+                     {"kode", Value(member.CKODE)},
+                     {"nama", Value(member.CNAMA)},
+                     {"alamat", Value(member.CALAMAT)},
+                     {"telepon", Value(member.CTELEPON)},
+                     {"noktp", Value(member.CNOKTP)},
+                     {"tgllahir", Value(member.DTGLLAHIR)},
+                     {"jeniskel", Value(std::int32_t(member.WJENISKEL))},
+                     {"email", Value(member.CEMAIL)},
+                     {"catatan", Value(member.CCATATAN)},
+                     {"nonaktif", Value(member.DNONAKTIF)}});
 }
 
 }  // namespace brinsolate

@@ -5,20 +5,10 @@
 #include "core/json/json_value.h"
 #include "link/records/member_id.h"
 #include "link/records/member_record.h"
+#include "link/server/answer_numbers.h"
 #include "link/server/page_request.h"
 
 namespace brinsolate {
-namespace {
-
-// The row's "id" as the server wrote it, for the box that refuses it.
-std::string IdAsWritten(const JSONOBJECT& row) {
-    const JsonValueRef id = row.GETJSONVALUE("id");
-    if (!id || id->JSONTYPE() == kJsonNull) return {};
-    const bool number = id->JSONTYPE() == kJsonInteger || id->JSONTYPE() == kJsonFloat;
-    return number ? JsonFloatText(id->FloatWithDecimals()) : id->VALASSTRING();
-}
-
-}  // namespace
 
 Answer<MemberSearch> FindMembers(QZHTTP& link, const MemberQuery& query) {
     return ReadMemberSearch(PostPage(link, "/jsphp/pelangcari.php",
@@ -35,7 +25,11 @@ Answer<MemberSearch> ReadMemberSearch(const HttpAnswer& answer) {
     const Answer<std::shared_ptr<JSONOBJECT>> root = JsonRootOf(answer);
     if (!root.Ok()) return root.With(MemberSearch{});
     MemberSearch found;
-    found.records = root.value->GETLONGINT("records");
+    const std::optional<std::int32_t> records = AsInt32(JsonWholeNumber(*root.value, "records"));
+    if (!records)
+        return {AnswerKind::Refused, MemberSearch{},
+                InvalidAnswerText("record count", JsonAsWritten(*root.value, "records"))};
+    found.records = *records;
     const JsonValueRef rowsValue = root.value->GETJSONVALUE("rows");
     const std::shared_ptr<JSONARRAY> rows = rowsValue ? rowsValue->VALASARRAY() : nullptr;
     if (found.records <= 0 || !rows) return {AnswerKind::Ok, std::move(found), {}};
@@ -45,7 +39,7 @@ Answer<MemberSearch> ReadMemberSearch(const HttpAnswer& answer) {
         if (!row) continue;
         auto member = std::make_shared<DBMEMBER>();
         if (!ReadMemberFromAnswerRow(*member, *row))
-            return {AnswerKind::Refused, MemberSearch{}, InvalidMemberIdText(IdAsWritten(*row))};
+            return {AnswerKind::Refused, MemberSearch{}, InvalidMemberIdText(JsonAsWritten(*row, "id"))};
         found.members.push_back(std::move(member));
     }
     return {AnswerKind::Ok, std::move(found), {}};

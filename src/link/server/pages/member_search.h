@@ -39,8 +39,9 @@ struct MemberSearch {
 
 Answer<MemberSearch> FindMembers(QZHTTP& link, const MemberQuery& query);
 
-// The answer read: refused when it is no JSON object, does not parse, or a
-// row carries no valid member id (no member of such an answer may reach a card).
+// The answer read: refused when it is no JSON object, does not parse, its
+// "records" is no whole number, or a row carries no valid member id read
+// whole (answer_numbers.h; no member of such an answer may reach a card).
 Answer<MemberSearch> ReadMemberSearch(const HttpAnswer& answer);
 
 }  // namespace brinsolate

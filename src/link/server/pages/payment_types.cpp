@@ -3,11 +3,29 @@
 #include "core/json/json_array.h"
 #include "core/json/json_object.h"
 #include "core/json/json_value.h"
+#include "link/server/answer_numbers.h"
 #include "link/server/page_request.h"
 
 namespace brinsolate {
 
 constexpr const char* kPaymentTypeEditPage = "/jsphp/luntipedit.php";
+
+namespace {
+
+// The record of an answer whose "id" reads whole; else the refusal.
+Answer<std::shared_ptr<JSONOBJECT>> WithReadableId(Answer<std::shared_ptr<JSONOBJECT>> record) {
+    if (record.Ok() && !PaymentTypeId(*record.value))
+        return {AnswerKind::Refused, nullptr, InvalidPaymentTypeIdText(*record.value)};
+    return record;
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> PaymentTypeId(const JSONOBJECT& record) { return AsUint32(JsonWholeNumber(record, "id")); }
+
+std::string InvalidPaymentTypeIdText(const JSONOBJECT& record) {
+    return InvalidAnswerText("payment type id", JsonAsWritten(record, "id"));
+}
 
 Answer<std::vector<PaymentType>> PaymentTypes(QZHTTP& link) {
     const Answer<std::shared_ptr<JSONOBJECT>> root = JsonRootOf(PostPage(link, "/jsphp/luntiplistall.php"));
@@ -17,13 +35,16 @@ Answer<std::vector<PaymentType>> PaymentTypes(QZHTTP& link) {
     const auto rows = rowsValue ? rowsValue->VALASARRAY() : nullptr;
     if (rows)
         for (const JsonValueRef& element : rows->AVALUES())
-            if (const auto row = element ? element->VALASOBJECT() : nullptr)
-                types.push_back({row->GETSTRING("lunastipe"), row->GETDWORD("id")});
+            if (const auto row = element ? element->VALASOBJECT() : nullptr) {
+                const std::optional<std::uint32_t> id = PaymentTypeId(*row);
+                if (!id) return {AnswerKind::Refused, {}, InvalidPaymentTypeIdText(*row)};
+                types.push_back({row->GETSTRING("lunastipe"), *id});
+            }
     return {AnswerKind::Ok, std::move(types), {}};
 }
 
 Answer<std::shared_ptr<JSONOBJECT>> FindPaymentType(QZHTTP& link, std::uint32_t id) {
-    return JsonRootOf(PostPage(link, "/jsphp/luntipcari.php", {{"id", Value(id)}}));
+    return WithReadableId(JsonRootOf(PostPage(link, "/jsphp/luntipcari.php", {{"id", Value(id)}})));
 }
 
 Answer<std::shared_ptr<JSONOBJECT>> SavePaymentType(QZHTTP& link, bool isNew, std::uint32_t id, bool hide,
@@ -33,8 +54,8 @@ Answer<std::shared_ptr<JSONOBJECT>> SavePaymentType(QZHTTP& link, bool isNew, st
                                         {"id", Value(id)},
                                         {"hide", Value(hide)},
                                         {"lunastipe", Value(name)}});
-    Answer<std::shared_ptr<JSONOBJECT>> record = JsonRootOf(answer);
-    if (record.Ok() && record.value->GETDWORD("id") == 0) {
+    Answer<std::shared_ptr<JSONOBJECT>> record = WithReadableId(JsonRootOf(answer));
+    if (record.Ok() && PaymentTypeId(*record.value) == 0u) {
         const std::string message = record.value->GETSTRING("message");
         return {AnswerKind::Refused, nullptr, message.empty() ? answer.text : message};
     }

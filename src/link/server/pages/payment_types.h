@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,18 @@ struct PaymentType {
     std::uint32_t id = 0;
 };
 
+// The "id" of a type's row or record read whole (answer_numbers.h); nothing
+// when it is unreadable, and the box that refuses its answer. An id read
+// from the digits it begins with would edit or book another type.
+std::optional<std::uint32_t> PaymentTypeId(const JSONOBJECT& record);
+std::string InvalidPaymentTypeIdText(const JSONOBJECT& record);
+
 // Every type of "rows", in order (rows that are no object are left out);
-// none when the answer has no "rows".
+// none when the answer has no "rows". Refused when an id is unreadable.
 Answer<std::vector<PaymentType>> PaymentTypes(QZHTTP& link);
 
-// The server's record of type `id` (its "id" is 0 when there is none).
+// The server's record of type `id` (its "id" is 0 when there is none);
+// refused when its id is unreadable.
 Answer<std::shared_ptr<JSONOBJECT>> FindPaymentType(QZHTTP& link, std::uint32_t id);
 
 // The record as saved; refused when the server kept nothing (its "id" 0),

@@ -1,15 +1,15 @@
 #include "link/server/pages/server_start.h"
 
-#include "platform/runtime/national_format.h"
+#include <optional>
+
 #include "link/server/page_request.h"
 
 namespace brinsolate {
 
-Answer<std::string> ServerDateTime(QZHTTP& link) {
+Answer<ServerClock> ServerDateTime(QZHTTP& link) {
     const HttpAnswer answer = PostPage(link, "/jsphp/getserverdatetime.php");
-    const std::string_view digits = std::string_view(answer.text).substr(0, 8);
-    if (answer.outcome == HttpOutcome::Answered && !DateFromDigits(digits).IsEmpty())
-        return {AnswerKind::Ok, answer.text, {}};
+    if (answer.outcome == HttpOutcome::Answered)
+        if (const std::optional<ServerClock> clock = ReadServerClock(answer.text)) return {AnswerKind::Ok, *clock, {}};
     return {FailureKind(answer), {}, answer.text};
 }
 

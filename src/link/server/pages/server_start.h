@@ -1,20 +1,21 @@
 // The pages the operator login asks before it logs in.
 //
-// "/jsphp/getserverdatetime.php": no fields; answer YYYYMMDDhhmmss or a text.
+// "/jsphp/getserverdatetime.php": no fields; answer YYYYMMDDhh, with mm and
+// ss when the server gives them (server_clock.h), or a text.
 // "/database/createdb.php" and "/database/updatedb.php": no fields; answer
 // "Ok:1" when the database is ready, or a text.
 #pragma once
 
-#include <string>
-
 #include "link/server/answer.h"
+#include "link/server/server_clock.h"
 
 namespace brinsolate {
 
 class QZHTTP;
 
-// Ok, with the answer's text, when it begins with a date of eight digits.
-Answer<std::string> ServerDateTime(QZHTTP& link);
+// Ok with the clock when the answer is one (server_clock.h); any other
+// answer is the failure, its text unchanged.
+Answer<ServerClock> ServerDateTime(QZHTTP& link);
 // A new database made (`create`) or the existing one brought up to date.
 Answer<Done> PrepareDatabase(QZHTTP& link, bool create);
 

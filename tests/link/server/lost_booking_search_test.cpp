@@ -1,0 +1,100 @@
+// A booking whose answer was lost, looked for in the member's history,
+// natively: only a booking with the same page, amount, remark and computer,
+// made since it was sent and not answered before, is taken for it.
+#include "link/server/lost_booking_search.h"
+
+#include <gtest/gtest.h>
+
+#include "link/records/history_table.h"
+#include "link/server/pages/booking.h"
+#include "link/server/pages/history_answer.h"
+#include "link/server/server_clock.h"
+
+namespace brinsolate {
+namespace {
+
+long long At(int hour, int minute) { return ClockMinutes({Date::FromYMD(2024, 1, 31), hour, minute}); }
+
+// A top-up of 4000 lost at 09:30; a deduct of 500 came after it.
+constexpr const char* kHistory =
+    R"({"records":4,"rows":[)"
+    R"({"id":9,"tanggal":"20240131","pukul":"09:10","catatan":"","debet":4000,"kredit":0,"saldo":4000,"inputComputer":"PC1"},)"
+    R"({"id":10,"tanggal":"20240131","pukul":"09:30","catatan":"","debet":4000,"kredit":0,"saldo":8000,"inputComputer":"PC1"},)"
+    R"({"id":11,"tanggal":"20240131","pukul":"09:31","catatan":"","debet":0,"kredit":500,"saldo":7500,"inputComputer":"PC1"},)"
+    R"({"id":12,"tanggal":"20240131","pukul":"9:32","catatan":"odd time","debet":100,"kredit":0,"saldo":7600,"inputComputer":"PC1"}]})";
+
+TEST(LostBookingSearch, FindsOnlyTheSameBookingMadeSinceItWasSent) {
+    BASMUTATION history;
+    std::string error;
+    ASSERT_TRUE(ReadHistoryAnswer(kHistory, history, error)) << error;
+    const SentBooking topUp{std::string(kTopUpPage), 7, 4000, "", "PC1"};
+    const struct {
+        const char* what;
+        SentBooking sent;
+        long long since;
+        std::set<std::int32_t> answered;
+        LostBookingSearch search;
+        std::int32_t id;
+    } cases[] = {
+        {"the top-up, with a deduct after it", topUp, At(9, 29), {11}, LostBookingSearch::kFound, 10},
+        {"the newest of two alike", topUp, At(9, 0), {}, LostBookingSearch::kFound, 10},
+        {"an older one when the newer was answered", topUp, At(9, 0), {10}, LostBookingSearch::kFound, 9},
+        {"answered to this program", topUp, At(9, 29), {10}, LostBookingSearch::kNotThere, 0},
+        {"made before it was sent", topUp, At(9, 31), {}, LostBookingSearch::kNotThere, 0},
+        {"another amount",
+         {std::string(kTopUpPage), 7, 3000, "", "PC1"},
+         At(9, 0),
+         {},
+         LostBookingSearch::kNotThere,
+         0},
+        {"another remark",
+         {std::string(kTopUpPage), 7, 4000, "x", "PC1"},
+         At(9, 0),
+         {},
+         LostBookingSearch::kNotThere,
+         0},
+        {"another computer",
+         {std::string(kTopUpPage), 7, 4000, "", "PC2"},
+         At(9, 0),
+         {},
+         LostBookingSearch::kNotThere,
+         0},
+        {"a deduct of the top-up's amount",
+         {std::string(kDeductPage), 7, 4000, "", "PC1"},
+         At(9, 0),
+         {},
+         LostBookingSearch::kNotThere,
+         0},
+        {"the deduct", {std::string(kDeductPage), 7, 500, "", "PC1"}, At(9, 0), {}, LostBookingSearch::kFound, 11},
+        {"a time that cannot be read",
+         {std::string(kTopUpPage), 7, 100, "odd time", "PC1"},
+         At(9, 0),
+         {},
+         LostBookingSearch::kCannotTell,
+         0},
+    };
+    for (const auto& c : cases) {
+        const LostBookingFound found = FindLostBooking(history, c.sent, c.since, c.answered);
+        EXPECT_EQ(found.search, c.search) << c.what;
+        EXPECT_EQ(found.id, c.id) << c.what;
+    }
+    const LostBookingFound found = FindLostBooking(history, topUp, At(9, 29), {});
+    EXPECT_EQ(found.answer, "Ok:10;20240131 09:30;8000.0000") << "as the server would have answered";
+}
+
+TEST(LostBookingSearch, TheSameBookingIsTheSamePageMemberAmountRemarkAndComputer) {
+    const SentBooking topUp{std::string(kTopUpPage), 7, 4000, "at counter", "PC1"};
+    EXPECT_TRUE(topUp.SameAs({std::string(kTopUpPage), 7, 4000.00001, "at counter", "PC1"}));
+    for (const SentBooking& other : {SentBooking{std::string(kDeductPage), 7, 4000, "at counter", "PC1"},
+                                     SentBooking{std::string(kTopUpPage), 8, 4000, "at counter", "PC1"},
+                                     SentBooking{std::string(kTopUpPage), 7, 4000.5, "at counter", "PC1"},
+                                     SentBooking{std::string(kTopUpPage), 7, 4000, "", "PC1"},
+                                     SentBooking{std::string(kTopUpPage), 7, 4000, "at counter", "PC2"}})
+        EXPECT_FALSE(topUp.SameAs(other)) << other.page << " " << other.memberId << " " << other.amount;
+    EXPECT_STREQ(topUp.Operation(), "top-up");
+    const SentBooking deduct{std::string(kDeductPage), 7, 500, "", "PC1"};
+    EXPECT_STREQ(deduct.Operation(), "deduct");
+}
+
+}  // namespace
+}  // namespace brinsolate
