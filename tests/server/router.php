@@ -67,5 +67,31 @@ function play_fault(string $page): void
             ob_start();
             register_shutdown_function(fn() => posix_kill(getmypid(), SIGKILL));
             return;
+        case 'redirect': // "arg" is "STATUS LOCATION": a redirect there in place of the page
+            [$status, $location] = explode(' ', $fault['arg'], 2) + ['', ''];
+            http_response_code((int)$status);
+            header('Location: ' . $location);
+            answer_text('Moved');
+        case 'short':   // the page does its work; its answer goes out with its whole length but only
+                        // its first "arg" bytes (half when empty), then the connection closes
+        case 'unended': // the same, as one chunk of a chunked answer that never sends its last chunk
+            ob_start();
+            register_shutdown_function(function () use ($fault) {
+                $body = ob_get_clean();
+                $sent = substr($body, 0, $fault['arg'] === '' ? intdiv(strlen($body), 2) : (int)$fault['arg']);
+                if ($fault['kind'] === 'short') {
+                    header('Content-Length: ' . strlen($body));
+                    echo $sent;
+                } else {
+                    header('Transfer-Encoding: chunked');
+                    printf("%x\r\n%s\r\n", strlen($sent), $sent);
+                }
+                while (ob_get_level()) {
+                    ob_end_flush();
+                }
+                flush();
+                posix_kill(getmypid(), SIGKILL);
+            });
+            return;
     }
 }
