@@ -54,6 +54,9 @@ function play_fault(string $page): void
             posix_kill(getmypid(), SIGKILL);
         case 'trickle': // a status line at once, then one byte every 0.2 s for "arg" seconds
             header('Content-Type: text/plain');
+            while (ob_get_level()) { // each byte leaves as it is written
+                ob_end_flush();
+            }
             $end = microtime(true) + (float)$fault['arg'];
             while (microtime(true) < $end && !connection_aborted()) {
                 echo '.';
