@@ -76,7 +76,7 @@ function play_fault(string $page): void
             header('Location: ' . $location);
             answer_text('Moved');
         case 'short':   // the page does its work; its answer goes out with its whole length but only
-                        // its first "arg" bytes (half when empty), then the connection closes
+                        // its first "arg" bytes (half when empty), and the connection closes
         case 'unended': // the same, as one chunk of a chunked answer that never sends its last chunk
             ob_start();
             register_shutdown_function(function () use ($fault) {
@@ -89,11 +89,6 @@ function play_fault(string $page): void
                     header('Transfer-Encoding: chunked');
                     printf("%x\r\n%s\r\n", strlen($sent), $sent);
                 }
-                while (ob_get_level()) {
-                    ob_end_flush();
-                }
-                flush();
-                posix_kill(getmypid(), SIGKILL);
             });
             return;
     }
