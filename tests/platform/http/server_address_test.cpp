@@ -65,7 +65,8 @@ TEST(ServerAddress, RefusesPortsOutOfRangeAndUnknownSchemes) {
 TEST(ServerAddress, RefusesAnEmptyPortAUserNameAndAnIpv6AddressEachByName) {
     const std::string noPort = "The server address has a colon but no port after it";
     const std::string user = "The server address may not hold a user name or password (name@host)";
-    const std::string ipv6 = "The server address may not be an IPv6 address: give the server's name or its IPv4 address";
+    const std::string ipv6 =
+        "The server address may not be an IPv6 address: give the server's name or its IPv4 address";
     const struct {
         const char* address;
         const std::string& fault;
