@@ -116,15 +116,14 @@ HttpAnswer CHTTP::Request(const char* verb, std::string_view address, std::strin
     // trickles its answer ends in time too.
     std::optional<RequestExchange> exchange =
         requestThread_.Exchange(request_.get(), body, kMaxAnswerSize, pump_, Timeout());
+    // Past the time-out neither the request nor its connection is used
+    // again: the next request connects anew.
+    if (exchange) CLOSEREQUEST();
+    else CLOSEREMOTE();
     // What came in during the wait is done with now, not after the request.
     pump_();
     // From here on the request went out: what the server did with it is unknown.
-    if (!exchange) {
-        // Neither the request nor its connection is used again: the next request connects anew.
-        CLOSEREMOTE();
-        return NoAnswer(StepError(kRequestError, path, ERROR_INTERNET_TIMEOUT));
-    }
-    CLOSEREQUEST();
+    if (!exchange) return NoAnswer(StepError(kRequestError, path, ERROR_INTERNET_TIMEOUT));
     switch (exchange->outcome) {
         case RequestExchange::Outcome::Answered: return {HttpOutcome::Answered, std::move(exchange->answer)};
         case RequestExchange::Outcome::TooLarge: return NoAnswer("HTTP: Answer too large\r\n" + path);
