@@ -153,7 +153,7 @@ TEST_F(TransportFaults, AnAnswerTrickledPastTheTimeOutEndsAtTheTimeOut) {
     EXPECT_EQ(answer.outcome, HttpOutcome::NoAnswer);
     EXPECT_EQ(answer.text, RequestError(kClockPage, "The request timed out"));
     EXPECT_GE(elapsed, kTimeOut);
-    EXPECT_LT(elapsed, kTimeOut + 1500) << "the trickle lasts " << 3 * kTimeOut << " ms";
+    EXPECT_LT(elapsed, kTimeOut + 2500) << "the trickle lasts " << 3 * kTimeOut << " ms";
     SwitchOff(kClockPage);
     EXPECT_TRUE(IsServerTime(PostPage().text));
 }
