@@ -1,6 +1,6 @@
 // The network half of one request: send the prepared request and read its
 // answer. Each call blocks until the server answers or a time-out ends it,
-// so CHTTP runs this on a thread of its own while the windows go on.
+// so CHTTP runs this on its request thread while the windows go on.
 #pragma once
 
 #include <atomic>
