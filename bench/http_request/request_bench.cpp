@@ -1,13 +1,13 @@
 // The client half of the request benchmark: times N full requests (the
 // process-code exchange plus one page) through QZHTTP against the test web
-// server and prints the median in milliseconds. run.sh drives it.
-//
-//   http_request_bench [COUNT] [--bare]
-//
-// With --bare the same two POSTs are made with WinINet alone, as the client
+// server, and the same two POSTs made with WinINet alone, as the client
 // makes them (one session and connection, HTTP/1.0 requests with the same
 // flags, the same multipart form): what WinINet under Wine costs by itself,
-// so that the client's own share can be told from it.
+// so that the client's own share can be told from it. The two take turns,
+// request by request, so that both meet the same load of the machine.
+// Prints the two medians in milliseconds, the client's first. run.sh drives it.
+//
+//   http_request_bench [COUNT]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +37,11 @@ std::string BarePost(HINTERNET connection, const char* path, const std::string& 
     return answer;
 }
 
+double Median(std::vector<double>& times) {
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    return times[times.size() / 2];
+}
+
 std::string FormPart(const std::string& boundary, const char* name, const std::string& value) {
     return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
 }
@@ -52,7 +57,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int count = std::clamp(argc > 1 ? std::atoi(argv[1]) : 100, 1, 1000);
-    const bool bare = argc > 2 && std::string(argv[2]) == "--bare";
     const std::string host(server, std::strchr(server, ':') ? std::strchr(server, ':') : server + std::strlen(server));
     const int port = std::strchr(server, ':') ? std::atoi(std::strchr(server, ':') + 1) : 80;
     HINTERNET internet = ::InternetOpenA("BENCH", INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0);
@@ -68,32 +72,36 @@ int main(int argc, char** argv) {
 
     LARGE_INTEGER frequency;
     ::QueryPerformanceFrequency(&frequency);
-    std::vector<double> times;
-    for (int i = -5; i < count; ++i) {  // five warm-up requests are not counted
+    // Times `request` into `times` when counted; FALSE when its answer is not the server's time.
+    const auto timed = [&](const auto& request, std::vector<double>& times, bool counted) {
         LARGE_INTEGER start, end;
         ::QueryPerformanceCounter(&start);
-        std::string answer;
-        if (bare) {
-            const std::string coded = BarePost(connection, "/_getcode.php", "", "");
-            const std::string form =
-                FormPart(boundary, "processcode", GETCODEDECODE(CodedTextOfAnswer(coded), webCode)) +
-                FormPart(boundary, "userid", "0") + FormPart(boundary, "cabang", "0") +
-                FormPart(boundary, "computer", "BENCH") + "--" + boundary + "--\r\n";
-            answer = BarePost(connection, "/jsphp/getserverdatetime.php", form, formHeaders);
-        } else {
-            session.DATARESET();
-            answer = session.GETDOCUMENT("/jsphp/getserverdatetime.php");
-        }
+        const std::string answer = request();
         ::QueryPerformanceCounter(&end);
         if (answer.size() != 14) {
             std::fprintf(stderr, "request_bench: unexpected answer: %s\n", answer.c_str());
-            return 1;
+            return false;
         }
-        if (i >= 0) times.push_back(1000.0 * double(end.QuadPart - start.QuadPart) / double(frequency.QuadPart));
+        if (counted) times.push_back(1000.0 * double(end.QuadPart - start.QuadPart) / double(frequency.QuadPart));
+        return true;
+    };
+    const auto client = [&] {
+        session.DATARESET();
+        return session.GETDOCUMENT("/jsphp/getserverdatetime.php");
+    };
+    const auto bare = [&] {
+        const std::string coded = BarePost(connection, "/_getcode.php", "", "");
+        const std::string form = FormPart(boundary, "processcode", GETCODEDECODE(CodedTextOfAnswer(coded), webCode)) +
+                                 FormPart(boundary, "userid", "0") + FormPart(boundary, "cabang", "0") +
+                                 FormPart(boundary, "computer", "BENCH") + "--" + boundary + "--\r\n";
+        return BarePost(connection, "/jsphp/getserverdatetime.php", form, formHeaders);
+    };
+    std::vector<double> clientTimes, bareTimes;
+    for (int i = -5; i < count; ++i) {  // five warm-up rounds are not counted
+        if (!timed(client, clientTimes, i >= 0) || !timed(bare, bareTimes, i >= 0)) return 1;
     }
     ::InternetCloseHandle(connection);
     ::InternetCloseHandle(internet);
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    std::printf("%.3f\n", times[times.size() / 2]);
+    std::printf("%.3f %.3f\n", Median(clientTimes), Median(bareTimes));
     return 0;
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # run.sh [COUNT]: one full server request (process-code exchange plus a page)
 # made COUNT times (default 100, at most 1000) by the client through WinINet
-# under Wine, and by a native program using libcurl in-process for the same
-# two POSTs, against the same local test web server in the same run. Prints
-# both medians, their ratio and the client's overhead over libcurl.
+# under Wine, taking turns with the same two POSTs made by WinINet alone, and
+# by a native program using libcurl in-process for them, against the same
+# local test web server in the same run. Prints the medians, the client's
+# ratio to libcurl and its overhead over libcurl and over WinINet alone.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 count=${1:-100}
@@ -17,8 +18,7 @@ cmake --build "$root/build/bench" -j4 --target curl_request_bench >/dev/null
 
 measure() {
   local client bare curl
-  client=$(wine "$root/build/win64/tests/link/server/http_request_bench.exe" "$count")
-  bare=$(wine "$root/build/win64/tests/link/server/http_request_bench.exe" "$count" --bare)
+  read -r client bare < <(wine "$root/build/win64/tests/link/server/http_request_bench.exe" "$count" | tr -d '\r')
   curl=$("$root/build/bench/bench/http_request/curl_request_bench" "$count")
   awk -v c="$client" -v b="$bare" -v u="$curl" -v n="$count" 'BEGIN {
     printf "requests: %d each\nclient (WinINet under Wine) median: %.2f ms\n", n, c

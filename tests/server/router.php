@@ -54,6 +54,9 @@ function play_fault(string $page): void
             posix_kill(getmypid(), SIGKILL);
         case 'trickle': // a status line at once, then one byte every 0.2 s for "arg" seconds
             header('Content-Type: text/plain');
+            while (ob_get_level()) { // each byte leaves as it is written
+                ob_end_flush();
+            }
             $end = microtime(true) + (float)$fault['arg'];
             while (microtime(true) < $end && !connection_aborted()) {
                 echo '.';
@@ -70,6 +73,27 @@ function play_fault(string $page): void
         case 'late':    // the page does its work, then its answer waits "arg" seconds (the worker lives on)
             ob_start();
             register_shutdown_function(fn() => sleep((int)$fault['arg']));
+            return;
+        case 'redirect': // "arg" is "STATUS LOCATION": a redirect there in place of the page
+            [$status, $location] = explode(' ', $fault['arg'], 2) + ['', ''];
+            http_response_code((int)$status);
+            header('Location: ' . $location);
+            answer_text('Moved');
+        case 'short':   // the page does its work; its answer goes out with its whole length but only
+                        // its first "arg" bytes (half when empty), and the connection closes
+        case 'unended': // the same, as one chunk of a chunked answer that never sends its last chunk
+            ob_start();
+            register_shutdown_function(function () use ($fault) {
+                $body = ob_get_clean();
+                $sent = substr($body, 0, $fault['arg'] === '' ? intdiv(strlen($body), 2) : (int)$fault['arg']);
+                if ($fault['kind'] === 'short') {
+                    header('Content-Length: ' . strlen($body));
+                    echo $sent;
+                } else {
+                    header('Transfer-Encoding: chunked');
+                    printf("%x\r\n%s\r\n", strlen($sent), $sent);
+                }
+            });
             return;
     }
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "platform/gui/accelerator.h"
+#include "platform/gui/input_held.h"
 #include "platform/gui/window.h"
 
 namespace brinsolate {
@@ -76,6 +77,7 @@ int APP::EXEC(int nMode, WINDOW* oWindow) {
                 break;
             }
         }
+        if (heldInputDrops_ > 0 && IsInputMessage(msg.message) && TakesNoInput(msg.hwnd)) continue;
         if (!BEFOREDISPATCH(msg.hwnd, msg.message, msg.wParam, msg.lParam)) continue;
         Process(msg, oWindow != nullptr);
     }

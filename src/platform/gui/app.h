@@ -47,6 +47,11 @@ class APP : public VOBJECT {
     void WindowActivated(const WINDOW& window);
     void WindowGone(HWND window);
 
+    // While dropping (HeldInputDropped, input_held.h), the loop drops keys and
+    // clicks meant for a window that takes no input (TakesNoInput) instead of
+    // handling them.
+    void DropHeldInput(bool drop) { heldInputDrops_ += drop ? 1 : -1; }
+
 protected:
     // One pass of the loop body for a message already taken from the queue
     // (the steps after BEFOREDISPATCH): MDI, the hosted control, accelerators,
@@ -65,6 +70,7 @@ private:
     HWND mdiClient_ = nullptr;
     AccelSlot accel_[2];
     IOleInPlaceActiveObject* activeObject_ = nullptr;
+    int heldInputDrops_ = 0;
 };
 
 // Registers the application object the GUI layer and ApplicationExec use;

@@ -1,8 +1,7 @@
 #include "platform/http/chttp.h"
 
 #include "platform/gui/app.h"
-#include "platform/http/pumped_call.h"
-#include "platform/http/request_exchange.h"
+#include "platform/gui/input_held.h"
 #include "platform/http/server_address.h"
 #include "platform/http/wininet_error_text.h"
 #include "platform/win32/wininet_functions.h"
@@ -11,16 +10,39 @@ namespace brinsolate {
 
 namespace {
 
-// INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_KEEP_CONNECTION
-constexpr DWORD kRequestFlags = 0x84400000;
+// INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_KEEP_CONNECTION, and
+// INTERNET_FLAG_NO_AUTO_REDIRECT: a redirect would carry the form, process
+// code and PINs included, to whatever host it names, and keep the session there.
+constexpr DWORD kRequestFlags = 0x84400000 | INTERNET_FLAG_NO_AUTO_REDIRECT;
 
 // The application's loop, once, over what is queued now.
 void RunQueuedMessages() { ApplicationExec(1); }
 
 constexpr std::string_view kRequestError = "Request error (Possible script php error or missing php document)";
 
+std::string StepError(std::string_view step, std::string_view path, std::string_view reason) {
+    return "HTTP: " + std::string(step) + "\r\n" + std::string(path) + "\r\n" + std::string(reason);
+}
+
 std::string StepError(std::string_view step, std::string_view path, DWORD error = ::GetLastError()) {
-    return "HTTP: " + std::string(step) + "\r\n" + std::string(path) + "\r\n" + HttpErrorText(error);
+    return StepError(step, path, HttpErrorText(error));
+}
+
+// Why an exchange that went out brought no answer to take.
+std::string FailureReason(const RequestExchange& exchange) {
+    switch (exchange.outcome) {
+        case RequestExchange::Outcome::Redirected:
+            return "The server answered " + std::to_string(exchange.status) + " and pointed to " +
+                   (exchange.location.empty() ? std::string("no address") : exchange.location) +
+                   "; a redirect is not followed";
+        case RequestExchange::Outcome::Cut: return "The server's answer was cut off before its end";
+        case RequestExchange::Outcome::Chunked:
+            return "The server's answer came in chunks, which cannot be checked to be whole";
+        case RequestExchange::Outcome::Answered:
+        case RequestExchange::Outcome::TooLarge:
+        case RequestExchange::Outcome::Failed: break;
+    }
+    return HttpErrorText(exchange.error);
 }
 
 HttpAnswer NotSent(std::string text) { return {HttpOutcome::NotSent, std::move(text)}; }
@@ -63,6 +85,7 @@ HttpAnswer CHTTP::Request(const char* verb, std::string_view address, std::strin
     if (!server.fault.empty()) return NotSent("HTTP: " + server.fault);
     if (server.host.empty()) return NotSent(std::string(kNoAddressText));
     RunningRequest running(running_);
+    const HeldInputDropped held;
 
     if (!InternetHandle() && !OPEN()) return NotSent("HTTP: Session error");
     Connect(server.host, server.port);
@@ -89,21 +112,27 @@ HttpAnswer CHTTP::Request(const char* verb, std::string_view address, std::strin
     }
 
     SetRequestTimeouts();
-    // The request's whole time is the session's time-out: a server that
-    // trickles its answer byte by byte ends in time too.
-    RequestExchange exchange;
-    const HINTERNET request = request_.get();
-    const bool inTime = CallWhilePumping([&] { exchange = SendAndRead(request, body, kMaxAnswerSize); }, pump_,
-                                         Timeout(), [this] { CLOSEREQUEST(); });
-    CLOSEREQUEST();
+    // The session's time-out bounds the whole request: a server that
+    // trickles its answer ends in time too.
+    std::optional<RequestExchange> exchange =
+        requestThread_.Exchange(request_.get(), body, kMaxAnswerSize, pump_, Timeout());
+    // Past the time-out neither the request nor its connection is used
+    // again: the next request connects anew.
+    if (exchange) CLOSEREQUEST();
+    else CLOSEREMOTE();
+    // What came in during the wait is done with now, not after the request.
+    pump_();
     // From here on the request went out: what the server did with it is unknown.
-    if (!inTime) return NoAnswer(StepError(kRequestError, path, ERROR_INTERNET_TIMEOUT));
-    switch (exchange.outcome) {
-        case RequestExchange::Outcome::Answered: return {HttpOutcome::Answered, std::move(exchange.answer)};
+    if (!exchange) return NoAnswer(StepError(kRequestError, path, ERROR_INTERNET_TIMEOUT));
+    switch (exchange->outcome) {
+        case RequestExchange::Outcome::Answered: return {HttpOutcome::Answered, std::move(exchange->answer)};
         case RequestExchange::Outcome::TooLarge: return NoAnswer("HTTP: Answer too large\r\n" + path);
+        case RequestExchange::Outcome::Redirected:
+        case RequestExchange::Outcome::Cut:
+        case RequestExchange::Outcome::Chunked:
         case RequestExchange::Outcome::Failed: break;
     }
-    return NoAnswer(StepError(kRequestError, path, exchange.error));
+    return NoAnswer(StepError(kRequestError, path, FailureReason(*exchange)));
 }
 
 // The connection is kept while host and port stay the same.
@@ -122,10 +151,13 @@ void CHTTP::SetRequestTimeouts() {
         WinInet().setOption(request_.get(), option, &timeout, sizeof timeout);
 }
 
-void CHTTP::CLOSEREQUEST() { request_.reset(); }
+// A request running meanwhile (this came from its message pump) is given
+// up before its handle goes, and answers its "HTTP: " error text.
+void CHTTP::CLOSEREQUEST() {
+    requestThread_.Cancel();
+    request_.reset();
+}
 
-// A request running meanwhile (this came from its message pump) finds no
-// handle on its next step and answers its "HTTP: " error text.
 void CHTTP::CLOSEREMOTE() {
     CLOSEREQUEST();
     connection_.reset();

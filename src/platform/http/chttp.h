@@ -5,14 +5,17 @@
 // made once and kept, and the request is sent as HTTP/1.0 without cache. Any
 // failing step answers a text that begins with "HTTP: " in place of the
 // answer, and so does an answer larger than kMaxAnswerSize; the outcome says
-// whether the request went out and a whole answer came back. The HTTP status
-// is not examined, so a server's error page arrives as its text.
+// whether the request went out and a whole answer came back. A server's
+// error page arrives as its text; a redirect is not followed (the request
+// error, naming the status and the place), and an answer cut short of its
+// length, or sent in chunks, is no answer.
 //
 // The caller waits for the answer, but the windows do not: the network half
-// runs on a thread of its own while pending window messages run, and the
-// whole request ends within the session's time-out. A request started from
-// such a message while another is running is refused: a second click on Save
-// must not post a second booking.
+// runs on the session's request thread while pending window messages run,
+// and the whole request ends within the session's time-out; at the time-out
+// the request and its connection are closed. A request started from such a
+// message while another is running is refused: a second click on Save must
+// not post a second booking.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +26,7 @@
 
 #include "platform/http/csession.h"
 #include "platform/http/http_answer.h"
+#include "platform/http/request_thread.h"
 
 namespace brinsolate {
 
@@ -76,6 +80,7 @@ private:
     uint16_t port_ = 0;
     bool running_ = false;
     std::function<void()> pump_;
+    RequestThread requestThread_;
 };
 
 // The system's text for the calling thread's last error code; for WinINet's

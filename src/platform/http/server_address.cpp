@@ -9,6 +9,10 @@ namespace {
 constexpr std::string_view kSchemeMark = "://";
 constexpr const char* kUnknownScheme = "The server address may only begin with http:// or https://";
 constexpr const char* kBadPort = "The port of the server address must be a number from 1 to 65535";
+constexpr const char* kNoPort = "The server address has a colon but no port after it";
+constexpr const char* kUserInAddress = "The server address may not hold a user name or password (name@host)";
+constexpr const char* kIpv6Address =
+    "The server address may not be an IPv6 address: give the server's name or its IPv4 address";
 
 bool SameLetters(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -29,6 +33,21 @@ uint16_t PortNumber(std::string_view digits) {
     return port <= 65535 ? uint16_t(port) : 0;
 }
 
+// Takes "host[:port]" apart into `host` and `port`; answers why it cannot be
+// used, or "". WinINet would take a user name for part of the host, an IPv6
+// address's colons for the port's and an empty port for the scheme's default.
+const char* HostAndPort(std::string_view address, std::string& host, uint16_t& port) {
+    if (address.find('@') != std::string_view::npos) return kUserInAddress;
+    if (address.starts_with('[') || address.find(':') != address.rfind(':')) return kIpv6Address;
+    const auto colon = address.find(':');
+    host = std::string(address.substr(0, colon));
+    if (colon == std::string_view::npos) return "";
+    const std::string_view digits = address.substr(colon + 1);
+    if (digits.empty()) return kNoPort;
+    port = PortNumber(digits);
+    return port == 0 ? kBadPort : "";
+}
+
 }  // namespace
 
 ServerAddress SplitServerAddress(std::string_view address, std::string_view path) {
@@ -46,13 +65,8 @@ ServerAddress SplitServerAddress(std::string_view address, std::string_view path
         result.path = std::string(address.substr(slash)) + result.path;
         address = address.substr(0, slash);
     }
-    if (const auto colon = address.find(':'); colon != std::string_view::npos) {
-        const std::string_view digits = address.substr(colon + 1);
-        result.port = digits.empty() ? 0 : PortNumber(digits);
-        if (!digits.empty() && result.port == 0 && result.fault.empty()) result.fault = kBadPort;
-        address = address.substr(0, colon);
-    }
     result.host = std::string(address);
+    if (result.fault.empty()) result.fault = HostAndPort(address, result.host, result.port);
     return result;
 }
 

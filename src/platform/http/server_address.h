@@ -4,8 +4,10 @@
 // optionally "/" and a path prefix, optionally preceded by "http://" or
 // "https://" (any case). "HTTPS://host:8443/app" with the page "/_getcode.php"
 // gives a secure connection to the host "host" on port 8443 and the path
-// "/app/_getcode.php". Without a port the port is 80 (443 for https); "host:"
-// gives 0, which WinINet takes as the scheme's default.
+// "/app/_getcode.php". Without a port the port is 80 (443 for https). An
+// address that names no single host and port the way WinINet reads them is
+// refused with its own text: a colon without a port, a user name or password
+// ("name:secret@host"), an IPv6 address ("[::1]:8080").
 #pragma once
 
 #include <cstdint>
@@ -25,7 +27,8 @@ struct ServerAddress {
 ServerAddress SplitServerAddress(std::string_view address, std::string_view path);
 
 // Why `address` cannot be used (an unknown scheme, a port outside 1 to
-// 65535); empty when it can. An empty address passes: it is no server yet.
+// 65535 or missing after its colon, a user name, an IPv6 address); empty
+// when it can. An empty address passes: it is no server yet.
 std::string ServerAddressFault(std::string_view address);
 
 }  // namespace brinsolate

@@ -15,6 +15,7 @@ struct WinInetFunctions {
     decltype(::HttpAddRequestHeadersA)* addRequestHeaders;
     decltype(::HttpSendRequestA)* sendRequest;
     decltype(::HttpQueryInfoA)* queryInfo;
+    decltype(::InternetQueryDataAvailable)* queryDataAvailable;
     decltype(::InternetReadFile)* readFile;
     decltype(::InternetCloseHandle)* closeHandle;
 
@@ -22,7 +23,7 @@ struct WinInetFunctions {
     // the calls on its handles need no check of their own.
     bool complete() const {
         return open && setOption && connect && openRequest && addRequestHeaders && sendRequest && queryInfo &&
-               readFile && closeHandle;
+               queryDataAvailable && readFile && closeHandle;
     }
 };
 
@@ -35,6 +36,7 @@ inline const WinInetFunctions& WinInet() {
         LateSystemFunction<decltype(::HttpAddRequestHeadersA)>("wininet.dll", "HttpAddRequestHeadersA"),
         LateSystemFunction<decltype(::HttpSendRequestA)>("wininet.dll", "HttpSendRequestA"),
         LateSystemFunction<decltype(::HttpQueryInfoA)>("wininet.dll", "HttpQueryInfoA"),
+        LateSystemFunction<decltype(::InternetQueryDataAvailable)>("wininet.dll", "InternetQueryDataAvailable"),
         LateSystemFunction<decltype(::InternetReadFile)>("wininet.dll", "InternetReadFile"),
         LateSystemFunction<decltype(::InternetCloseHandle)>("wininet.dll", "InternetCloseHandle"),
     };

@@ -33,8 +33,8 @@ inline void LogIn(QZHTTP& session, const std::string& scope) {
     session.SignAs(TheOperator(), TheBranch());
 }
 
-// Switches the fault `kind` (slow, text, phperror, drop, lost, trickle, big;
-// "" for none) on for `page` within the scope.
+// Switches the fault `kind` (slow, text, phperror, drop, lost, trickle, big,
+// redirect, short, unended; "" for none) on for `page` within the scope.
 inline std::string SwitchFault(const std::string& scope, const std::string& page, const std::string& kind,
                                const std::string& arg = "") {
     CHTTP control("BrinsolateTest");

@@ -21,9 +21,7 @@ TEST(ServerAddress, SplitsSchemeHostPortAndPathPrefix) {
         {"HtTp://127.0.0.1", "/a.php", "127.0.0.1", 80, false, "/a.php"},
         {"https://server.lan/app", "/a.php", "server.lan", 443, true, "/app/a.php"},
         {"HTTPS://server.lan:8443", "/a.php", "server.lan", 8443, true, "/a.php"},
-        {"https://server.lan:", "/a.php", "server.lan", 0, true, "/a.php"},  // WinINet's default for the scheme
         {"server.lan", "/a.php", "server.lan", 80, false, "/a.php"},
-        {"server.lan:", "/a.php", "server.lan", 0, false, "/a.php"},
         {"server.lan:9090", "/a.php", "server.lan", 9090, false, "/a.php"},
         {"server.lan:65535", "/a.php", "server.lan", 65535, false, "/a.php"},
         {"server.lan:1", "/a.php", "server.lan", 1, false, "/a.php"},
@@ -55,6 +53,35 @@ TEST(ServerAddress, RefusesPortsOutOfRangeAndUnknownSchemes) {
         {"server.lan:70000", badPort},   {"server.lan:0", badPort},    {"server.lan:65536", badPort},
         {"server.lan:80ab", badPort},    {"server.lan:-1", badPort},   {"http://server.lan:123456/app", badPort},
         {"ftp://server.lan", badScheme}, {"://server.lan", badScheme}, {"httpx://server.lan:8080", badScheme},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SplitServerAddress(c.address, "/a.php").fault, c.fault) << c.address;
+        EXPECT_EQ(ServerAddressFault(c.address), c.fault) << c.address;
+    }
+}
+
+// Each address WinINet would read as another host or port than the one
+// meant gets its own text, not the port's.
+TEST(ServerAddress, RefusesAnEmptyPortAUserNameAndAnIpv6AddressEachByName) {
+    const std::string noPort = "The server address has a colon but no port after it";
+    const std::string user = "The server address may not hold a user name or password (name@host)";
+    const std::string ipv6 =
+        "The server address may not be an IPv6 address: give the server's name or its IPv4 address";
+    const struct {
+        const char* address;
+        const std::string& fault;
+    } cases[] = {
+        {"http://server.lan:", noPort},
+        {"https://server.lan:/app", noPort},
+        {"server.lan:", noPort},
+        {"http://user:pass@server.lan/", user},
+        {"http://user@server.lan:8080/app", user},
+        {"user:pass@server.lan", user},
+        {"http://[::1]:8080/", ipv6},
+        {"http://[::1]/app", ipv6},
+        {"[fe80::1]", ipv6},
+        {"http://::1/", ipv6},
+        {"fe80::1:8080", ipv6},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SplitServerAddress(c.address, "/a.php").fault, c.fault) << c.address;

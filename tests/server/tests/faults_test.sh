@@ -33,6 +33,18 @@ check "a lost answer answers nothing (curl 52)" "$?" "52"
 fault /jsphp/getserverdatetime.php "" >/dev/null
 check "the page did its work before its answer was lost" \
   "$(post_raw /jsphp/getserverdatetime.php --form-string "processcode=$code")" "Invalid process code !"
+fault /jsphp/getserverdatetime.php redirect "307 http://127.0.0.1:1/elsewhere" >/dev/null
+check "a redirect names its status and place" \
+  "$(post_raw /jsphp/getserverdatetime.php -X POST --data-binary '' -o /dev/null -w '%{http_code} %{redirect_url}')" \
+  "307 http://127.0.0.1:1/elsewhere"
+fault /jsphp/getserverdatetime.php short 5 >/dev/null
+post /jsphp/getserverdatetime.php >"$state/short" 2>/dev/null
+check "a short answer stops before its length (curl 18)" "$?" "18"
+check_match "a short answer sends its first bytes" "$(cat "$state/short")" '^[0-9]{5}$'
+fault /jsphp/getserverdatetime.php unended "" >/dev/null
+post /jsphp/getserverdatetime.php >"$state/unended" 2>/dev/null
+check "a chunked answer without its last chunk (curl 18)" "$?" "18"
+check_match "a chunked answer without its last chunk sends its first half" "$(cat "$state/unended")" '^[0-9]{7}$'
 fault /_getcode.php text "Kode:" >/dev/null
 check "a fault on the code exchange" "$(post_raw /_getcode.php -X POST --data-binary '')" "Kode:"
 fault /_getcode.php "" >/dev/null

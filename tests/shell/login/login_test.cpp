@@ -186,27 +186,43 @@ TEST_F(OperatorLogin, EveryFailureShowsOneBoxAndKeepsTheWindowOpen) {
     }
 }
 
-// A port that would wrap to another one ("70000" to 4464) is refused where
-// the address is typed, before a web code is asked or anything is sent.
-TEST_F(OperatorLogin, AnAddressWithAPortOutOfRangeIsRefusedBeforeAnythingIsSent) {
+// An address WinINet would read as another server is refused where it is
+// typed, each with its own text, before a web code is asked or anything is
+// sent: a port that would wrap to another one ("70000" to 4464), an empty
+// port (the scheme's default), a user name, an IPv6 address.
+TEST_F(OperatorLogin, AnAddressThatNamesNoSingleServerIsRefusedBeforeAnythingIsSent) {
+    const struct {
+        const char* address;
+        const char* box;
+    } cases[] = {
+        {"127.0.0.1:70000/x", "The port of the server address must be a number from 1 to 65535"},
+        {"http://127.0.0.1:/x", "The server address has a colon but no port after it"},
+        {"http://user:pass@127.0.0.1/x", "The server address may not hold a user name or password (name@host)"},
+        {"http://[::1]:8080/x",
+         "The server address may not be an IPv6 address: give the server's name or its IPv4 address"},
+    };
     const std::string oldAddress = "127.0.0.1:1/old";
-    APPREGWRITESTRING("Lokasi", oldAddress);
-    WINLOGIN login;
-    ASSERT_TRUE(login.INIT(nullptr));
-    std::vector<Step> steps{[&] {
-        ::SetDlgItemTextA(login.HANDLE(), WINLOGIN::kIdAddress, "127.0.0.1:70000/x");
-        return true;
-    }};
-    for (Step& step : DemoLogin(login)) steps.push_back(std::move(step));
-    steps.push_back([&] {
-        return !seam.messageBoxes.empty() && ::GetFocus() == ::GetDlgItem(login.HANDLE(), WINLOGIN::kIdAddress);
-    });
-    steps.push_back(End(login));
-    EXPECT_EQ(RunModal(login, std::move(steps)), 0);
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"The port of the server address must be a number from 1 to 65535"});
-    EXPECT_EQ(WebCodeWindow(), nullptr);
-    EXPECT_EQ(APPREGGETSTRING("Lokasi", ""), oldAddress);
-    EXPECT_EQ(TheOperator().LIUSERID, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        seam.messageBoxes.clear();
+        APPREGWRITESTRING("Lokasi", oldAddress);
+        WINLOGIN login;
+        ASSERT_TRUE(login.INIT(nullptr));
+        std::vector<Step> steps{[&] {
+            ::SetDlgItemTextA(login.HANDLE(), WINLOGIN::kIdAddress, c.address);
+            return true;
+        }};
+        for (Step& step : DemoLogin(login)) steps.push_back(std::move(step));
+        steps.push_back([&] {
+            return !seam.messageBoxes.empty() && ::GetFocus() == ::GetDlgItem(login.HANDLE(), WINLOGIN::kIdAddress);
+        });
+        steps.push_back(End(login));
+        EXPECT_EQ(RunModal(login, std::move(steps)), 0);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.box});
+        EXPECT_EQ(WebCodeWindow(), nullptr);
+        EXPECT_EQ(APPREGGETSTRING("Lokasi", ""), oldAddress);
+        EXPECT_EQ(TheOperator().LIUSERID, 0);
+    }
 }
 
 TEST_F(OperatorLogin, VoucherModeAndAnInvalidBranchAreTakenFromTheAnswer) {
