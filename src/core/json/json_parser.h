@@ -123,16 +123,21 @@ private:
     std::size_t textLength_ = 0;
     JsonArena* arena_ = nullptr;  // where the nodes of the text being read are made
     // The values of the arrays being read, and per depth the pair count and
-    // the keys of the last object read there (emptied for each text). The
-    // thread's own, keeping their room from one text to the next: a parser
-    // is often made for a single answer, and growing them anew cost more
-    // than reading a small one.
+    // the keys of the last object read there (emptied for each text). Kept
+    // with their room from one text to the next, taken by each read from a
+    // process-wide spare list: a parser is often made for a single answer,
+    // and growing them anew cost more than reading a small one.
     struct PendingItems {
         std::vector<JsonValueRef> values;
         std::vector<std::size_t> pairCounts;
         std::vector<JSONOBJECT::KeyList> keyLists;
         std::string text;  // the string value being read
     };
+    struct GiveBackPending {
+        void operator()(PendingItems* items) const;
+    };
+    using PendingLease = std::unique_ptr<PendingItems, GiveBackPending>;
+    static PendingLease TakePending();
     PendingItems* pending_ = nullptr;
 };
 

@@ -6,6 +6,9 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <mutex>
+#include <new>
+#include <vector>
 
 #include "core/json/json_parser.h"
 #include "platform/runtime/national_format.h"
@@ -100,7 +103,46 @@ bool SameBytes(std::string_view a, std::string_view b) {
 // Bytes 0 to 32 and the separators end a bare value.
 bool EndsBareValue(unsigned char c) { return c <= 32 || c == ',' || c == ':' || c == ']' || c == '}'; }
 
+// The pending stacks between texts. Not kept per thread (thread_local): the
+// MinGW runtime frees a thread's thread_local storage before the destructors
+// of what it holds run at the thread's end, and they crashed there.
+template <class Items>
+struct SpareList {
+    std::mutex lock;
+    std::vector<std::unique_ptr<Items>> items;
+};
+
+template <class Items>
+SpareList<Items>& Spares() {
+    static SpareList<Items> spares;
+    return spares;
+}
+
 }  // namespace
+
+JSONPARSER::PendingLease JSONPARSER::TakePending() {
+    SpareList<PendingItems>& spares = Spares<PendingItems>();
+    {
+        const std::lock_guard guard(spares.lock);
+        if (!spares.items.empty()) {
+            PendingLease taken(spares.items.back().release());
+            spares.items.pop_back();
+            return taken;
+        }
+    }
+    return PendingLease(new PendingItems);
+}
+
+void JSONPARSER::GiveBackPending::operator()(PendingItems* items) const {
+    std::unique_ptr<PendingItems> owned(items);
+    SpareList<PendingItems>& spares = Spares<PendingItems>();
+    const std::lock_guard guard(spares.lock);
+    try {
+        spares.items.push_back(std::move(owned));
+    } catch (const std::bad_alloc&) {
+        // Not kept: the next read grows its own.
+    }
+}
 
 template <class Node>
 std::shared_ptr<Node> JSONPARSER::NewNode() {
@@ -141,8 +183,8 @@ bool JSONPARSER::PARSE(const char* text, std::size_t length) {
         const std::unique_ptr<JsonArena, void (*)(JsonArena*)> reading(
             JsonArena::Create(), [](JsonArena* arena) { arena->FinishReading(); });
         arena_ = reading.get();
-        static thread_local PendingItems threadPending;
-        pending_ = &threadPending;
+        const PendingLease pending = TakePending();
+        pending_ = pending.get();
         pending_->values.clear();
         pending_->pairCounts.clear();
         pending_->keyLists.clear();
