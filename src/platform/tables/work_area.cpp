@@ -156,14 +156,26 @@ void WorkArea::Skip(int64_t count) {
         }
         return;
     }
-    const KeyList& keys = tag->Keys();
-    KeyList::Pos p = keys.End();
+    KeyList::Pos p{};
     bool onEntry = false;  // p is the current record's own entry
-    if (!eof_) {
+    const auto findCurrent = [&] {
+        const KeyList& keys = tag->Keys();
+        p = keys.End();
+        if (eof_) return;
         const std::string key = tag->SortKeyOf(View());
         p = keys.Find(key, recno_);
         onEntry = p != keys.End() && keys.Recno(p) == recno_ && keys.Key(p) == key;
+    };
+    findCurrent();
+    if (!eof_ && !onEntry) {
+        // The record's key is not where the order has it: another program may
+        // have changed it since the walk began. Stepping from the key it has
+        // now through an order without that change could lead back to this
+        // record for ever, so the order and the record are read again first.
+        Reread();
+        findCurrent();
     }
+    const KeyList& keys = tag->Keys();
     for (int64_t i = 0; i < count; ++i) {
         if (p == keys.End()) return Phantom();
         if (i > 0 || onEntry) p = keys.Next(p);

@@ -152,6 +152,42 @@ TEST_F(Sharing, AScanSeesWhatAnotherAreaWritesAheadOfIt) {
         EXPECT_EQ(seen[i], i == 3 || i == 299 ? 0.0 : double(i + 1)) << "record " << i + 1;
 }
 
+// A walk in an order reads the records ahead of it as they are now, so a
+// record whose key another program moved back meets the walk at its new
+// place: the walk goes on from there and ends, never turning back to it.
+TEST_F(Sharing, AWalkEndsWhenAnotherProgramMovesAKeyBackAheadOfIt) {
+    constexpr int kRecords = 1000;  // several blocks read ahead, so the moved record is read after the change
+    const std::string path = PathOf("NAMES.DBF");
+    areas_.Create(path, {{"NAME", 'C', 10, 0}, {"NOTE", 'C', 250, 0}});
+    WorkArea& build = areas_.Use(path, "", false, false);
+    for (int i = 1; i <= kRecords; ++i) {
+        ASSERT_TRUE(build.Append(false));
+        build.Put(1, "K" + std::to_string(10000 + i));
+    }
+    ASSERT_TRUE(build.CreateOrder(WorkArea::StructuralBagPath(path), {"NAME", "NAME", "", false}));
+    areas_.CloseAll();
+
+    WorkArea& walk = areas_.Use(path, "", true, true);
+    ASSERT_TRUE(walk.SetOrder("NAME"));
+    walk.GoTop();
+    WorkAreas otherProgram;
+    WorkArea& other = otherProgram.Use(path, "", true, false);
+    other.GoTo(800);
+    ASSERT_TRUE(other.LockRecord(800));
+    other.Put(1, std::string("K10001Z"));  // between records 1 and 2
+    other.Commit();
+    otherProgram.CloseAll();
+
+    std::vector<uint32_t> order;
+    for (; !walk.Eof() && order.size() < 3 * kRecords; walk.Skip(1)) order.push_back(walk.RecNo());
+    ASSERT_TRUE(walk.Eof()) << "the walk went round and round";
+    // Records 2 to 799 come again after 800, whose key now follows record 1's.
+    ASSERT_EQ(order.size(), size_t(kRecords + 798));
+    EXPECT_EQ(order[799], 800u);
+    EXPECT_EQ(order[800], 2u);
+    EXPECT_EQ(order.back(), uint32_t(kRecords));
+}
+
 // A seek keeps the record it read: a record read again is the one as written
 // since by another area, also after the table has grown past what was kept.
 TEST_F(Sharing, ASeekReadsTheRecordAsAnotherAreaLastWroteIt) {
