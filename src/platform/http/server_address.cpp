@@ -9,7 +9,6 @@ namespace {
 constexpr std::string_view kSchemeMark = "://";
 constexpr const char* kUnknownScheme = "The server address may only begin with http:// or https://";
 constexpr const char* kBadPort = "The port of the server address must be a number from 1 to 65535";
-constexpr const char* kNoPort = "The server address has a colon but no port after it";
 constexpr const char* kUserInAddress = "The server address may not hold a user name or password (name@host)";
 constexpr const char* kIpv6Address =
     "The server address may not be an IPv6 address: give the server's name or its IPv4 address";
@@ -34,8 +33,9 @@ uint16_t PortNumber(std::string_view digits) {
 }
 
 // Takes "host[:port]" apart into `host` and `port`; answers why it cannot be
-// used, or "". WinINet would take a user name for part of the host, an IPv6
-// address's colons for the port's and an empty port for the scheme's default.
+// used, or "". WinINet would take a user name for part of the host and an
+// IPv6 address's colons for the port's. A colon with no port after it keeps
+// the scheme's own port, as WinINet does with port 0.
 const char* HostAndPort(std::string_view address, std::string& host, uint16_t& port) {
     if (address.find('@') != std::string_view::npos) return kUserInAddress;
     if (address.starts_with('[') || address.find(':') != address.rfind(':')) return kIpv6Address;
@@ -43,7 +43,7 @@ const char* HostAndPort(std::string_view address, std::string& host, uint16_t& p
     host = std::string(address.substr(0, colon));
     if (colon == std::string_view::npos) return "";
     const std::string_view digits = address.substr(colon + 1);
-    if (digits.empty()) return kNoPort;
+    if (digits.empty()) return "";
     port = PortNumber(digits);
     return port == 0 ? kBadPort : "";
 }

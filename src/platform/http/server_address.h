@@ -4,10 +4,10 @@
 // optionally "/" and a path prefix, optionally preceded by "http://" or
 // "https://" (any case). "HTTPS://host:8443/app" with the page "/_getcode.php"
 // gives a secure connection to the host "host" on port 8443 and the path
-// "/app/_getcode.php". Without a port the port is 80 (443 for https). An
-// address that names no single host and port the way WinINet reads them is
-// refused with its own text: a colon without a port, a user name or password
-// ("name:secret@host"), an IPv6 address ("[::1]:8080").
+// "/app/_getcode.php". Without a port, or with a colon and nothing after it,
+// the port is 80 (443 for https). An address that names no single host and
+// port the way WinINet reads them is refused with its own text: a user name
+// or password ("name:secret@host"), an IPv6 address ("[::1]:8080").
 #pragma once
 
 #include <cstdint>
@@ -27,7 +27,7 @@ struct ServerAddress {
 ServerAddress SplitServerAddress(std::string_view address, std::string_view path);
 
 // Why `address` cannot be used (an unknown scheme, a port outside 1 to
-// 65535 or missing after its colon, a user name, an IPv6 address); empty
+// 65535, a user name, an IPv6 address); empty
 // when it can. An empty address passes: it is no server yet.
 std::string ServerAddressFault(std::string_view address);
 

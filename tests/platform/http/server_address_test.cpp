@@ -25,6 +25,9 @@ TEST(ServerAddress, SplitsSchemeHostPortAndPathPrefix) {
         {"server.lan:9090", "/a.php", "server.lan", 9090, false, "/a.php"},
         {"server.lan:65535", "/a.php", "server.lan", 65535, false, "/a.php"},
         {"server.lan:1", "/a.php", "server.lan", 1, false, "/a.php"},
+        {"server.lan:", "/a.php", "server.lan", 80, false, "/a.php"},  // no port: the service's own
+        {"http://server.lan:/app", "/a.php", "server.lan", 80, false, "/app/a.php"},
+        {"https://server.lan:/app", "/a.php", "server.lan", 443, true, "/app/a.php"},
         {"server.lan/a/b", "/c.php", "server.lan", 80, false, "/a/b/c.php"},
         {"server.lan/x:1", "/c.php", "server.lan", 80, false, "/x:1/c.php"},  // a colon after the slash is path
         {"server.lan/x://y", "/c.php", "server.lan", 80, false, "/x://y/c.php"},
@@ -62,8 +65,7 @@ TEST(ServerAddress, RefusesPortsOutOfRangeAndUnknownSchemes) {
 
 // Each address WinINet would read as another host or port than the one
 // meant gets its own text, not the port's.
-TEST(ServerAddress, RefusesAnEmptyPortAUserNameAndAnIpv6AddressEachByName) {
-    const std::string noPort = "The server address has a colon but no port after it";
+TEST(ServerAddress, RefusesAUserNameAndAnIpv6AddressEachByName) {
     const std::string user = "The server address may not hold a user name or password (name@host)";
     const std::string ipv6 =
         "The server address may not be an IPv6 address: give the server's name or its IPv4 address";
@@ -71,9 +73,6 @@ TEST(ServerAddress, RefusesAnEmptyPortAUserNameAndAnIpv6AddressEachByName) {
         const char* address;
         const std::string& fault;
     } cases[] = {
-        {"http://server.lan:", noPort},
-        {"https://server.lan:/app", noPort},
-        {"server.lan:", noPort},
         {"http://user:pass@server.lan/", user},
         {"http://user@server.lan:8080/app", user},
         {"user:pass@server.lan", user},

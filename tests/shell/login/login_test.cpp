@@ -140,8 +140,8 @@ TEST_F(OperatorLogin, EveryFailureShowsOneBoxAndKeepsTheWindowOpen) {
     } cases[] = {
         {"/jsphp/getserverdatetime.php", "text", "2024", false, "Error Getting Server Date Time !\r\n2024", false,
          false},
-        {"/jsphp/getserverdatetime.php", "text", "2024013109abcd", false,
-         "Error Getting Server Date Time !\r\n2024013109abcd", false, false},
+        {"/jsphp/getserverdatetime.php", "text", "2024O131093000", false,
+         "Error Getting Server Date Time !\r\n2024O131093000", false, false},
         {"/jsphp/getserverdatetime.php", "drop", "", false, "Error Getting Server Date Time !\r\nHTTP: ", true, false},
         {"/database/updatedb.php", "text", "Ok:0", false, "Error Update Database !\r\nOk:0", false, false},
         {"/database/createdb.php", "text", "Failed", true, "Error Create New Database !\r\nFailed", false, false},
@@ -188,15 +188,14 @@ TEST_F(OperatorLogin, EveryFailureShowsOneBoxAndKeepsTheWindowOpen) {
 
 // An address WinINet would read as another server is refused where it is
 // typed, each with its own text, before a web code is asked or anything is
-// sent: a port that would wrap to another one ("70000" to 4464), an empty
-// port (the scheme's default), a user name, an IPv6 address.
+// sent: a port that would wrap to another one ("70000" to 4464), a user
+// name, an IPv6 address.
 TEST_F(OperatorLogin, AnAddressThatNamesNoSingleServerIsRefusedBeforeAnythingIsSent) {
     const struct {
         const char* address;
         const char* box;
     } cases[] = {
         {"127.0.0.1:70000/x", "The port of the server address must be a number from 1 to 65535"},
-        {"http://127.0.0.1:/x", "The server address has a colon but no port after it"},
         {"http://user:pass@127.0.0.1/x", "The server address may not hold a user name or password (name@host)"},
         {"http://[::1]:8080/x",
          "The server address may not be an IPv6 address: give the server's name or its IPv4 address"},
