@@ -35,23 +35,25 @@ std::string CARDSERIALVALIDASI(const std::string& cSerial) {
 
 std::string DBMEMBER::VALIDASI() const { return CARDSERIALVALIDASI(CSERIALNUM); }
 
-bool ReadMemberFromAnswerRow(DBMEMBER& member, const JSONOBJECT& row) {
+std::string ReadMemberFromAnswerRow(DBMEMBER& member, const JSONOBJECT& row) {
     const std::optional<std::int64_t> number = JsonWholeNumber(row, "id");
     const std::optional<std::int32_t> id = number ? CheckedMemberId(*number) : std::nullopt;
     member.LIID = id.value_or(0);
-    if (!id) return false;
+    if (!id) return InvalidMemberIdText(JsonAsWritten(row, "id"));
+    const std::optional<std::int64_t> sex = JsonWholeNumber(row, "jeniskel");
+    if (!sex || *sex < 0 || *sex > 0xFFFF) return InvalidAnswerText("sex", JsonAsWritten(row, "jeniskel"));
     member.DNONAKTIF = row.GETDATE("nonaktif");
     member.CKODE = row.GETSTRING("kode");
     member.CNAMA = row.GETSTRING("nama");
     member.CALAMAT = row.GETSTRING("alamat");
     member.CTELEPON = row.GETSTRING("telepon");
     member.CNOKTP = row.GETSTRING("noktp");
-    member.WJENISKEL = static_cast<std::uint16_t>(row.GETLONGINT("jeniskel"));
+    member.WJENISKEL = static_cast<std::uint16_t>(*sex);
     member.DTGLLAHIR = row.GETDATE("tgllahir");
     member.CEMAIL = row.GETSTRING("email");
     member.CCATATAN = row.GETSTRING("catatan");
     member.LEMPTYPIN = row.GETLOGIC("EmptyPIN");
-    return true;
+    return {};
 }
 
 }  // namespace brinsolate

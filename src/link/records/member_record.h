@@ -40,8 +40,10 @@ class DBMEMBER : public VOBJECT {
 std::string CARDSERIALVALIDASI(const std::string& cSerial);
 
 // The record of one row of a member search answer, each field from its key
-// with the typed getters; texts exactly as received, no serial. FALSE when
-// the row's "id" is no member id (member_id.h): `member` is then no member.
-bool ReadMemberFromAnswerRow(DBMEMBER& member, const JSONOBJECT& row);
+// with the typed getters; texts exactly as received, no serial. Answers why
+// the row is no member, or "" when it is: its "id" is no member id
+// (member_id.h), and `member` no member, or its "jeniskel" does not read
+// whole (answer_numbers.h).
+std::string ReadMemberFromAnswerRow(DBMEMBER& member, const JSONOBJECT& row);
 
 }  // namespace brinsolate

@@ -2,6 +2,7 @@
 
 #include "core/json/json_object.h"
 #include "data/grid/http_load_data_param.h"
+#include "link/server/answer_numbers.h"
 #include "members/payment_types/payment_types_window.h"
 #include "platform/grid/grid_lines.h"
 #include "platform/gui/brush.h"
@@ -27,11 +28,13 @@ Array PaymentTypeStructure() {
                  field("UBAH_DT", "C", 18),   field("UBAH_IP", "C", 20)};
 }
 
-// A user id as its field (N 8) can hold it. Only a malformed answer sends a
-// wider one; it reads as the empty 0 rather than raising a runtime error.
-Value PaymentTypeUserId(int32_t id) {
-    constexpr int32_t kAbove = 100'000'000;
-    return Value(id < kAbove && id > -kAbove / 10 ? id : 0);
+// A user id of the row (read whole before the row is taken) as its field
+// (N 8) can hold it. Only a malformed answer sends a wider one; it reads as
+// the empty 0 rather than raising a runtime error.
+Value PaymentTypeUserId(const JSONOBJECT& row, const char* key) {
+    constexpr std::int64_t kAbove = 100'000'000;
+    const std::int64_t id = JsonWholeNumber(row, key).value_or(0);
+    return Value(id < kAbove && id > -kAbove / 10 ? std::int32_t(id) : 0);
 }
 
 struct PaymentTypeColumn {
@@ -64,11 +67,11 @@ void BASLISTTIPEPEMBAYARAN::TakeRow(const JSONOBJECT* row) {
     FIELDPUT("ID", Value(r.GETDWORD("id")));
     FIELDPUT("HIDE", Value(r.GETLOGIC("hide")));
     FIELDPUT("LUNAS_TIPE", Value(r.GETSTRING("lunastipe")));
-    FIELDPUT("INPUT_OLEH", PaymentTypeUserId(r.GETLONGINT("inputoleh")));
+    FIELDPUT("INPUT_OLEH", PaymentTypeUserId(r, "inputoleh"));
     FIELDPUT("INPUT_OL_C", Value(r.GETSTRING("inputolehtext")));
     FIELDPUT("INPUT_DT", Value(CONVERTTOVODATETIMETEXT(r.GETSTRING("inputdatetime"))));
     FIELDPUT("INPUT_IP", Value(r.GETSTRING("inputip")));
-    FIELDPUT("UBAH_OLEH", PaymentTypeUserId(r.GETLONGINT("ubaholeh")));
+    FIELDPUT("UBAH_OLEH", PaymentTypeUserId(r, "ubaholeh"));
     FIELDPUT("UBAH_OL_C", Value(r.GETSTRING("ubaholehtext")));
     FIELDPUT("UBAH_DT", Value(CONVERTTOVODATETIMETEXT(r.GETSTRING("ubahdatetime"))));
     FIELDPUT("UBAH_IP", Value(r.GETSTRING("ubahip")));

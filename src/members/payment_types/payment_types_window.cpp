@@ -60,15 +60,15 @@ void WINTIPEPEMBAYARAN::BROWSERHTTPLOADDATAEX(const JSONOBJECT& oAnswer) {
     table.ZAP();
     // Rows that are no array, or elements that are no object, leave no rows or
     // empty rows. A row whose id is unreadable leaves none: Edit or Delete
-    // would reach another type.
+    // would reach another type. Nor does a user id that does not read whole.
     const JsonValueRef rows = oAnswer.GETJSONVALUE("rows");
     const std::shared_ptr<JSONARRAY> list = rows ? rows->VALASARRAY() : nullptr;
     std::string refusal;
     if (list)
         for (const JsonValueRef& row : list->AVALUES())
-            if (const auto record = row ? row->VALASOBJECT() : nullptr; record && !PaymentTypeId(*record)) {
-                refusal = InvalidPaymentTypeIdText(*record);
-                break;
+            if (const auto record = row ? row->VALASOBJECT() : nullptr) {
+                refusal = PaymentTypeRowRefusal(*record);
+                if (!refusal.empty()) break;
             }
     if (list && refusal.empty())
         for (const JsonValueRef& row : list->AVALUES()) {

@@ -77,7 +77,7 @@ TEST(MemberRecord, ReadsAnAnswerRowWithTheTypedGetters) {
     ASSERT_TRUE(row);
     DBMEMBER member;
     member.CSERIALNUM = "kept";
-    ASSERT_TRUE(ReadMemberFromAnswerRow(member, *row));
+    ASSERT_EQ(ReadMemberFromAnswerRow(member, *row), "");
     EXPECT_EQ(member.LIID, 42);
     EXPECT_EQ(member.CKODE, "M0042 ");  // texts exactly as received
     EXPECT_EQ(member.CNAMA, "Ann  ");
@@ -120,8 +120,37 @@ TEST(MemberRecord, ARowWithoutAValidIdIsNoMember) {
         JSONPARSER parser;
         ASSERT_TRUE(parser.LOADFROMSTRING(row)) << row;
         DBMEMBER member;
-        EXPECT_FALSE(ReadMemberFromAnswerRow(member, *parser.ROOTJSON()->VALASOBJECT())) << row;
+        EXPECT_EQ(ReadMemberFromAnswerRow(member, *parser.ROOTJSON()->VALASOBJECT())
+                      .rfind("The server answered an invalid member id: ", 0),
+                  0u)
+            << row;
         EXPECT_EQ(member.LIID, 0) << row;
+    }
+}
+
+// The sex is read whole too: "1abc" is no male.
+TEST(MemberRecord, ARowWhoseSexDoesNotReadWholeIsRefused) {
+    const struct {
+        const char* row;
+        const char* refusal;  // "" when the row reads
+        std::uint16_t sex;
+    } cases[] = {
+        {R"({"id":7,"jeniskel":1})", "", 1},
+        {R"({"id":7,"jeniskel":"2"})", "", 2},
+        {R"({"id":7})", "", 0},
+        {R"({"id":7,"jeniskel":"1abc"})", "The server answered an invalid sex: 1abc", 0},
+        {R"({"id":7,"jeniskel":1.5})", "The server answered an invalid sex: 1.5", 0},
+        {R"({"id":7,"jeniskel":70000})", "The server answered an invalid sex: 70000", 0},
+        {R"({"id":7,"jeniskel":-1})", "The server answered an invalid sex: -1", 0},
+    };
+    for (const auto& c : cases) {
+        JSONPARSER parser;
+        ASSERT_TRUE(parser.LOADFROMSTRING(c.row)) << c.row;
+        DBMEMBER member;
+        EXPECT_EQ(ReadMemberFromAnswerRow(member, *parser.ROOTJSON()->VALASOBJECT()), c.refusal) << c.row;
+        if (!*c.refusal) {
+            EXPECT_EQ(member.WJENISKEL, c.sex) << c.row;
+        }
     }
 }
 

@@ -191,6 +191,9 @@ TEST_F(PaymentTypesLive, PageAnswersThatAreNotQuiteRightNeverStopTheList) {
         {"%7B%22total%22%3A1%2C%22records%22%3A1%2C%22rows%22%3A%5B%7B%22id%22%3A%222abc%22%2C%22lunastipe%22%3A%22Two"
          "%22%7D%5D%7D",
          0, "The server answered an invalid payment type id: 2abc", "", 0},  // [{"id":"2abc",...}]: no type 2
+        {"%7B%22total%22%3A1%2C%22records%22%3A1%2C%22rows%22%3A%5B%7B%22id%22%3A3%2C%22lunastipe%22%3A%22Three%22%2C%"
+         "22ubaholeh%22%3A%221abc%22%7D%5D%7D",
+         0, "The server answered an invalid user id: 1abc", "", 0},  // [{"id":3,...,"ubaholeh":"1abc"}]: not user 1
         {"%7B%22total%22%3A1%2C%22rows%22%3A%5B5%2C%7B%22id%22%3A9%2C%22lunastipe%22%3A7%2C%22inputoleh%22%3A"
          "2147483647%2C%22inputdatetime%22%3A%22soon%22%7D%5D%7D",
          2, nullptr, "", 0},  // [5, {"id":9,"lunastipe":7,"inputoleh":2147483647,"inputdatetime":"soon"}]

@@ -3,7 +3,6 @@
 #include "core/json/json_array.h"
 #include "core/json/json_object.h"
 #include "core/json/json_value.h"
-#include "link/records/member_id.h"
 #include "link/records/member_record.h"
 #include "link/server/answer_numbers.h"
 #include "link/server/page_request.h"
@@ -38,8 +37,8 @@ Answer<MemberSearch> ReadMemberSearch(const HttpAnswer& answer) {
         const std::shared_ptr<JSONOBJECT> row = element ? element->VALASOBJECT() : nullptr;
         if (!row) continue;
         auto member = std::make_shared<DBMEMBER>();
-        if (!ReadMemberFromAnswerRow(*member, *row))
-            return {AnswerKind::Refused, MemberSearch{}, InvalidMemberIdText(JsonAsWritten(*row, "id"))};
+        if (std::string refusal = ReadMemberFromAnswerRow(*member, *row); !refusal.empty())
+            return {AnswerKind::Refused, MemberSearch{}, std::move(refusal)};
         found.members.push_back(std::move(member));
     }
     return {AnswerKind::Ok, std::move(found), {}};

@@ -27,6 +27,13 @@ std::string InvalidPaymentTypeIdText(const JSONOBJECT& record) {
     return InvalidAnswerText("payment type id", JsonAsWritten(record, "id"));
 }
 
+std::string PaymentTypeRowRefusal(const JSONOBJECT& row) {
+    if (!PaymentTypeId(row)) return InvalidPaymentTypeIdText(row);
+    for (const char* user : {"inputoleh", "ubaholeh"})
+        if (!JsonWholeNumber(row, user)) return InvalidAnswerText("user id", JsonAsWritten(row, user));
+    return {};
+}
+
 Answer<std::vector<PaymentType>> PaymentTypes(QZHTTP& link) {
     const Answer<std::shared_ptr<JSONOBJECT>> root = JsonRootOf(PostPage(link, "/jsphp/luntiplistall.php"));
     if (!root.Ok()) return root.With(std::vector<PaymentType>{});

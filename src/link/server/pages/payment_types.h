@@ -31,6 +31,10 @@ struct PaymentType {
 // from the digits it begins with would edit or book another type.
 std::optional<std::uint32_t> PaymentTypeId(const JSONOBJECT& record);
 std::string InvalidPaymentTypeIdText(const JSONOBJECT& record);
+// Why a row of the types' list cannot be shown, or "" when it can: its id,
+// and the ids of the users who entered and last changed it ("inputoleh",
+// "ubaholeh"), each read whole.
+std::string PaymentTypeRowRefusal(const JSONOBJECT& row);
 
 // Every type of "rows", in order (rows that are no object are left out);
 // none when the answer has no "rows". Refused when an id is unreadable.
