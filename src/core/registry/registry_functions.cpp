@@ -84,6 +84,10 @@ std::int32_t QZREGCREATEKEY(std::string_view section) {
     return OREGISTRYHKCU ? OREGISTRYHKCU->CREATEKEY(SectionPath(section)) : 0;
 }
 
+std::vector<std::string> RegistrySectionSubkeys(std::string_view section) {
+    return OREGISTRYHKCU ? OREGISTRYHKCU->GET_SUBKEY_VALUENAMES(SectionPath(section)) : std::vector<std::string>();
+}
+
 std::int32_t QZREGDELETEKEY(std::string_view section) {
     return OREGISTRYHKCU ? OREGISTRYHKCU->DELETESUBKEY(SectionPath(section)) : 0;
 }

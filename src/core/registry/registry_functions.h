@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brinsolate {
 
@@ -35,6 +36,8 @@ std::int32_t QZREGWRITEDWORD(std::string_view section, std::string_view valueNam
 std::int32_t QZREGWRITEWORD(std::string_view section, std::string_view valueName, std::uint16_t value);
 
 std::int32_t QZREGCREATEKEY(std::string_view section);
+// The names of the section's subkeys; none without a registry object.
+std::vector<std::string> RegistrySectionSubkeys(std::string_view section);
 // Removes the section with all its subkeys and values.
 std::int32_t QZREGDELETEKEY(std::string_view section);
 

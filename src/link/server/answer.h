@@ -1,7 +1,7 @@
 // What a server page answered, as its typed function hands it over.
 //
-//   const Answer<Booking> booked = Book(Session(), sent);
-//   if (!booked.Ok()) BOXERROR(this, booked.text);
+//   const Answer<MemberSearch> found = FindMembers(Session(), query);
+//   if (!found.Ok()) BOXERROR(this, found.text);
 //
 // The text is what the operator is shown when the answer is no success: the
 // server's own text unchanged, the JSON reader's reason followed by the

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "link/server/ask_operator.h"
@@ -18,19 +19,25 @@ class QZHTTP;
 
 // Books `form` on `page` (kTopUpPage or kDeductPage) once.
 //
-// Each booking whose answer was lost is remembered by itself: its page,
-// member, amount, remark and the time it was sent. Before the same booking
-// is sent again, the member's history is searched for it (a booking with
-// those entries, from this computer, made since it was sent and not answered
-// to this program before): found, it is answered as the server would have
-// answered it and nothing is sent; not there, it is forgotten and the
-// booking goes out. When the history cannot tell (the server's clock or the
-// history cannot be read), `ask` is asked a question that names the lost
-// booking: TRUE forgets it and books, FALSE sends nothing and answers
-// nothing. A booking of another page, amount or remark neither ends a lost
-// one nor is answered by it. A booking whose answer is lost now is looked
-// for at once; when it is not found it is answered as lost and remembered.
+// Every booking is remembered (sent_bookings.h) from before it goes until
+// its answer is read, across a restart or a kill. Before a booking is sent,
+// the same booking sent before whose answer was lost (page, member, amount,
+// and the remark as the server keeps it) is looked for in the member's
+// history (lost_booking_search.h): found, its booking is the answer, marked
+// `earlier` (nothing new is booked), and it is settled, so the next booking
+// alike goes out; not there, it is forgotten and the booking goes out. When
+// the history cannot tell, `ask` is asked a question that names the lost
+// booking: TRUE books, FALSE sends nothing and answers nothing. A booking
+// whose answer is lost now is looked for at once; not found, it is answered
+// as lost and remembered.
 std::optional<Answer<Booking>> BookOnce(QZHTTP& session, std::string_view page, const BookingForm& form,
                                         const AskOperator& ask);
+
+// The operator's text for a top-up or deduct whose answer was lost: that it
+// may have been booked and that saving it again looks for it first, then
+// the transport's text.
+std::string LostBookingText(std::string_view page, double amount, const std::string& transportText);
+// The operator's text when a booking's earlier sending was found booked.
+std::string EarlierBookingText(std::string_view page, double amount, const EarlierBooking& earlier);
 
 }  // namespace brinsolate

@@ -9,45 +9,48 @@
 #include "link/records/member_record.h"
 #include "link/server/answer_kind.h"
 #include "link/server/page_request.h"
-#include "link/server/pages/member_save.h"
 #include "link/server/pages/member_search.h"
 #include "link/server/qzhttp.h"
 #include "link/server/server_value.h"
+#include "link/server/unanswered_requests.h"
 
 namespace brinsolate {
 namespace {
 
 using MemberIds = std::set<std::int32_t>;
 
-// A new member whose save got no readable answer, on the server it was sent to.
-struct LostSave {
-    std::string server;
-    DBMEMBER member;
-    // The members that held its entries before it was sent (its code left to
-    // the server); nothing when they are not known.
-    std::optional<MemberIds> before;
-    LocalTime sentClock;  // for the operator's question
-};
-
-std::vector<LostSave>& LostSaves() {
-    static std::vector<LostSave> lost;
-    return lost;
+// "/jsphp/pelangedit.php": a member saved, new or changed. Request: "new",
+// "id" (0 for a new member), "kode", "nama", "alamat", "telepon", "noktp",
+// "tgllahir", "jeniskel", "email", "catatan", "nonaktif". Answer: "Ok:" +
+// the member's id, for a new member with PINs on followed by ";" + its
+// first PIN (member_save_answer.h); or a text. Only SaveMemberOnce saves.
+HttpAnswer PostMemberSave(QZHTTP& link, bool isNew, std::int32_t id, const DBMEMBER& member) {
+    return PostPage(link, "/jsphp/pelangedit.php",
+                    {{"new", Value(isNew)},
+                     {"id", Value(id)},
+                     {"kode", Value(member.CKODE)},
+                     {"nama", Value(member.CNAMA)},
+                     {"alamat", Value(member.CALAMAT)},
+                     {"telepon", Value(member.CTELEPON)},
+                     {"noktp", Value(member.CNOKTP)},
+                     {"tgllahir", Value(member.DTGLLAHIR)},
+                     {"jeniskel", Value(std::int32_t(member.WJENISKEL))},
+                     {"email", Value(member.CEMAIL)},
+                     {"catatan", Value(member.CCATATAN)},
+                     {"nonaktif", Value(member.DNONAKTIF)}});
 }
 
-// A text as it travels to the server, and as the server keeps it.
-std::string SentText(const std::string& text) { return ServerValueText(Value(text)); }
-
 // The server gives the code: nothing but the entries tells its members apart.
-bool CodeLeftToServer(const DBMEMBER& member) { return SentText(member.CKODE).empty(); }
+bool CodeLeftToServer(const DBMEMBER& member) { return ServerTrimmed(member.CKODE).empty(); }
 
 // The same entries; a code left to the server is not compared.
 bool SameEntries(const DBMEMBER& sent, const DBMEMBER& other) {
-    if (!CodeLeftToServer(sent) && SentText(sent.CKODE) != SentText(other.CKODE)) return false;
+    if (!CodeLeftToServer(sent) && ServerTrimmed(sent.CKODE) != ServerTrimmed(other.CKODE)) return false;
     const std::pair<const std::string&, const std::string&> texts[] = {
         {sent.CNAMA, other.CNAMA},   {sent.CALAMAT, other.CALAMAT}, {sent.CTELEPON, other.CTELEPON},
         {sent.CNOKTP, other.CNOKTP}, {sent.CEMAIL, other.CEMAIL},   {sent.CCATATAN, other.CCATATAN}};
     for (const auto& [one, two] : texts)
-        if (SentText(one) != SentText(two)) return false;
+        if (ServerTrimmed(one) != ServerTrimmed(two)) return false;
     return sent.DTGLLAHIR == other.DTGLLAHIR && sent.DNONAKTIF == other.DNONAKTIF &&
            (sent.WJENISKEL == 1) == (other.WJENISKEL == 1);
 }
@@ -55,8 +58,8 @@ bool SameEntries(const DBMEMBER& sent, const DBMEMBER& other) {
 // The members on the server with `sent`'s entries; nothing when the search cannot tell.
 std::optional<std::vector<std::shared_ptr<DBMEMBER>>> MembersLike(QZHTTP& session, const DBMEMBER& sent) {
     const Answer<MemberSearch> found =
-        FindMembers(session, {0, SentText(sent.CKODE), SentText(sent.CNAMA), SentText(sent.CALAMAT),
-                              SentText(sent.CNOKTP), SentText(sent.CEMAIL), ""});
+        FindMembers(session, {0, ServerTrimmed(sent.CKODE), ServerTrimmed(sent.CNAMA), ServerTrimmed(sent.CALAMAT),
+                              ServerTrimmed(sent.CNOKTP), ServerTrimmed(sent.CEMAIL), ""});
     if (!found.Ok()) return std::nullopt;
     std::vector<std::shared_ptr<DBMEMBER>> like;
     for (const auto& member : found.value.members)
@@ -96,10 +99,10 @@ Registered LookUpRegistered(QZHTTP& session, const DBMEMBER& sent, const std::op
 }
 
 // The operator's question when the search cannot tell whether `lost` was registered.
-std::string UncheckedSaveQuestion(const LostSave& lost) {
+std::string UncheckedSaveQuestion(const LostMemberSave& lost) {
     char sentAt[8];
     std::snprintf(sentAt, sizeof sentAt, "%02d:%02d", lost.sentClock.hour % 100, lost.sentClock.minute % 100);
-    return "The new member \"" + SentText(lost.member.CNAMA) + "\" saved at " + sentAt +
+    return "The new member \"" + ServerTrimmed(lost.member.CNAMA) + "\" saved at " + sentAt +
            " got no answer and may have been registered; search for the member before saving it again\r\n\r\n"
            "Save this member now ?";
 }
@@ -119,7 +122,7 @@ Answer<SavedMember> ReadSaveAnswer(const HttpAnswer& answer) {
 std::optional<Answer<SavedMember>> SaveMemberOnce(QZHTTP& session, bool isNew, std::int32_t id, const DBMEMBER& member,
                                                   const AskOperator& ask) {
     if (!isNew) return ReadSaveAnswer(PostMemberSave(session, false, id, member));
-    std::vector<LostSave>& lost = LostSaves();
+    std::vector<LostMemberSave>& lost = session.Unanswered().memberSaves;
     // The same member saved before without an answer: found, it is this save's answer.
     for (auto earlier = lost.begin(); earlier != lost.end();) {
         if (earlier->server != session.CSERVER || !SameEntries(earlier->member, member)) {
@@ -133,7 +136,7 @@ std::optional<Answer<SavedMember>> SaveMemberOnce(QZHTTP& session, bool isNew, s
         if (registered.lookUp == LookUp::kFound) return SavedAs(*registered.member);
     }
 
-    LostSave sending{session.CSERVER, member, MembersBefore(session, member), Services().Now()};
+    LostMemberSave sending{session.CSERVER, member, MembersBefore(session, member), Services().Now()};
     const HttpAnswer answer = PostMemberSave(session, true, id, member);
     const Answer<SavedMember> saved = ReadSaveAnswer(answer);
     if (saved.Ok()) return saved;

@@ -20,7 +20,8 @@ class QZHTTP;
 // Saves `member` (new, or the changes of member `id`) once.
 //
 // A new member whose save was lost or answered unreadably is remembered by
-// its entries. Before a member with the same entries is saved again, the
+// its entries, whose texts are compared as the server keeps them
+// (ServerTrimmed, server_value.h). Before a member with the same entries is saved again, the
 // member search is asked for it: a member with those entries found (the
 // newest, when several) is answered as saved, without its PIN, which only
 // the lost answer carried (`pinLost`), and nothing is sent; not there, it is

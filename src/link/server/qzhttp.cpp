@@ -2,6 +2,7 @@
 
 #include "link/server/process_code.h"
 #include "link/server/server_value.h"
+#include "link/server/unanswered_requests.h"
 
 namespace brinsolate {
 
@@ -15,6 +16,13 @@ const SessionBranch kNoBranch;
 QZHTTP::QZHTTP() : CHTTP("Brinsolate"), who_(&kNobody), branch_(&kNoBranch) {
     // With the server address still empty, this first frame sends nothing.
     DATARESET();
+}
+
+QZHTTP::~QZHTTP() = default;
+
+UnansweredRequests& QZHTTP::Unanswered() {
+    if (!unanswered_) unanswered_ = std::make_unique<UnansweredRequests>();
+    return *unanswered_;
 }
 
 void QZHTTP::SignAs(const SessionOperator& who, const SessionBranch& branch) {

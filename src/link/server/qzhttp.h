@@ -13,6 +13,7 @@
 // touches the form nor goes out: its GETDOCUMENT answers the busy text.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,11 +25,13 @@
 namespace brinsolate {
 
 class WINDOW;
+struct UnansweredRequests;
 
 class QZHTTP : public CHTTP {
     DECLARE_CLASS(QZHTTP, CHTTP)
 
     QZHTTP();
+    ~QZHTTP() override;
 
     void DATARESET();
     // Fetches and decodes a process code and adds it as "processcode";
@@ -54,12 +57,18 @@ class QZHTTP : public CHTTP {
     // "cabang"); until signed, nobody's (both 0). They must outlive the link.
     void SignAs(const SessionOperator& who, const SessionBranch& branch);
 
+    // What the session remembers of the requests whose answer it did not
+    // read (book_once.h, member_save_once.h); read from the registry when
+    // first asked.
+    UnansweredRequests& Unanswered();
+
     std::string CSERVER;
     std::string CCRYPTCODE;  // the operator's web code: a secret, never logged
     std::string CCOMPUTER;
 
 private:
     RequestForm form_;
+    std::unique_ptr<UnansweredRequests> unanswered_;
     const SessionOperator* who_;
     const SessionBranch* branch_;
 };

@@ -16,6 +16,13 @@ std::string TrimBlanks(const std::string& text) {
 
 }  // namespace
 
+std::string ServerTrimmed(std::string_view text) {
+    constexpr std::string_view kTrimmed(" \t\n\r\0\x0B", 6);
+    const auto first = text.find_first_not_of(kTrimmed);
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(kTrimmed) - first + 1));
+}
+
 std::string ServerValueText(const Value& value) {
     switch (value.Kind()) {
         case ValueKind::LONG:

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/runtime/value.h"
 
@@ -12,5 +13,11 @@ namespace brinsolate {
 // (the empty date as ""), texts without leading and trailing blanks; NIL and
 // other kinds give "".
 std::string ServerValueText(const Value& value);
+
+// A text as a server may keep it: without the blanks, tabs, line ends, NUL
+// and vertical tabs at either end, which its pages may trim. What was sent
+// and what the server shows of it are compared in this form, so that a
+// remark or name pasted with a trailing tab is still found.
+std::string ServerTrimmed(std::string_view text);
 
 }  // namespace brinsolate

@@ -169,18 +169,21 @@ int32_t WINMEMBER::BUTTONSIMPANEX(DBMEMBER& oMember, WINDOW& wait, const std::st
     const double topUp = ODCTOPUP->VALUE().AsFloat();
     if (TheBranch().LVOUCHER && LNEW && topUp > 0) {
         if (auto* progress = dynamic_cast<WINPROCESS*>(&wait)) progress->ODCINFO2->CAPTION(code + " ... topup.");
-        const std::optional<Answer<Booking>> booked = BookOnce(
-            session, kTopUpPage,
-            {oMember.LIID, ODCTIPEPEMBAYARAN->VALUE(), ODCTOPUP->VALUE(), "PRE-TOPUP", oMember.VALIDASI()}, ask);
+        const std::optional<Answer<Booking>> booked =
+            BookOnce(session, kTopUpPage,
+                     {oMember.LIID, ODCTIPEPEMBAYARAN->VALUE(), ODCTOPUP->VALUE(), "PRE-TOPUP", oMember.VALIDASI(),
+                      ODCTIPEPEMBAYARAN->CURRENTTEXT()},
+                     ask);
         if (!booked || !booked->Ok()) {
             // The voucher itself stays registered; the range ends here. A top-up
             // whose answer was lost and is not in the history yet may still be
             // booked: nothing books it again, so the operator is told.
             if (booked)
                 BOXERROR(&wait, booked->kind == AnswerKind::Lost
-                                    ? booked->text + "\r\nThe first top-up of " + code +
+                                    ? "The first top-up of " + code +
                                           " got no answer and may have been booked; check its history before "
-                                          "topping it up"
+                                          "topping it up\r\n\r\n" +
+                                          booked->text
                                     : booked->text);
             return 0;
         }

@@ -158,29 +158,39 @@ void _WINTOPUPDEDUCT::BUTTONSIMPAN() {
         if (shown) wait.ENDDIALOG();
         POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kArrow));
     }
+    const double amount = ODCTOPUP->VALUE().AsFloat();
     if (!booked || !booked->Ok()) {
-        if (booked) BOXERROR(this, booked->text);
+        if (booked)
+            BOXERROR(this, booked->kind == AnswerKind::Lost ? LostBookingText(kind.page, amount, booked->text)
+                                                            : booked->text);
         ODCTOPUP->SETFOCUS();
         return;
     }
     AfterBooking();
-    BOXINFO(this, "Successfully", "Data successfully recorded !");
+    if (const std::optional<EarlierBooking>& earlier = booked->value.earlier)
+        BOXINFO(this, "Booked before", EarlierBookingText(kind.page, amount, *earlier));
+    else BOXINFO(this, "Successfully", "Data successfully recorded !");
     // Without the new balance the receipt would print a wrong one.
     if (booked->value.complete) kind.receipt(this, member_, operation_);
     ENDDIALOG(1);
 }
 
 std::optional<Answer<Booking>> _WINTOPUPDEDUCT::PostBooking() {
-    const BookingForm form{memberId_, ODCTIPEPEMBAYARAN->VALUE(), ODCTOPUP->VALUE(), ODCCATATANTOPUP->CURRENTTEXT(),
-                           member_ ? member_->VALIDASI() : std::string()};
+    const BookingForm form{memberId_,
+                           ODCTIPEPEMBAYARAN->VALUE(),
+                           ODCTOPUP->VALUE(),
+                           ODCCATATANTOPUP->CURRENTTEXT(),
+                           member_ ? member_->VALIDASI() : std::string(),
+                           ODCTIPEPEMBAYARAN->CURRENTTEXT()};
     return BookOnce(Session(), Kind().page, form,
                     [this](const std::string& question) { return BOXASK(this, question, 2); });
 }
 
 std::shared_ptr<DBTOPUPDEDUCT> _WINTOPUPDEDUCT::RecordOf(const Booking& booking) const {
     const std::shared_ptr<DBTOPUPDEDUCT>& record = booking.record;
-    record->DWLUNTIPID = ODCTIPEPEMBAYARAN->VALUE().AsDword();
-    record->CLUNTIPE = ODCTIPEPEMBAYARAN->CURRENTTEXT();
+    // A booking sent before is printed with the payment type it went with.
+    record->DWLUNTIPID = booking.earlier ? booking.earlier->paymentTypeId : ODCTIPEPEMBAYARAN->VALUE().AsDword();
+    record->CLUNTIPE = booking.earlier ? booking.earlier->paymentTypeName : ODCTIPEPEMBAYARAN->CURRENTTEXT();
     record->FNILAI = ODCTOPUP->VALUE().AsFloat();
     record->CREMARKS = TrimmedRemark(ODCCATATANTOPUP->CURRENTTEXT());
     return record;

@@ -13,7 +13,7 @@
 namespace brinsolate {
 namespace {
 
-long long At(int hour, int minute) { return ClockMinutes({Date::FromYMD(2024, 1, 31), hour, minute}); }
+long long At(int hour, int minute) { return *ClockMinutes({Date::FromYMD(2024, 1, 31), hour, minute}); }
 
 // A top-up of 4000 lost at 09:30; a deduct of 500 came after it.
 constexpr const char* kHistory =
@@ -74,17 +74,78 @@ TEST(LostBookingSearch, FindsOnlyTheSameBookingMadeSinceItWasSent) {
          0},
     };
     for (const auto& c : cases) {
-        const LostBookingFound found = FindLostBooking(history, c.sent, c.since, c.answered);
+        const LostBookingFound found = FindLostBooking(history, c.sent, c.since, c.answered, true);
         EXPECT_EQ(found.search, c.search) << c.what;
         EXPECT_EQ(found.id, c.id) << c.what;
     }
-    const LostBookingFound found = FindLostBooking(history, topUp, At(9, 29), {});
+    const LostBookingFound found = FindLostBooking(history, topUp, At(9, 29), {}, true);
     EXPECT_EQ(found.answer, "Ok:10;20240131 09:30;8000.0000") << "as the server would have answered";
+}
+
+// A row stands for one booking only, and only for one sent before it: the
+// rows alike there before it was sent are never it, and when they are not
+// known, or the clock gives no minutes, a row alike cannot be told.
+TEST(LostBookingSearch, ARowAlikeIsTakenOnlyWhenItCannotBeAnotherBookings) {
+    BASMUTATION history;
+    std::string error;
+    ASSERT_TRUE(ReadHistoryAnswer(kHistory, history, error)) << error;
+    const SentBooking topUp{std::string(kTopUpPage), 7, 4000, "", "PC1"};
+    const struct {
+        const char* what;
+        std::optional<long long> since;
+        std::set<std::int32_t> notIt;
+        bool rowsBeforeKnown;
+        LostBookingSearch search;
+        std::int32_t id;
+    } cases[] = {
+        {"both rows there before it was sent", At(9, 0), {9, 10}, true, LostBookingSearch::kNotThere, 0},
+        {"the newer row its own", At(9, 0), {9}, true, LostBookingSearch::kFound, 10},
+        {"rows before it not known", At(9, 0), {9}, false, LostBookingSearch::kCannotTell, 0},
+        {"rows before it not known, none since", At(9, 31), {}, false, LostBookingSearch::kNotThere, 0},
+        {"a clock without minutes", std::nullopt, {}, true, LostBookingSearch::kCannotTell, 0},
+    };
+    for (const auto& c : cases) {
+        const LostBookingFound found = FindLostBooking(history, topUp, c.since, c.notIt, c.rowsBeforeKnown);
+        EXPECT_EQ(found.search, c.search) << c.what;
+        EXPECT_EQ(found.id, c.id) << c.what;
+        if (c.search != LostBookingSearch::kFound) {
+            EXPECT_EQ(found.rowsAlike, (std::set<std::int32_t>{9, 10})) << c.what << ": whatever their time";
+        }
+    }
+}
+
+// The server keeps a remark without the blanks, tabs and line ends at its
+// ends: the remark sent with them is still the one it keeps, and what stands
+// inside it still tells two remarks apart.
+TEST(LostBookingSearch, ARemarkIsComparedAsTheServerKeepsIt) {
+    BASMUTATION history;
+    std::string error;
+    ASSERT_TRUE(ReadHistoryAnswer(
+        R"({"records":2,"rows":[)"
+        R"({"id":20,"tanggal":"20240131","pukul":"09:30","catatan":"paid\tcash","debet":100,"kredit":0,"saldo":100,"inputComputer":"PC1"},)"
+        R"({"id":21,"tanggal":"20240131","pukul":"09:30","catatan":"paid\r\ncard","debet":200,"kredit":0,"saldo":300,"inputComputer":"PC1"}]})",
+        history, error))
+        << error;
+    const struct {
+        const char* remark;
+        double amount;
+        std::int32_t id;  // 0: not there
+    } cases[] = {
+        {"paid\tcash\t", 100, 20},   {"\r\n paid\tcash", 100, 20}, {"paid\tcash\r\n", 100, 20},
+        {"paid\r\ncard\t", 200, 21}, {"paid cash", 100, 0},        {"paid\ncard", 200, 0},
+    };
+    for (const auto& c : cases) {
+        const SentBooking sent{std::string(kTopUpPage), 7, c.amount, c.remark, "PC1"};
+        const LostBookingFound found = FindLostBooking(history, sent, At(9, 0), {}, true);
+        EXPECT_EQ(found.id, c.id) << ::testing::PrintToString(std::string(c.remark));
+    }
 }
 
 TEST(LostBookingSearch, TheSameBookingIsTheSamePageMemberAmountRemarkAndComputer) {
     const SentBooking topUp{std::string(kTopUpPage), 7, 4000, "at counter", "PC1"};
     EXPECT_TRUE(topUp.SameAs({std::string(kTopUpPage), 7, 4000.00001, "at counter", "PC1"}));
+    EXPECT_TRUE(topUp.SameAs({std::string(kTopUpPage), 7, 4000, "at counter\t", "PC1"})) << "as the server keeps it";
+    EXPECT_TRUE(topUp.SameAs({std::string(kTopUpPage), 7, 4000, "\r\nat counter \n", "PC1"}));
     for (const SentBooking& other : {SentBooking{std::string(kDeductPage), 7, 4000, "at counter", "PC1"},
                                      SentBooking{std::string(kTopUpPage), 8, 4000, "at counter", "PC1"},
                                      SentBooking{std::string(kTopUpPage), 7, 4000.5, "at counter", "PC1"},

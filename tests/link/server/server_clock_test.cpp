@@ -1,5 +1,6 @@
-// The server's clock read by its one rule, natively: the date and hour
-// always, minutes and seconds when given, and nothing else.
+// The server's clock read by its one rule, natively: the first 8 characters
+// as the date and characters 9-10 as the hour; minutes only when they stand
+// there as digits, and a refusal only when the date does not read.
 #include "link/server/server_clock.h"
 
 #include <gtest/gtest.h>
@@ -7,29 +8,30 @@
 namespace brinsolate {
 namespace {
 
-TEST(ServerClock, ReadsTheDateAndHourWithMinutesAndSecondsWhenGiven) {
+TEST(ServerClock, ReadsTheDateAndHourAndTheMinutesWhenTheyAreDigits) {
     const Date day = Date::FromYMD(2024, 1, 31);
+    constexpr int kNone = -1;
     const struct {
         const char* text;
         bool read;
         int hour;
-        int minute;
+        int minute;  // kNone: no minutes to count
     } cases[] = {
-        {"20240131093015", true, 9, 30},  {"202401310930", true, 9, 30},
-        {"2024013109", true, 9, 0},       {"20240131235959", true, 23, 59},
-        {"20240131", false, 0, 0},         // no hour
-        {"202401310", false, 0, 0},        // half an hour
-        {"2024013109301", false, 0, 0},    // half a second
-        {"202401310930150", false, 0, 0},  // one digit too many
-        {"20240131243000", false, 0, 0},   // no hour 24
-        {"20240131096000", false, 0, 0},   // no minute 60
-        {"20240131093060", false, 0, 0},   // no second 60
-        {"20240231093000", false, 0, 0},   // no 31 February
-        {"2024013109 30", false, 0, 0},    // a blank among the digits
-        {"20240131 09:30", false, 0, 0},   // the booking answer's form is not the clock's
-        {"2024013109abcd", false, 0, 0},   // letters after the hour
-        {"x20240131093000", false, 0, 0},  // anything before it
-        {"Not allowed !", false, 0, 0},   {"", false, 0, 0},
+        {"20240131093015", true, 9, 30},      {"202401310930", true, 9, 30},      {"20240131235959", true, 23, 59},
+        {"2024013109", true, 9, kNone},       {"20240131", true, 0, kNone},  // the date alone
+        {"202401310930\r\n", true, 9, 30},                                   // a line end after the digits
+        {"20240131093015 WIB", true, 9, 30},                                 // a zone after them
+        {"2024013109\r\n", true, 9, kNone},                                  // no minutes, a line end
+        {"2024013109 30", true, 9, kNone},                                   // a blank where the minutes stand
+        {"2024013109301", true, 9, 30},                                      // half a second is not read
+        {"202401310", true, 0, kNone},                                       // half an hour
+        {"20240131 09:30", true, 0, kNone},    // the booking answer's form is not the clock's
+        {"20240131243000", true, 24, kNone},   // an hour past the day: no minutes to count
+        {"20240131096000", true, 9, kNone},    // no minute 60
+        {"2024013109abcd", true, 9, kNone},    // letters after the hour
+        {"20240231093000", false, 0, kNone},   // no 31 February
+        {"x20240131093000", false, 0, kNone},  // anything before the date
+        {"2024013", false, 0, kNone},         {"Not allowed !", false, 0, kNone}, {"", false, 0, kNone},
     };
     for (const auto& c : cases) {
         const std::optional<ServerClock> clock = ReadServerClock(c.text);
@@ -37,7 +39,8 @@ TEST(ServerClock, ReadsTheDateAndHourWithMinutesAndSecondsWhenGiven) {
         if (!clock) continue;
         EXPECT_EQ(clock->day, day) << c.text;
         EXPECT_EQ(clock->hour, c.hour) << c.text;
-        EXPECT_EQ(clock->minute, c.minute) << c.text;
+        EXPECT_EQ(clock->minute.value_or(kNone), c.minute) << c.text;
+        EXPECT_EQ(ClockMinutes(*clock).has_value(), c.minute != kNone) << c.text;
     }
 }
 
@@ -45,7 +48,7 @@ TEST(ServerClock, CountsMinutesSince1970) {
     EXPECT_EQ(ClockMinutes({Date::FromYMD(1970, 1, 1), 0, 0}), 0);
     EXPECT_EQ(ClockMinutes({Date::FromYMD(1970, 1, 2), 1, 2}), 1440 + 62);
     const ServerClock late{Date::FromYMD(2024, 1, 31), 23, 59};
-    EXPECT_EQ(ClockMinutes({Date::FromYMD(2024, 2, 1), 0, 0}) - ClockMinutes(late), 1) << "across the day's end";
+    EXPECT_EQ(*ClockMinutes({Date::FromYMD(2024, 2, 1), 0, 0}) - *ClockMinutes(late), 1) << "across the day's end";
 }
 
 }  // namespace

@@ -29,5 +29,17 @@ TEST(ServerValue, EachKindInTheServersForm) {
     for (const auto& c : cases) EXPECT_EQ(ServerValueText(c.value), c.text) << c.text;
 }
 
+// What a server's trim takes away at either end, and nothing inside.
+TEST(ServerValue, TheServersTrimTakesBlanksTabsLineEndsNulAndVerticalTabsAtEitherEnd) {
+    const struct {
+        std::string text;
+        const char* kept;
+    } cases[] = {
+        {"Cash\t", "Cash"},         {"\r\nCash \x0B", "Cash"}, {std::string("\0Cash\0", 6), "Cash"},
+        {"a\tb\r\nc", "a\tb\r\nc"}, {" \t\r\n", ""},           {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ServerTrimmed(c.text), c.kept) << ::testing::PrintToString(c.text);
+}
+
 }  // namespace
 }  // namespace brinsolate

@@ -407,8 +407,8 @@ TEST_F(MemberSaving, AFirstTopUpWhoseAnswerIsLostIsFoundInTheHistoryAndTheRangeG
 }
 
 // A voucher's first top-up whose answer was lost and that the history cannot
-// tell of yet ends the range, and the operator reads, after the transport's
-// text, that it may have been booked: nothing books it again by itself.
+// tell of yet ends the range, and the operator reads first that it may have
+// been booked, then the transport's text: nothing books it again by itself.
 TEST_F(MemberSaving, AFirstTopUpLostBeyondWhatTheHistoryTellsEndsTheRangeSayingItMayBeBooked) {
     VoucherMode();
     AnswerSaveQuestionsYes();
@@ -433,8 +433,9 @@ TEST_F(MemberSaving, AFirstTopUpLostBeyondWhatTheHistoryTellsEndsTheRangeSayingI
     const std::vector<std::string> refusals = Refusals();
     ASSERT_EQ(refusals.size(), 1u) << ::testing::PrintToString(refusals);
     const std::string note =
-        "\r\nThe first top-up of VC0001 got no answer and may have been booked; check its history before topping it up";
-    EXPECT_TRUE(refusals[0].starts_with("HTTP: ") && refusals[0].ends_with(note)) << refusals[0];
+        "The first top-up of VC0001 got no answer and may have been booked; check its history "
+        "before topping it up\r\n\r\nHTTP: ";
+    EXPECT_TRUE(refusals[0].starts_with(note)) << refusals[0];
     const std::shared_ptr<DBMEMBER> voucher = ServerMember("VC0001");
     ASSERT_NE(voucher, nullptr);
     EXPECT_NE(History(voucher->LIID).find("\"catatan\":\"PRE-TOPUP\""), std::string::npos) << "the server booked it";
@@ -486,6 +487,33 @@ TEST_F(MemberSaving, ANewMemberWhoseSaveAnswerWasLostIsLookedUpBeforeItIsSavedAg
     EXPECT_EQ(refusals[2], "Top Up Value ?") << "saved, so the first top-up is offered";
     EXPECT_EQ(Requests("/jsphp/pelangedit.php"), 1) << "registered once";
     EXPECT_EQ(MembersNamed("Lost Answer"), "{\"records\":1") << "one member";
+}
+
+// The server keeps the entries without the tabs and line ends around them
+// (here pasted with them): the new member whose save answer was lost is
+// found by its entries at once and taken as saved, not registered twice.
+TEST_F(MemberSaving, ANewMemberPastedWithTabsIsFoundWhenItsSaveAnswerIsLost) {
+    Settings("membernocode=1");
+    TheBranch().LMEMBERNOKODE = true;
+    AnswerSaveQuestionsYes();
+    WINMEMBERBARU form;
+    ASSERT_TRUE(form.INIT(nullptr));
+    LoseAnswersOf("/jsphp/pelangedit.php");  // registered, its answer held past the time-out
+    std::vector<Step> steps{
+        SetText(form, WINMEMBER::kIdNama, "Tab Member\t"), SetText(form, WINMEMBER::kIdAlamat, "\r\nJl. Tab 1\t"),
+        ClickSave(form), WaitUntil([&] { return TextOf(form.HANDLE(), WINMEMBER::kIdNama).empty(); }, "the form reset"),
+        [&] {
+            form.ENDDIALOG(0);
+            return true;
+        }};
+    EXPECT_EQ(RunModal(form, std::move(steps)), 0);
+    LoseAnswersOf("/jsphp/pelangedit.php", false);
+    EXPECT_EQ(Refusals(),
+              (std::vector<std::string>{
+                  "This Member PIN was only in the answer that was lost; reset the member's PIN before it is used",
+                  "Top Up Value ?"}));
+    EXPECT_EQ(Requests("/jsphp/pelangedit.php"), 1) << "registered once";
+    EXPECT_EQ(MembersNamed("Tab Member"), "{\"records\":1") << "one member";
 }
 
 // A namesake registered before (the same entries, codes from the server) is

@@ -56,6 +56,13 @@ Step BookingTest::ActiveTitled(const char* caption, HWND& window) {
         std::string("the window \"") + caption + "\"");
 }
 
+std::vector<Step> BookingTest::CloseReceipt(HWND& receipt) {
+    return {WaitUntil(ActiveTitled("Print", receipt), "the receipt"), [&receipt] {
+                if (receipt) testing::ClickControl(receipt, WINCETAK::kIdClose);
+                return true;
+            }};
+}
+
 std::vector<Step> BookingTest::PickListItem(HWND dialog, int id, int index) {
     std::vector<Step> steps{[dialog, id] {
         HWND list = ::GetDlgItem(dialog, id);

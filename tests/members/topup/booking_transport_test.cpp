@@ -77,7 +77,8 @@ TEST_F(BookingTransport, ATopUpTrickledPastTheTimeOutEndsAtItWithTheTimeOutText)
                                     return true;
                                 }}),
               0);
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"HTTP: Request error (Possible script php error or missing php "
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{LostTopUpLead("700,00") +
+                                                   "HTTP: Request error (Possible script php error or missing php "
                                                    "document)\r\n/" +
                                                    Scope() + kTopUpPage + "\r\nThe request timed out"});
     EXPECT_LT(boxAt - start, kTimeOut + 2000) << "the trickle lasts " << 3 * kTimeOut << " ms";

@@ -57,38 +57,6 @@ public:
 
 class TopUpDeduct : public BookingTest {
 protected:
-    // Steps that wait for the receipt window and close it; a receipt that
-    // never comes fails the wait, and the script then ends the dialog.
-    static std::vector<Step> CloseReceipt(HWND& receipt) {
-        return {WaitUntil(ActiveTitled("Print", receipt), "the receipt"), [&receipt] {
-                    if (receipt) testing::ClickControl(receipt, WINCETAK::kIdClose);
-                    return true;
-                }};
-    }
-    // Saves `amount` in a new dialog for the member `kode`: with `booked` the
-    // receipt is closed, else the dialog is ended after the Save's one box.
-    // Answers the dialog's result and the operation it recorded.
-    template <class Dialog>
-    std::pair<int, std::shared_ptr<DBTOPUPDEDUCT>> SaveAmount(const char* kode, int amount, bool booked) {
-        Dialog dialog;
-        EXPECT_TRUE(dialog.INIT(nullptr, ServerMember(kode)));
-        dialog.ODCTOPUP->VALUE(Value(amount));
-        const size_t boxes = seam.messageBoxes.size() + 1;
-        HWND receipt = nullptr;
-        std::vector<Step> steps{ClickItem(dialog, _WINTOPUPDEDUCT::kIdSave)};
-        if (booked) {
-            steps = Then(std::move(steps), CloseReceipt(receipt));
-        } else {
-            steps.push_back(WaitUntil(
-                [&] { return seam.messageBoxes.size() == boxes && ::IsWindowEnabled(dialog.HANDLE()); }, "the box"));
-            steps.push_back([&] {
-                dialog.ENDDIALOG(0);
-                return true;
-            });
-        }
-        const int result = RunModal(dialog, std::move(steps));
-        return {result, dialog.RecordedOperation()};
-    }
     // Steps that replace the amount with `digits`, typed.
     std::vector<Step> TypeAmount(const WINDOW& dialog, const std::string& digits) {
         return Then({FocusOnItem(dialog, _WINTOPUPDEDUCT::kIdTopUp), [] { return testing::PressKey(VK_DELETE); }},
@@ -325,34 +293,37 @@ TEST_F(TopUpDeduct, ATopUpLostBeforeItWasBookedIsBookedOnTheNextSave) {
                          [&] { return testing::SwitchFault(Scope(), "/jsphp/mutasidebet.php", "", "") == "Ok:1"; }}),
               1);
     ASSERT_EQ(seam.messageBoxes.size(), 2u);
-    EXPECT_EQ(seam.messageBoxes[0].text.rfind("HTTP: Request error", 0), 0u) << seam.messageBoxes[0].text;
+    EXPECT_EQ(seam.messageBoxes[0].text.rfind(LostTopUpLead("700,00") + "HTTP: Request error", 0), 0u)
+        << seam.messageBoxes[0].text;
     EXPECT_EQ(seam.messageBoxes[1].text, "Data successfully recorded !");
     EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 3);
     EXPECT_NE(HistoryAnswer(id).find("\"saldo\":1400,"), std::string::npos) << HistoryAnswer(id);
 }
 
-// The clock page promises the date and the hour only ("2024013109"): the
-// lost booking is still found, and the member's next booking goes out.
-TEST_F(TopUpDeduct, ATopUpLostUnderAnHourOnlyServerClockIsFoundAndTheNextIsBooked) {
+// The clock page gives the date and the hour only ("2024013109"): a row
+// of the member's history alike the lost top-up cannot be told from an
+// earlier one without minutes, so the operator is asked; once the clock
+// gives them, the top-up is found booked and not sent again.
+TEST_F(TopUpDeduct, ATopUpLostUnderAServerClockWithoutMinutesIsAskedAboutNotBookedAgain) {
     const int32_t id = AddMember("H-1", "Hour");
     const std::string now = Post("/jsphp/getserverdatetime.php", {});
     ASSERT_GE(now.size(), 10u) << now;
     ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/getserverdatetime.php", "text", now.substr(0, 10)), "Ok:1");
-    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/mutasidebet.php", "lost", ""), "Ok:1");
-    const auto book = [&](int amount) {
-        WINTOPUP dialog;
-        EXPECT_TRUE(dialog.INIT(nullptr, ServerMember("H-1")));
-        dialog.ODCTOPUP->VALUE(Value(amount));
-        HWND receipt = nullptr;
-        return RunModal(dialog, Then({ClickItem(dialog, _WINTOPUPDEDUCT::kIdSave)}, CloseReceipt(receipt)));
-    };
-    EXPECT_EQ(book(700), 1);
-    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/mutasidebet.php", "", ""), "Ok:1");
-    EXPECT_EQ(book(300), 1);
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Data successfully recorded !", "Data successfully recorded !"}));
-    EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 2);
+    LoseAnswersOf("/jsphp/mutasidebet.php");
+    EXPECT_EQ(SaveAmount<WINTOPUP>("H-1", 700, false).first, 0);
+    LoseAnswersOf("/jsphp/mutasidebet.php", false);
+    seam.messageBoxScript.assign(1, [](const MessageBoxRequest&) { return IDNO; });
+    EXPECT_EQ(SaveAmount<WINTOPUP>("H-1", 700, false).first, 0);
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/getserverdatetime.php", "", ""), "Ok:1");
+    EXPECT_EQ(SaveAmount<WINTOPUP>("H-1", 700, true).first, 1);
+    const std::vector<std::string> texts = BoxTexts();
+    ASSERT_EQ(texts.size(), 3u) << ::testing::PrintToString(texts);
+    EXPECT_EQ(texts[0].rfind(LostTopUpLead("700,00"), 0), 0u) << texts[0];
+    EXPECT_EQ(texts[1].rfind("The top-up of 700,00 for this member sent at ", 0), 0u) << texts[1];
+    EXPECT_EQ(texts[2].rfind("The top-up of 700,00 sent at ", 0), 0u) << texts[2];
+    EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 1);
     const std::string history = HistoryAnswer(id);
-    EXPECT_NE(history.find("\"saldo\":1000,"), std::string::npos) << history;
+    EXPECT_NE(history.find("\"saldo\":700,"), std::string::npos) << history;
     EXPECT_EQ(history.find("\"saldo\":1400,"), std::string::npos) << history;
 }
 
@@ -376,7 +347,6 @@ TEST_F(TopUpDeduct, ALostBookingThatCannotBeCheckedIsBookedOnlyWhenTheOperatorSa
         const char* answer;
     };
     const Unreadable cases[] = {
-        {"/jsphp/getserverdatetime.php", "Not allowed !"},
         {"/jsphp/mutasilist.php", "{\"records\":0}"},
         {"/jsphp/mutasilist.php", "Not allowed !"},
     };
@@ -414,7 +384,8 @@ TEST_F(TopUpDeduct, ALostBookingThatCannotBeCheckedIsBookedOnlyWhenTheOperatorSa
             ClickItem(dialog, _WINTOPUPDEDUCT::kIdSave)};
         EXPECT_EQ(RunModal(dialog, Then(std::move(steps), CloseReceipt(receipt))), 1);
         ASSERT_EQ(seam.messageBoxes.size(), 4u) << ::testing::PrintToString(BoxTexts());
-        EXPECT_EQ(seam.messageBoxes[0].text.rfind("HTTP: Request error", 0), 0u) << seam.messageBoxes[0].text;
+        EXPECT_EQ(seam.messageBoxes[0].text.rfind(LostTopUpLead("500,00") + "HTTP: Request error", 0), 0u)
+            << seam.messageBoxes[0].text;
         EXPECT_TRUE(AsksAboutLostTopUp(seam.messageBoxes[1].text, "500,00")) << seam.messageBoxes[1].text;
         EXPECT_TRUE(AsksAboutLostTopUp(seam.messageBoxes[2].text, "500,00")) << seam.messageBoxes[2].text;
         EXPECT_EQ(seam.messageBoxes[3].text, "Data successfully recorded !");
@@ -433,8 +404,9 @@ TEST_F(TopUpDeduct, ALostBookingThatCannotBeCheckedIsBookedOnlyWhenTheOperatorSa
 
 // A lost top-up is remembered by itself: a deduct of the member between
 // neither ends it nor answers for it. The same top-up again is asked about
-// by name while the history cannot tell, and once it can, it is found there
-// and not booked a second time.
+// by name while the history cannot tell; once it can, it is found there and
+// not booked a second time, and the box says so plainly (the customer may
+// be paying again): the top-up after that is booked anew.
 TEST_F(TopUpDeduct, ALostTopUpOutlivesADeductBetweenAndIsNeverBookedTwice) {
     const int32_t id = AddMember("B-1", "Between");
     ASSERT_EQ(Book("/jsphp/mutasidebet.php", id, "1000").rfind("Ok:", 0), 0u);
@@ -444,7 +416,8 @@ TEST_F(TopUpDeduct, ALostTopUpOutlivesADeductBetweenAndIsNeverBookedTwice) {
     EXPECT_EQ(SaveAmount<WINTOPUP>("B-1", 4000, false).first, 0);
     LoseAnswersOf("/jsphp/mutasidebet.php", false);
     ASSERT_EQ(seam.messageBoxes.size(), 1u);
-    EXPECT_EQ(seam.messageBoxes[0].text.rfind("HTTP: ", 0), 0u) << "lost: " << seam.messageBoxes[0].text;
+    EXPECT_EQ(seam.messageBoxes[0].text.rfind(LostTopUpLead("4.000,00") + "HTTP: ", 0), 0u)
+        << "lost: " << seam.messageBoxes[0].text;
 
     EXPECT_EQ(SaveAmount<WINDEDUCT>("B-1", 500, true).first, 1);
     EXPECT_EQ(seam.messageBoxes.back().text, "Data successfully recorded !");
@@ -460,13 +433,24 @@ TEST_F(TopUpDeduct, ALostTopUpOutlivesADeductBetweenAndIsNeverBookedTwice) {
     seam.messageBoxes.clear();
     const auto [result, recorded] = SaveAmount<WINTOPUP>("B-1", 4000, true);
     EXPECT_EQ(result, 1);
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Data successfully recorded !"}) << "found, so no question";
+    ASSERT_EQ(seam.messageBoxes.size(), 1u) << "found, so no question";
+    EXPECT_EQ(seam.messageBoxes[0].caption, "Booked before");
+    const std::string& found = seam.messageBoxes[0].text;
+    EXPECT_TRUE(found.starts_with("The top-up of 4.000,00 sent at ") &&
+                found.ends_with(" was booked then; nothing new was booked now"))
+        << found;
     EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 2) << "the top-up was sent once";
     ASSERT_NE(recorded, nullptr);
     EXPECT_DOUBLE_EQ(recorded->FSALDO, 5000) << "the balance the lost answer carried";
     const std::string history = HistoryAnswer(id);
     EXPECT_NE(history.find("\"saldo\":4500,"), std::string::npos) << history;
     EXPECT_EQ(history.find("\"saldo\":8500,"), std::string::npos) << "booked twice: " << history;
+
+    seam.messageBoxes.clear();
+    EXPECT_EQ(SaveAmount<WINTOPUP>("B-1", 4000, true).first, 1);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Data successfully recorded !"}) << "the customer's next payment";
+    EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 3);
+    EXPECT_NE(HistoryAnswer(id).find("\"saldo\":8500,"), std::string::npos) << HistoryAnswer(id);
 }
 
 TEST_F(TopUpDeduct, AnOkAnswerWithoutItsBalanceIsRecordedWithoutAReceipt) {

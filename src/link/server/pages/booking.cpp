@@ -6,19 +6,10 @@
 
 namespace brinsolate {
 
-Answer<Booking> Book(QZHTTP& link, std::string_view page, const BookingForm& form) {
-    return ReadBooking(PostPage(link, page,
-                                {{"id", Value(form.memberId)},
-                                 {"luntip", form.paymentType},
-                                 {"nilai", form.amount},
-                                 {"catatan", Value(form.remark)},
-                                 {"validasi", Value(form.validasi)}}));
-}
-
 Answer<Booking> ReadBooking(const HttpAnswer& answer) {
     const Answer<std::string> ok = OkValuesOf(answer);
     if (!ok.Ok()) return ok.With(Booking{});
-    Booking booking{std::make_shared<DBTOPUPDEDUCT>(), false};
+    Booking booking{std::make_shared<DBTOPUPDEDUCT>(), false, std::nullopt};
     booking.complete = ReadBookingAnswer(answer.text, *booking.record);
     return {AnswerKind::Ok, std::move(booking), {}};
 }

@@ -4,11 +4,13 @@
 // Request: "id" (the member), "luntip" (payment type), "nilai" (amount),
 // "catatan" (remark), "validasi" (the card's serial wrapped, or "").
 // Answer: "Ok:" id ";" date (YYYYMMDD), one separator, time ";" new
-// balance; or a text.
+// balance; or a text. Bookings are sent only through BookOnce
+// (book_once.h), which posts the page.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,7 +20,6 @@
 namespace brinsolate {
 
 class DBTOPUPDEDUCT;
-class QZHTTP;
 struct HttpAnswer;
 
 inline constexpr std::string_view kTopUpPage = "/jsphp/mutasidebet.php";
@@ -30,6 +31,15 @@ struct BookingForm {
     Value amount;
     std::string remark;
     std::string validasi;
+    std::string paymentTypeName;  // not sent: kept with the booking for a receipt of it printed later
+};
+
+// The same booking sent before, whose answer was lost and which the
+// member's history showed booked: nothing new was booked.
+struct EarlierBooking {
+    std::string sentClock;  // "HH:MM" on this computer's clock when it was sent
+    std::uint32_t paymentTypeId = 0;
+    std::string paymentTypeName;
 };
 
 struct Booking {
@@ -39,10 +49,9 @@ struct Booking {
     // unreadable (booking_answer.h): the booking is recorded, but nothing
     // may be printed from it.
     bool complete = false;
+    // Set when the answer is that of an earlier booking, not of this one.
+    std::optional<EarlierBooking> earlier;
 };
-
-// `page` is kTopUpPage or kDeductPage.
-Answer<Booking> Book(QZHTTP& link, std::string_view page, const BookingForm& form);
 
 // The booking of an answer (Ok for any "Ok:" answer).
 Answer<Booking> ReadBooking(const HttpAnswer& answer);
