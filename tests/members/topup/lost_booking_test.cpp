@@ -16,10 +16,10 @@ const std::string kBookingPage(brinsolate::kTopUpPage);
 const std::string kClockPage = "/jsphp/getserverdatetime.php";
 
 // The first program of a restart test: "close;scope;member;sent" books a
-// top-up of 4000 whose answer is lost and ends as a program ends;
-// "kill;..." is killed while its request runs, once the server has it (the
-// scope's top-ups counted past `sent`). The test that starts it is the
-// program that starts again.
+// top-up of 4000 by payment type 2 whose answer is lost and ends as a
+// program ends; "kill;..." is killed while its request runs, once the
+// server has it (the scope's top-ups counted past `sent`). The test that
+// starts it is the program that starts again.
 constexpr const char* kFirstProgram = "BRI_LOST_BOOKING_FIRST_PROGRAM";
 constexpr UINT kKilled = 77;
 
@@ -51,7 +51,7 @@ TEST(LostBookingFirstProgram, BooksATopUpAndEnds) {
                 ::TerminateProcess(::GetCurrentProcess(), kKilled);
         });
     }
-    const auto booked = BookOnce(Session(), kBookingPage, {member, Value(), Value(4000), "", "", ""},
+    const auto booked = BookOnce(Session(), kBookingPage, {member, Value(2), Value(4000), "", "", "Type 2"},
                                  [](const std::string&) { return false; });
     ASSERT_TRUE(booked);
     EXPECT_EQ(booked->kind, AnswerKind::Lost) << booked->text;
@@ -122,8 +122,10 @@ TEST_F(LostBooking, ARemarkTheServerKeepsTrimmedStillFindsTheLostTopUp) {
 
 // A top-up whose answer was lost is remembered across the program's end: a
 // program that ended after the lost answer, or was killed while its request
-// ran, leaves it to the next, which finds it booked and books nothing new.
+// ran, leaves it to the next, which finds it booked and books nothing new;
+// its receipt shows the payment type it went with.
 TEST_F(LostBooking, ATopUpLostWhenItsProgramEndedIsFoundByTheNextProgram) {
+    Settings("paymenttypes=2");
     const struct {
         const char* mode;
         DWORD exitCode;
@@ -156,6 +158,8 @@ TEST_F(LostBooking, ATopUpLostWhenItsProgramEndedIsFoundByTheNextProgram) {
         EXPECT_EQ(BookingsOf(id), "{\"records\":1");
         ASSERT_NE(recorded, nullptr);
         EXPECT_DOUBLE_EQ(recorded->FSALDO, 4000);
+        EXPECT_EQ(recorded->DWLUNTIPID, 2u);
+        EXPECT_EQ(recorded->CLUNTIPE, "Type 2");
     }
 }
 
