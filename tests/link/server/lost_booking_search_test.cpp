@@ -23,11 +23,18 @@ constexpr const char* kHistory =
     R"({"id":11,"tanggal":"20240131","pukul":"09:31","catatan":"","debet":0,"kredit":500,"saldo":7500,"inputComputer":"PC1"},)"
     R"({"id":12,"tanggal":"20240131","pukul":"9:32","catatan":"odd time","debet":100,"kredit":0,"saldo":7600,"inputComputer":"PC1"}]})";
 
-TEST(LostBookingSearch, FindsOnlyTheSameBookingMadeSinceItWasSent) {
+// The history above, and the top-up of 4000 sent at 09:30.
+class LostTopUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(ReadHistoryAnswer(kHistory, history, error)) << error;
+    }
     BASMUTATION history;
-    std::string error;
-    ASSERT_TRUE(ReadHistoryAnswer(kHistory, history, error)) << error;
     const SentBooking topUp{std::string(kTopUpPage), 7, 4000, "", "PC1"};
+};
+
+TEST_F(LostTopUp, FindsOnlyTheSameBookingMadeSinceItWasSent) {
     const struct {
         const char* what;
         SentBooking sent;
@@ -85,11 +92,7 @@ TEST(LostBookingSearch, FindsOnlyTheSameBookingMadeSinceItWasSent) {
 // A row stands for one booking only, and only for one sent before it: the
 // rows alike there before it was sent are never it, and when they are not
 // known, or the clock gives no minutes, a row alike cannot be told.
-TEST(LostBookingSearch, ARowAlikeIsTakenOnlyWhenItCannotBeAnotherBookings) {
-    BASMUTATION history;
-    std::string error;
-    ASSERT_TRUE(ReadHistoryAnswer(kHistory, history, error)) << error;
-    const SentBooking topUp{std::string(kTopUpPage), 7, 4000, "", "PC1"};
+TEST_F(LostTopUp, ARowAlikeIsTakenOnlyWhenItCannotBeAnotherBookings) {
     const struct {
         const char* what;
         std::optional<long long> since;
