@@ -47,7 +47,10 @@ if(BRI_WINDOWS)
   set(BRI_PCH_HEADERS
     ${PROJECT_SOURCE_DIR}/src/platform/win32/windows_api.h
     <algorithm> <cstdint> <functional> <map> <memory> <optional> <string> <string_view> <vector>)
-  file(WRITE ${CMAKE_BINARY_DIR}/bri_pch.cpp "// the precompiled headers' own source\n")
+  # Written only when its text changes: the run and test commands configure
+  # on every start, and a newer file compiles both precompiled headers'
+  # objects again.
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/bri_pch.cpp CONTENT "// the precompiled headers' own source\n")
   add_library(bri_pch_win32 STATIC ${CMAKE_BINARY_DIR}/bri_pch.cpp)
   target_link_libraries(bri_pch_win32 PUBLIC bri_options)
   target_precompile_headers(bri_pch_win32 PRIVATE ${BRI_PCH_HEADERS})

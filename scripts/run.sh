@@ -71,8 +71,18 @@ fi
 # and dialogs draw with Marlett, Symbol and Tahoma, which this Wine does not
 # find where the package puts them.
 cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
-# Without a window manager (Xvfb) Wine manages its windows itself.
+# Without a window manager (the own Xvfb, or a bare X server given as
+# DISPLAY) Wine manages its windows itself: it frames them, gives the
+# keyboard to the active one and maximises. A managed window on a display
+# without a manager takes keys only under the pointer and stays as it is.
+unmanaged=""
 if [ -n "$xvfb_pid" ]; then
+  unmanaged=yes
+elif python3 "$root/scripts/window-manager-runs.py"; [ $? -eq 1 ]; then
+  unmanaged=yes
+  echo "== no window manager on $DISPLAY: Wine manages the program's windows itself"
+fi
+if [ -n "$unmanaged" ]; then
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 else
   wine reg delete 'HKCU\Software\Wine\X11 Driver' /v Managed /f >/dev/null 2>&1 || true

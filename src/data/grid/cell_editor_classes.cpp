@@ -1,119 +1,37 @@
 #include "data/grid/cell_editor_classes.h"
 
-#include <unordered_map>
+#include <string>
 
-#include "choices/buttons/custom_draw_button.h"
-#include "choices/buttons/framework_push_button.h"
-#include "choices/check_box/framework_check_box.h"
-#include "choices/combo_box/data_bound_combo_boxes.h"
-#include "choices/combo_box/framework_combo_box.h"
-#include "choices/icon_list_box/data_bound_list_boxes.h"
-#include "choices/jpeg/bitmap_jpeg.h"
-#include "choices/jpeg/jpeg_picture.h"
-#include "choices/jpeg/jpeg_slide_show.h"
-#include "choices/list_box/framework_list_box.h"
-#include "choices/radio_button/framework_radio_button.h"
-#include "data/grid/grid_combo_edit.h"
-#include "data/grid/paged_browser.h"
-#include "edits/combo_edit/combo_edit.h"
-#include "edits/date_combos/date_combo_boxes.h"
-#include "edits/date_edits/date_entry.h"
-#include "edits/date_edits/dated_texts.h"
-#include "edits/day_month_edits/day_month_edits.h"
-#include "edits/fixed_texts/blinking_text.h"
-#include "edits/fixed_texts/clickable_text.h"
-#include "edits/fixed_texts/colorful_text.h"
-#include "edits/fixed_texts/fixed_text_base.h"
-#include "edits/fixed_texts/font_setting_text.h"
-#include "edits/fixed_texts/hover_text.h"
-#include "edits/fixed_texts/hyperlink_text.h"
-#include "edits/fixed_texts/moving_text.h"
-#include "edits/fixed_texts/on_screen_key.h"
-#include "edits/fixed_texts/running_clock.h"
-#include "edits/fixed_texts/text_with_ending.h"
-#include "edits/multi_line/multi_line_edits.h"
-#include "edits/rich_edit/rich_edit_menu.h"
-#include "edits/single_line/single_line_edit.h"
-#include "edits/time_edits/time_edits.h"
-#include "edits/typed/dependent_edit.h"
-#include "edits/typed/hexadecimal_edit.h"
-#include "edits/typed/id_edit.h"
-#include "edits/typed/percentage_edit.h"
-#include "edits/typed/phone_edit.h"
-#include "graphics/pictures/fixed_picture.h"
-#include "listviews/grouping/lv_grouping_lb.h"
-#include "listviews/list_view/list_view.h"
-#include "listviews/record_child/lv_child.h"
-#include "platform/gui/controls/group_box.h"
-#include "platform/gui/controls/month_calendar.h"
-#include "platform/gui/controls/progress_bar.h"
-#include "platform/gui/controls/push_button.h"
-#include "platform/gui/controls/radio_button.h"
-#include "platform/gui/controls/radio_button_group.h"
-#include "platform/gui/controls/tab_control.h"
-#include "platform/gui/edits/fixed_text.h"
-#include "platform/gui/lists/list_box.h"
-#include "platform/gui/lists/list_view.h"
-#include "platform/gui/lists/tree_view.h"
-#include "windows/controls/filled_group_box.h"
-#include "windows/controls/framework_spinner.h"
-#include "windows/controls/framework_tab_control.h"
+#include "platform/grid/grid_editors.h"
+#include "platform/gui/controls/check_box.h"
+#include "platform/gui/controls/vertical_spinner.h"
+#include "platform/gui/edits/multi_line_edit.h"
+#include "platform/gui/edits/rich_edit.h"
+#include "platform/gui/edits/single_line_edit.h"
+#include "platform/gui/lists/combo_box.h"
 
 namespace brinsolate {
 namespace {
 
-using Known = std::unordered_map<Symbol, CellEditorClass>;
-
-template <class... T>
-struct ClassList {};
-
-// Every control class of the platform and of the framework below the grid
-// that a program can make in code, so that a column can name any of them.
-// The bases of kinds (CONTROL, TEXTCONTROL, BUTTON, EDIT, CUSTOMCONTROL) are
-// no controls of their own, and a grid makes no grid. A control class added
-// to the framework is added here too (the cell editors' test makes each).
-using PlatformEditors = ClassList<CHECKBOX, BCHECKBOX, COMBOBOX, RICHEDIT, MULTILINEEDIT, SINGLELINEEDIT,
-                                  VERTICALSPINNER, PUSHBUTTON, RADIOBUTTON, RADIOBUTTONGROUP, GROUPBOX, FIXEDTEXT,
-                                  LISTBOX, LISTVIEW, TREEVIEW, MONTHCALENDAR, PROGRESSBAR, TABCONTROL>;
-using FrameworkEditors =
-    ClassList<_CHECKBOX, _COMBOBOX, _COMBOBOXEDIT, _COMBOBOXLISTDB, _CBDAY, _CBMONTHYEAR, _CBDATE, _RICHEDIT,
-              _MULTILINEEDIT, _MLEFIXEDTEXT, _SINGLELINEEDIT, BCOMBOEDIT, _BCOMBOEDIT, _BCOMBOEDIT2, _SLEDATEENTRY,
-              _SLETANGGAL, _SLETANGGALSEARCH, _SLEFROMTO, _SLEWEEK, _SLEDAY, _SLEMONTHYEAR, _SLETIME1, _SLETIME24,
-              _SLETIME24RUNNING, _SLEHEXADECIMAL, _SLEPERCENTAGE, _SLEPHONE, _SLEONLYASTERIK, _SLEID, _SLEDEPEND,
-              _SLEDEPENDPHONE, _VERTICALSPINNER, _PUSHBUTTON, _PUSHBUTTONCUSTOMDRAW, _PUSHBUTTONBROWSER, _RADIOBUTTON,
-              _GROUPBOX, _GBFILLED, _FIXEDTEXT, _FIXEDTEXTSETFONT, _FIXEDTEXTSETFONT1, _FIXEDTEXTSETFONT2,
-              FIXEDTEXTSPECIAL, FIXEDTEXTPB, FIXEDTEXTHYPERLINK, FIXEDTEXTBLINKING, FIXEDTEXTCOLORFULL, FIXEDTEXTEX,
-              FIXEDTEXTMOVING, KEYTOUCH, _FTTIME24RUNNING, _LISTBOX, _LISTBOXEDIT, _LISTVIEW, _LVCHILD, _LVGROUPINGLB,
-              _MONTHCALENDAR, _TABCONTROL, _FIXEDBITMAP, _FIXEDBITMAPJPEG, BITMAPJPEG, _BITMAPJPEG, _BITMAPJPEGSHOW,
-              _BITMAPJPEGSLIDESHOW>;
-
-template <class... T>
-void AddAll(ClassList<T...>) {
-    (CellEditorClasses::Add<T>(), ...);
+template <class Root>
+bool Derives(const ClassInfo& info) {
+    return info.IsA(ClassInfoOf<Root>().NameSymbol());
 }
 
-Known& Table() {
-    static Known known;
-    return known;
+EditorFamily FamilyOf(const ClassInfo& info) {
+    if (Derives<CHECKBOX>(info)) return EditorFamily::CheckBox;
+    if (Derives<RICHEDIT>(info)) return EditorFamily::RichEdit;
+    if (Derives<MULTILINEEDIT>(info)) return EditorFamily::MultiLineEdit;
+    if (Derives<SINGLELINEEDIT>(info)) return EditorFamily::SingleLineEdit;
+    if (Derives<COMBOBOX>(info)) return EditorFamily::ComboBox;
+    if (Derives<VERTICALSPINNER>(info)) return EditorFamily::Spinner;
+    return EditorFamily::Other;
 }
 
-Known& KnownClasses() {
-    static const bool filled = (AddAll(PlatformEditors{}), AddAll(FrameworkEditors{}), true);
-    (void)filled;
-    return Table();
-}
+std::string TextOf(const Value& v) { return v.IsString() ? v.AsString() : std::string(); }
 
-}  // namespace
-
-const CellEditorClass* CellEditorClasses::Find(Symbol name) {
-    const Known& known = KnownClasses();
-    const auto found = known.find(name);
-    return found == known.end() ? nullptr : &found->second;
-}
-
-void CellEditorClasses::Enter(Symbol name, CellEditorClass entry) { Table()[name] = entry; }
-
-DWORD CellEditorClasses::ComboKind(const Value& kind) {
+// A combo box's kind (the extra argument): 1 simple, 2 drop-down (the default), 3 drop-down list.
+DWORD ComboKind(const Value& kind) {
     switch (kind.IsNil() ? 2 : kind.AsLong()) {
         case 1: return CBS_SIMPLE;
         case 3: return CBS_DROPDOWNLIST;
@@ -121,8 +39,36 @@ DWORD CellEditorClasses::ComboKind(const Value& kind) {
     }
 }
 
-void CellEditorClasses::KeepButtonType(CONTROL& box, DWORD style) {
-    ::SendMessageA(box.HANDLE(), BM_SETSTYLE, style & ~DWORD(WS_CHILD), TRUE);
+}  // namespace
+
+std::optional<CellEditorClass> CellEditorClass::Find(Symbol name) {
+    const ClassInfo* info = FindClass(name);
+    const auto* maker = info ? dynamic_cast<const ControlMaker*>(info->Maker()) : nullptr;
+    if (!maker) return std::nullopt;
+    return CellEditorClass(*info, *maker);
+}
+
+CellEditorClass::CellEditorClass(const ClassInfo& info, const ControlMaker& maker)
+    : info_(&info), maker_(&maker), family_(FamilyOf(info)) {}
+
+std::unique_ptr<CONTROL> CellEditorClass::Make(const EditorArgs& a) const {
+    ControlPlace place{a.owner, a.id, POINT{}, a.size, a.style, std::nullopt};
+    switch (family_) {
+        case EditorFamily::CheckBox: {
+            place.text = TextOf(a.extra);
+            // The platform's check box adds a button type of its own to the
+            // style; the component's takes it from the style.
+            if (Derives<BCHECKBOX>(*info_)) return maker_->Make(place);
+            place.style &= ~DWORD(BS_TYPEMASK);
+            std::unique_ptr<CONTROL> box = maker_->Make(place);
+            if (box) ::SendMessageA(box->HANDLE(), BM_SETSTYLE, a.style & ~DWORD(WS_CHILD), TRUE);
+            return box;
+        }
+        case EditorFamily::ComboBox: place.style |= ComboKind(a.extra); break;
+        case EditorFamily::Other: place.text = TextOf(a.extra); break;
+        default: break;
+    }
+    return maker_->Make(place);
 }
 
 }  // namespace brinsolate

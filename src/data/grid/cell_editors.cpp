@@ -3,16 +3,19 @@
 // picture; EDITEVENTHANDLER drops keys while the grid is busy and offers
 // Enter to the control's PROSESENTER.
 #include <algorithm>
+#include <optional>
 
 #include "core/helpers/number_helpers.h"
 #include "core/system/key_state.h"
 #include "data/grid/cell_editor_classes.h"
 #include "data/grid/framework_browser.h"
 #include "data/grid/grid_combo_edit.h"
+#include "platform/gui/controls/check_box.h"
 #include "platform/gui/edits/edit.h"
 #include "platform/gui/handle_registry.h"
 #include "platform/gui/edits/multi_line_edit.h"
 #include "platform/gui/edits/rich_edit.h"
+#include "platform/gui/edits/single_line_edit.h"
 #include "platform/gui/lists/combo_box.h"
 #include "platform/runtime/field_spec.h"
 #include "platform/win32/handles.h"
@@ -107,9 +110,9 @@ std::unique_ptr<CONTROL> _BBROWSER::EDITCREATE(int openColumn, int row, int opti
     const Symbol chosen = ChooseEditorClass(*this, *column, editClass, options);
 
     const bool logicCombo = chosen == Symbol("COMBOLOGIC");
-    const CellEditorClass* made = CellEditorClasses::Find(logicCombo ? Symbol("COMBOBOX") : chosen);
+    const std::optional<CellEditorClass> made = CellEditorClass::Find(logicCombo ? Symbol("COMBOBOX") : chosen);
     if (!made) return nullptr;
-    const EditorFamily family = made->family;
+    const EditorFamily family = made->Family();
     RECT at = cell;
     int height = cell.bottom - cell.top;
     DWORD shown = style.IsNil() ? 0 : style.AsDword();
@@ -144,7 +147,7 @@ std::unique_ptr<CONTROL> _BBROWSER::EDITCREATE(int openColumn, int row, int opti
         case EditorFamily::Other: break;
     }
     std::unique_ptr<CONTROL> control =
-        made->make({OWNER(), kEditorId, DIMENSION{at.right - at.left, height}, shown, sixth});
+        made->Make({OWNER(), kEditorId, DIMENSION{at.right - at.left, height}, shown, sixth});
     if (!control || !control->HANDLE()) return nullptr;
     AdoptEditor(*control, RECT{at.left, at.top, at.right, at.top + height});
     if (family == EditorFamily::Spinner)

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "platform/gui/canvas_coordinates.h"
 #include "platform/gui/color.h"
@@ -148,6 +149,11 @@ class CONTROL : public MessageTarget, public NamedObject {
     // A text in the engraved look of disabled text; the text colour stays grey.
     void DRAWTEXTDISABLE(HDC hDC, const RECT& rect, const std::string& cText, UINT nFormat) const;
 
+    // The maker of control class T for the class registry (ControlMaker,
+    // below); nullptr for a class that cannot be made in code.
+    template <class T>
+    static const ClassMaker* MakerOf();
+
 private:
     WINDOW* owner_;
     int id_;
@@ -162,5 +168,66 @@ private:
 
     void Detached() override;
 };
+
+// Where and how a control is made by its class name: owner, id, origin,
+// size and style, and a text for the classes that take one.
+struct ControlPlace {
+    WINDOW* owner;
+    int id;
+    POINT origin;
+    DIMENSION size;
+    DWORD style;
+    std::optional<std::string> text;
+};
+
+// Makes the control class it was registered for (a control class's
+// ClassInfo::Maker is one).
+class ControlMaker : public ClassMaker {
+public:
+    // A class that takes a text is made with it when one is given, else
+    // with the style; a class that takes neither, with its place alone.
+    virtual std::unique_ptr<CONTROL> Make(const ControlPlace& place) const = 0;
+};
+
+namespace control_making {
+
+template <class T>
+constexpr bool kTakesTextAndStyle = std::is_constructible_v<T, WINDOW*, int, POINT, DIMENSION, std::string, DWORD>;
+template <class T>
+constexpr bool kTakesText = std::is_constructible_v<T, WINDOW*, int, POINT, DIMENSION, std::string>;
+template <class T>
+constexpr bool kTakesStyle = std::is_constructible_v<T, WINDOW*, int, POINT, DIMENSION, DWORD>;
+template <class T>
+constexpr bool kTakesPlace = std::is_constructible_v<T, WINDOW*, int, POINT, DIMENSION>;
+
+// A class whose constructor takes no style keeps its own.
+template <class T>
+class MakerOf final : public ControlMaker {
+public:
+    std::unique_ptr<CONTROL> Make(const ControlPlace& p) const override {
+        if (p.text || !(kTakesStyle<T> || kTakesPlace<T>)) {
+            const std::string text = p.text.value_or(std::string());
+            if constexpr (kTakesTextAndStyle<T>)
+                return std::make_unique<T>(p.owner, p.id, p.origin, p.size, text, p.style);
+            else if constexpr (kTakesText<T>) return std::make_unique<T>(p.owner, p.id, p.origin, p.size, text);
+        }
+        if constexpr (kTakesStyle<T>) return std::make_unique<T>(p.owner, p.id, p.origin, p.size, p.style);
+        else if constexpr (kTakesPlace<T>) return std::make_unique<T>(p.owner, p.id, p.origin, p.size);
+        else return nullptr;  // not reached: the class takes a text
+    }
+};
+
+}  // namespace control_making
+
+template <class T>
+const ClassMaker* CONTROL::MakerOf() {
+    using namespace control_making;
+    if constexpr (kTakesTextAndStyle<T> || kTakesText<T> || kTakesStyle<T> || kTakesPlace<T>) {
+        static const control_making::MakerOf<T> maker;
+        return &maker;
+    } else {
+        return nullptr;
+    }
+}
 
 }  // namespace brinsolate

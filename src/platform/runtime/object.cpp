@@ -24,6 +24,29 @@ LateBoundFunction ClassInfo::FindAccess(Symbol name) const {
     return nullptr;
 }
 
+namespace {
+
+std::unordered_map<Symbol, const ClassInfo*>& ClassesByName() {
+    static std::unordered_map<Symbol, const ClassInfo*> classes;
+    return classes;
+}
+
+}  // namespace
+
+const ClassInfo* FindClass(Symbol name) {
+    const auto found = ClassesByName().find(name);
+    return found == ClassesByName().end() ? nullptr : found->second;
+}
+
+std::vector<const ClassInfo*> LinkedClasses() {
+    std::vector<const ClassInfo*> classes;
+    classes.reserve(ClassesByName().size());
+    for (const auto& entry : ClassesByName()) classes.push_back(entry.second);
+    return classes;
+}
+
+void late_binding::EnterClass(const ClassInfo& info) { ClassesByName().emplace(info.NameSymbol(), &info); }
+
 bool ClassInfo::AddMethod(Symbol name, LateBoundFunction function) {
     methods_[name] = function;
     return true;

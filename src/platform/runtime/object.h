@@ -34,6 +34,13 @@
 // relies on an added method links the adding library whole
 // ($<LINK_LIBRARY:WHOLE_ARCHIVE,...>).
 //
+// DEFINE_CLASS also enters the class in the program's class registry, so a
+// class name that arrives as data finds its class (FindClass). A family of
+// classes that can be made by name (the controls) gives its root a static
+// member template `MakerOf<T>()` answering a ClassMaker of its own kind for
+// class T; the registry keeps it, and a caller that knows the family casts
+// it back (ClassInfo::Maker). A class the program does not link is not there.
+//
 // DECLARE_METHODS takes member functions with any parameters that FromValue
 // can read (Value, bool, integers, double, std::string, Date, Symbol, Array,
 // ObjectRef, CodeBlock, pointers to VOBJECT classes) and any result that
@@ -47,6 +54,7 @@
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/runtime/value.h"
 
@@ -56,6 +64,13 @@ class VOBJECT;
 
 // One late-bound entry: calls the member on `self` (of the declaring class).
 using LateBoundFunction = Value (*)(VOBJECT& self, const Args& args);
+
+// How objects of a class are made by name; each family that can be made so
+// derives its own kind (a control's maker takes its owner, place and style).
+class ClassMaker {
+public:
+    virtual ~ClassMaker() = default;
+};
 
 // Per-class data: the name, the base class and the late-bound tables.
 class ClassInfo {
@@ -67,6 +82,8 @@ public:
     const ClassInfo* Base() const { return base_; }
     // TRUE when this class is `name` or derives from it.
     bool IsA(Symbol name) const;
+    // How the class is made by name; nullptr for a class no family makes so.
+    const ClassMaker* Maker() const { return maker_; }
 
     // Lookups through this class and its bases; nullptr when none declares it.
     LateBoundFunction FindMethod(Symbol name) const;
@@ -76,11 +93,14 @@ public:
     // initialisation; always answers true.
     bool AddMethod(Symbol name, LateBoundFunction function);
     bool AddAccess(Symbol name, LateBoundFunction function);
+    // Set once by DEFINE_CLASS.
+    void SetMaker(const ClassMaker* maker) { maker_ = maker; }
 
 private:
     std::string name_;
     Symbol symbol_;
     const ClassInfo* base_;
+    const ClassMaker* maker_ = nullptr;
     std::unordered_map<Symbol, LateBoundFunction> methods_;
     std::unordered_map<Symbol, LateBoundFunction> accesses_;
 };
@@ -104,6 +124,24 @@ template <class T>
 const ClassInfo& ClassInfoOf() {
     return late_binding::ClassData<T>();
 }
+
+// The class of that name (upper case, as DECLARE_CLASS writes it) among the
+// classes the program links; nullptr when none has it.
+const ClassInfo* FindClass(Symbol name);
+// Every class the program links, in no particular order.
+std::vector<const ClassInfo*> LinkedClasses();
+
+namespace late_binding {
+void EnterClass(const ClassInfo& info);
+
+// DEFINE_CLASS's entry of T, with the maker of T's family when it has one.
+template <class T>
+bool EnterClassOf() {
+    if constexpr (requires { T::template MakerOf<T>(); }) ClassData<T>().SetMaker(T::template MakerOf<T>());
+    EnterClass(ClassData<T>());
+    return true;
+}
+}  // namespace late_binding
 
 // The runtime's root class.
 class VOBJECT : public std::enable_shared_from_this<VOBJECT> {
@@ -238,11 +276,14 @@ public:                                             \
     const ::brinsolate::ClassInfo& Class() const override;
 
 // Defines the class's Class() in its own source file, where its late-bound
-// tables are declared too. The class's virtual table refers to Class(), so
-// any program that makes an object of the class links this file and with it
-// the tables: a name is found whatever else the program links.
-#define DEFINE_CLASS(NAME) \
-    const ::brinsolate::ClassInfo& NAME::Class() const { return ::brinsolate::ClassInfoOf<NAME>(); }
+// tables are declared too, and enters the class in the class registry. The
+// class's virtual table refers to Class(), so any program that makes an
+// object of the class links this file and with it the tables: a name is
+// found whatever else the program links.
+#define DEFINE_CLASS(NAME)                                                                           \
+    const ::brinsolate::ClassInfo& NAME::Class() const { return ::brinsolate::ClassInfoOf<NAME>(); } \
+    [[maybe_unused]] static const bool BRI_LB_CONCAT(kClassEntered_, NAME) =                         \
+        ::brinsolate::late_binding::EnterClassOf<NAME>();
 
 #define BRI_LB_EXPAND(x) x
 #define BRI_LB_FOR_EACH_1(M, C, x) M(C, x)

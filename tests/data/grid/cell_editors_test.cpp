@@ -1,7 +1,10 @@
 // EDITCREATE over real columns: the class, style, size, picture and place
 // of each editor; and an edit written back with Enter or cancelled with Esc.
+#include <iterator>
+
 #include "core/private_messages.h"
-#include "data/grid/cell_editor_classes.h"
+#include "choices/buttons/ready_made_buttons.h"
+#include "edits/fixed_texts/font_setting_text.h"
 #include "data/grid/grid_combo_edit.h"
 #include "edits/single_line/single_line_edit.h"
 #include "grid_test_window.h"
@@ -9,12 +12,13 @@
 #include "platform/gui/edits/multi_line_edit.h"
 #include "platform/gui/edits/rich_edit.h"
 #include "platform/gui/controls/check_box.h"
+#include "platform/gui/controls/vertical_spinner.h"
 #include "platform/gui/lists/combo_box.h"
 #include "platform/gui/testing/pointer_input.h"
 
 namespace brinsolate::test {
 
-// A program's own edit, made known to the grids by the program.
+// A program's own edit: its DEFINE_CLASS is all a grid needs to make it.
 class PROGRAMEDIT : public _SINGLELINEEDIT {
     DECLARE_CLASS(PROGRAMEDIT, _SINGLELINEEDIT)
     using _SINGLELINEEDIT::_SINGLELINEEDIT;
@@ -185,7 +189,6 @@ TEST_F(CellEditors, AComboEditCellKeepsItsEditWhileTheChoiceIsOpenAndAnAcceptedC
 // A class asked for by name is made by its family's rule: the framework's
 // classes and a program's own as well as the platform's.
 TEST_F(CellEditors, AnyClassOfAFamilyIsMadeByTheFamilysRule) {
-    CellEditorClasses::Add<PROGRAMEDIT>();
     struct Case {
         const char* column;
         const char* className;
@@ -331,6 +334,74 @@ TEST_F(CellEditors, EveryControlClassIsMadeAsAnEditorOfItsFamily) {
                 break;
         }
     }
+}
+
+// Every control class the program links that can be made in code is an
+// editor by its name, with no list of classes to keep: the test program
+// links the control libraries whole, so each of their classes is here.
+TEST_F(CellEditors, EveryLinkedControlClassIsMadeByItsNameAsAnEditorOfItsFamily) {
+    const int name = grid->GETOPENCOLUMNNO(Value("NAME"));
+    const int paid = grid->GETOPENCOLUMNNO(Value("PAID"));
+    int made = 0;
+    for (const ClassInfo* info : LinkedClasses()) {
+        if (!dynamic_cast<const ControlMaker*>(info->Maker())) continue;
+        const std::string className = info->Name();
+        const bool check = info->IsA(ClassInfoOf<CHECKBOX>().NameSymbol());
+        const int number = check ? paid : name;
+        const RECT cell = grid->GETEDITRECT(number, 2, 0);
+        const auto editor = grid->EDITCREATE(number, 2, 0, info->NameSymbol(), Value(), Value());
+        ASSERT_TRUE(editor && editor->HANDLE()) << className;
+        ++made;
+        EXPECT_EQ(editor->ClassName(), className);
+        EXPECT_EQ(::GetDlgCtrlID(editor->HANDLE()), 8001) << className;
+        EXPECT_EQ(::GetParent(editor->HANDLE()), grid->HANDLE()) << className;
+        EXPECT_EQ(StyleOf(*editor) & WS_BORDER, 0u) << className;
+        EXPECT_EQ(ExStyleOf(*editor) & WS_EX_CLIENTEDGE, 0u) << className;
+        RECT placed{};
+        ::GetWindowRect(editor->HANDLE(), &placed);
+        ::MapWindowPoints(nullptr, grid->HANDLE(), reinterpret_cast<::POINT*>(&placed), 2);
+        if (dynamic_cast<CHECKBOX*>(editor.get())) {
+            EXPECT_EQ(placed.right - placed.left, placed.bottom - placed.top) << className << ": a square";
+        } else if (dynamic_cast<COMBOBOX*>(editor.get())) {
+            EXPECT_EQ(placed.left, cell.left - 1) << className << ": widened by the grid lines";
+        } else if (dynamic_cast<VERTICALSPINNER*>(editor.get())) {
+            EXPECT_EQ(placed.right - placed.left, cell.right - cell.left) << className;
+        } else {
+            EXPECT_EQ(placed.left, cell.left) << className;
+            EXPECT_EQ(placed.top, cell.top) << className;
+        }
+    }
+    // The 83 classes the grids knew by a list before, and the 65 bitmap
+    // buttons and font-setting texts below among them.
+    EXPECT_GE(made, 83 + 65) << "the control classes of the linked layers";
+}
+
+// The bitmap buttons, every ready-made button and the font-setting texts
+// are classes like any other: made by name with the sixth argument as
+// their text, over the cell, in the column's font.
+TEST_F(CellEditors, BitmapButtonsReadyMadeButtonsAndFontSettingTextsAreMadeByName) {
+#define BRI_NAME_OF(NAME, ...) #NAME,
+    const char* const named[] = {"_PUSHBUTTONBITMAP", "_PUSHBUTTONBITMAP2", "FIXEDTEXTSETFONT1", "FIXEDTEXTSETFONT2",
+                                 BRI_CAPTIONED_BUTTONS(BRI_NAME_OF) BRI_BITMAP_ONLY_BUTTONS(BRI_NAME_OF)
+                                     BRI_IMAGE_BUTTONS(BRI_NAME_OF)};
+#undef BRI_NAME_OF
+    EXPECT_EQ(std::size(named), 4u + 61u);
+    const int number = grid->GETOPENCOLUMNNO(Value("NAME"));
+    const RECT cell = grid->GETEDITRECT(number, 2, 0);
+    for (const char* className : named) {
+        const auto editor = grid->EDITCREATE(number, 2, 0, Symbol(className), Value(), Value("Pick"));
+        ASSERT_TRUE(editor && editor->HANDLE()) << className;
+        EXPECT_EQ(editor->ClassName(), className);
+        EXPECT_EQ(::GetDlgCtrlID(editor->HANDLE()), 8001) << className;
+        RECT placed{};
+        ::GetWindowRect(editor->HANDLE(), &placed);
+        ::MapWindowPoints(nullptr, grid->HANDLE(), reinterpret_cast<::POINT*>(&placed), 2);
+        EXPECT_EQ(placed.left, cell.left) << className;
+        EXPECT_EQ(placed.right - placed.left, cell.right - cell.left) << className;
+        EXPECT_NE(::SendMessageA(editor->HANDLE(), WM_GETFONT, 0, 0), 0) << className << ": the column's font";
+    }
+    const auto text = grid->EDITCREATE(number, 2, 0, Symbol("FIXEDTEXTSETFONT1"), Value(), Value("Pick"));
+    EXPECT_EQ(text->CAPTION(), "Pick") << "the sixth argument is the text";
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/runtime/error.h"
@@ -34,6 +38,37 @@ class PLAIN : public VOBJECT {
 };
 DEFINE_CLASS(PLAIN)
 
+// A family made by name: its root gives each class a maker of the family's kind.
+class PART;
+class PartMaker : public ClassMaker {
+public:
+    virtual std::unique_ptr<PART> Make(int size) const = 0;
+};
+
+class PART : public VOBJECT {
+    DECLARE_CLASS(PART, VOBJECT)
+    explicit PART(int size) : size(size) {}
+    template <class T>
+    static const ClassMaker* MakerOf();
+    int size;
+};
+DEFINE_CLASS(PART)
+
+template <class T>
+const ClassMaker* PART::MakerOf() {
+    struct Maker final : PartMaker {
+        std::unique_ptr<PART> Make(int size) const override { return std::make_unique<T>(size); }
+    };
+    static const Maker maker;
+    return &maker;
+}
+
+class WHEEL : public PART {
+    DECLARE_CLASS(WHEEL, PART)
+    using PART::PART;
+};
+DEFINE_CLASS(WHEEL)
+
 // A method a later library adds to WINDOW: a free function taking the window first.
 std::string WINDOW_GREET(WINDOW& window, const std::string& name) { return window.CAPTION() + ", " + name; }
 DECLARE_ADDED_METHOD(WINDOW, GREET, WINDOW_GREET)
@@ -54,6 +89,25 @@ TEST(ObjectRoot, InstanceOfByClassAndByExactName) {
     EXPECT_FALSE(login.IsInstanceOf("PLAIN"_sym));
     EXPECT_TRUE(login.IsExactly("WINLOGIN"_sym));
     EXPECT_FALSE(login.IsExactly("WINDOW"_sym));
+}
+
+TEST(ClassRegistry, FindsEachLinkedClassByNameAndMakesTheClassesOfAFamilyThatCanBeMade) {
+    ASSERT_NE(FindClass("winlogin"_sym), nullptr);
+    EXPECT_EQ(FindClass("WINLOGIN"_sym), &WINLOGIN().Class());
+    EXPECT_EQ(FindClass("NOSUCHCLASS"_sym), nullptr);
+    EXPECT_EQ(FindClass("WINDOW"_sym)->Maker(), nullptr) << "no family makes windows by name";
+
+    const ClassInfo* wheel = FindClass("WHEEL"_sym);
+    ASSERT_NE(wheel, nullptr);
+    const auto* maker = dynamic_cast<const PartMaker*>(wheel->Maker());
+    ASSERT_NE(maker, nullptr);
+    const std::unique_ptr<PART> made = maker->Make(17);
+    EXPECT_EQ(made->ClassName(), "WHEEL");
+    EXPECT_EQ(made->size, 17);
+
+    const std::vector<const ClassInfo*> linked = LinkedClasses();
+    for (const char* name : {"WINDOW", "WINLOGIN", "PLAIN", "PART", "WHEEL"})
+        EXPECT_NE(std::find(linked.begin(), linked.end(), FindClass(Symbol(name))), linked.end()) << name;
 }
 
 TEST(LateBinding, HasMethodAnswersFollowTheDeclarations) {
