@@ -1,8 +1,10 @@
 // One DBF file on disk: its header and its records. Appended records collect
-// in memory and reach the file in large writes; the header's count, its date
-// and the end mark are written on Flush. A file shared with other programs
-// also counts its writes in the header (bytes 16-19, which dBASE reserves for
-// multi-user use), so each program can tell when another has written.
+// in memory and reach the file in large writes; the end mark, then the
+// header's count and date are written on Flush, so the count never runs ahead
+// of the records the file holds. A record is dropped from memory only once
+// written. A file shared with other programs also counts its writes in the
+// header (bytes 16-19, which dBASE reserves for multi-user use), so each
+// program can tell when another has written.
 #pragma once
 
 #include <cstdint>
@@ -47,11 +49,16 @@ public:
     // (a scan); any other read takes just the record (a keyed seek) and keeps
     // it, so a record read again is not read from the file again.
     void Read(uint32_t recno, char* record);
+    // A record in the file is written through. Throws TableError(WriteFailed);
+    // the record is then read from the file again.
     void Write(uint32_t recno, const char* record);
-    // Throws TableError(WriteFailed) when the table holds the most records its count can say.
+    // Appends a record held in memory until it is written. Throws
+    // TableError(WriteFailed), appending nothing, when the table holds the most
+    // records its count can say or the records before cannot be written.
     uint32_t Append(const char* record);
-    // Writes pending records and, when anything changed, the header and the end mark.
-    // Throws TableError(WriteFailed).
+    // When anything changed: writes the pending records, the end mark, then
+    // the header. Throws TableError(WriteFailed): the file is then cut back to
+    // the records it held, and what is not written stays for the next Flush.
     void Flush();
 
     // A shared file: whether another program has written since this one last
@@ -69,11 +76,14 @@ public:
 private:
     // In 64 bits: a long is 32 bits on Windows, and the record count goes up to 2^32 - 1.
     uint64_t Offset(uint64_t recno) const { return header_.headerLength + (recno - 1) * header_.recordLength; }
-    void SeekTo(uint64_t offset, const char* what);
     // Reads bytes of the file at `offset`; answers the count read.
     size_t ReadAt(uint64_t offset, char* bytes, size_t count);
     void WritePending();
-    [[noreturn]] void Fail(const char* what) const;
+    // Writes past the records in the file; a failed write is cut back (see Flush).
+    void WritePastRecords(uint64_t offset, const char* bytes, size_t count);
+    // Forgets the records read ahead and kept.
+    void ForgetReads();
+    [[noreturn]] void Fail(const char* what, int osError) const;
     // The header's first bytes as the file has them now (date, count, write count).
     std::string ReadHeadStart();
 
@@ -86,7 +96,6 @@ private:
     std::string pending_;      // records onDisk_+1 .. recordCount
     bool changed_ = false;     // header or end mark to be written
     std::string headStart_;    // the header's first 20 bytes as last read or written (a shared file)
-    bool unflushed_ = false;   // written through the stream and not yet flushed (reads bypass it)
     uint32_t lastRead_ = 0;    // the record read last
     uint32_t aheadFirst_ = 0;  // records aheadFirst_ .. + ahead_.size() / length, read ahead; 0 none
     std::string ahead_;

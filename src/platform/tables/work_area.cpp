@@ -43,10 +43,16 @@ DbfDate WorkArea::LastUpdate() const {
 // ---- position ----
 
 void WorkArea::Load(uint32_t recno) {
+    entryKey_.reset();
     if (recno < 1 || recno > Count()) return Phantom();
     recno_ = recno;
     unread_ = true;
     eof_ = false;
+}
+
+void WorkArea::LoadEntry(const KeyList& keys, KeyList::Pos entry) {
+    Load(keys.Recno(entry));
+    if (!eof_) entryKey_ = std::string(keys.Key(entry));
 }
 
 const std::string& WorkArea::Record() const {
@@ -63,6 +69,7 @@ const std::string& WorkArea::Record() const {
 }
 
 void WorkArea::Phantom() {
+    entryKey_.reset();
     recno_ = Count() + 1;
     buffer_ = table_->BlankRecord();
     unread_ = false;
@@ -114,7 +121,7 @@ void WorkArea::GoTop() {
     found_ = false;
     if (IndexTag* tag = Controlling()) {
         const KeyList& keys = tag->Keys();
-        keys.Size() ? Load(keys.Recno(keys.Begin())) : Phantom();
+        keys.Size() ? LoadEntry(keys, keys.Begin()) : Phantom();
     } else {
         Load(1);
     }
@@ -127,7 +134,7 @@ void WorkArea::GoBottom() {
     found_ = false;
     if (IndexTag* tag = Controlling()) {
         const KeyList& keys = tag->Keys();
-        keys.Size() ? Load(keys.Recno(keys.Prev(keys.End()))) : Phantom();
+        keys.Size() ? LoadEntry(keys, keys.Prev(keys.End())) : Phantom();
     } else {
         Load(Count());
     }
@@ -158,13 +165,17 @@ void WorkArea::Skip(int64_t count) {
     }
     KeyList::Pos p{};
     bool onEntry = false;  // p is the current record's own entry
-    const auto findCurrent = [&] {
+    std::string key;
+    const auto isEntry = [&](KeyList::Pos at, std::string_view entryKey) {
         const KeyList& keys = tag->Keys();
-        p = keys.End();
+        return at != keys.End() && keys.Recno(at) == recno_ && keys.Key(at) == entryKey;
+    };
+    const auto findCurrent = [&] {
+        p = tag->Keys().End();
         if (eof_) return;
-        const std::string key = tag->SortKeyOf(View());
-        p = keys.Find(key, recno_);
-        onEntry = p != keys.End() && keys.Recno(p) == recno_ && keys.Key(p) == key;
+        key = tag->SortKeyOf(View());
+        p = tag->Keys().Find(key, recno_);
+        onEntry = isEntry(p, key);
     };
     findCurrent();
     if (!eof_ && !onEntry) {
@@ -175,6 +186,14 @@ void WorkArea::Skip(int64_t count) {
         Reread();
         findCurrent();
     }
+    // The walk came to the record through an entry the order still holds, yet
+    // the record's key is another: the order disagrees with its table, and
+    // stepping on could lead back to the record for ever.
+    if (!eof_ && entryKey_ && *entryKey_ != key && isEntry(tag->Keys().Find(*entryKey_, recno_), *entryKey_))
+        throw TableError(TableErrorCode::CorruptIndex,
+                         "Index file corrupt (record " + std::to_string(recno_) + " is not where order " +
+                             tag->Definition().name + " has it): " + OrderBag(order_),
+                         OrderBag(order_));
     const KeyList& keys = tag->Keys();
     for (int64_t i = 0; i < count; ++i) {
         if (p == keys.End()) return Phantom();
@@ -188,7 +207,7 @@ void WorkArea::Skip(int64_t count) {
         }
         p = keys.Prev(p);
     }
-    p == keys.End() ? Phantom() : Load(keys.Recno(p));
+    p == keys.End() ? Phantom() : LoadEntry(keys, p);
 }
 
 // ---- values ----
@@ -229,6 +248,7 @@ bool WorkArea::Append(bool releaseLocks) {
     if (recno == 0) return false;
     if (shared_) table_->LockRecord(number_, recno);
     recno_ = recno;
+    entryKey_.reset();
     buffer_ = table_->BlankRecord();
     unread_ = false;
     bof_ = eof_ = found_ = false;
@@ -265,7 +285,7 @@ void WorkArea::OrdListAdd(const std::string& bagPath) {
     FlushRecord();
     const bool hadOrder = order_ != 0;
     AddBag(table_->Bag(bagPath));
-    if (!hadOrder && !orders_.empty()) order_ = 1;
+    if (!hadOrder && !orders_.empty()) SetOrder(1);
 }
 
 void WorkArea::OrdListClear() {
@@ -273,13 +293,14 @@ void WorkArea::OrdListClear() {
     const std::string own = StructuralBagPath(Path());
     std::erase_if(bags_, [&](const std::string& path) { return path != own; });
     std::erase_if(orders_, [&](const OrderRef& o) { return o.bagPath != own; });
-    order_ = 0;
+    SetOrder(0);
 }
 
 bool WorkArea::SetOrder(int order) {
     if (order < 0 || order > OrderCount()) return false;
     FlushRecord();
     order_ = order;
+    entryKey_.reset();  // an entry of the order set before
     return true;
 }
 
@@ -369,7 +390,7 @@ bool WorkArea::Seek(const FieldValue& key, bool soft, bool last) {
         found = p != keys.End() && keys.ComparePrefix(keys.Key(p), probe) == 0;
     }
     bof_ = false;
-    (found || soft) && p != keys.End() ? Load(keys.Recno(p)) : Phantom();
+    (found || soft) && p != keys.End() ? LoadEntry(keys, p) : Phantom();
     found_ = found;
     return found;
 }

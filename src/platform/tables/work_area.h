@@ -115,6 +115,8 @@ private:
     // After a lock: the current record as the last holder left it.
     void Reread();
     void Load(uint32_t recno);
+    // Loads the record of an entry of the controlling order.
+    void LoadEntry(const KeyList& keys, KeyList::Pos entry);
     void Phantom();
     void FlushRecord();
     IndexTag* Controlling() const { return order_ ? orders_[size_t(order_ - 1)].tag : nullptr; }
@@ -131,6 +133,8 @@ private:
 
     uint32_t recno_ = 0;
     bool bof_ = false, eof_ = false, found_ = false;
+    // The key of the controlling order's entry the last move landed on; none after any other move.
+    std::optional<std::string> entryKey_;
     mutable std::string buffer_;
     mutable bool unread_ = false;  // buffer_ waits for the record recno_
     bool dirty_ = false;           // buffer differs from the file

@@ -1,40 +1,15 @@
 // A bag write the system cuts short, as a full disk does, leaves the bag's
 // bytes unknown: the commit that succeeds after it must leave a table whose
 // bag opens in step and agrees with it. The files cannot grow past a limit
-// set on this process (RLIMIT_FSIZE): a write is cut at the limit and fails.
-#include <signal.h>
-#include <sys/resource.h>
-
+// set on this process (file_size_limit.h).
 #include <filesystem>
 
+#include "file_size_limit.h"
 #include "platform/tables/table_error.h"
 #include "table_fixture.h"
 
 namespace brinsolate::tables::testing {
 namespace {
-
-// While it lives, no file of this process grows past `limit` bytes; the
-// signal a cut write would raise is ignored, so the write just fails.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(uintmax_t limit) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        previous_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit cut = old_;
-        cut.rlim_cur = rlim_t(limit);
-        setrlimit(RLIMIT_FSIZE, &cut);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, previous_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*previous_)(int) = nullptr;
-};
 
 class BagDiskFull : public TableTest {
 protected:
