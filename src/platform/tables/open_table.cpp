@@ -194,8 +194,17 @@ void OpenTable::FlushChanges() {
     // Should a bag not take its pending mark, the table is not written: its bags still agree with it.
     if (file_.Changed()) MarkBagsPending();
     file_.Flush();
-    for (const auto& bag : bags_)
-        if (bag->Changed()) bag->Save(file_.RecordCount());
+    for (const auto& bag : bags_) {
+        if (!bag->Changed()) continue;
+        try {
+            bag->Save(file_.RecordCount());
+        } catch (const TableError&) {
+            // The table holds the commit: reported failed, it would be made a
+            // second time. A bag that cannot be written (a full disk keeps it
+            // from growing) stays pending on disk, so its next load rebuilds
+            // it from the table, and is written whole at the next commit.
+        }
+    }
     // Every record appended here is in the file and counted: other programs may append after it.
     if (locks_ && file_.RecordsInFile() == file_.RecordCount()) locks_->UnlockAppend();
 }

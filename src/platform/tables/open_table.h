@@ -81,7 +81,9 @@ public:
     // Writes a record and keeps every loaded tag in step with it; `fresh` for a
     // record appended since it was last written, `changed` flags the fields written.
     void WriteRecord(uint32_t recno, const char* record, bool fresh, const std::vector<bool>& changed);
-    // Writes the table and the changed bags. Throws TableError(WriteFailed).
+    // Writes the table and the changed bags. Throws TableError(WriteFailed)
+    // when a bag cannot be marked pending or the table cannot be written; a
+    // bag that cannot be written after the table is left pending.
     void Flush();
 
     // Locks by work-area number. In an exclusive table every lock is granted and none is listed.
