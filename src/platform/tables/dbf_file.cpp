@@ -165,6 +165,7 @@ void DbfFile::Write(uint32_t recno, const char* record) {
     changed_ = true;
     if (recno > onDisk_) {
         std::memcpy(pending_.data() + size_t(recno - onDisk_ - 1) * length, record, length);
+        if (recno == unwritten_) unwritten_ = 0;
         return;
     }
     if (WriteAt(file_, Offset(recno), record, length) != 0) {
@@ -182,7 +183,7 @@ uint32_t DbfFile::Append(const char* record) {
         throw TableError(TableErrorCode::WriteFailed, "The table holds as many records as it can: " + path_, path_);
     if (pending_.size() + header_.recordLength > kPendingLimit) WritePending();
     pending_.append(record, header_.recordLength);
-    ++header_.recordCount;
+    unwritten_ = ++header_.recordCount;
     changed_ = true;
     return header_.recordCount;
 }
@@ -199,10 +200,12 @@ void DbfFile::WritePastRecords(uint64_t offset, const char* bytes, size_t count)
 }
 
 void DbfFile::WritePending() {
-    if (pending_.empty()) return;
-    WritePastRecords(Offset(uint64_t(onDisk_) + 1), pending_.data(), pending_.size());
-    pending_.clear();
-    onDisk_ = header_.recordCount;
+    const uint32_t written = WrittenCount();
+    if (written <= onDisk_) return;
+    const size_t bytes = size_t(written - onDisk_) * header_.recordLength;
+    WritePastRecords(Offset(uint64_t(onDisk_) + 1), pending_.data(), bytes);
+    pending_.erase(0, bytes);
+    onDisk_ = written;
 }
 
 void DbfFile::Flush() {

@@ -2,9 +2,10 @@
 // in memory and reach the file in large writes; the end mark, then the
 // header's count and date are written on Flush, so the count never runs ahead
 // of the records the file holds. A record is dropped from memory only once
-// written. A file shared with other programs also counts its writes in the
-// header (bytes 16-19, which dBASE reserves for multi-user use), so each
-// program can tell when another has written.
+// written, and an appended record stays out of the file until it has been
+// written once (it is blank before). A file shared with other programs also
+// counts its writes in the header (bytes 16-19, which dBASE reserves for
+// multi-user use), so each program can tell when another has written.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +40,9 @@ public:
     uint32_t RecordCount() const { return header_.recordCount; }
     // The records in the file, without those appended since and not yet written.
     uint32_t RecordsInFile() const { return onDisk_; }
+    // The records a Flush writes: all but an appended one that Write has not reached yet.
+    uint32_t WrittenCount() const { return unwritten_ != 0 ? unwritten_ - 1 : header_.recordCount; }
+    bool HoldsUnwrittenAppend() const { return unwritten_ != 0; }
     // The header or the end mark waits to be written (by Flush).
     bool Changed() const { return changed_; }
     // The header is to be written at the next Flush (in a shared file: other programs then read the table again).
@@ -56,9 +60,10 @@ public:
     // TableError(WriteFailed), appending nothing, when the table holds the most
     // records its count can say or the records before cannot be written.
     uint32_t Append(const char* record);
-    // When anything changed: writes the pending records, the end mark, then
-    // the header. Throws TableError(WriteFailed): the file is then cut back to
-    // the records it held, and what is not written stays for the next Flush.
+    // When anything changed: writes the pending records (not an appended one
+    // still unwritten), the end mark, then the header. Throws
+    // TableError(WriteFailed): the file is then cut back to the records it held,
+    // and what is not written stays for the next Flush.
     void Flush();
 
     // A shared file: whether another program has written since this one last
@@ -94,6 +99,7 @@ private:
     DbfHeader header_;
     uint32_t onDisk_ = 0;      // records already in the file
     std::string pending_;      // records onDisk_+1 .. recordCount
+    uint32_t unwritten_ = 0;   // the record appended last while Write has not reached it; 0 none
     bool changed_ = false;     // header or end mark to be written
     std::string headStart_;    // the header's first 20 bytes as last read or written (a shared file)
     uint32_t lastRead_ = 0;    // the record read last

@@ -126,7 +126,7 @@ void OpenTable::DropBag(const IndexBag& bag) {
 }
 
 bool OpenTable::Build(IndexTag& tag, uint32_t every, const std::function<bool(uint32_t, uint32_t)>& step) {
-    return BuildKeys(tag, file_.RecordCount(), every, step);
+    return BuildKeys(tag, file_.WrittenCount(), every, step);
 }
 
 bool OpenTable::BuildKeys(IndexTag& tag, uint32_t count, uint32_t every,
@@ -197,7 +197,7 @@ void OpenTable::FlushChanges() {
     for (const auto& bag : bags_) {
         if (!bag->Changed()) continue;
         try {
-            bag->Save(file_.RecordCount());
+            bag->Save(file_.RecordsInFile());
         } catch (const TableError&) {
             // The table holds the commit: reported failed, it would be made a
             // second time. A bag that cannot be written (a full disk keeps it
@@ -210,7 +210,10 @@ void OpenTable::FlushChanges() {
 }
 
 uint32_t OpenTable::Append(int area) {
-    if (FileLockedByOther(area)) return 0;
+    // Another work area's appended record is not written yet: a record after
+    // it could reach the file only with it, blank and without its keys. The
+    // append waits for it, as one in another program does.
+    if (FileLockedByOther(area) || file_.HoldsUnwrittenAppend()) return 0;
     if (locks_) {
         if (!locks_->LockAppend()) return 0;
         try {

@@ -335,7 +335,7 @@ bool WorkArea::CreateOrder(const std::string& bagPath, const TagDefinition& defi
         if (!table_->Exclusive() && !readOnly_) table_->File().MarkChanged();
         table_->Flush();  // the table first: a bag must never count records its table does not have yet
         // The tag joins the bag once the bag is written, or the table's close would fail on it again.
-        placed = &bag.PutAndSave(std::move(tag), table_->File().RecordCount());
+        placed = &bag.PutAndSave(std::move(tag), table_->File().RecordsInFile());
     } catch (const TableError&) {
         // A bag this call brought in whose file cannot be written is forgotten.
         if (table_->BagCount() > bagsBefore) table_->DropBag(bag);

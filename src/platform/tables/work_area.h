@@ -57,8 +57,9 @@ public:
     FieldValue Get(int pos) const;
     void Put(int pos, const FieldValue& value);
     // Appends a blank record and makes it current; in a shared table locks it.
-    // Answers false when another work area or program holds the file lock, or
-    // another program's append does not end.
+    // Answers false when another work area or program holds the file lock,
+    // another work area's appended record is not written yet, or another
+    // program's append does not end.
     bool Append(bool releaseLocks);
     void Commit();  // writes the record, the table and its bags
 
