@@ -144,13 +144,9 @@ void WorkArea::GoBottom() {
 void WorkArea::Skip(int64_t count) {
     FlushRecord();
     found_ = false;
-    if (count == 0) {
-        Refresh();
-        Load(recno_);
-        return;
-    }
-    // A walk goes on in the table as its start found it: one read of the header per step would
-    // cost a scan more than its records.
+    // A step too lands on the record as other programs last committed it.
+    Refresh();
+    if (count == 0) return Load(recno_);
     bof_ = false;
     IndexTag* tag = Controlling();
     if (!tag) {
@@ -179,11 +175,10 @@ void WorkArea::Skip(int64_t count) {
     };
     findCurrent();
     if (!eof_ && !onEntry) {
-        // The record's key is not where the order has it: another program may
-        // have changed it since the walk began. Stepping from the key it has
-        // now through an order without that change could lead back to this
-        // record for ever, so the order and the record are read again first.
-        Reread();
+        // The record's key is not where the order has it: the record was read
+        // before another program's change, which the order read since holds.
+        // It is read again, and the walk goes on from its key as it is now.
+        unread_ = true;
         findCurrent();
     }
     // The walk came to the record through an entry the order still holds, yet

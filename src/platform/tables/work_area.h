@@ -40,8 +40,8 @@ public:
     DbfDate LastUpdate() const;
 
     // Position. Past the last record is the phantom record: number LastRec()+1, blank, EOF.
-    // In a shared table a move (not a step of a walk: a skip of 0 is a move) first reads what
-    // other programs wrote since.
+    // In a shared table every move, a step of a walk included, first reads what other
+    // programs wrote since.
     uint32_t RecNo() const { return recno_; }
     bool Bof() const { return bof_; }
     bool Eof() const { return eof_; }

@@ -10,6 +10,8 @@
 //       opens TABLE shared, puts TEXT into record 1 and appends record ID 99 with TEXT
 //   table_share_child memo TABLE TEXT
 //       opens TABLE (whose TEXT is a memo) shared and appends a record with TEXT
+//   table_share_child put TABLE RECNO TEXT
+//       opens TABLE shared and puts TEXT into record RECNO
 //   table_share_child twoareas TABLE FOLDER
 //       opens TABLE shared in two work areas A and B. A appends a record and
 //       puts its fields without writing it; B appends a record of its own,
@@ -83,6 +85,16 @@ int Change(const std::string& table, const std::string& text) {
     return kDone;
 }
 
+int Put(const std::string& table, uint32_t recno, const std::string& text) {
+    WorkAreas areas;
+    WorkArea& t = areas.Use(table, "", true, false);
+    t.GoTo(recno);
+    if (!t.LockRecord(recno)) return kRefused;
+    t.Put(2, text);
+    areas.CloseAll();
+    return kDone;
+}
+
 int TwoAreas(const std::string& table, const std::string& folder) {
     WorkAreas areas;
     WorkArea& a = areas.Use(table, "A", true, false);
@@ -128,6 +140,7 @@ int main(int argc, char** argv) {
         if (command == "lock" && argc == 4) return Lock(table, argv[3]);
         if (command == "change" && argc == 4) return Change(table, argv[3]);
         if (command == "memo" && argc == 4) return AppendMemo(table, argv[3]);
+        if (command == "put" && argc == 5) return Put(table, uint32_t(std::stoul(argv[3])), argv[4]);
         if (command == "twoareas" && argc == 4) return TwoAreas(table, argv[3]);
     } catch (const TableError& e) {
         if (e.CanRetry()) return kRefused;

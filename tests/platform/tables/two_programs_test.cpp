@@ -188,6 +188,28 @@ TEST_F(TwoPrograms, ASharedReaderSeesWhatTheOtherCommitted) {
     EXPECT_EQ(t.RecNo(), 4u);
 }
 
+// A step of a walk, in the record order and in an order, both ways: each
+// lands on the record as the other program last committed it, though the
+// walk read and kept it before.
+TEST_F(TwoPrograms, ASharedReadersSkipSeesWhatTheOtherCommitted) {
+    const std::string path = Till({"ONE", "TWO", "THREE"});
+    WorkArea& t = areas_.Use(path, "", true, true);
+    int changes = 0;
+    for (const int order : {0, 1}) {
+        ASSERT_TRUE(t.SetOrder(order));
+        for (const int step : {1, -1}) {
+            for (t.GoTop(); !t.Eof(); t.Skip(1)) Text(t);  // read ahead and kept
+            t.GoTo(uint32_t(2 - step));
+            Text(t);
+            const std::string text = "CHANGED " + std::to_string(++changes);
+            ASSERT_EQ(RunChild({"put", path, "2", text}), kDone);
+            t.Skip(step);
+            ASSERT_EQ(t.RecNo(), 2u);
+            EXPECT_EQ(Text(t), text) << "skip(" << step << ") in order " << order;
+        }
+    }
+}
+
 // Two work areas of the other program append: the first area's record is not
 // written yet when the second commits. This program never sees a blank record
 // or one the orders do not hold, while the other runs or after it is killed.
