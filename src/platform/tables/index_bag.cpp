@@ -28,6 +28,10 @@ constexpr char kErased = 0;
 constexpr char kInserted = 1;
 // The key log may grow to 1/kKeyLogShare of the keys section, and at least this far.
 constexpr uint64_t kShortestLogLimit = 4096;
+// A bag's keys section is written a block of about this many bytes at a
+// time: a million keys make 12 MB, which would otherwise be held whole, and
+// memory the process has not used before costs it every page.
+constexpr size_t kBlockBytes = size_t(256) << 10;
 
 void StoreU32(char* at, uint32_t v) {
     for (int i = 0; i < 4; ++i) at[i] = char((v >> (8 * i)) & 0xFF);
@@ -51,19 +55,6 @@ void PutSection(std::string& out, Fill fill) {
     StoreU32(out.data() + lengthAt, uint32_t(body.size()));
     PutU32(out, Crc32(body));
 }
-// Appends the entries of the list as stored: each key, then its record number.
-void PutEntries(std::string& out, const KeyList& list) {
-    const size_t length = list.KeyLength();
-    const size_t at = out.size();
-    out.resize(at + list.Size() * (length + 4));
-    char* next = out.data() + at;
-    list.ForEachRun([&](std::string_view keys, std::span<const uint32_t> recnos) {
-        for (size_t i = 0; i < recnos.size(); ++i, next += length + 4) {
-            std::memcpy(next, keys.data() + i * length, length);
-            StoreU32(next + length, recnos[i]);
-        }
-    });
-}
 
 // Appends the magic, the in-step state and the definitions section.
 void PutHead(std::string& out, const std::vector<IndexTag*>& tags) {
@@ -81,15 +72,44 @@ void PutHead(std::string& out, const std::vector<IndexTag*>& tags) {
     });
 }
 
-// Appends the keys section: the record count, then per tag its entries.
-void PutKeys(std::string& out, const std::vector<IndexTag*>& tags, uint32_t recordCount) {
-    PutSection(out, [&] {
-        PutU32(out, recordCount);
-        for (const IndexTag* tag : tags) {
-            PutU32(out, uint32_t(tag->Keys().Size()));
-            PutEntries(out, tag->Keys());
-        }
-    });
+// The keys section: its length, the record count, per tag its entries (each
+// key, then its record number), and the checksum. Handed to `write` in blocks
+// of about kBlockBytes, in order; `block` is the buffer they are made in.
+template <class Write>
+void WriteKeys(const std::vector<IndexTag*>& tags, uint32_t recordCount, std::string& block, Write write) {
+    uint64_t length = 4;
+    for (const IndexTag* tag : tags) length += 4 + uint64_t(tag->Keys().Size()) * (tag->Keys().KeyLength() + 4);
+    block.clear();
+    PutU32(block, uint32_t(length));
+    size_t checkedFrom = block.size();  // the checksum covers what follows the length
+    uint32_t crc = 0;
+    const auto check = [&] {
+        crc = Crc32(std::string_view(block).substr(checkedFrom), crc);
+        checkedFrom = block.size();
+    };
+    PutU32(block, recordCount);
+    for (const IndexTag* tag : tags) {
+        const KeyList& list = tag->Keys();
+        const size_t keyLength = list.KeyLength();
+        PutU32(block, uint32_t(list.Size()));
+        list.ForEachRun([&](std::string_view keys, std::span<const uint32_t> recnos) {
+            const size_t at = block.size();
+            block.resize(at + recnos.size() * (keyLength + 4));
+            char* next = block.data() + at;
+            for (size_t i = 0; i < recnos.size(); ++i, next += keyLength + 4) {
+                std::memcpy(next, keys.data() + i * keyLength, keyLength);
+                StoreU32(next + keyLength, recnos[i]);
+            }
+            if (block.size() < kBlockBytes) return;
+            check();
+            write(std::string_view(block));
+            block.clear();
+            checkedFrom = 0;
+        });
+    }
+    check();
+    PutU32(block, crc);
+    write(std::string_view(block));
 }
 
 // Appends an entry of the key log: the record count, then per tag its changes
@@ -277,13 +297,20 @@ void IndexBag::WriteState(char state) {
     if (WriteAt(OpenFile(), kStateOffset, &state, 1) != 0) WriteFailed(LastOsError());
 }
 
-void IndexBag::Replace(const std::string& out) {
+uint64_t IndexBag::Replace(const std::vector<IndexTag*>& tags, uint32_t recordCount) {
     CloseFile();  // Windows renames nothing over an open file
     // A new file renamed over the old one: a kill leaves either bag whole, never a cut one.
     const std::string temp = WriterTempPath(path_);
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) throw TableError(TableErrorCode::WriteFailed, "Cannot write " + temp, path_, LastOsError());
-    const bool written = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+    uint64_t length = 0;
+    bool written = true;
+    const auto write = [&](std::string_view bytes) {
+        written = written && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+        length += bytes.size();
+    };
+    write(head_);
+    WriteKeys(tags, recordCount, block_, write);
     const bool closed = std::fclose(f) == 0;
     const int err = LastOsError();
     std::error_code renamed;
@@ -293,6 +320,7 @@ void IndexBag::Replace(const std::string& out) {
         throw TableError(TableErrorCode::WriteFailed, "Cannot write " + path_, path_,
                          renamed ? OsErrorOf(renamed) : err);
     }
+    return length;
 }
 
 bool IndexBag::AppendChanges(const std::vector<IndexTag*>& tags, uint32_t recordCount) {
@@ -309,16 +337,17 @@ bool IndexBag::AppendChanges(const std::vector<IndexTag*>& tags, uint32_t record
 }
 
 void IndexBag::WriteWhole(const std::vector<IndexTag*>& tags, uint32_t recordCount) {
-    std::string out;  // not kept: the bag is written whole seldom, and it may be large
-    PutHead(out, tags);
-    const size_t keysAt = out.size();
-    PutKeys(out, tags, recordCount);
     std::FILE* f = OpenFile();
-    if (WriteAt(f, kDefinitionsAt, out.data() + kDefinitionsAt, out.size() - kDefinitionsAt) != 0 ||
-        Truncate64(f, out.size()) != 0)
-        WriteFailed(LastOsError());
+    // After the definitions, which are the file's.
+    const uint64_t keysAt = kDefinitionsAt + definitions_.size();
+    uint64_t at = keysAt;
+    WriteKeys(tags, recordCount, block_, [&](std::string_view bytes) {
+        if (WriteAt(f, at, bytes.data(), bytes.size()) != 0) WriteFailed(LastOsError());
+        at += bytes.size();
+    });
+    if (Truncate64(f, at) != 0) WriteFailed(LastOsError());
     keysAt_ = keysAt;
-    logAt_ = end_ = out.size();
+    logAt_ = end_ = at;
     logKnown_ = true;
 }
 
@@ -341,12 +370,10 @@ void IndexBag::Write(const std::vector<IndexTag*>& tags, uint32_t recordCount) {
         if (onDisk_ != OnDisk::Nothing && std::string_view(head).substr(kDefinitionsAt) == definitions_) {
             WriteInPlace(tags, recordCount);
         } else {
-            std::string out = head;  // not kept: it may be large
-            PutKeys(out, tags, recordCount);
-            Replace(out);
+            const uint64_t length = Replace(tags, recordCount);
             definitions_.assign(head, kDefinitionsAt);
             keysAt_ = head.size();
-            logAt_ = end_ = out.size();
+            logAt_ = end_ = length;
             logKnown_ = true;
         }
     } catch (const TableError&) {
