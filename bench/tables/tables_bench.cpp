@@ -3,16 +3,20 @@
 // comparison; scans a million records summing one field; seeks 100,000 keys
 // in tables of 10,000, 100,000 and 1,000,000 records reading one field of
 // each found record, both with the records read before and read the first
-// time; opens a million-record table with its order and seeks one key; and
-// times single-record commits into shared tables of about 2,000, 10,000 and
-// 100,000 records with and without their index bag, the two taking turns.
+// time; opens a million-record table with its order and seeks one key, in
+// this process and in a fresh one; and times single-record commits one by one
+// into tables of about 2,000, 10,000, 100,000 and 1,000,000 records, shared
+// and exclusive, with and without their index bag, the four taking turns.
 // Scans, seeks and opens do the same work on both sides (SQLite in one read
 // transaction with a cache that holds the whole table) and their results are
 // checked equal.
 // README.md says what each side does and gives the figures.
 //   build/bench/bench/tables/tables_bench [--benchmark_...]   (BRI_BENCH_RECORDS overrides the append count)
 #include <benchmark/benchmark.h>
+#include <spawn.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <xbase64/xbase64.h>
 
 #include <algorithm>
@@ -21,6 +25,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +33,8 @@
 
 #include "../peer_ratio.h"
 #include "platform/tables/work_areas.h"
+
+extern char** environ;
 
 namespace {
 
@@ -311,17 +318,25 @@ void BM_SqliteSeekFirstRead(benchmark::State& state) {
 
 // Opening a table with its order and reading the record of one key, as a
 // program does when it starts: the engine reads and checks the table's bag,
-// SQLite reads its schema; both answer the same field.
+// SQLite reads its schema; both answer the same field, that of the middle record.
+bool EngineOpensAndFinds(const std::string& path, uint32_t count) {
+    WorkAreas areas;
+    WorkArea& t = areas.Use(path, "", false, true);
+    t.SetOrder("PELANG_ID");
+    return t.Seek(MemberId(count / 2), false, false) && std::get<double>(t.Get(12)) == double(count / 2);
+}
+
+bool SqliteOpensAndFinds(const std::string& path, uint32_t count) {
+    SqliteReader reader(path);
+    SqliteStatement lookup(reader.sql.db, "SELECT ID FROM ROWS WHERE PELANG_ID = ?");
+    sqlite3_bind_double(lookup.statement, 1, MemberId(count / 2));
+    return sqlite3_step(lookup.statement) == SQLITE_ROW && sqlite3_column_double(lookup.statement, 0) == count / 2;
+}
+
 void EngineOpenAndSeek(benchmark::State& state, const std::string& path) {
     const uint32_t count = uint32_t(state.range(0));
-    const double key = MemberId(count / 2), expected = double(count / 2);
     bool same = true;
-    for (auto _ : state) {
-        WorkAreas areas;
-        WorkArea& t = areas.Use(path, "", false, true);
-        t.SetOrder("PELANG_ID");
-        same = same && t.Seek(key, false, false) && std::get<double>(t.Get(12)) == expected;
-    }
+    for (auto _ : state) same = EngineOpensAndFinds(path, count) && same;
     if (!same) state.SkipWithError("the record found differs from the data's");
 }
 
@@ -372,16 +387,81 @@ void BM_EngineOpenWithKeyLog(benchmark::State& state) {
 void BM_SqliteOpenAndSeek(benchmark::State& state) {
     const uint32_t count = uint32_t(state.range(0));
     if (TablesOf(count).sqlite.empty()) return state.SkipWithError("SQLite cannot make the table");
-    const double key = MemberId(count / 2), expected = double(count / 2);
+    bool same = true;
+    for (auto _ : state) same = SqliteOpensAndFinds(TablesOf(count).sqlite, count) && same;
+    if (!same) state.SkipWithError("the record found differs from the data's");
+}
+
+// ---- the same open in a fresh process ----
+
+// A program opens its tables when it starts: all the memory the open takes is
+// new to the process, where the cases above reuse what the runs before freed.
+// The bench starts itself as that process (main: --fresh-open engine|sqlite
+// PATH COUNT), which times the open and the seek and prints its CPU and wall
+// milliseconds.
+constexpr char kFreshOpen[] = "--fresh-open";
+
+int FreshOpenChild(const std::string& kind, const std::string& path, uint32_t count) {
+    const std::clock_t cpu = std::clock();
+    const auto wall = std::chrono::steady_clock::now();
+    const bool same = kind == "engine" ? EngineOpensAndFinds(path, count) : SqliteOpensAndFinds(path, count);
+    const double cpuMs = double(std::clock() - cpu) * 1e3 / CLOCKS_PER_SEC;
+    const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count();
+    std::printf("%.3f %.3f\n", cpuMs, wallMs);
+    return same ? 0 : 1;
+}
+
+struct FreshOpen {
+    double cpuMs = 0, wallMs = 0;
+    bool same = false;
+};
+std::map<std::string, std::vector<FreshOpen>> freshOpens;  // by kind
+
+FreshOpen RunFreshOpen(const std::string& kind, const std::string& path, uint32_t count) {
+    int out[2];
+    if (pipe(out) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string(), flag = kFreshOpen, which = kind,
+                table = path, records = std::to_string(count);
+    char* argv[] = {self.data(), flag.data(), which.data(), table.data(), records.data(), nullptr};
+    pid_t pid = -1;
+    const bool started = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string said;
+    char buffer[256];
+    for (ssize_t n; started && (n = read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, size_t(n));
+    close(out[0]);
+    int status = 0;
+    FreshOpen open;
+    if (!started || waitpid(pid, &status, 0) != pid) return open;
+    open.same = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+                std::sscanf(said.c_str(), "%lf %lf", &open.cpuMs, &open.wallMs) == 2;
+    return open;
+}
+
+void FreshOpens(benchmark::State& state, const std::string& kind, const std::string& path) {
+    const uint32_t count = uint32_t(state.range(0));
     bool same = true;
     for (auto _ : state) {
-        SqliteReader reader(TablesOf(count).sqlite);
-        SqliteStatement lookup(reader.sql.db, "SELECT ID FROM ROWS WHERE PELANG_ID = ?");
-        sqlite3_bind_double(lookup.statement, 1, key);
-        same = same && sqlite3_step(lookup.statement) == SQLITE_ROW &&
-               sqlite3_column_double(lookup.statement, 0) == expected;
+        const FreshOpen open = RunFreshOpen(kind, path, count);
+        state.SetIterationTime(open.wallMs / 1e3);
+        state.counters["CPU ms"] = open.cpuMs;
+        freshOpens[kind].push_back(open);
+        same = same && open.same;
     }
-    if (!same) state.SkipWithError("the record found differs from the data's");
+    if (!same) state.SkipWithError("the fresh process did not find the record");
+}
+
+void BM_EngineOpenFreshProcess(benchmark::State& state) {
+    FreshOpens(state, "engine", TablesOf(uint32_t(state.range(0))).dbf);
+}
+void BM_SqliteOpenFreshProcess(benchmark::State& state) {
+    if (TablesOf(uint32_t(state.range(0))).sqlite.empty()) return state.SkipWithError("SQLite cannot make the table");
+    FreshOpens(state, "sqlite", TablesOf(uint32_t(state.range(0))).sqlite);
 }
 
 void BM_Xbase64AppendPlain(benchmark::State& state) {
@@ -432,100 +512,162 @@ void BM_Xbase64AppendPlain(benchmark::State& state) {
 
 // ---- single-record commits: a till appending one payment line at a time ----
 
-// Each case ends at one of the sizes below: its table is made with kCommits
-// records fewer, untimed, then takes kCommits commits.
-constexpr uint32_t kCommits = 2000;
+// The sizes the commit cases end at and how many commits each times: its table
+// is made with that many records fewer, untimed. At 1,000,000 records a commit
+// writes the bag whole about every 13,000 commits (when the key log passes a
+// 32nd of the 12 MB of keys, at 29 bytes a commit), so that case times 16,000.
+struct CommitSize {
+    uint32_t end, commits;
+};
+constexpr CommitSize kCommitSizes[] = {{2'150, 2'000}, {10'000, 2'000}, {100'000, 2'000}, {1'000'000, 16'000}};
 constexpr int kCommitRounds = 9;
 
+// How a commit case holds its table: shared with other programs or exclusive, with its bag of one order or without.
+struct CommitSide {
+    bool shared, indexed;
+    const char* Name() const {
+        return shared ? (indexed ? "shared, with the bag" : "shared, without")
+                      : (indexed ? "exclusive, with the bag" : "exclusive, without");
+    }
+};
+constexpr CommitSide kCommitSides[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+
 struct CommitRun {
-    double wall = 0, cpu = 0;  // seconds for the kCommits commits
-    double keySum = 0;         // PELANG_ID summed over the table reopened (through the order with the bag)
-    uint32_t records = 0;
+    std::vector<double> seconds;  // each commit's wall time
+    double cpu = 0;               // CPU seconds of them all
+    bool same = false;            // the table read back holds every record, and the order every key
 };
 
-std::string CommitTable(bool indexed, uint32_t start) {
-    return Scratch(((indexed ? "COMMITIX" : "COMMIT") + std::to_string(start) + ".DBF").c_str());
+std::string CommitTable(bool indexed, uint32_t start, const char* use) {
+    return Scratch(((indexed ? "COMMITIX" : "COMMIT") + std::to_string(start) + use + ".DBF").c_str());
 }
 
-// Makes a shared table of `start` records, with its bag of one order when
-// `indexed` (untimed), then times kCommits appends committed one by one;
-// reopens the table to read back what was written.
-CommitRun RunCommits(bool indexed, uint32_t start) {
-    const std::string path = CommitTable(indexed, start);
+// The table a run starts from, made once: `start` rows appended in an exclusive
+// open, with the order when `indexed`, so that no run begins holding a lock.
+const std::string& CommitTemplate(bool indexed, uint32_t start) {
+    static std::map<std::pair<bool, uint32_t>, std::string> made;
+    auto [it, added] = made.try_emplace({indexed, start});
+    if (added) {
+        it->second = CommitTable(indexed, start, "T");
+        WorkAreas areas;
+        std::filesystem::remove(WorkArea::StructuralBagPath(it->second));
+        areas.Create(it->second, kRow);
+        WorkArea& t = areas.Use(it->second, "", false, false);
+        if (indexed) t.CreateOrder(WorkArea::StructuralBagPath(it->second), {"PELANG_ID", "PELANG_ID", "", false});
+        AppendRows(t, start);
+        areas.CloseAll();
+    }
+    return it->second;
+}
+
+// Makes `path` the template's table again. The runs only append to it: once
+// copied, it is the template again with the template's length, header (count,
+// date, writes) and last byte (the end mark), without copying 343 MB a run.
+void MakeTemplateCopy(const std::string& from, const std::string& path) {
+    if (!std::filesystem::exists(path)) {
+        std::filesystem::copy_file(from, path);
+        return;
+    }
+    const uintmax_t length = std::filesystem::file_size(from);
+    std::filesystem::resize_file(path, length);
+    std::ifstream in(from, std::ios::binary);
+    std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+    char head[32], last = 0;
+    in.read(head, sizeof head);
+    in.seekg(std::streamoff(length - 1));
+    in.get(last);
+    out.write(head, sizeof head);
+    out.seekp(std::streamoff(length - 1));
+    out.put(last);
+}
+
+// A copy of the template, opened as the side says, takes `commits` appends
+// committed one by one, each timed; then the table is read back.
+CommitRun RunCommits(CommitSide side, const CommitSize& size) {
+    const uint32_t start = size.end - size.commits;
+    const std::string& from = CommitTemplate(side.indexed, start);
+    const std::string path = CommitTable(side.indexed, start, "");
     const std::string bag = WorkArea::StructuralBagPath(path);
+    MakeTemplateCopy(from, path);
+    std::filesystem::remove(bag);
+    if (side.indexed) std::filesystem::copy_file(WorkArea::StructuralBagPath(from), bag);
     CommitRun run;
+    run.seconds.reserve(size.commits);
     {
         WorkAreas areas;
-        std::filesystem::remove(bag);
-        areas.Create(path, kRow);
-        WorkArea& t = areas.Use(path, "", true, false);
-        if (indexed) t.CreateOrder(bag, {"PELANG_ID", "PELANG_ID", "", false});
-        AppendRows(t, start);
-        t.Commit();
-        const auto wall = std::chrono::steady_clock::now();
+        WorkArea& t = areas.Use(path, "", side.shared, false);
         const std::clock_t cpu = std::clock();
-        for (uint32_t i = 1; i <= kCommits; ++i) {
+        for (uint32_t i = start + 1; i <= size.end; ++i) {
+            const auto wall = std::chrono::steady_clock::now();
             t.Append(true);
             t.Put(2, MemberId(i));
             t.Put(5, kNote);
             t.Commit();
+            run.seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count());
         }
         run.cpu = double(std::clock() - cpu) / CLOCKS_PER_SEC;
-        run.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
         areas.CloseAll();
     }
     WorkAreas areas;
     WorkArea& t = areas.Use(path, "", false, true);
-    if (indexed && !t.SetOrder("PELANG_ID")) return run;
-    for (t.GoTop(); !t.Eof(); t.Skip(1), ++run.records) run.keySum += std::get<double>(t.Get(2));
+    double sum = 0, expected = 0;
+    for (t.GoTop(); !t.Eof(); t.Skip(1)) sum += std::get<double>(t.Get(2));
+    for (uint32_t i = 1; i <= size.end; ++i) expected += MemberId(i);
+    run.same = t.LastRec() == size.end && sum == expected;
+    if (side.indexed && run.same) {
+        run.same = t.SetOrder("PELANG_ID") && t.KeyCount() == size.end;
+        for (uint32_t i = start + 1; run.same && i <= size.end; ++i)
+            run.same = t.Seek(MemberId(i), false, false) && t.RecNo() == i;
+    }
     return run;
 }
 
-// PELANG_ID summed over the records a run writes: the first `start` rows and the committed ones.
-double CommittedKeySum(uint32_t start) {
-    double sum = 0;
-    for (uint32_t i = 1; i <= start; ++i) sum += MemberId(i);
-    for (uint32_t i = 1; i <= kCommits; ++i) sum += MemberId(i);
-    return sum;
-}
-
 struct CommitFigures {
-    double plainCpu = 0, plainWall = 0, bagCpu = 0, bagWall = 0;  // microseconds per commit, medians
-    double tableMb = 0, bagMb = 0;
+    double median = 0, p99 = 0, max = 0;  // microseconds a commit, wall time, over every run
+    double cpu = 0;                       // microseconds a commit, CPU time, the median of the runs
 };
-std::map<uint32_t, CommitFigures> commitFigures;  // by the size the table ends at
+std::map<uint32_t, std::map<std::string, CommitFigures>> commitFigures;  // by the size the table ends at, by side
+std::map<uint32_t, std::pair<double, double>> commitFileMb;              // the table and its bag at the end
 
-double MedianMicroseconds(std::vector<double> seconds) {
+CommitFigures FiguresOf(std::vector<double> seconds, std::vector<double> cpuPerCommit) {
     std::sort(seconds.begin(), seconds.end());
-    return seconds[seconds.size() / 2] * 1e6 / kCommits;
+    std::sort(cpuPerCommit.begin(), cpuPerCommit.end());
+    const auto at = [&](double share) { return seconds[size_t(share * double(seconds.size() - 1))] * 1e6; };
+    return {at(0.5), at(0.99), seconds.back() * 1e6, cpuPerCommit[cpuPerCommit.size() / 2] * 1e6};
 }
 
-// Both sides run kCommitRounds times, taking turns at going first so that
-// neither meets the machine's load or the file cache in a better state; the
-// figures are the medians, and every run must read back the same records.
+// The sides run kCommitRounds times, taking turns at going first so that none
+// meets the machine's load or the file cache in a better state; every run must
+// read back what it wrote.
 void BM_EngineCommits(benchmark::State& state) {
-    const uint32_t end = uint32_t(state.range(0)), start = end - kCommits;
-    std::vector<double> plainCpu, plainWall, bagCpu, bagWall;
+    const CommitSize& size = kCommitSizes[state.range(0)];
+    std::map<std::string, std::vector<double>> seconds, cpu;
     bool same = true;
     for (auto _ : state) {
         for (int round = 0; round < kCommitRounds; ++round) {
-            for (const bool indexed : {round % 2 == 1, round % 2 == 0}) {
-                const CommitRun run = RunCommits(indexed, start);
-                (indexed ? bagCpu : plainCpu).push_back(run.cpu);
-                (indexed ? bagWall : plainWall).push_back(run.wall);
-                same = same && run.records == end && run.keySum == CommittedKeySum(start);
+            for (size_t i = 0; i < std::size(kCommitSides); ++i) {
+                const CommitSide side = kCommitSides[(i + size_t(round)) % std::size(kCommitSides)];
+                const CommitRun run = RunCommits(side, size);
+                seconds[side.Name()].insert(seconds[side.Name()].end(), run.seconds.begin(), run.seconds.end());
+                cpu[side.Name()].push_back(run.cpu / size.commits);
+                same = same && run.same;
             }
         }
     }
-    if (!same) return state.SkipWithError("the tables read back differ");
-    CommitFigures& c = commitFigures[end];
-    c = {MedianMicroseconds(plainCpu), MedianMicroseconds(plainWall), MedianMicroseconds(bagCpu),
-         MedianMicroseconds(bagWall)};
-    const auto size = [](const std::string& path) { return double(std::filesystem::file_size(path)) / 1e6; };
-    c.tableMb = size(CommitTable(true, start));
-    c.bagMb = size(WorkArea::StructuralBagPath(CommitTable(true, start)));
-    state.counters["with bag us"] = c.bagWall;
-    state.counters["without us"] = c.plainWall;
+    if (!same) return state.SkipWithError("a table read back differs from what was written");
+    const std::string table = CommitTable(true, size.end - size.commits, "");
+    const auto mb = [](const std::string& path) { return double(std::filesystem::file_size(path)) / 1e6; };
+    commitFileMb[size.end] = {mb(table), mb(WorkArea::StructuralBagPath(table))};
+    for (const CommitSide& side : kCommitSides) {
+        const CommitFigures f = FiguresOf(seconds[side.Name()], cpu[side.Name()]);
+        commitFigures[size.end][side.Name()] = f;
+        state.counters[std::string(side.Name()) + " max ms"] = f.max / 1e3;
+    }
+}
+
+// The fresh-process opens: 1,000,000 records, nine processes each, timed by the processes.
+void InFreshProcesses(benchmark::internal::Benchmark* opens) {
+    opens->Arg(1'000'000)->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond)->UseManualTime();
 }
 
 // The seek cases: 10,000, 100,000 and 1,000,000 records, five times each.
@@ -547,10 +689,10 @@ BENCHMARK(BM_SqliteSeekFirstRead)->Apply(AtSeekSizes);
 BENCHMARK(BM_EngineOpenAndSeek)->Arg(1'000'000)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SqliteOpenAndSeek)->Arg(1'000'000)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EngineOpenWithKeyLog)->Arg(1'000'000)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineOpenFreshProcess)->Apply(InFreshProcesses);
+BENCHMARK(BM_SqliteOpenFreshProcess)->Apply(InFreshProcesses);
 BENCHMARK(BM_EngineCommits)
-    ->Arg(2'150)
-    ->Arg(10'000)
-    ->Arg(100'000)
+    ->DenseRange(0, int(std::size(kCommitSizes)) - 1)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -558,6 +700,8 @@ BENCHMARK(BM_EngineCommits)
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::string(argv[1]) == kFreshOpen)
+        return FreshOpenChild(argv[2], argv[3], uint32_t(std::strtoul(argv[4], nullptr, 10)));
     benchmark::Initialize(&argc, argv);
     brinsolate::bench::PeerRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -581,12 +725,35 @@ int main(int argc, char** argv) {
     reporter.PrintRatio("the same open with the bag's key log nearly at its longest, against the open without",
                         "BM_EngineOpenWithKeyLog/1000000/repeats:5/real_time",
                         "BM_EngineOpenAndSeek/1000000/repeats:5/real_time");
-    for (const auto& [end, c] : commitFigures)
+    if (freshOpens["engine"].size() > 0 && freshOpens["sqlite"].size() > 0) {
+        // Medians and bests of the processes' own figures.
+        const auto figure = [](const std::string& kind, double FreshOpen::*which, bool best) {
+            std::vector<double> values;
+            for (const FreshOpen& open : freshOpens[kind]) values.push_back(open.*which);
+            std::sort(values.begin(), values.end());
+            return best ? values.front() : values[values.size() / 2];
+        };
         std::printf(
-            "single-record commit into %u-%u records (table %.2f MB + bag %.3f MB at the end), median of %d "
-            "alternating runs: with the bag %.1f us CPU / %.1f us wall, without %.1f / %.1f; ratio %.2f CPU, %.2f "
-            "wall\n",
-            end - kCommits, end, c.tableMb, c.bagMb, kCommitRounds, c.bagCpu, c.bagWall, c.plainCpu, c.plainWall,
-            c.bagCpu / c.plainCpu, c.bagWall / c.plainWall);
+            "open of 1,000,000 records with the order and one seek in a fresh process, median (best) of %zu: "
+            "engine %.1f (%.1f) ms CPU / %.1f (%.1f) ms wall, SQLite %.1f (%.1f) ms CPU / %.1f (%.1f) ms wall\n",
+            freshOpens["engine"].size(), figure("engine", &FreshOpen::cpuMs, false),
+            figure("engine", &FreshOpen::cpuMs, true), figure("engine", &FreshOpen::wallMs, false),
+            figure("engine", &FreshOpen::wallMs, true), figure("sqlite", &FreshOpen::cpuMs, false),
+            figure("sqlite", &FreshOpen::cpuMs, true), figure("sqlite", &FreshOpen::wallMs, false),
+            figure("sqlite", &FreshOpen::wallMs, true));
+    }
+    for (const CommitSize& size : kCommitSizes) {
+        const auto it = commitFigures.find(size.end);
+        if (it == commitFigures.end()) continue;
+        const auto [tableMb, bagMb] = commitFileMb[size.end];
+        std::printf(
+            "single-record commits into %u-%u records (table %.2f MB + bag %.3f MB at the end), %u a run, %d runs:\n",
+            size.end - size.commits, size.end, tableMb, bagMb, size.commits, kCommitRounds);
+        for (const CommitSide& side : kCommitSides) {
+            const CommitFigures& f = it->second.at(side.Name());
+            std::printf("  %-24s median %7.1f us, p99 %7.1f us, max %9.1f us wall; CPU %6.1f us a commit on average\n",
+                        side.Name(), f.median, f.p99, f.max, f.cpu);
+        }
+    }
     return 0;
 }

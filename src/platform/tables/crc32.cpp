@@ -29,9 +29,9 @@ uint32_t Byte(std::string_view bytes, size_t at) { return uint8_t(bytes[at]); }
 
 }  // namespace
 
-uint32_t Crc32(std::string_view bytes) {
+uint32_t Crc32(std::string_view bytes, uint32_t before) {
     const Tables& t = CrcTables();
-    uint32_t crc = 0xFFFFFFFFu;
+    uint32_t crc = before ^ 0xFFFFFFFFu;
     size_t at = 0;
     for (; bytes.size() - at >= 8; at += 8) {
         const uint32_t low =

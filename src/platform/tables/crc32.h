@@ -6,6 +6,8 @@
 
 namespace brinsolate::tables {
 
-uint32_t Crc32(std::string_view bytes);
+// The CRC of the bytes; with `before`, the CRC of some bytes, that of those
+// bytes followed by these, so a long run is checked a piece at a time.
+uint32_t Crc32(std::string_view bytes, uint32_t before = 0);
 
 }  // namespace brinsolate::tables

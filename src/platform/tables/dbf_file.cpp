@@ -30,6 +30,10 @@ uint32_t LittleEndian32(const char* p) {
            uint32_t(uint8_t(p[3])) << 24;
 }
 
+void PutLittleEndian32(char* p, uint32_t v) {
+    for (size_t i = 0; i < 4; ++i) p[i] = char(v >> (8 * i));
+}
+
 void StampToday(DbfHeader& header) {
     const std::time_t now = std::time(nullptr);
     const std::tm* local = std::localtime(&now);
@@ -104,28 +108,26 @@ DbfFile::DbfFile(const std::string& path, bool readOnly, bool exclusive)
 // marked pending, say) must stay as the last flush left it.
 DbfFile::~DbfFile() { std::fclose(file_); }
 
-void DbfFile::Fail(const char* what) const {
-    throw TableError(TableErrorCode::WriteFailed, std::string("Cannot ") + what + " " + path_, path_, LastOsError());
-}
-
-void DbfFile::SeekTo(uint64_t offset, const char* what) {
-    if (Seek64(file_, offset, SEEK_SET) != 0) Fail(what);
+void DbfFile::Fail(const char* what, int osError) const {
+    throw TableError(TableErrorCode::WriteFailed, std::string("Cannot ") + what + " " + path_, path_, osError);
 }
 
 size_t DbfFile::ReadAt(uint64_t offset, char* bytes, size_t count) {
 #ifdef _WIN32
-    SeekTo(offset, "read");
+    if (Seek64(file_, offset, SEEK_SET) != 0) Fail("read", LastOsError());
     return std::fread(bytes, 1, count, file_);
 #else
     // One call that reads just these bytes: a seek followed by a buffered
     // read costs two system calls and a 4 KB refill.
-    if (unflushed_) {
-        if (std::fflush(file_) != 0) Fail("flush");
-        unflushed_ = false;
-    }
     const ssize_t read = ::pread(fileno(file_), bytes, count, off_t(offset));
     return read < 0 ? 0 : size_t(read);
 #endif
+}
+
+void DbfFile::ForgetReads() {
+    lastRead_ = aheadFirst_ = 0;
+    ahead_.clear();
+    cache_.Clear();
 }
 
 void DbfFile::Read(uint32_t recno, char* record) {
@@ -146,78 +148,89 @@ void DbfFile::Read(uint32_t recno, char* record) {
             std::memcpy(record, held, length);
             return;
         }
-        if (ReadAt(Offset(recno), record, length) != length) Fail("read");
+        if (ReadAt(Offset(recno), record, length) != length) Fail("read", LastOsError());
         cache_.Keep(recno, record, onDisk_);
         return;
     }
     const uint32_t count = uint32_t(std::min<uint64_t>(std::max<size_t>(1, kReadAhead / length), onDisk_ - recno + 1));
     ahead_.resize(size_t(count) * length);
     aheadFirst_ = 0;
-    if (ReadAt(Offset(recno), ahead_.data(), ahead_.size()) != ahead_.size()) Fail("read");
+    if (ReadAt(Offset(recno), ahead_.data(), ahead_.size()) != ahead_.size()) Fail("read", LastOsError());
     aheadFirst_ = recno;
     std::memcpy(record, ahead_.data(), length);
 }
 
 void DbfFile::Write(uint32_t recno, const char* record) {
     const size_t length = header_.recordLength;
+    changed_ = true;
     if (recno > onDisk_) {
         std::memcpy(pending_.data() + size_t(recno - onDisk_ - 1) * length, record, length);
+        if (recno == unwritten_) unwritten_ = 0;
         return;
+    }
+    if (WriteAt(file_, Offset(recno), record, length) != 0) {
+        const int error = LastOsError();
+        ForgetReads();  // the file may hold the record half written
+        Fail("write", error);
     }
     if (aheadFirst_ != 0 && recno >= aheadFirst_ && recno - aheadFirst_ < ahead_.size() / length)
         std::memcpy(ahead_.data() + size_t(recno - aheadFirst_) * length, record, length);
     cache_.Update(recno, record);
-    SeekTo(Offset(recno), "write");
-    unflushed_ = true;
-    if (std::fwrite(record, 1, length, file_) != length) Fail("write");
-    changed_ = true;
 }
 
 uint32_t DbfFile::Append(const char* record) {
     if (header_.recordCount == UINT32_MAX)
         throw TableError(TableErrorCode::WriteFailed, "The table holds as many records as it can: " + path_, path_);
+    if (pending_.size() + header_.recordLength > kPendingLimit) WritePending();
     pending_.append(record, header_.recordLength);
-    ++header_.recordCount;
+    unwritten_ = ++header_.recordCount;
     changed_ = true;
-    if (pending_.size() >= kPendingLimit) WritePending();
     return header_.recordCount;
 }
 
+void DbfFile::WritePastRecords(uint64_t offset, const char* bytes, size_t count) {
+    if (WriteAt(file_, offset, bytes, count) == 0) return;
+    // A full disk takes part of a write that grows the file: the file is cut
+    // back to the records it holds and their end mark, as the last Flush left
+    // it. Cutting a file and writing over its last byte take no room.
+    const int error = LastOsError();
+    const uint64_t end = Offset(uint64_t(onDisk_) + 1);
+    if (Truncate64(file_, end + 1) == 0) WriteAt(file_, end, &kEndMark, 1);
+    Fail("write", error);
+}
+
 void DbfFile::WritePending() {
-    if (pending_.empty()) return;
-    SeekTo(Offset(uint64_t(onDisk_) + 1), "write");
-    unflushed_ = true;
-    if (std::fwrite(pending_.data(), 1, pending_.size(), file_) != pending_.size()) Fail("write");
-    onDisk_ = header_.recordCount;
-    pending_.clear();
+    const uint32_t written = WrittenCount();
+    if (written <= onDisk_) return;
+    const size_t bytes = size_t(written - onDisk_) * header_.recordLength;
+    WritePastRecords(Offset(uint64_t(onDisk_) + 1), pending_.data(), bytes);
+    pending_.erase(0, bytes);
+    onDisk_ = written;
 }
 
 void DbfFile::Flush() {
     if (!changed_ || readOnly_) return;
     WritePending();
+    // The header last: its count says what the file holds.
+    WritePastRecords(Offset(uint64_t(onDisk_) + 1), &kEndMark, 1);
     StampToday(header_);
     std::string head = EncodeHeader(header_);
+    PutLittleEndian32(head.data() + 4, onDisk_);
     size_t headBytes = 12;
     if (shared_) {
         // The count of writes tells the other programs to read the table again.
         head.replace(12, 4, headStart_, 12, 4);
-        const uint32_t writes = LittleEndian32(headStart_.data() + kWriteCountAt) + 1;
-        for (size_t i = 0; i < 4; ++i) head[kWriteCountAt + i] = char(writes >> (8 * i));
+        PutLittleEndian32(head.data() + kWriteCountAt, LittleEndian32(headStart_.data() + kWriteCountAt) + 1);
         headBytes = kHeadStart;
     }
-    SeekTo(0, "write");
-    unflushed_ = true;
-    if (std::fwrite(head.data(), 1, headBytes, file_) != headBytes) Fail("write");
-    SeekTo(Offset(uint64_t(onDisk_) + 1), "write");
-    if (std::fputc(kEndMark, file_) == EOF) Fail("write");
-    if (std::fflush(file_) != 0) Fail("flush");
-    unflushed_ = changed_ = false;
+    if (WriteAt(file_, 0, head.data(), headBytes) != 0) Fail("write", LastOsError());
+    changed_ = false;
     if (shared_) headStart_.assign(head, 0, kHeadStart);
 }
 
 std::string DbfFile::ReadHeadStart() {
     std::string head(kHeadStart, '\0');
-    if (ReadAt(0, head.data(), head.size()) != head.size()) Fail("read");
+    if (ReadAt(0, head.data(), head.size()) != head.size()) Fail("read", LastOsError());
     return head;
 }
 
@@ -233,10 +246,7 @@ bool DbfFile::Reload() {
     header_.month = uint8_t(head[2]);
     header_.day = uint8_t(head[3]);
     headStart_ = std::move(head);
-    // Whatever was read may have been written since.
-    lastRead_ = aheadFirst_ = 0;
-    ahead_.clear();
-    cache_.Clear();
+    ForgetReads();  // whatever was read may have been written since
     return true;
 }
 

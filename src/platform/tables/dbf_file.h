@@ -1,7 +1,10 @@
 // One DBF file on disk: its header and its records. Appended records collect
-// in memory and reach the file in large writes; the header's count, its date
-// and the end mark are written on Flush. A file shared with other programs
-// also counts its writes in the header (bytes 16-19, which dBASE reserves for
+// in memory and reach the file in large writes; the end mark, then the
+// header's count and date are written on Flush, so the count never runs ahead
+// of the records the file holds. A record is dropped from memory only once
+// written, and an appended record stays out of the file until it has been
+// written once (it is blank before). A file shared with other programs also
+// counts its writes in the header (bytes 16-19, which dBASE reserves for
 // multi-user use), so each program can tell when another has written.
 #pragma once
 
@@ -37,6 +40,9 @@ public:
     uint32_t RecordCount() const { return header_.recordCount; }
     // The records in the file, without those appended since and not yet written.
     uint32_t RecordsInFile() const { return onDisk_; }
+    // The records a Flush writes: all but an appended one that Write has not reached yet.
+    uint32_t WrittenCount() const { return unwritten_ != 0 ? unwritten_ - 1 : header_.recordCount; }
+    bool HoldsUnwrittenAppend() const { return unwritten_ != 0; }
     // The header or the end mark waits to be written (by Flush).
     bool Changed() const { return changed_; }
     // The header is to be written at the next Flush (in a shared file: other programs then read the table again).
@@ -47,11 +53,17 @@ public:
     // (a scan); any other read takes just the record (a keyed seek) and keeps
     // it, so a record read again is not read from the file again.
     void Read(uint32_t recno, char* record);
+    // A record in the file is written through. Throws TableError(WriteFailed);
+    // the record is then read from the file again.
     void Write(uint32_t recno, const char* record);
-    // Throws TableError(WriteFailed) when the table holds the most records its count can say.
+    // Appends a record held in memory until it is written. Throws
+    // TableError(WriteFailed), appending nothing, when the table holds the most
+    // records its count can say or the records before cannot be written.
     uint32_t Append(const char* record);
-    // Writes pending records and, when anything changed, the header and the end mark.
-    // Throws TableError(WriteFailed).
+    // When anything changed: writes the pending records (not an appended one
+    // still unwritten), the end mark, then the header. Throws
+    // TableError(WriteFailed): the file is then cut back to the records it held,
+    // and what is not written stays for the next Flush.
     void Flush();
 
     // A shared file: whether another program has written since this one last
@@ -69,11 +81,14 @@ public:
 private:
     // In 64 bits: a long is 32 bits on Windows, and the record count goes up to 2^32 - 1.
     uint64_t Offset(uint64_t recno) const { return header_.headerLength + (recno - 1) * header_.recordLength; }
-    void SeekTo(uint64_t offset, const char* what);
     // Reads bytes of the file at `offset`; answers the count read.
     size_t ReadAt(uint64_t offset, char* bytes, size_t count);
     void WritePending();
-    [[noreturn]] void Fail(const char* what) const;
+    // Writes past the records in the file; a failed write is cut back (see Flush).
+    void WritePastRecords(uint64_t offset, const char* bytes, size_t count);
+    // Forgets the records read ahead and kept.
+    void ForgetReads();
+    [[noreturn]] void Fail(const char* what, int osError) const;
     // The header's first bytes as the file has them now (date, count, write count).
     std::string ReadHeadStart();
 
@@ -84,9 +99,9 @@ private:
     DbfHeader header_;
     uint32_t onDisk_ = 0;      // records already in the file
     std::string pending_;      // records onDisk_+1 .. recordCount
+    uint32_t unwritten_ = 0;   // the record appended last while Write has not reached it; 0 none
     bool changed_ = false;     // header or end mark to be written
     std::string headStart_;    // the header's first 20 bytes as last read or written (a shared file)
-    bool unflushed_ = false;   // written through the stream and not yet flushed (reads bypass it)
     uint32_t lastRead_ = 0;    // the record read last
     uint32_t aheadFirst_ = 0;  // records aheadFirst_ .. + ahead_.size() / length, read ahead; 0 none
     std::string ahead_;

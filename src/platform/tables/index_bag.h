@@ -68,11 +68,12 @@ private:
     void WriteInPlace(const std::vector<IndexTag*>& tags, uint32_t recordCount);
     // Appends the tags' changes to the key log; answers false, writing nothing, when the log would grow too long.
     bool AppendChanges(const std::vector<IndexTag*>& tags, uint32_t recordCount);
-    // Writes every byte after the state in place and cuts the file to its length.
+    // Writes the keys section after the definitions in place and cuts the file to its length.
     void WriteWhole(const std::vector<IndexTag*>& tags, uint32_t recordCount);
     // Writes the state byte in place.
     void WriteState(char state);
-    void Replace(const std::string& bytes);
+    // Writes the head and the keys to a new file and renames it over the bag; answers the file's length.
+    uint64_t Replace(const std::vector<IndexTag*>& tags, uint32_t recordCount);
     // The bag's file, kept open for the one-byte marks and the in-place writes of every commit.
     std::FILE* OpenFile();
     void CloseFile();
@@ -89,8 +90,9 @@ private:
     uint64_t keysAt_ = 0, logAt_ = 0, end_ = 0;
     bool logKnown_ = false;
     uint32_t recordCount_ = 0;  // the count the file's last write gave
-    // The head (magic, state, definitions) and the key log entry of the next write: buffers kept for every commit.
-    std::string head_, logEntry_;
+    // The head (magic, state, definitions) and the key log entry of the next
+    // write, and the block the keys section is written in: buffers kept for every commit.
+    std::string head_, logEntry_, block_;
     std::FILE* file_ = nullptr;
 };
 

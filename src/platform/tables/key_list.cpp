@@ -94,21 +94,28 @@ bool KeyList::Insert(std::string_view key, uint32_t recno) {
     if (p == End()) {
         if (chunks_.empty() || chunks_.back().Count() >= kChunkLimit) chunks_.emplace_back();
         p = {chunks_.size() - 1, chunks_.back().Count()};
+    } else if (chunks_[p.chunk].Count() >= kChunkLimit) {
+        p = Split(p);
     }
     Chunk& c = chunks_[p.chunk];
     c.keys.insert(p.offset * keyLength_, key.data(), keyLength_);
     c.recnos.insert(c.recnos.begin() + std::ptrdiff_t(p.offset), recno);
     ++size_;
-    if (c.Count() > kChunkLimit) {
-        const size_t half = c.Count() / 2;
-        Chunk upper;
-        upper.keys = c.keys.substr(half * keyLength_);
-        upper.recnos.assign(c.recnos.begin() + std::ptrdiff_t(half), c.recnos.end());
-        c.keys.resize(half * keyLength_);
-        c.recnos.resize(half);
-        chunks_.insert(chunks_.begin() + std::ptrdiff_t(p.chunk) + 1, std::move(upper));
-    }
     return true;
+}
+
+KeyList::Pos KeyList::Split(Pos p) {
+    Chunk& c = chunks_[p.chunk];
+    const size_t half = c.Count() / 2;
+    Chunk upper;
+    upper.keys.reserve(kChunkLimit * keyLength_);
+    upper.recnos.reserve(kChunkLimit);
+    upper.keys.assign(c.keys, half * keyLength_);
+    upper.recnos.assign(c.recnos.begin() + std::ptrdiff_t(half), c.recnos.end());
+    c.keys.resize(half * keyLength_);
+    c.recnos.resize(half);
+    chunks_.insert(chunks_.begin() + std::ptrdiff_t(p.chunk) + 1, std::move(upper));
+    return p.offset <= half ? p : Pos{p.chunk + 1, p.offset - half};
 }
 
 bool KeyList::Append(std::string_view key, uint32_t recno) {

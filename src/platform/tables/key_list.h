@@ -64,6 +64,12 @@ private:
     };
 
     Pos Normal(Pos p) const;
+    // Moves the upper half of a full chunk to a new chunk after it, with room
+    // for a full chunk's entries, and answers where `p` is now. A chunk is
+    // split before an entry goes in, never grown past its room: growing it
+    // would copy it into new memory twice its size, and a process pays for
+    // each page of memory new to it.
+    Pos Split(Pos p);
     int CompareEntry(std::string_view key, uint32_t recno, const Chunk& c, size_t i) const;
     template <class Before>
     Pos PartitionPoint(Before entryBefore) const;

@@ -126,7 +126,7 @@ void OpenTable::DropBag(const IndexBag& bag) {
 }
 
 bool OpenTable::Build(IndexTag& tag, uint32_t every, const std::function<bool(uint32_t, uint32_t)>& step) {
-    return BuildKeys(tag, file_.RecordCount(), every, step);
+    return BuildKeys(tag, file_.WrittenCount(), every, step);
 }
 
 bool OpenTable::BuildKeys(IndexTag& tag, uint32_t count, uint32_t every,
@@ -194,14 +194,26 @@ void OpenTable::FlushChanges() {
     // Should a bag not take its pending mark, the table is not written: its bags still agree with it.
     if (file_.Changed()) MarkBagsPending();
     file_.Flush();
-    for (const auto& bag : bags_)
-        if (bag->Changed()) bag->Save(file_.RecordCount());
+    for (const auto& bag : bags_) {
+        if (!bag->Changed()) continue;
+        try {
+            bag->Save(file_.RecordsInFile());
+        } catch (const TableError&) {
+            // The table holds the commit: reported failed, it would be made a
+            // second time. A bag that cannot be written (a full disk keeps it
+            // from growing) stays pending on disk, so its next load rebuilds
+            // it from the table, and is written whole at the next commit.
+        }
+    }
     // Every record appended here is in the file and counted: other programs may append after it.
     if (locks_ && file_.RecordsInFile() == file_.RecordCount()) locks_->UnlockAppend();
 }
 
 uint32_t OpenTable::Append(int area) {
-    if (FileLockedByOther(area)) return 0;
+    // Another work area's appended record is not written yet: a record after
+    // it could reach the file only with it, blank and without its keys. The
+    // append waits for it, as one in another program does.
+    if (FileLockedByOther(area) || file_.HoldsUnwrittenAppend()) return 0;
     if (locks_) {
         if (!locks_->LockAppend()) return 0;
         try {

@@ -66,7 +66,8 @@ public:
     size_t BagCount() const { return bags_.size(); }
     // Forgets a bag no work area uses (one whose first write failed).
     void DropBag(const IndexBag& bag);
-    // Builds the keys of a tag from every record; the step call may stop the build (answer false).
+    // Builds the keys of a tag from every record written (an appended record
+    // gets its keys when it is written); the step call may stop the build (answer false).
     bool Build(IndexTag& tag, uint32_t every, const std::function<bool(uint32_t, uint32_t)>& step);
 
     // Reads what other programs wrote to a shared table since this one last
@@ -75,13 +76,16 @@ public:
     // The record count of a shared table as the file has it now (one read; never throws).
     void RefreshCount();
     // Appends a blank record for the work area and answers its number; 0 when
-    // another area or program holds the file lock, or another program's
-    // append does not end.
+    // another area or program holds the file lock, another area's appended
+    // record is not written yet, or another program's append does not end.
+    // The record reaches the file, and other programs, once it is written.
     uint32_t Append(int area);
     // Writes a record and keeps every loaded tag in step with it; `fresh` for a
     // record appended since it was last written, `changed` flags the fields written.
     void WriteRecord(uint32_t recno, const char* record, bool fresh, const std::vector<bool>& changed);
-    // Writes the table and the changed bags. Throws TableError(WriteFailed).
+    // Writes the table and the changed bags. Throws TableError(WriteFailed)
+    // when a bag cannot be marked pending or the table cannot be written; a
+    // bag that cannot be written after the table is left pending.
     void Flush();
 
     // Locks by work-area number. In an exclusive table every lock is granted and none is listed.

@@ -43,10 +43,16 @@ DbfDate WorkArea::LastUpdate() const {
 // ---- position ----
 
 void WorkArea::Load(uint32_t recno) {
+    entryKey_.reset();
     if (recno < 1 || recno > Count()) return Phantom();
     recno_ = recno;
     unread_ = true;
     eof_ = false;
+}
+
+void WorkArea::LoadEntry(const KeyList& keys, KeyList::Pos entry) {
+    Load(keys.Recno(entry));
+    if (!eof_) entryKey_ = std::string(keys.Key(entry));
 }
 
 const std::string& WorkArea::Record() const {
@@ -63,6 +69,7 @@ const std::string& WorkArea::Record() const {
 }
 
 void WorkArea::Phantom() {
+    entryKey_.reset();
     recno_ = Count() + 1;
     buffer_ = table_->BlankRecord();
     unread_ = false;
@@ -114,7 +121,7 @@ void WorkArea::GoTop() {
     found_ = false;
     if (IndexTag* tag = Controlling()) {
         const KeyList& keys = tag->Keys();
-        keys.Size() ? Load(keys.Recno(keys.Begin())) : Phantom();
+        keys.Size() ? LoadEntry(keys, keys.Begin()) : Phantom();
     } else {
         Load(1);
     }
@@ -127,7 +134,7 @@ void WorkArea::GoBottom() {
     found_ = false;
     if (IndexTag* tag = Controlling()) {
         const KeyList& keys = tag->Keys();
-        keys.Size() ? Load(keys.Recno(keys.Prev(keys.End()))) : Phantom();
+        keys.Size() ? LoadEntry(keys, keys.Prev(keys.End())) : Phantom();
     } else {
         Load(Count());
     }
@@ -137,13 +144,9 @@ void WorkArea::GoBottom() {
 void WorkArea::Skip(int64_t count) {
     FlushRecord();
     found_ = false;
-    if (count == 0) {
-        Refresh();
-        Load(recno_);
-        return;
-    }
-    // A walk goes on in the table as its start found it: one read of the header per step would
-    // cost a scan more than its records.
+    // A step too lands on the record as other programs last committed it.
+    Refresh();
+    if (count == 0) return Load(recno_);
     bof_ = false;
     IndexTag* tag = Controlling();
     if (!tag) {
@@ -158,23 +161,34 @@ void WorkArea::Skip(int64_t count) {
     }
     KeyList::Pos p{};
     bool onEntry = false;  // p is the current record's own entry
-    const auto findCurrent = [&] {
+    std::string key;
+    const auto isEntry = [&](KeyList::Pos at, std::string_view entryKey) {
         const KeyList& keys = tag->Keys();
-        p = keys.End();
+        return at != keys.End() && keys.Recno(at) == recno_ && keys.Key(at) == entryKey;
+    };
+    const auto findCurrent = [&] {
+        p = tag->Keys().End();
         if (eof_) return;
-        const std::string key = tag->SortKeyOf(View());
-        p = keys.Find(key, recno_);
-        onEntry = p != keys.End() && keys.Recno(p) == recno_ && keys.Key(p) == key;
+        key = tag->SortKeyOf(View());
+        p = tag->Keys().Find(key, recno_);
+        onEntry = isEntry(p, key);
     };
     findCurrent();
     if (!eof_ && !onEntry) {
-        // The record's key is not where the order has it: another program may
-        // have changed it since the walk began. Stepping from the key it has
-        // now through an order without that change could lead back to this
-        // record for ever, so the order and the record are read again first.
-        Reread();
+        // The record's key is not where the order has it: the record was read
+        // before another program's change, which the order read since holds.
+        // It is read again, and the walk goes on from its key as it is now.
+        unread_ = true;
         findCurrent();
     }
+    // The walk came to the record through an entry the order still holds, yet
+    // the record's key is another: the order disagrees with its table, and
+    // stepping on could lead back to the record for ever.
+    if (!eof_ && entryKey_ && *entryKey_ != key && isEntry(tag->Keys().Find(*entryKey_, recno_), *entryKey_))
+        throw TableError(TableErrorCode::CorruptIndex,
+                         "Index file corrupt (record " + std::to_string(recno_) + " is not where order " +
+                             tag->Definition().name + " has it): " + OrderBag(order_),
+                         OrderBag(order_));
     const KeyList& keys = tag->Keys();
     for (int64_t i = 0; i < count; ++i) {
         if (p == keys.End()) return Phantom();
@@ -188,7 +202,7 @@ void WorkArea::Skip(int64_t count) {
         }
         p = keys.Prev(p);
     }
-    p == keys.End() ? Phantom() : Load(keys.Recno(p));
+    p == keys.End() ? Phantom() : LoadEntry(keys, p);
 }
 
 // ---- values ----
@@ -229,6 +243,7 @@ bool WorkArea::Append(bool releaseLocks) {
     if (recno == 0) return false;
     if (shared_) table_->LockRecord(number_, recno);
     recno_ = recno;
+    entryKey_.reset();
     buffer_ = table_->BlankRecord();
     unread_ = false;
     bof_ = eof_ = found_ = false;
@@ -265,7 +280,7 @@ void WorkArea::OrdListAdd(const std::string& bagPath) {
     FlushRecord();
     const bool hadOrder = order_ != 0;
     AddBag(table_->Bag(bagPath));
-    if (!hadOrder && !orders_.empty()) order_ = 1;
+    if (!hadOrder && !orders_.empty()) SetOrder(1);
 }
 
 void WorkArea::OrdListClear() {
@@ -273,13 +288,14 @@ void WorkArea::OrdListClear() {
     const std::string own = StructuralBagPath(Path());
     std::erase_if(bags_, [&](const std::string& path) { return path != own; });
     std::erase_if(orders_, [&](const OrderRef& o) { return o.bagPath != own; });
-    order_ = 0;
+    SetOrder(0);
 }
 
 bool WorkArea::SetOrder(int order) {
     if (order < 0 || order > OrderCount()) return false;
     FlushRecord();
     order_ = order;
+    entryKey_.reset();  // an entry of the order set before
     return true;
 }
 
@@ -314,7 +330,7 @@ bool WorkArea::CreateOrder(const std::string& bagPath, const TagDefinition& defi
         if (!table_->Exclusive() && !readOnly_) table_->File().MarkChanged();
         table_->Flush();  // the table first: a bag must never count records its table does not have yet
         // The tag joins the bag once the bag is written, or the table's close would fail on it again.
-        placed = &bag.PutAndSave(std::move(tag), table_->File().RecordCount());
+        placed = &bag.PutAndSave(std::move(tag), table_->File().RecordsInFile());
     } catch (const TableError&) {
         // A bag this call brought in whose file cannot be written is forgotten.
         if (table_->BagCount() > bagsBefore) table_->DropBag(bag);
@@ -369,7 +385,7 @@ bool WorkArea::Seek(const FieldValue& key, bool soft, bool last) {
         found = p != keys.End() && keys.ComparePrefix(keys.Key(p), probe) == 0;
     }
     bof_ = false;
-    (found || soft) && p != keys.End() ? Load(keys.Recno(p)) : Phantom();
+    (found || soft) && p != keys.End() ? LoadEntry(keys, p) : Phantom();
     found_ = found;
     return found;
 }

@@ -40,8 +40,8 @@ public:
     DbfDate LastUpdate() const;
 
     // Position. Past the last record is the phantom record: number LastRec()+1, blank, EOF.
-    // In a shared table a move (not a step of a walk: a skip of 0 is a move) first reads what
-    // other programs wrote since.
+    // In a shared table every move, a step of a walk included, first reads what other
+    // programs wrote since.
     uint32_t RecNo() const { return recno_; }
     bool Bof() const { return bof_; }
     bool Eof() const { return eof_; }
@@ -57,8 +57,9 @@ public:
     FieldValue Get(int pos) const;
     void Put(int pos, const FieldValue& value);
     // Appends a blank record and makes it current; in a shared table locks it.
-    // Answers false when another work area or program holds the file lock, or
-    // another program's append does not end.
+    // Answers false when another work area or program holds the file lock,
+    // another work area's appended record is not written yet, or another
+    // program's append does not end.
     bool Append(bool releaseLocks);
     void Commit();  // writes the record, the table and its bags
 
@@ -115,6 +116,8 @@ private:
     // After a lock: the current record as the last holder left it.
     void Reread();
     void Load(uint32_t recno);
+    // Loads the record of an entry of the controlling order.
+    void LoadEntry(const KeyList& keys, KeyList::Pos entry);
     void Phantom();
     void FlushRecord();
     IndexTag* Controlling() const { return order_ ? orders_[size_t(order_ - 1)].tag : nullptr; }
@@ -131,6 +134,8 @@ private:
 
     uint32_t recno_ = 0;
     bool bof_ = false, eof_ = false, found_ = false;
+    // The key of the controlling order's entry the last move landed on; none after any other move.
+    std::optional<std::string> entryKey_;
     mutable std::string buffer_;
     mutable bool unread_ = false;  // buffer_ waits for the record recno_
     bool dirty_ = false;           // buffer differs from the file

@@ -1,40 +1,17 @@
-// A bag write the system cuts short, as a full disk does, leaves the bag's
-// bytes unknown: the commit that succeeds after it must leave a table whose
-// bag opens in step and agrees with it. The files cannot grow past a limit
-// set on this process (RLIMIT_FSIZE): a write is cut at the limit and fails.
-#include <signal.h>
-#include <sys/resource.h>
-
+// A bag write the system cuts short, as a full disk does, after the table
+// took the commit's change: the commit is done (reported failed, it would be
+// made again), and the bag is left pending on disk, so an open rebuilds it
+// from the table. Its bytes are unknown: the next commit must leave a table
+// whose bag opens in step and agrees with it. The files cannot grow past a
+// limit set on this process (file_size_limit.h).
 #include <filesystem>
 
+#include "file_size_limit.h"
 #include "platform/tables/table_error.h"
 #include "table_fixture.h"
 
 namespace brinsolate::tables::testing {
 namespace {
-
-// While it lives, no file of this process grows past `limit` bytes; the
-// signal a cut write would raise is ignored, so the write just fails.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(uintmax_t limit) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        previous_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit cut = old_;
-        cut.rlim_cur = rlim_t(limit);
-        setrlimit(RLIMIT_FSIZE, &cut);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, previous_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*previous_)(int) = nullptr;
-};
 
 class BagDiskFull : public TableTest {
 protected:
@@ -70,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(BagDiskFull, CommitAfterACutBagWriteLeavesABagThatOpensAndAgreesWithTheTable) {
+TEST_F(BagDiskFull, ACutBagWriteLeavesTheCommitDoneAndTheNextLeavesABagThatAgreesWithTheTable) {
     struct Case {
         const char* what;
         // The limit, from the bag's size before the failing write.
@@ -120,14 +97,11 @@ TEST_F(BagDiskFull, CommitAfterACutBagWriteLeavesABagThatOpensAndAgreesWithTheTa
         const uintmax_t tableSize = std::filesystem::file_size(PathOf("MEMBER.DBF"));
         const uintmax_t limit = c.limit(BagSize());
         ASSERT_LT(tableSize + 300, limit) << "the table's own writes must fit under the limit";
-        try {
+        {
             FileSizeLimit full(limit);
-            c.failing(t);
-            ADD_FAILURE() << "the cut write was not reported";
-        } catch (const TableError& e) {
-            EXPECT_EQ(e.Code(), TableErrorCode::WriteFailed);
-            EXPECT_EQ(e.Path(), Bag());
+            EXPECT_NO_THROW(c.failing(t)) << "the table holds the change: the commit is done";
         }
+        EXPECT_EQ(ReadBytes("MEMBER.CDX")[7], 2) << "the bag is left pending, to be rebuilt from the table";
         EXPECT_NO_THROW(c.next(t));
         const auto before = Walks(t);
         areas_.CloseAll();
@@ -143,6 +117,28 @@ TEST_F(BagDiskFull, CommitAfterACutBagWriteLeavesABagThatOpensAndAgreesWithTheTa
             ADD_FAILURE() << "the table does not open: " << e.what();
         }
     }
+}
+
+// Neither the commit nor the close fails on a bag that cannot grow: the
+// caller has no cause to append the record again, and the next open
+// rebuilds the bag from the table, which holds the record once.
+TEST_F(BagDiskFull, ARecordTheTableTookIsThereOnceWhenItsBagCannotGrow) {
+    WorkArea& t = Members();
+    {
+        FileSizeLimit full(BagSize() + 100);
+        ASSERT_TRUE(t.Append(false));
+        t.Put(1, 60.0);
+        t.Put(2, std::string("DEWI"));
+        t.Put(3, true);
+        EXPECT_NO_THROW(t.Commit());
+        EXPECT_NO_THROW(areas_.CloseAll());
+    }
+    WorkArea& u = areas_.Use(PathOf("MEMBER.DBF"), "", false, true);
+    EXPECT_EQ(u.LastRec(), 6u);
+    ASSERT_TRUE(u.SetOrder("ID"));
+    EXPECT_EQ(u.KeyCount(), 6u);
+    EXPECT_TRUE(u.Seek(60.0, false, false));
+    EXPECT_EQ(u.RecNo(), 6u);
 }
 
 }  // namespace

@@ -53,6 +53,36 @@ TEST_F(DamagedFilesTest, BagWithAKeyLogOpensWithItsChangesReplayed) {
     EXPECT_EQ(t.RecNo(), 1u);
 }
 
+// A bag in step whose key for record 4 is not the record's: the walk that meets
+// the record stops with a corrupt index, never going round the records before it.
+TEST_F(DamagedFilesTest, AWalkOverAnOrderThatDisagreesWithItsTableStopsWithACorruptIndex) {
+    WriteBytes("T.DBF", TableBytes({{"NAME", 'C', 10, 0}},
+                                   {" Ani       ", " Budi      ", " Citra     ", " Abi       ", " Eka       "}));
+    WriteBytes(
+        "T.CDX",
+        BagBytes({{{"NAME", "NAME", "", false},
+                   {{"Ani       ", 1}, {"Budi      ", 2}, {"Citra     ", 3}, {"Dewi      ", 4}, {"Eka       ", 5}}}},
+                 5));
+    const struct {
+        const char* what;
+        bool fromTop;
+        int step;
+    } walks[] = {{"forward from the top", true, 1}, {"backward from the bottom", false, -1}};
+    for (const auto& w : walks) {
+        WorkArea& t = areas_.Use(PathOf("T.DBF"), "", false, true);
+        ASSERT_TRUE(t.SetOrder("NAME"));
+        try {
+            int steps = 0;
+            for (w.fromTop ? t.GoTop() : t.GoBottom(); !t.Eof() && !t.Bof() && steps < 20; ++steps) t.Skip(w.step);
+            ADD_FAILURE() << w.what << ": the walk took " << steps << " steps without an error";
+        } catch (const TableError& e) {
+            EXPECT_EQ(e.Code(), TableErrorCode::CorruptIndex) << w.what << ": " << e.what();
+            EXPECT_EQ(t.RecNo(), 4u) << w.what;
+        }
+        areas_.CloseAll();
+    }
+}
+
 // The error reports name the Windows error of the failed file call, whatever the C library calls it.
 TEST_F(DamagedFilesTest, FailedFileCallsCarryTheWindowsErrorCode) {
     std::filesystem::create_directories(dir_ / "FOLDER.DBF");

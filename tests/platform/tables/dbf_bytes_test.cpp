@@ -209,7 +209,13 @@ TEST(BagChecksum, IsZipsCrc32) {
         {"The quick brown fox jumps over the lazy dog", 0x414FA339},
         {everyByte, 0xB0C0DF2A},
     };
-    for (const auto& [bytes, crc] : cases) EXPECT_EQ(Crc32(bytes), crc) << bytes.size() << " bytes";
+    for (const auto& [bytes, crc] : cases) {
+        EXPECT_EQ(Crc32(bytes), crc) << bytes.size() << " bytes";
+        // A large section is checked a piece at a time, cut anywhere.
+        const std::string_view whole = bytes;
+        for (size_t cut = 0; cut <= whole.size(); cut += 5)
+            EXPECT_EQ(Crc32(whole.substr(cut), Crc32(whole.substr(0, cut))), crc) << bytes.size() << " cut at " << cut;
+    }
 }
 
 TEST(DbfDate, DayNumbersAndText) {

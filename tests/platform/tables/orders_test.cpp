@@ -370,6 +370,49 @@ TEST_F(Orders, BagWrittenInPlaceAtEachCommitReadsBackAsTheOrders) {
     readsTheSame("written whole");
 }
 
+// A bag larger than the blocks it is read and written in: made by a new
+// order, read back, with a key log, written whole in place, and refused
+// when a byte past its first block is damaged.
+TEST_F(Orders, BagOfManyBlocksReadsBackAsWritten) {
+    constexpr uint32_t kRecords = 6000;  // keys of 100 bytes: a bag of about 600 KB
+    WorkArea& t = CreateAndOpen("MEMBER", {{"NAMA", 'C', 100, 0}});
+    for (uint32_t i = 1; i <= kRecords; ++i) {
+        t.Append(false);
+        t.Put(1, "Member " + std::to_string(100000 - i));
+    }
+    Create(t, "NAMA", "NAMA");
+    ASSERT_GT(std::filesystem::file_size(Bag()), 2u * 256 * 1024);
+    std::vector<uint32_t> expected;
+    for (uint32_t recno = kRecords; recno >= 1; --recno) expected.push_back(recno);
+    const auto readsBack = [&](const char* what) {
+        areas_.CloseAll();
+        WorkArea& u = areas_.Use(PathOf("MEMBER.DBF"), "", false, false);
+        EXPECT_TRUE(u.SetOrder("NAMA")) << what;
+        EXPECT_EQ(Walk(u), expected) << what;
+        return &u;
+    };
+    WorkArea* u = readsBack("made by the order");
+    u->GoTo(kRecords / 2);
+    u->Put(1, std::string("Member 000000"));  // first in the order
+    u->Commit();
+    expected.erase(std::find(expected.begin(), expected.end(), kRecords / 2));
+    expected.insert(expected.begin(), kRecords / 2);
+    u = readsBack("with a key log");
+    u->Reindex();
+    u = readsBack("written whole in place");
+    areas_.CloseAll();
+
+    std::string bytes = ReadBytes("MEMBER.CDX");
+    bytes[bytes.size() - 300 * 1024] ^= 1;
+    WriteBytes("MEMBER.CDX", bytes);
+    try {
+        areas_.Use(PathOf("MEMBER.DBF"), "", false, true);
+        ADD_FAILURE() << "a damaged bag opened";
+    } catch (const TableError& e) {
+        EXPECT_EQ(e.Code(), TableErrorCode::CorruptIndex) << e.what();
+    }
+}
+
 TEST_F(Orders, BagIsKeptOpenedWithItsTableAndRebuilt) {
     {
         WorkArea& t = Members();

@@ -10,8 +10,17 @@
 //       opens TABLE shared, puts TEXT into record 1 and appends record ID 99 with TEXT
 //   table_share_child memo TABLE TEXT
 //       opens TABLE (whose TEXT is a memo) shared and appends a record with TEXT
+//   table_share_child put TABLE RECNO TEXT
+//       opens TABLE shared and puts TEXT into record RECNO
+//   table_share_child twoareas TABLE FOLDER
+//       opens TABLE shared in two work areas A and B. A appends a record and
+//       puts its fields without writing it; B appends a record of its own,
+//       when it may, and commits it, then puts "CHANGED BY B" into record 1
+//       and commits. Then it makes FOLDER/twoareas.ready, waits for FOLDER/go
+//       and ends as a kill ends it: nothing more written, no table closed
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -76,6 +85,37 @@ int Change(const std::string& table, const std::string& text) {
     return kDone;
 }
 
+int Put(const std::string& table, uint32_t recno, const std::string& text) {
+    WorkAreas areas;
+    WorkArea& t = areas.Use(table, "", true, false);
+    t.GoTo(recno);
+    if (!t.LockRecord(recno)) return kRefused;
+    t.Put(2, text);
+    areas.CloseAll();
+    return kDone;
+}
+
+int TwoAreas(const std::string& table, const std::string& folder) {
+    WorkAreas areas;
+    WorkArea& a = areas.Use(table, "A", true, false);
+    WorkArea& b = areas.Use(table, "B", true, false);
+    if (!a.Append(false)) return kRefused;
+    a.Put(1, double(a.RecNo()));
+    a.Put(2, std::string("BY A"));
+    if (b.Append(false)) {
+        b.Put(1, double(b.RecNo()));
+        b.Put(2, std::string("BY B"));
+        b.Commit();
+    }
+    b.GoTo(1);
+    if (!b.LockRecord(1)) return kRefused;
+    b.Put(2, std::string("CHANGED BY B"));
+    b.Commit();
+    std::ofstream(folder + "/twoareas.ready").put('1');
+    if (!WaitForFile(folder + "/go")) return kFailed;
+    std::_Exit(kDone);
+}
+
 int AppendMemo(const std::string& table, const std::string& text) {
     WorkAreas areas;
     WorkArea& t = areas.Use(table, "", true, false);
@@ -100,6 +140,8 @@ int main(int argc, char** argv) {
         if (command == "lock" && argc == 4) return Lock(table, argv[3]);
         if (command == "change" && argc == 4) return Change(table, argv[3]);
         if (command == "memo" && argc == 4) return AppendMemo(table, argv[3]);
+        if (command == "put" && argc == 5) return Put(table, uint32_t(std::stoul(argv[3])), argv[4]);
+        if (command == "twoareas" && argc == 4) return TwoAreas(table, argv[3]);
     } catch (const TableError& e) {
         if (e.CanRetry()) return kRefused;
         std::fprintf(stderr, "%s\n", e.what());

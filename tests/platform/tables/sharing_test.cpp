@@ -152,11 +152,11 @@ TEST_F(Sharing, AScanSeesWhatAnotherAreaWritesAheadOfIt) {
         EXPECT_EQ(seen[i], i == 3 || i == 299 ? 0.0 : double(i + 1)) << "record " << i + 1;
 }
 
-// A walk in an order reads the records ahead of it as they are now, so a
-// record whose key another program moved back meets the walk at its new
-// place: the walk goes on from there and ends, never turning back to it.
+// Another program moves back the key of the record a walk in an order stands
+// on: the walk goes on from the record's new place and ends, never turning
+// back to it.
 TEST_F(Sharing, AWalkEndsWhenAnotherProgramMovesAKeyBackAheadOfIt) {
-    constexpr int kRecords = 1000;  // several blocks read ahead, so the moved record is read after the change
+    constexpr int kRecords = 1000;  // several blocks read ahead
     const std::string path = PathOf("NAMES.DBF");
     areas_.Create(path, {{"NAME", 'C', 10, 0}, {"NOTE", 'C', 250, 0}});
     WorkArea& build = areas_.Use(path, "", false, false);
@@ -169,7 +169,12 @@ TEST_F(Sharing, AWalkEndsWhenAnotherProgramMovesAKeyBackAheadOfIt) {
 
     WorkArea& walk = areas_.Use(path, "", true, true);
     ASSERT_TRUE(walk.SetOrder("NAME"));
-    walk.GoTop();
+    std::vector<uint32_t> order;
+    for (walk.GoTop(); walk.RecNo() != 800; walk.Skip(1)) {
+        ASSERT_FALSE(walk.Eof());
+        order.push_back(walk.RecNo());
+    }
+    EXPECT_EQ(std::get<std::string>(walk.Get(1)), "K10800    ") << "the walk reads the record it stands on";
     WorkAreas otherProgram;
     WorkArea& other = otherProgram.Use(path, "", true, false);
     other.GoTo(800);
@@ -178,7 +183,6 @@ TEST_F(Sharing, AWalkEndsWhenAnotherProgramMovesAKeyBackAheadOfIt) {
     other.Commit();
     otherProgram.CloseAll();
 
-    std::vector<uint32_t> order;
     for (; !walk.Eof() && order.size() < 3 * kRecords; walk.Skip(1)) order.push_back(walk.RecNo());
     ASSERT_TRUE(walk.Eof()) << "the walk went round and round";
     // Records 2 to 799 come again after 800, whose key now follows record 1's.

@@ -66,6 +66,16 @@ int ExitCode(Child child) {
 // The child's exit code once it has ended.
 int RunChild(const std::vector<std::string>& arguments) { return ExitCode(Start(arguments)); }
 
+// Waits for a child to make the file; false when it has not within a minute.
+bool WaitFor(const std::filesystem::path& file) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!std::filesystem::exists(file)) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 class TwoPrograms : public TableTest {
 protected:
     // TILL.DBF with ID and TEXT, its own bag ordered by ID, and the records given.
@@ -94,12 +104,7 @@ TEST_F(TwoPrograms, AppendingTogetherLoseNoRecord) {
     const Child first = Start({"append", path, std::to_string(kEach), "FIRST", dir_.string()});
     const Child second = Start({"append", path, std::to_string(kEach), "SECOND", dir_.string()});
     // Both hold the table open before either appends, each with the record count it read at its open.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!std::filesystem::exists(dir_ / "FIRST.ready") || !std::filesystem::exists(dir_ / "SECOND.ready")) {
-        if (std::chrono::steady_clock::now() >= until) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_TRUE(std::filesystem::exists(dir_ / "FIRST.ready") && std::filesystem::exists(dir_ / "SECOND.ready"))
+    EXPECT_TRUE(WaitFor(dir_ / "FIRST.ready") && WaitFor(dir_ / "SECOND.ready"))
         << "the children did not open the table within a minute";
     WriteBytes("go", "1");
     ASSERT_EQ(ExitCode(first), kDone);
@@ -181,6 +186,53 @@ TEST_F(TwoPrograms, ASharedReaderSeesWhatTheOtherCommitted) {
     EXPECT_EQ(t.LastRec(), 4u);
     EXPECT_TRUE(t.Seek(99.0, false, false)) << "the key of the other's new record";
     EXPECT_EQ(t.RecNo(), 4u);
+}
+
+// A step of a walk, in the record order and in an order, both ways: each
+// lands on the record as the other program last committed it, though the
+// walk read and kept it before.
+TEST_F(TwoPrograms, ASharedReadersSkipSeesWhatTheOtherCommitted) {
+    const std::string path = Till({"ONE", "TWO", "THREE"});
+    WorkArea& t = areas_.Use(path, "", true, true);
+    int changes = 0;
+    for (const int order : {0, 1}) {
+        ASSERT_TRUE(t.SetOrder(order));
+        for (const int step : {1, -1}) {
+            for (t.GoTop(); !t.Eof(); t.Skip(1)) Text(t);  // read ahead and kept
+            t.GoTo(uint32_t(2 - step));
+            Text(t);
+            const std::string text = "CHANGED " + std::to_string(++changes);
+            ASSERT_EQ(RunChild({"put", path, "2", text}), kDone);
+            t.Skip(step);
+            ASSERT_EQ(t.RecNo(), 2u);
+            EXPECT_EQ(Text(t), text) << "skip(" << step << ") in order " << order;
+        }
+    }
+}
+
+// Two work areas of the other program append: the first area's record is not
+// written yet when the second commits. This program never sees a blank record
+// or one the orders do not hold, while the other runs or after it is killed.
+TEST_F(TwoPrograms, AnotherAreasUnwrittenAppendIsNeitherSeenNorLeftByAKill) {
+    const std::string path = Till({"ONE", "TWO"});
+    const auto expectWhole = [&](const char* when) {
+        WorkAreas reader;
+        WorkArea& t = reader.Use(path, "", true, true);
+        t.GoTo(1);
+        EXPECT_EQ(Text(t), "CHANGED BY B") << when << ": the second area's commit";
+        for (t.GoTop(); !t.Eof(); t.Skip(1)) {
+            EXPECT_EQ(std::get<double>(t.Get(1)), double(t.RecNo())) << when << ": record " << t.RecNo();
+            EXPECT_NE(Text(t), "") << when << ": record " << t.RecNo();
+        }
+        ASSERT_TRUE(t.SetOrder("ID"));
+        EXPECT_EQ(t.KeyCount(), t.LastRec()) << when << ": a record without its key";
+    };
+    const Child other = Start({"twoareas", path, dir_.string()});
+    ASSERT_TRUE(WaitFor(dir_ / "twoareas.ready")) << "the other program did not write within a minute";
+    expectWhole("while the other program runs");
+    WriteBytes("go", "1");
+    ASSERT_EQ(ExitCode(other), kDone);
+    expectWhole("after it was killed");
 }
 
 TEST_F(TwoPrograms, MemosOfBothKeepTheirBlocks) {
