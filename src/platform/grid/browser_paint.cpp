@@ -1,5 +1,7 @@
 // The grid's drawing: into a memory bitmap, then one copy to the screen.
 #include <algorithm>
+#include <array>
+#include <map>
 #include <vector>
 
 #include "platform/grid/browser.h"
@@ -27,6 +29,12 @@ std::string TextWithoutTrailingBlanks(const std::string& text) {
 
 }  // namespace
 
+// Each character's advance in one font. Cell texts are drawn at these:
+// Wine places the glyphs at their unrounded advances, so a text could run a
+// pixel past its measured width and lose the edge of its last glyph to the
+// cell's clip (the last digit of a right-aligned amount).
+using CharAdvances = std::array<INT, 256>;
+
 // What every row of one paint shares: the columns on the screen and the state of the grid.
 struct BBROWSER::PaintPlan {
     struct Column {
@@ -36,8 +44,10 @@ struct BBROWSER::PaintPlan {
         const BINNERSPACE* space;
         bool checkBox;
         bool numeric;
+        const CharAdvances* advances;  // of the font the column's texts are drawn in
     };
     std::vector<Column> columns;
+    std::map<HFONT, CharAdvances> advances;
     int width = 0;
     int textHeight = 0;
     bool focused = false;
@@ -104,8 +114,14 @@ void BBROWSER::Paint(HDC screen, const RECT& area) {
             int left = 0, right = 0;
             if (!ColumnSpan(i, left, right) || left >= client.right) continue;
             const BDATACOLUMN* column = open_[size_t(i - 1)];
+            const HFONT textFont = FontOf(column->DATAVIEW->FONT, defaultFont);
+            auto [advances, fresh] = plan.advances.try_emplace(textFont);
+            if (fresh) {
+                const SelectedObject measured(dc, textFont);
+                ::GetCharWidth32A(dc, 0, UINT(advances->second.size() - 1), advances->second.data());
+            }
             plan.columns.push_back({i, left, right, column, GETCOLUMNGRID(Symbol("DATA"), column)->INNERSPACE.get(),
-                                    ShowsCheckBox(*column), column->VALTYPE() == "N"});
+                                    ShowsCheckBox(*column), column->VALTYPE() == "N", &advances->second});
         }
         TEXTMETRICA metrics{};
         ::GetTextMetricsA(dc, &metrics);
@@ -208,7 +224,8 @@ void BBROWSER::PaintRow(HDC dc, const PaintPlan& plan, int row, uint32_t positio
             break;
         }
     if (rowBack != window) Fill(dc, RECT{0, top, plan.width, top + rowHeight_}, rowBack);
-    for (const auto& [i, left, right, column, space, checkBox, numeric] : plan.columns) {
+    std::vector<INT> textAdvances;
+    for (const auto& [i, left, right, column, space, checkBox, numeric, advances] : plan.columns) {
         const RECT cell{left, top, right, top + rowHeight_};
         const auto& view = column->DATAVIEW;
         COLORREF back = view->BACKGROUND ? view->BACKGROUND->COLOR() : rowBack;
@@ -253,7 +270,10 @@ void BBROWSER::PaintRow(HDC dc, const PaintPlan& plan, int row, uint32_t positio
             const int y = vertical == grid_alignment::kBottom   ? inner.bottom - height
                           : vertical == grid_alignment::kMiddle ? (inner.top + inner.bottom - height) / 2
                                                                 : inner.top;
-            ::ExtTextOutA(dc, x, y, ETO_CLIPPED, &inner, shown.data(), UINT(shown.size()), nullptr);
+            textAdvances.resize(shown.size());
+            for (size_t k = 0; k < shown.size(); ++k)
+                textAdvances[k] = (*advances)[static_cast<unsigned char>(shown[k])];
+            ::ExtTextOutA(dc, x, y, ETO_CLIPPED, &inner, shown.data(), UINT(shown.size()), textAdvances.data());
         }
         if (current && i == currentColumn_ && focused && (mode & 0x10)) ::DrawFocusRect(dc, &cell);
     }
