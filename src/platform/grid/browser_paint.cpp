@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/grid/browser.h"
@@ -22,6 +23,9 @@ void Fill(HDC dc, const RECT& rect, COLORREF color) {
 }
 
 HFONT FontOf(const std::shared_ptr<FONT>& font, HFONT otherwise) { return font ? font->HANDLE() : otherwise; }
+
+// A caption's text keeps this much from either side of its cell (the edge inside).
+constexpr int kCaptionInset = 3;
 
 std::string TextWithoutTrailingBlanks(const std::string& text) {
     return text.substr(0, text.find_last_not_of(' ') + 1);
@@ -81,6 +85,28 @@ COLORREF BBROWSER::SelectionColor(COLORREF under, bool focused) const {
                                : selectionInactive_->BACKGROUND ? selectionInactive_->BACKGROUND->COLOR()
                                                                 : ::GetSysColor(COLOR_BTNFACE);
     return ALPHABLENDRATIO > 0 ? Blend(under, selection, std::min(ALPHABLENDRATIO, 255)) : selection;
+}
+
+int BBROWSER::WidthToShow(const BDATACOLUMN& column, const std::vector<Value>& values) const {
+    std::set<std::string> texts;  // each measured once
+    for (const Value& value : values) texts.insert(CellText(column, value));
+    const WindowDc dc(HANDLE());
+    const auto widthIn = [&](HFONT font, const std::string& text) {
+        const SelectedObject selected(dc.get(), font);
+        ::SIZE extent{};
+        ::GetTextExtentPoint32A(dc.get(), text.data(), int(text.size()), &extent);
+        return int(extent.cx);
+    };
+    const HFONT gridFont = FONT() ? FONT()->HANDLE() : HFONT(::GetStockObject(DEFAULT_GUI_FONT));
+    int width = 0;
+    if (column.CAPTION.IsString()) {
+        const HFONT captionFont = FontOf(column.CAPTIONVIEW->FONT, FontOf(captionView_->FONT, gridFont));
+        width = widthIn(captionFont, column.CAPTION.AsString()) + 2 * kCaptionInset;
+    }
+    const HFONT textFont = FontOf(column.DATAVIEW->FONT, gridFont);
+    const BINNERSPACE* space = GETCOLUMNGRID(Symbol("DATA"), &column)->INNERSPACE.get();
+    for (const std::string& text : texts) width = std::max(width, widthIn(textFont, text) + space->LEFT + space->RIGHT);
+    return width;
 }
 
 void BBROWSER::Paint(HDC screen, const RECT& area) {
@@ -188,7 +214,7 @@ void BBROWSER::PaintCaptions(HDC dc, int width) {
                                                          : ::GetSysColor(COLOR_BTNTEXT);
         ::SetTextColor(dc, text);
         const SelectedObject font(dc, FontOf(view->FONT, captionFont));
-        RECT inner{cell.left + 3, cell.top + 1, cell.right - 3, cell.bottom - 1};
+        RECT inner{cell.left + kCaptionInset, cell.top + 1, cell.right - kCaptionInset, cell.bottom - 1};
         if (const auto* compound = dynamic_cast<const BCOMPOUNDVALUE*>(column.CAPTION.AsObject().get())) {
             for (const auto& part : compound->VALUELIST()) {
                 RECT at{cell.left + part.X, part.Y < 0 ? cell.top : cell.top + part.Y, 0, 0};

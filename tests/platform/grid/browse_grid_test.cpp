@@ -140,7 +140,7 @@ int DarkPixels(const std::function<COLORREF(int, int)>& at, const RECT& area) {
 }
 
 // Amounts stand whole at the right edge of their cells, their last digit
-// too, however the font's advances round.
+// too, however the font's advances round, in a column sized for the widest.
 TEST(BrowseGridText, RightAlignedAmountsShowWhole) {
     BROWSEGRIDWINDOW window;
     ASSERT_TRUE(window.INIT(nullptr, "BrowseGridWindow", false));
@@ -155,8 +155,10 @@ TEST(BrowseGridText, RightAlignedAmountsShowWhole) {
     const auto font = std::make_shared<FONT>(8, "Tahoma");
     grid->FONT(font);
     ASSERT_TRUE(grid->USE(server, Value(), Value(), Array{Value("Amount")}));
-    grid->GETCOLUMN(Value("AMOUNT"))->PICTURE = "999,999,999.99";
-    grid->GETCOLUMN(Value("AMOUNT"))->WIDTH = 120;
+    BDATACOLUMN& column = *grid->GETCOLUMN(Value("AMOUNT"));
+    column.PICTURE = "999,999,999.99";
+    // Just as wide as the widest amount needs: it too shows whole.
+    column.WIDTH = grid->WidthToShow(column, {Value(999999999.99)});
     grid->SHOW();
     window.SHOW();
     ::SetFocus(window.HANDLE());  // the rows in the plain colours, none selected
