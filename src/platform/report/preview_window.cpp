@@ -57,7 +57,8 @@ private:
 
 }  // namespace
 
-PreviewWindow::PreviewWindow(const ReportDocument& document, const RuntimeTexts& texts, std::function<void()> print)
+PreviewWindow::PreviewWindow(const ReportDocument& document, const RuntimeTexts& texts,
+                             std::function<void(WINDOW&)> print)
     : canvas_(document), texts_(texts), print_(std::move(print)) {}
 
 bool PreviewWindow::Show(WINDOW* owner, const std::string& caption) {
@@ -136,7 +137,7 @@ void PreviewWindow::Command(int id) {
         case kLast: GoTo(canvas_.Pages() - 1); break;
         case kZoomOut: StepZoom(-1); break;
         case kZoomIn: StepZoom(+1); break;
-        case kPrint: print_(); break;
+        case kPrint: print_(*this); break;
         case kClose: ENDWINDOW(); return;
     }
     // A button the command disabled (Next on the last page) lost the focus:
@@ -207,6 +208,18 @@ LRESULT PreviewWindow::DISPATCH(EVENT& e) {
         case WM_KEYDOWN:
         case WM_KEYUP:
             if (TakeKey(e.MESSAGE(), e.WPARAM())) return 0;
+            break;
+        case WM_ACTIVATE:
+            // The toolbar button with the focus has it again when the
+            // preview comes back (after the printer dialog), as in a dialog.
+            if (LOWORD(e.WPARAM()) == WA_INACTIVE) {
+                HWND focus = ::GetFocus();
+                focusKept_ = IsToolbarButton(focus) ? focus : nullptr;
+            } else if (focusKept_ && ::IsWindowEnabled(focusKept_)) {
+                const LRESULT result = WINDOW::DISPATCH(e);
+                ::SetFocus(focusKept_);
+                return result;
+            }
             break;
     }
     return WINDOW::DISPATCH(e);

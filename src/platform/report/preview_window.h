@@ -33,8 +33,9 @@ public:
     };
     static constexpr int kZoomSteps[] = {PageCanvas::kWholePage, 50, 75, 100, 150, 200};
 
-    // `print` runs when the operator presses Print.
-    PreviewWindow(const ReportDocument& document, const RuntimeTexts& texts, std::function<void()> print);
+    // `print` runs when the operator presses Print, given the preview to
+    // show its windows over.
+    PreviewWindow(const ReportDocument& document, const RuntimeTexts& texts, std::function<void(WINDOW&)> print);
 
     // Shows the first page and returns when the operator closes the window.
     // FALSE when the window cannot be made.
@@ -59,9 +60,10 @@ private:
 
     PageCanvas canvas_;
     const RuntimeTexts& texts_;
-    std::function<void()> print_;
+    std::function<void(WINDOW&)> print_;
     size_t zoomStep_ = 0;
-    bool escPressed_ = false;  // the Esc being released was pressed here
+    bool escPressed_ = false;   // the Esc being released was pressed here
+    HWND focusKept_ = nullptr;  // the toolbar button that had the focus when the preview was left
 };
 
 }  // namespace brinsolate::report

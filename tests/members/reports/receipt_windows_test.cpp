@@ -183,7 +183,12 @@ TEST_F(ReceiptWindows, ThePreviewTakesTabEnterAndEscWithoutClosingTheReceiptWind
              return PressKey(VK_RETURN);
          },
          WaitUntil([&] { return seam.printDialogs.size() == 1; }, "Enter clicked Print"),
-         [] { return PressKey(VK_ESCAPE); }, WaitUntil([&] { return !::IsWindow(preview); }, "the preview closed"),
+         [&] {
+             // Over the preview, which has the focus back after it.
+             EXPECT_EQ(seam.printDialogs[0].owner, reinterpret_cast<uintptr_t>(preview));
+             return PressKey(VK_ESCAPE);
+         },
+         WaitUntil([&] { return !::IsWindow(preview); }, "the preview closed"),
          WaitUntil([&] { return ::GetActiveWindow() == receipt; }, "the receipt window back"),
          [] { return PressKey(VK_RETURN); },
          WaitUntil([&] { return seam.messageBoxes.size() == 2; }, "the second print's question"),
