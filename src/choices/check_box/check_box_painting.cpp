@@ -3,6 +3,7 @@
 #include "choices/check_box/framework_check_box.h"
 
 #include "choices/buttons/button_paint.h"
+#include "graphics/pictures/bitmap_drawing.h"
 #include "platform/gui/font.h"
 #include "platform/win32/handles.h"
 #include "windows/drawing/draw_text.h"
@@ -73,15 +74,14 @@ void _CHECKBOX::DRAWCHECKBOXTEXTBITMAP(HDC hDC, const RECT& pRect, const std::st
         if (lPushLike) x = (control.WIDTH - textSize.cx) / 2 - picture.WIDTH - 6;
         else text.left += picture.WIDTH + kImageGap;
         const int y = (control.HEIGHT - picture.HEIGHT) / 2 - (lPushLike ? 1 : 0);
-        const std::shared_ptr<_BITMAP>* shown = nullptr;
-        UINT flags = DST_BITMAP;
         if (!lEnabled && imageDisabled_) {
-            shown = !lChecked && imageDisabledUnchecked_ ? &imageDisabledUnchecked_ : &imageDisabled_;
-            flags |= DSS_DISABLED;
+            const auto& shown = !lChecked && imageDisabledUnchecked_ ? imageDisabledUnchecked_ : imageDisabled_;
+            DrawEmbossed(hDC, shown->HANDLE(), RECT{x, y, x + picture.WIDTH, y + picture.HEIGHT});
         } else {
-            shown = !lChecked && imageUnchecked_ ? &imageUnchecked_ : &image_;
+            const auto& shown = !lChecked && imageUnchecked_ ? imageUnchecked_ : image_;
+            ::DrawStateA(hDC, nullptr, nullptr, LPARAM(shown->HANDLE()), 0, x, y, picture.WIDTH, picture.HEIGHT,
+                         DST_BITMAP);
         }
-        ::DrawStateA(hDC, nullptr, nullptr, LPARAM((*shown)->HANDLE()), 0, x, y, picture.WIDTH, picture.HEIGHT, flags);
     }
     if (lEnabled) {
         ::SetTextColor(hDC, TEXTCOLOR().Value());

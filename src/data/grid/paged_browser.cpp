@@ -6,8 +6,8 @@
 #include "data/grid/go_to_page.h"
 #include "platform/runtime/held_fill.h"
 #include "edits/fixed_texts/fixed_text_base.h"
+#include "graphics/pictures/picture_classes.h"
 #include "platform/gui/canvas_coordinates.h"
-#include "platform/gui/font.h"
 
 namespace brinsolate {
 
@@ -30,7 +30,8 @@ constexpr const char* kPageTip = "Page  (Ctrl+F9)";
 struct PagedGlyphButton {
     std::unique_ptr<_PUSHBUTTONBROWSER> _BBROWSERHTTP::*field;
     unsigned id;
-    const char* glyph;
+    std::shared_ptr<_BITMAP> symbol;
+    std::shared_ptr<_BITMAP> disabledSymbol;
     const char* command;
     const char* tip;
 };
@@ -39,6 +40,14 @@ struct PagedGlyphButton {
 int ElasticWidth(int gridWidth) { return (gridWidth - kBarFixedWidth) / 2; }
 
 }  // namespace
+
+_PUSHBUTTONBROWSER::_PUSHBUTTONBROWSER(WINDOW* oOwner, int xID, POINT oPoint, DIMENSION oDimension,
+                                       const std::string& cText, DWORD kStyle)
+    : _PUSHBUTTONBITMAP(oOwner, xID, oPoint, oDimension, cText) {
+    // The bitmap button is made with the default style, a tab stop.
+    SETSTYLE(WS_TABSTOP, (kStyle & WS_TABSTOP) != 0);
+    SETSTYLE(kStyle & ~DWORD(WS_TABSTOP));
+}
 
 void _PUSHBUTTONBROWSER::DOCLICK() {
     static const struct {
@@ -82,34 +91,44 @@ void _BBROWSERHTTP::BuildBar() {
 
     WINDOW* owner = OWNER();
     const int elastic = ElasticWidth(width);
+    // The frame lies under the other nine and must not paint over them.
     ODCNAVBAR = std::make_unique<_FIXEDTEXT>(owner, msg::kIdPagedGridNavFirst, POINT{}, DIMENSION{width, kBarHeight},
-                                             "", WS_BORDER | SS_CENTERIMAGE);
+                                             "", WS_BORDER | SS_CENTERIMAGE | WS_CLIPSIBLINGS);
     ODCROWRANGE =
         std::make_unique<_FIXEDTEXT>(owner, msg::kIdPagedGridNavFirst + 1, POINT{}, DIMENSION{elastic, kBarItemHeight},
                                      "xxx - xxx / xxxxxxxxx", SS_CENTERIMAGE);
-    static const PagedGlyphButton kButtons[] = {
-        {&_BBROWSERHTTP::OCCREFRESH, msg::kIdPagedGridNavFirst + 2, "q", "REFRESH", "Refresh  (Ctrl+F5)"},
-        {&_BBROWSERHTTP::OCCFIRSTPAGE, msg::kIdPagedGridNavFirst + 3, "9", "SHOWFIRST", "First Page  (Ctrl+Home)"},
-        {&_BBROWSERHTTP::OCCPREVPAGE, msg::kIdPagedGridNavFirst + 4, "7", "SHOWPREVIOUS",
-         "Previous Page  (Ctrl+PageUp)"},
-        {&_BBROWSERHTTP::OCCNEXTPAGE, msg::kIdPagedGridNavFirst + 5, "8", "SHOWNEXT", "Next Page  (Ctrl+PageDown)"},
-        {&_BBROWSERHTTP::OCCLASTPAGE, msg::kIdPagedGridNavFirst + 6, ":", "SHOWLAST", "Last Page  (Ctrl+End)"},
+    // The symbols are pictures, not a symbol font's letters: a machine
+    // without the font showed empty boxes.
+    const PagedGlyphButton buttons[] = {
+        {&_BBROWSERHTTP::OCCREFRESH, msg::kIdPagedGridNavFirst + 2, std::make_shared<BMPREFRESH>(),
+         std::make_shared<BMPREFRESHDISABLE>(), "REFRESH", "Refresh  (Ctrl+F5)"},
+        {&_BBROWSERHTTP::OCCFIRSTPAGE, msg::kIdPagedGridNavFirst + 3, std::make_shared<BMPGOPREVIOUS2>(),
+         std::make_shared<BMPGOPREVIOUS2DISABLE>(), "SHOWFIRST", "First Page  (Ctrl+Home)"},
+        {&_BBROWSERHTTP::OCCPREVPAGE, msg::kIdPagedGridNavFirst + 4, std::make_shared<BMPGOPREVIOUS>(),
+         std::make_shared<BMPGOPREVIOUSDISABLE>(), "SHOWPREVIOUS", "Previous Page  (Ctrl+PageUp)"},
+        {&_BBROWSERHTTP::OCCNEXTPAGE, msg::kIdPagedGridNavFirst + 5, std::make_shared<BMPGONEXT>(),
+         std::make_shared<BMPGONEXTDISABLE>(), "SHOWNEXT", "Next Page  (Ctrl+PageDown)"},
+        {&_BBROWSERHTTP::OCCLASTPAGE, msg::kIdPagedGridNavFirst + 6, std::make_shared<BMPGONEXT2>(),
+         std::make_shared<BMPGONEXT2DISABLE>(), "SHOWLAST", "Last Page  (Ctrl+End)"},
     };
-    const auto glyphs = std::make_shared<class FONT>(12, "Webdings");
-    for (const PagedGlyphButton& spec : kButtons) {
+    for (const PagedGlyphButton& spec : buttons) {
         auto& button = this->*spec.field;
-        button = std::make_unique<_PUSHBUTTONBROWSER>(
-            owner, int(spec.id), POINT{}, DIMENSION{kGlyphButtonWidth, kBarItemHeight}, spec.glyph, DWORD(BS_FLAT));
+        button = std::make_unique<_PUSHBUTTONBROWSER>(owner, int(spec.id), POINT{},
+                                                      DIMENSION{kGlyphButtonWidth, kBarItemHeight}, "", DWORD(BS_FLAT));
         button->OBBROWSER = this;
         button->SYMCOMMAND = Symbol(spec.command);
-        button->TOOLTIPTEXT(spec.tip);  // after the caption, which sets a tip of its own
-        button->FONT(glyphs);
+        button->TOOLTIPTEXT(spec.tip);
+        button->BITMAP(spec.symbol);
+        button->BITMAPDISABLED(spec.disabledSymbol);
     }
+    // The page button: a page beside the page number.
     OCCPAGE = std::make_unique<_PUSHBUTTONBROWSER>(owner, int(msg::kIdPagedGridNavFirst + 7), POINT{},
                                                    DIMENSION{kPageButtonWidth, kBarItemHeight}, "...",
                                                    DWORD(BS_FLAT | BS_RIGHT));
     OCCPAGE->OBBROWSER = this;
     OCCPAGE->SYMCOMMAND = "SHOWPAGE"_sym;
+    OCCPAGE->BITMAP(std::make_shared<BMPDOCUMENT>());
+    OCCPAGE->BITMAPDISABLED(std::make_shared<BMPDOCUMENTDISABLE>());
     ODCPAGECOUNT =
         std::make_unique<_FIXEDTEXT>(owner, msg::kIdPagedGridNavFirst + 8, POINT{},
                                      DIMENSION{kPageCountWidth, kBarItemHeight}, " /xxxxxxxxx", SS_CENTERIMAGE);

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "choices/buttons/framework_push_button.h"
+#include "choices/buttons/bitmap_button.h"
 #include "core/objects/should_destroy.h"
 #include "data/grid/framework_browser.h"
 #include "data/grid/paged_list_state.h"
@@ -25,9 +25,13 @@ class _BBROWSERHTTP;
 class _FIXEDTEXT;
 
 // A button of the bar: its click sends the grid the method of SYMCOMMAND.
-class _PUSHBUTTONBROWSER : public _PUSHBUTTON, public ButtonClickHook {
-    DECLARE_CLASS(_PUSHBUTTONBROWSER, _PUSHBUTTON)
-    using _PUSHBUTTON::_PUSHBUTTON;
+// Its symbol is a picture beside the caption (a bitmap button), so it shows
+// whatever fonts the machine has and takes the bitmap buttons' grey form
+// while disabled.
+class _PUSHBUTTONBROWSER : public _PUSHBUTTONBITMAP, public ButtonClickHook {
+    DECLARE_CLASS(_PUSHBUTTONBROWSER, _PUSHBUTTONBITMAP)
+    _PUSHBUTTONBROWSER(WINDOW* oOwner, int xID, POINT oPoint, DIMENSION oDimension, const std::string& cText,
+                       DWORD kStyle = WS_TABSTOP);
 
     // REFRESH, SHOWPAGE, SHOWPREVIOUS, SHOWFIRST, SHOWNEXT or SHOWLAST; any
     // other symbol, or no grid, does nothing.

@@ -58,7 +58,11 @@ void DRAWBITMAPEX(HWND, HDC hDC, HBITMAP hBitmap, const RECT& pRect, bool lCente
 }
 
 void DrawEmbossed(HDC dc, HBITMAP picture, const RECT& place) {
-    const int width = place.right - place.left, height = place.bottom - place.top;
+    // A place larger than the picture (a menu's picture cell) takes only the
+    // picture: a copy from past its edges would read as shape.
+    const SIZE size = BitmapSize(picture);
+    const int width = std::min<int>(place.right - place.left, size.cx);
+    const int height = std::min<int>(place.bottom - place.top, size.cy);
     if (width <= 0 || height <= 0) return;
     const BitmapHandle shape(::CreateBitmap(width, height, 1, 1, nullptr));
     {

@@ -28,7 +28,8 @@ void DRAWBITMAPEX(HWND hWnd, HDC hDC, HBITMAP hBitmap, const RECT& pRect, bool l
 // which is every pixel that is neither its background (the colour of its
 // top-left pixel) nor white. DSS_DISABLED on the picture itself takes every
 // pixel but the white ones for the shape, so a picture on the button face
-// would show as a grey block.
+// would show as a grey block. Only as much as the picture has is drawn,
+// from the place's top-left corner.
 void DrawEmbossed(HDC dc, HBITMAP picture, const RECT& place);
 
 }  // namespace brinsolate

@@ -1,6 +1,9 @@
 #include "members/history/mutation_window.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "choices/buttons/ready_made_buttons.h"
 #include "choices/radio_button/framework_radio_button.h"
@@ -26,20 +29,49 @@
 namespace brinsolate {
 namespace {
 
+// How wide a column is made: the description takes the width the others
+// leave, an amount shows the widest its picture shows, the others their
+// widest value.
+enum class Sizing { kDescription, kAmount, kValues };
+
 struct HistoryColumn {
     const char* field;
     const char* caption;
-    int width;
-    bool money;
+    Sizing sizing;
 };
 
 constexpr HistoryColumn kHistoryColumns[] = {
-    {"TANGGAL", "DATE", 80, false},   {"PUKUL", "TIME", 40, false},        {"CATATAN", "DESCRIPTION", 200, false},
-    {"DEBET", "DEBIT", 100, true},    {"KREDIT", "CREDIT", 100, true},     {"SALDO", "BALANCE", 100, true},
-    {"CABANG", "BRANCH", 100, false}, {"INPUTIP", "INPUT-IP", 100, false}, {"INPUTCOM", "COMPUTER", 100, false},
+    {"TANGGAL", "DATE", Sizing::kValues},
+    {"PUKUL", "TIME", Sizing::kValues},
+    {"CATATAN", "DESCRIPTION", Sizing::kDescription},
+    {"DEBET", "DEBIT", Sizing::kAmount},
+    {"KREDIT", "CREDIT", Sizing::kAmount},
+    {"SALDO", "BALANCE", Sizing::kAmount},
+    {"CABANG", "BRANCH", Sizing::kValues},
+    {"INPUTIP", "INPUT-IP", Sizing::kValues},
+    {"INPUTCOM", "COMPUTER", Sizing::kValues},
 };
 
 constexpr int kTimeColumnAlignment = 771;
+
+// The widest amount the picture shows: a 9 in each of its digit places.
+double WidestAmount(const std::string& picture) {
+    std::string digits;
+    for (const char c : picture)
+        if (c == '9' || c == '.') digits += c;
+    return std::strtod(digits.c_str(), nullptr);
+}
+
+// What the column must show whole: the widest amount its picture shows,
+// or each row's value.
+std::vector<Value> ValuesToShow(const BASMUTATION& history, const HistoryColumn& column,
+                                const std::string& moneyPicture) {
+    if (column.sizing == Sizing::kAmount && !moneyPicture.empty()) return {Value(WidestAmount(moneyPicture))};
+    std::vector<Value> values;
+    const int position = history.FIELDPOS(column.field);
+    for (uint32_t recno = 1; recno <= history.LASTREC(); ++recno) values.push_back(history.FieldOf(recno, position));
+    return values;
+}
 
 }  // namespace
 
@@ -146,32 +178,34 @@ void WINMUTATION::SetUpGrid() {
     for (const HistoryColumn& column : kHistoryColumns) {
         BDATACOLUMN* shown = grid_->GETCOLUMN(Value(column.field));
         if (!shown) continue;
-        shown->WIDTH = column.width;
-        if (column.money) shown->PICTURE = moneyPicture;
+        if (column.sizing == Sizing::kAmount) shown->PICTURE = moneyPicture;
+        if (column.sizing != Sizing::kDescription)
+            shown->WIDTH = grid_->WidthToShow(*shown, ValuesToShow(*history_, column, moneyPicture));
     }
     if (BDATACOLUMN* time = grid_->GETCOLUMN(Value("PUKUL"))) time->DATAVIEW->ALIGNMENT = kTimeColumnAlignment;
     grid_->SETCHECKBOXES(true, 1, Value(ObjectRef(std::make_shared<COLOR>(0))),
                          Value(ObjectRef(std::make_shared<BRUSH>(COLOR(2)))));
-    FitColumnsThroughBalance();
+    FitColumnsThroughBranch();
     grid_->RECALCULATE();
     grid_->REFRESH();
 }
 
-// The ticks and the columns from DATE to BALANCE fit the grid beside its
-// vertical scroll bar, so the balance is read without scrolling; the
-// description gives up the width they lack (the columns after BALANCE
+// The ticks and the columns from DATE to BRANCH fill the grid's width (its
+// scroll bar lies outside it), so the balance and the branch are read
+// without scrolling and no column shows cut at the grid's edge: the
+// description takes the width the others leave (the columns after BRANCH
 // scroll into view).
-void WINMUTATION::FitColumnsThroughBalance() {
+void WINMUTATION::FitColumnsThroughBranch() {
     constexpr int kNarrowestDescription = 80;
     BDATACOLUMN* description = grid_->GETCOLUMN(Value("CATATAN"));
-    const int balance = grid_->GETOPENCOLUMNNO(Value("SALDO"));
-    if (!description || balance == 0) return;
+    const int branch = grid_->GETOPENCOLUMNNO(Value("CABANG"));
+    if (!description || branch == 0) return;
     RECT client{};
     ::GetClientRect(grid_->HANDLE(), &client);
-    int used = 0;
-    for (int i = 1; i <= balance; ++i) used += grid_->GETOPENCOLUMN(i)->WIDTH;
-    const int lacking = used - (client.right - ::GetSystemMetrics(SM_CXVSCROLL));
-    if (lacking > 0) description->WIDTH = std::max(kNarrowestDescription, description->WIDTH - lacking);
+    int others = 0;
+    for (int i = 1; i <= branch; ++i)
+        if (BDATACOLUMN* column = grid_->GETOPENCOLUMN(i); column != description) others += column->WIDTH;
+    description->WIDTH = std::max(kNarrowestDescription, int(client.right) - others);
 }
 
 void WINMUTATION::BUTTONCETAK() { CETAKMUTASIFORM(this, member_, history_, grid_->CHECKBOXESSELECTEDRECORD()); }

@@ -49,7 +49,7 @@ class WINMUTATION : public _DIALOGWINDOW {
 private:
     void ShowMember();
     void SetUpGrid();
-    void FitColumnsThroughBalance();
+    void FitColumnsThroughBranch();
 
     std::shared_ptr<DBMEMBER> member_;
     std::shared_ptr<BASMUTATION> history_;

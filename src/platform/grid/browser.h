@@ -78,6 +78,10 @@ class BBROWSER : public CONTROL, public GridControl, public CellEditHost, privat
     int GETOPENCOLUMNNO(const BDATACOLUMN* column) const;
     // A column of the list by name or number.
     BDATACOLUMN* GETCOLUMN(const Value& column) const;
+    // The width at which the column shows its caption and each of `values`
+    // whole, as it shows them (its picture, the national format), in the
+    // fonts and with the inner space it is painted with.
+    int WidthToShow(const BDATACOLUMN& column, const std::vector<Value>& values) const;
     int FREEZE() const { return freeze_; }
     void FREEZE(int count);
 

@@ -1,5 +1,8 @@
 // The grid's drawing: into a memory bitmap, then one copy to the screen.
 #include <algorithm>
+#include <array>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "platform/grid/browser.h"
@@ -21,11 +24,20 @@ void Fill(HDC dc, const RECT& rect, COLORREF color) {
 
 HFONT FontOf(const std::shared_ptr<FONT>& font, HFONT otherwise) { return font ? font->HANDLE() : otherwise; }
 
+// A caption's text keeps this much from either side of its cell (the edge inside).
+constexpr int kCaptionInset = 3;
+
 std::string TextWithoutTrailingBlanks(const std::string& text) {
     return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
 }  // namespace
+
+// Each character's advance in one font. Cell texts are drawn at these:
+// Wine places the glyphs at their unrounded advances, so a text could run a
+// pixel past its measured width and lose the edge of its last glyph to the
+// cell's clip (the last digit of a right-aligned amount).
+using CharAdvances = std::array<INT, 256>;
 
 // What every row of one paint shares: the columns on the screen and the state of the grid.
 struct BBROWSER::PaintPlan {
@@ -36,8 +48,10 @@ struct BBROWSER::PaintPlan {
         const BINNERSPACE* space;
         bool checkBox;
         bool numeric;
+        const CharAdvances* advances;  // of the font the column's texts are drawn in
     };
     std::vector<Column> columns;
+    std::map<HFONT, CharAdvances> advances;
     int width = 0;
     int textHeight = 0;
     bool focused = false;
@@ -73,6 +87,28 @@ COLORREF BBROWSER::SelectionColor(COLORREF under, bool focused) const {
     return ALPHABLENDRATIO > 0 ? Blend(under, selection, std::min(ALPHABLENDRATIO, 255)) : selection;
 }
 
+int BBROWSER::WidthToShow(const BDATACOLUMN& column, const std::vector<Value>& values) const {
+    std::set<std::string> texts;  // each measured once
+    for (const Value& value : values) texts.insert(CellText(column, value));
+    const WindowDc dc(HANDLE());
+    const auto widthIn = [&](HFONT font, const std::string& text) {
+        const SelectedObject selected(dc.get(), font);
+        ::SIZE extent{};
+        ::GetTextExtentPoint32A(dc.get(), text.data(), int(text.size()), &extent);
+        return int(extent.cx);
+    };
+    const HFONT gridFont = FONT() ? FONT()->HANDLE() : HFONT(::GetStockObject(DEFAULT_GUI_FONT));
+    int width = 0;
+    if (column.CAPTION.IsString()) {
+        const HFONT captionFont = FontOf(column.CAPTIONVIEW->FONT, FontOf(captionView_->FONT, gridFont));
+        width = widthIn(captionFont, column.CAPTION.AsString()) + 2 * kCaptionInset;
+    }
+    const HFONT textFont = FontOf(column.DATAVIEW->FONT, gridFont);
+    const BINNERSPACE* space = GETCOLUMNGRID(Symbol("DATA"), &column)->INNERSPACE.get();
+    for (const std::string& text : texts) width = std::max(width, widthIn(textFont, text) + space->LEFT + space->RIGHT);
+    return width;
+}
+
 void BBROWSER::Paint(HDC screen, const RECT& area) {
     RECT client{};
     ::GetClientRect(HANDLE(), &client);
@@ -104,8 +140,14 @@ void BBROWSER::Paint(HDC screen, const RECT& area) {
             int left = 0, right = 0;
             if (!ColumnSpan(i, left, right) || left >= client.right) continue;
             const BDATACOLUMN* column = open_[size_t(i - 1)];
+            const HFONT textFont = FontOf(column->DATAVIEW->FONT, defaultFont);
+            auto [advances, fresh] = plan.advances.try_emplace(textFont);
+            if (fresh) {
+                const SelectedObject measured(dc, textFont);
+                ::GetCharWidth32A(dc, 0, UINT(advances->second.size() - 1), advances->second.data());
+            }
             plan.columns.push_back({i, left, right, column, GETCOLUMNGRID(Symbol("DATA"), column)->INNERSPACE.get(),
-                                    ShowsCheckBox(*column), column->VALTYPE() == "N"});
+                                    ShowsCheckBox(*column), column->VALTYPE() == "N", &advances->second});
         }
         TEXTMETRICA metrics{};
         ::GetTextMetricsA(dc, &metrics);
@@ -172,7 +214,7 @@ void BBROWSER::PaintCaptions(HDC dc, int width) {
                                                          : ::GetSysColor(COLOR_BTNTEXT);
         ::SetTextColor(dc, text);
         const SelectedObject font(dc, FontOf(view->FONT, captionFont));
-        RECT inner{cell.left + 3, cell.top + 1, cell.right - 3, cell.bottom - 1};
+        RECT inner{cell.left + kCaptionInset, cell.top + 1, cell.right - kCaptionInset, cell.bottom - 1};
         if (const auto* compound = dynamic_cast<const BCOMPOUNDVALUE*>(column.CAPTION.AsObject().get())) {
             for (const auto& part : compound->VALUELIST()) {
                 RECT at{cell.left + part.X, part.Y < 0 ? cell.top : cell.top + part.Y, 0, 0};
@@ -208,7 +250,8 @@ void BBROWSER::PaintRow(HDC dc, const PaintPlan& plan, int row, uint32_t positio
             break;
         }
     if (rowBack != window) Fill(dc, RECT{0, top, plan.width, top + rowHeight_}, rowBack);
-    for (const auto& [i, left, right, column, space, checkBox, numeric] : plan.columns) {
+    std::vector<INT> textAdvances;
+    for (const auto& [i, left, right, column, space, checkBox, numeric, advances] : plan.columns) {
         const RECT cell{left, top, right, top + rowHeight_};
         const auto& view = column->DATAVIEW;
         COLORREF back = view->BACKGROUND ? view->BACKGROUND->COLOR() : rowBack;
@@ -253,7 +296,10 @@ void BBROWSER::PaintRow(HDC dc, const PaintPlan& plan, int row, uint32_t positio
             const int y = vertical == grid_alignment::kBottom   ? inner.bottom - height
                           : vertical == grid_alignment::kMiddle ? (inner.top + inner.bottom - height) / 2
                                                                 : inner.top;
-            ::ExtTextOutA(dc, x, y, ETO_CLIPPED, &inner, shown.data(), UINT(shown.size()), nullptr);
+            textAdvances.resize(shown.size());
+            for (size_t k = 0; k < shown.size(); ++k)
+                textAdvances[k] = (*advances)[static_cast<unsigned char>(shown[k])];
+            ::ExtTextOutA(dc, x, y, ETO_CLIPPED, &inner, shown.data(), UINT(shown.size()), textAdvances.data());
         }
         if (current && i == currentColumn_ && focused && (mode & 0x10)) ::DrawFocusRect(dc, &cell);
     }

@@ -33,13 +33,13 @@ bool RP3RUNTIME::CREATEEMBEDDING(const std::string& progId) {
 bool RP3RUNTIME::LOADREPORT(const std::string& file) {
     form_.reset();
     if (!embedded_) {
-        ShowError("The report runtime is not embedded; " + file + " is not loaded");
+        ShowError("The report runtime is not embedded; " + file + " is not loaded", owner_);
         return false;
     }
     try {
         form_ = LoadReportForm(file);
     } catch (const FormError& e) {
-        ShowError(e.what());
+        ShowError(e.what(), owner_);
     }
     return ISVALID();
 }
@@ -96,16 +96,17 @@ std::optional<ReportDocument> RP3RUNTIME::Document() {
     try {
         return LayOutReport(*form_, ReadReportData(*form_));
     } catch (const DataError& e) {
-        ShowError(e.what());
+        ShowError(e.what(), owner_);
         return std::nullopt;
     }
 }
 
-bool RP3RUNTIME::Print(const ReportDocument& document, bool ask, int copies) {
+bool RP3RUNTIME::Print(const ReportDocument& document, bool ask, int copies, WINDOW* over) {
     std::string printer = DefaultPrinterName();
+    HWND overHandle = over ? over->HANDLE() : nullptr;
     if (ask) {
         PrintDialogRequest request;
-        request.owner = reinterpret_cast<uintptr_t>(owner_ ? owner_->HANDLE() : nullptr);
+        request.owner = reinterpret_cast<uintptr_t>(overHandle);
         request.flags = PD_NOPAGENUMS | PD_NOSELECTION;
         request.copies = uint16_t(copies);
         if (!Services().ShowPrintDialog(request)) return false;
@@ -114,22 +115,23 @@ bool RP3RUNTIME::Print(const ReportDocument& document, bool ask, int copies) {
     }
     std::string failure;
     {
-        PrintProgress progress(owner_ ? owner_->HANDLE() : nullptr, printCaption_, printMessage_);
+        PrintProgress progress(overHandle, printCaption_, printMessage_);
         failure = PrintDocument(document, printer, copies, printCaption_);
     }
-    if (!failure.empty()) ShowError(failure);
+    if (!failure.empty()) ShowError(failure, over);
     return failure.empty();
 }
 
 bool RP3RUNTIME::PRINTREPORT() {
     const std::optional<ReportDocument> document = Document();
-    return document && Print(*document, !printWithoutAsking_, copies_);
+    return document && Print(*document, !printWithoutAsking_, copies_, owner_);
 }
 
 bool RP3RUNTIME::PREVIEWREPORT() {
     const std::optional<ReportDocument> document = Document();
     if (!document) return false;
-    PreviewWindow preview(*document, *texts_, [&] { Print(*document, /*ask=*/true, copies_); });
+    // The printer dialog stands over the preview, which has the focus back after it.
+    PreviewWindow preview(*document, *texts_, [&](WINDOW& over) { Print(*document, /*ask=*/true, copies_, &over); });
     return preview.Show(owner_, printCaption_);
 }
 
@@ -138,9 +140,9 @@ void RP3RUNTIME::CLOSE() {
     texts_->Unload();
 }
 
-void RP3RUNTIME::ShowError(const std::string& text) const {
+void RP3RUNTIME::ShowError(const std::string& text, WINDOW* over) const {
     MessageBoxRequest box;
-    box.owner = reinterpret_cast<uintptr_t>(owner_ ? owner_->HANDLE() : nullptr);
+    box.owner = reinterpret_cast<uintptr_t>(over ? over->HANDLE() : nullptr);
     box.text = text;
     box.caption = texts_->Text(TextId::ErrorCaption);
     box.style = MB_OK | MB_ICONSTOP;

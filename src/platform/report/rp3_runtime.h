@@ -83,8 +83,10 @@ class RP3RUNTIME : public VOBJECT {
 
 private:
     std::optional<report::ReportDocument> Document();
-    bool Print(const report::ReportDocument& document, bool ask, int copies);
-    void ShowError(const std::string& text) const;
+    // The printer dialog, the progress window and a failure's box stand
+    // over `over` (the owner, or the preview printing).
+    bool Print(const report::ReportDocument& document, bool ask, int copies, WINDOW* over);
+    void ShowError(const std::string& text, WINDOW* over) const;
     report::FormTable* Table(int section, const std::string& name);
     const report::FormTable* Table(int section, const std::string& name) const;
 

@@ -1,6 +1,7 @@
 // _VOMENU: drawing one popup item.
 #include <cmath>
 
+#include "graphics/pictures/bitmap_drawing.h"
 #include "platform/win32/handles.h"
 #include "windows/menus/owner_drawn_menu.h"
 #include "windows/menus/shortcut_text.h"
@@ -42,11 +43,7 @@ void _VOMENU::ODDRAWITEM(const EVENT& oEvent) {
     const bool grayed = record.itemState & ODS_GRAYED;
     const int background = selected && !grayed ? COLOR_HIGHLIGHT : COLOR_MENU;
     UINT textFlags = DST_PREFIXTEXT;
-    UINT pictureFlags = DST_BITMAP;
-    if (grayed) {
-        pictureFlags |= DSS_DISABLED;
-        if (!selected) textFlags |= DSS_DISABLED;
-    }
+    if (grayed && !selected) textFlags |= DSS_DISABLED;
     ::SetBkColor(dc, ::GetSysColor(background));
     ::SetTextColor(dc, ::GetSysColor(grayed ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
 
@@ -64,9 +61,12 @@ void _VOMENU::ODDRAWITEM(const EVENT& oEvent) {
         const int x0 = Whole((check + 3) / 2.0 - check / 2.0 + 1);
         const int y0 = Whole((item.top + item.bottom) / 2.0 - check / 2.0);
         const DIMENSION size = picture->SIZE();
-        ::DrawStateA(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(picture->HANDLE()), 0,
-                     x0 + Whole((check - size.WIDTH) / 2.0), y0 + Whole((check - size.HEIGHT) / 2.0), check, check,
-                     pictureFlags);
+        const int x = x0 + Whole((check - size.WIDTH) / 2.0), y = y0 + Whole((check - size.HEIGHT) / 2.0);
+        // Greyed, the picture's shape in grey, as the bitmap buttons show it.
+        if (grayed) DrawEmbossed(dc, picture->HANDLE(), RECT{x, y, x + check, y + check});
+        else
+            ::DrawStateA(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(picture->HANDLE()), 0, x, y, check, check,
+                         DST_BITMAP);
         RECT frame{x0 - 1, y0 - 1, x0 + check + 1, y0 + check + 1};
         if (selected) {
             ::DrawEdge(dc, &frame, BDR_SUNKENOUTER, BF_RECT);

@@ -7,12 +7,14 @@
 
 #include "choice_test_windows.h"
 #include "core/private_messages.h"
+#include "graphics/pictures/picture_classes.h"
 #include "platform/gui/handle_registry.h"
 #include "platform/gui/menu.h"
 #include "core/registry/registry_functions.h"
 #include "platform/gui/app.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/gui/testing/pointer_input.h"
+#include "platform/gui/testing/shown_pixels.h"
 #include "platform/runtime/field_spec.h"
 #include "platform/runtime/testing/recording_services.h"
 #include "windows/app/app_object.h"
@@ -160,6 +162,29 @@ TEST_F(CheckBoxInDialog, ReadOnlyKeepsAMissingTabStopMissingUnlessAskedFor) {
     EXPECT_FALSE(window.check->HASSTYLE(WS_TABSTOP));
     window.check->READONLYTABSTOP(false);
     EXPECT_TRUE(window.check->HASSTYLE(WS_TABSTOP));
+}
+
+// A disabled box with a disabled image shows that image's shape in grey
+// beside the box, as the disabled bitmap buttons do; the plain disabled
+// drawing of a colour picture is a grey block.
+TEST_F(CheckBoxInDialog, ADisabledImageShowsItsShapeInGrey) {
+    _CHECKBOX& box = *window.check;
+    const auto disabledImage = std::make_shared<BMPSAVEDISABLE>();
+    box.IMAGE(std::make_shared<BMPSAVE>());
+    box.IMAGEDISABLE(disabledImage);
+    box.DISABLE();
+    const DIMENSION image = disabledImage->SIZE(), control = box.SIZE();
+    const int left = 18, top = (control.HEIGHT - image.HEIGHT) / 2;  // past the 13-pixel box and its gap
+    const testing::ShownPixels shown(box.HANDLE());
+    int grey = 0, face = 0;
+    for (int y = std::max(top, 0); y < std::min(top + image.HEIGHT, shown.Height()); ++y)
+        for (int x = left; x < left + image.WIDTH; ++x) {
+            grey += shown.At(x, y) == ::GetSysColor(COLOR_3DSHADOW);
+            face += shown.At(x, y) == ::GetSysColor(COLOR_3DFACE);
+        }
+    const int area = image.WIDTH * image.HEIGHT;
+    EXPECT_GT(grey, area / 10) << "the shape in grey";
+    EXPECT_GT(face, area / 4) << "the face around it";
 }
 
 TEST_F(CheckBoxInDialog, GetValueIsFalseWhileHiddenOrDisabled) {

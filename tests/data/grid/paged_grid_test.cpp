@@ -4,6 +4,7 @@
 // owner's loader is a stand-in list that answers as the server's list
 // pages do and counts the requests.
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "core/json/json_array.h"
@@ -13,9 +14,12 @@
 #include "edits/fixed_texts/fixed_text_base.h"
 #include "edits/single_line/single_line_edit.h"
 #include "grid_test_window.h"
+#include "graphics/pictures/picture_classes.h"
 #include "platform/gui/canvas_coordinates.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/gui/testing/pointer_input.h"
+#include "platform/gui/testing/shown_pixels.h"
+#include "platform/win32/handles.h"
 #include "data/grid/browser_http_loader.h"
 
 namespace brinsolate::test {
@@ -139,7 +143,6 @@ TEST_F(PagedGridTest, TheBarAfterInitAndAfterLoads) {
     EXPECT_TRUE(Enabled(kRefresh));
     for (unsigned id : {kFirst, kPrevious, kNext, kLast, kPage}) EXPECT_FALSE(Enabled(id)) << id;
     EXPECT_TRUE(list.requests.empty());  // nothing is loaded before a paging method runs
-    EXPECT_EQ(Text(kRefresh), "q");
     EXPECT_EQ(window.grid->OCCPAGE_()->TOOLTIPTEXT(), "Page  (Ctrl+F9)");
 
     // The bar lies directly below the grid, the row ending 5 pixels before its right edge.
@@ -172,6 +175,71 @@ TEST_F(PagedGridTest, TheBarAfterInitAndAfterLoads) {
     EXPECT_EQ(window.table->LASTREC(), 3u);
     EXPECT_FALSE(Enabled(kNext) || Enabled(kLast));
     EXPECT_TRUE(Enabled(kFirst) && Enabled(kPrevious));
+}
+
+// The colour most of a symbol's picture is drawn in (its background is the
+// colour of its top-left pixel), and how many pixels have it.
+struct SymbolInk {
+    COLORREF color;
+    int count;
+};
+SymbolInk InkOf(const _BITMAP& picture) {
+    const DIMENSION size = picture.SIZE();
+    const MemoryContext pixels(nullptr, picture.HANDLE());
+    const COLORREF background = ::GetPixel(pixels.get(), 0, 0);
+    std::map<COLORREF, int> counts;
+    for (int y = 0; y < size.HEIGHT; ++y)
+        for (int x = 0; x < size.WIDTH; ++x)
+            if (const COLORREF color = ::GetPixel(pixels.get(), x, y); color != background) ++counts[color];
+    SymbolInk most{CLR_INVALID, 0};
+    for (const auto& [color, count] : counts)
+        if (count > most.count) most = {color, count};
+    return most;
+}
+
+// Each button of the bar shows its symbol as soon as the window shows,
+// whatever fonts the machine has: in its colours while enabled, in the grey
+// form of its shape while disabled.
+TEST_F(PagedGridTest, TheBarButtonsShowTheirSymbolsFromTheStart) {
+    const struct {
+        unsigned id;
+        std::shared_ptr<_BITMAP> symbol;
+    } buttons[] = {{kRefresh, std::make_shared<BMPREFRESH>()},     {kFirst, std::make_shared<BMPGOPREVIOUS2>()},
+                   {kPrevious, std::make_shared<BMPGOPREVIOUS>()}, {kNext, std::make_shared<BMPGONEXT>()},
+                   {kLast, std::make_shared<BMPGONEXT2>()},        {kPage, std::make_shared<BMPDOCUMENT>()}};
+    const auto check = [&](const char* when) {
+        const testing::ShownPixels shown(window.HANDLE());
+        for (const auto& button : buttons) {
+            HWND handle = ::GetDlgItem(window.HANDLE(), int(button.id));
+            RECT place{};
+            ::GetWindowRect(handle, &place);
+            ::MapWindowPoints(nullptr, window.HANDLE(), reinterpret_cast<::POINT*>(&place), 2);
+            ::InflateRect(&place, -3, -3);  // inside the frame
+            int ink = 0, shadow = 0;
+            const SymbolInk symbol = InkOf(*button.symbol);
+            for (int y = place.top; y < place.bottom; ++y)
+                for (int x = place.left; x < place.right; ++x) {
+                    ink += shown.At(x, y) == symbol.color;
+                    shadow += shown.At(x, y) == ::GetSysColor(COLOR_3DSHADOW);
+                }
+            SCOPED_TRACE(::testing::Message() << when << ", button " << button.id);
+            if (Enabled(button.id)) {
+                EXPECT_GE(ink, symbol.count / 2) << "the symbol in its colours";
+            } else {
+                EXPECT_EQ(ink, 0) << "no colours while disabled";
+                EXPECT_GE(shadow, symbol.count / 4) << "the symbol's shape in grey";
+                EXPECT_LE(shadow, symbol.count * 2) << "not a grey block";
+            }
+        }
+    };
+    check("at the start");
+    list.records = PageSize() * 3;
+    Load();
+    grid().HTTPNEXTPAGE();
+    Settle();
+    for (unsigned id : {kRefresh, kFirst, kPrevious, kNext, kLast, kPage}) ASSERT_TRUE(Enabled(id)) << id;
+    check("on a middle page");
+    EXPECT_EQ(Text(kPage), "2") << "the page number beside its symbol";
 }
 
 TEST_F(PagedGridTest, EachPageKeyAsksOnceWithTheFocusInTheGridAndElsewhere) {

@@ -1,15 +1,17 @@
 // The keyboard day between its opening and its closing: the operator sets
-// the branch, adds a payment type, registers a member, gives the member a
-// card, tops up and deducts with the receipts printed, and prints the
-// member's history from the balance window, all with the keys. Each click
-// of the steps is Tab to the control and its key (screen.h): Enter on a
-// push button, Alt+Down on a drop-down list, typing in an edit.
+// the branch, pages the payment types and adds one, registers a member,
+// gives the member a card, tops up and deducts with the receipts printed
+// (the deduct's from its preview), and prints the member's history from
+// the balance window, all with the keys. Each click of the steps is Tab to
+// the control and its key (screen.h): Enter on a push button, Alt+Down on a
+// drop-down list, typing in an edit.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "counter_day_fixture.h"
 #include "day_shared_steps.h"
+#include "printed_pages.h"
 
 namespace brinsolate::day {
 namespace {
@@ -17,6 +19,8 @@ namespace {
 // Controls by their templates' numbers.
 constexpr int kConfigurationBranch = 108;
 constexpr int kPaymentTypeGrid = 100, kPaymentTypeName = 103;
+constexpr int kPagedRange = 8102, kPagedPage = 8108;  // the paged list's bar
+constexpr int kPreviewPrint = 107;
 constexpr int kMemberCode = 113, kMemberName = 115;
 constexpr int kFindCode = 108;
 constexpr int kBookingName = 115, kBookingAmount = 125, kBookingPaymentType = 126, kBookingRemark = 127;
@@ -24,6 +28,9 @@ constexpr int kBalanceText = 100;
 
 constexpr const char* kBranch = "Head Office";
 constexpr const char* kPaymentType = "Keyboard Voucher";
+// Hidden payment types the server already keeps, so that the list has pages
+// (a top-up offers none of them).
+constexpr int kHiddenPaymentTypes = 20;
 constexpr const char* kMemberCodeText = "KB0001";
 constexpr const char* kMemberNameText = "Keyboard Member";
 constexpr const char* kCard = "factory";
@@ -59,9 +66,45 @@ protected:
         return rows.empty() ? Row{} : rows[0];
     }
 
+    // Prints the receipt from its preview: Print, Yes to the preview, Tab to
+    // the preview's Print and Enter, Enter on the printer's OK; Esc then
+    // closes the preview alone, and the receipt window is closed.
+    static std::vector<std::string> PrintFromPreview(const char* title) {
+        report::testing::ForgetPrintedJobs();
+        HWND receipt = App()->Window("Print");
+        if (!receipt) {
+            ADD_FAILURE() << "no receipt window";
+            return {};
+        }
+        ClickText(receipt, "Print");
+        EXPECT_EQ(App()->AnswerBox("Yes"), "Do you want to preview the report ?");
+        HWND preview = App()->Window(title);
+        if (!preview) {
+            ADD_FAILURE() << "no preview";
+            return {};
+        }
+        HWND print = Child(preview, kPreviewPrint);
+        EXPECT_TRUE(TabTo(print)) << "Tab does not reach the preview's Print";
+        Screenshot("preview", preview);
+        Press(VK_RETURN);
+        // The printer dialog: the receipt window, captioned so too, is held under the preview.
+        HWND printer = App()->Window("Print");
+        EXPECT_NE(printer, nullptr) << "Enter on Print asked for no printer";
+        Press(VK_RETURN);
+        std::vector<std::string> pages = report::testing::PrintedPages(1);
+        EXPECT_TRUE(WaitFor([&] { return HasFocus(print); }, 5000)) << "the preview has not its focus back";
+        Press(VK_ESCAPE);
+        EXPECT_TRUE(WaitFor([&] { return !::IsWindow(preview); }, 5000)) << "Esc does not close the preview";
+        EXPECT_TRUE(WaitFor([&] { return ::IsWindowEnabled(receipt); }, 5000))
+            << "the receipt window went with the preview";
+        EXPECT_TRUE(CloseReceiptWindow(*App())) << "the receipt window did not close";
+        return pages;
+    }
+
     // A top-up or deduct of `amount` for the member on the reader, with the
-    // day's payment type on a top-up, and its receipt printed.
-    void Book(const char* button, long long amount, const char* remark) {
+    // day's payment type on a top-up, and its receipt printed, from the
+    // preview when `title` names the receipt's form.
+    void Book(const char* button, long long amount, const char* remark, const char* previewTitle = nullptr) {
         const DayMember& member = TodaysMember();
         const bool topUp = std::string(button) == "Top Up";
         const long long before = std::stoll(ServerBalance(member.id)) / kAmountUnits;
@@ -75,7 +118,8 @@ protected:
         TypeInto(Child(dialog, kBookingRemark), remark);
         ClickText(dialog, "Save");
         EXPECT_EQ(App()->AnswerBox("OK"), "Data successfully recorded !");
-        const std::string printed = AllPages(PrintFromReceiptWindow(*App()));
+        const std::string printed =
+            AllPages(previewTitle ? PrintFromPreview(previewTitle) : PrintFromReceiptWindow(*App()));
         EXPECT_NE(printed.find(remark), std::string::npos) << printed;
         EXPECT_NE(printed.find(PrintedAmount(amount)), std::string::npos) << printed;
         EXPECT_TRUE(WaitFor([&] { return !::IsWindow(dialog); })) << "the " << button << " window stays open";
@@ -107,13 +151,31 @@ DAY_STEP_F(KeyboardDay, TheOperatorSetsTheBranch) {
     EXPECT_NE(MainWindow(), nullptr);
 }
 
-DAY_STEP_F(KeyboardDay, TheOperatorAddsAPaymentType) {
+DAY_STEP_F(KeyboardDay, TheOperatorPagesThePaymentTypesAndAddsOne) {
+    const std::string operatorId = Server().Value("SELECT id FROM operators WHERE username = ?", {User()});
+    ASSERT_TRUE(AsOperator(Address(), operatorId,
+                           "for i in $(seq " + std::to_string(kHiddenPaymentTypes) +
+                               "); do post /jsphp/luntipedit.php oper=add hide=1 lunastipe=\"Old Type $i\""
+                               " | grep -q '\"id\"' || exit 1; done"))
+        << "the hidden payment types were not saved";
     ASSERT_TRUE(ClickOnMainWindow("Type of Payment"));
     HWND list = App()->Window("Type of Payment");
     ASSERT_NE(list, nullptr);
-    // The list opens on its grid, its rows shown; New, reached with Tab,
-    // opens the editor over it.
+    // The list opens on its grid, its rows shown; Ctrl+PageDown and
+    // Ctrl+Home page it.
     EXPECT_TRUE(WaitFor([&] { return HasFocus(Child(list, kPaymentTypeGrid)); }, 5000)) << "no focus in the list";
+    HWND page = Child(list, kPagedPage);
+    EXPECT_TRUE(WaitFor([&] { return TextOf(page) == "1"; }, 5000)) << TextOf(page);
+    Press(VK_NEXT, true);
+    EXPECT_TRUE(WaitFor([&] { return TextOf(page) == "2"; }, 5000)) << "Ctrl+PageDown: page " << TextOf(page);
+    const std::string range = TextOf(Child(list, kPagedRange));
+    const std::string total = " / " + Server().Value("SELECT COUNT(*) FROM payment_types");
+    EXPECT_TRUE(range.size() > total.size() && range.compare(range.size() - total.size(), total.size(), total) == 0)
+        << "the second page's rows of all: " << range;
+    Screenshot("pager", list);
+    Press(VK_HOME, true);
+    EXPECT_TRUE(WaitFor([&] { return TextOf(page) == "1"; }, 5000)) << "Ctrl+Home: page " << TextOf(page);
+    // New, reached with Tab, opens the editor over it.
     ClickText(list, "New");
     HWND editor = App()->WindowWhere([&](HWND window) {
         return window != list && ::IsWindowEnabled(window) && TextOf(window) == "Type of Payment";
@@ -195,7 +257,9 @@ DAY_STEP_F(KeyboardDay, TheOperatorGivesTheMemberACard) {
 
 DAY_STEP_F(KeyboardDay, TheOperatorTopsUpAndPrintsTheReceipt) { Book("Top Up", kTopUp, "keyboard top-up"); }
 
-DAY_STEP_F(KeyboardDay, TheOperatorDeductsAndPrintsTheReceipt) { Book("Deduct", kDeduct, "keyboard deduct"); }
+DAY_STEP_F(KeyboardDay, TheOperatorDeductsAndPrintsTheReceiptFromItsPreview) {
+    Book("Deduct", kDeduct, "keyboard deduct", "Form Deduct");
+}
 
 // The balance window shows the balance; its "Check Mutation [F5]" opens the
 // history, which prints the statement of both bookings.
@@ -217,6 +281,7 @@ DAY_STEP_F(KeyboardDay, TheOperatorShowsTheBalanceAndPrintsTheHistory) {
     ClickText(station, "Check Mutation [F5]");
     HWND history = App()->Window("Mutation");
     ASSERT_NE(history, nullptr) << "no history window";
+    Screenshot("history", history);
     ClickText(history, "Print");
     const std::string statement = AllPages(PrintFromReceiptWindow(*App()));
     EXPECT_NE(statement.find("TRANSACTION STATEMENT"), std::string::npos) << statement;

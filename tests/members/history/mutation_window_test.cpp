@@ -9,6 +9,8 @@
 #include "link/records/member_record.h"
 #include "members/reports/receipt_windows.h"
 #include "platform/grid/data_column.h"
+#include "platform/gui/font.h"
+#include "platform/win32/handles.h"
 #include "printed_pages.h"
 #include "link/server/server_session.h"
 
@@ -16,6 +18,17 @@ namespace brinsolate::test {
 namespace {
 
 constexpr const char* kHistoryMoneyPicture = "999,999,999.99";
+constexpr const char* kLongBranch = "Head Office Jakarta Selatan";
+
+// The width of a text in a font of the grid's face, in pixels.
+int TextWidth(const std::string& text, bool bold) {
+    const FONT font(8, "Tahoma", bold);
+    const WindowDc screen(nullptr);
+    const SelectedObject selected(screen.get(), font.HANDLE());
+    ::SIZE extent{};
+    ::GetTextExtentPoint32A(screen.get(), text.data(), int(text.size()), &extent);
+    return int(extent.cx);
+}
 
 std::shared_ptr<BASMUTATION> HistoryOfLines(int rows) {
     auto history = std::make_shared<BASMUTATION>();
@@ -26,6 +39,7 @@ std::shared_ptr<BASMUTATION> HistoryOfLines(int rows) {
         history->FIELDPUT("CATATAN", Value("Line " + std::to_string(i)));
         history->FIELDPUT("DEBET", Value(1000.0 * i));
         history->FIELDPUT("SALDO", Value(1000.0 * i * (i + 1) / 2));
+        history->FIELDPUT("CABANG", Value(i % 3 ? "Head Office" : kLongBranch));
         history->FIELDPUT("ID", Value(i));
     }
     history->GOTOP();
@@ -51,39 +65,48 @@ TEST_F(MutationWindow, ShowsTheMemberTheLastBalanceAndTheColumnsBehindTheTicks) 
     EXPECT_EQ(testing::TextOf(window.HANDLE(), WINMUTATION::kIdSaldo), "     78.000,00") << "leading blanks kept";
     _BBROWSER& grid = *window.Grid();
     EXPECT_EQ(grid.GETOPENCOLUMN(1), static_cast<BDATACOLUMN*>(grid.CheckColumn().get()));
+    // Each column shows its caption and its widest value whole (an amount
+    // the widest its picture shows, in the national format), the cell's
+    // inner space of 2 pixels on either side and the caption's 3 counted.
     struct ColumnCase {
         const char* caption;
-        int width;
+        const char* widest;  // nullptr: the description, which takes what is left
         const char* picture;
     };
-    const ColumnCase columns[] = {{"DATE", 80, ""},
-                                  {"TIME", 40, ""},
-                                  {"DESCRIPTION", 200, ""},
-                                  {"DEBIT", 100, kHistoryMoneyPicture},
-                                  {"CREDIT", 100, kHistoryMoneyPicture},
-                                  {"BALANCE", 100, kHistoryMoneyPicture},
-                                  {"BRANCH", 100, ""},
-                                  {"INPUT-IP", 100, ""},
-                                  {"COMPUTER", 100, ""}};
+    const ColumnCase columns[] = {{"DATE", "12/03/2024", ""},
+                                  {"TIME", "09:01", ""},
+                                  {"DESCRIPTION", nullptr, ""},
+                                  {"DEBIT", "999.999.999,99", kHistoryMoneyPicture},
+                                  {"CREDIT", "999.999.999,99", kHistoryMoneyPicture},
+                                  {"BALANCE", "999.999.999,99", kHistoryMoneyPicture},
+                                  {"BRANCH", kLongBranch, ""},
+                                  {"INPUT-IP", "", ""},
+                                  {"COMPUTER", "", ""}};
     for (size_t i = 0; i < std::size(columns); ++i) {
+        const ColumnCase& c = columns[i];
         const BDATACOLUMN* column = grid.GETOPENCOLUMN(int(i) + 2);
-        ASSERT_NE(column, nullptr) << columns[i].caption;
-        EXPECT_EQ(column->CAPTION.AsString(), columns[i].caption);
-        // At the window's width the columns through BALANCE do not fit: the
-        // description gives up what they lack.
-        if (std::string(columns[i].caption) == "DESCRIPTION") EXPECT_LT(column->WIDTH, columns[i].width);
-        else EXPECT_EQ(column->WIDTH, columns[i].width) << columns[i].caption;
-        EXPECT_EQ(column->PICTURE, columns[i].picture) << columns[i].caption;
+        ASSERT_NE(column, nullptr) << c.caption;
+        EXPECT_EQ(column->CAPTION.AsString(), c.caption);
+        EXPECT_EQ(column->PICTURE, c.picture) << c.caption;
+        if (!c.widest) continue;
+        EXPECT_GE(column->WIDTH, TextWidth(c.widest, false) + 4) << c.caption << ": its widest value";
+        EXPECT_GE(column->WIDTH, TextWidth(c.caption, true) + 6) << c.caption << ": its caption";
     }
     EXPECT_EQ(grid.GETOPENCOLUMN(11), nullptr) << "the id is not shown";
 
-    // The balance is read without scrolling: its column ends inside the
-    // grid, beside the vertical scroll bar.
-    const RECT balance = grid.GETEDITRECT(grid.GETOPENCOLUMNNO(Value("SALDO")), 1, 0);
+    // The balance and the branch are read without scrolling and no column
+    // shows cut at the grid's edge: the branch ends there, the description
+    // taking the width the others leave.
     RECT client{};
     ::GetClientRect(grid.HANDLE(), &client);
-    EXPECT_GT(balance.right, balance.left);
-    EXPECT_LE(balance.right, client.right - ::GetSystemMetrics(SM_CXVSCROLL));
+    for (const char* field : {"SALDO", "CABANG"}) {
+        const RECT cell = grid.GETEDITRECT(grid.GETOPENCOLUMNNO(Value(field)), 1, 0);
+        EXPECT_GT(cell.right, cell.left) << field;
+        EXPECT_LE(cell.right, client.right) << field;
+    }
+    EXPECT_EQ(grid.GETEDITRECT(grid.GETOPENCOLUMNNO(Value("INPUTIP")), 1, 0).left, client.right)
+        << "the column after the branch begins past the edge";
+    EXPECT_GE(grid.GETCOLUMN(Value("CATATAN"))->WIDTH, 80) << "the description keeps room for a remark";
 }
 
 TEST_F(MutationWindow, PrintsTheTickedLinesOrAllOfThem) {

@@ -7,6 +7,9 @@
 #include "link/records/history_table.h"
 #include "members/reports/receipt_windows.h"
 #include "platform/gui/testing/modal_script.h"
+#include "platform/gui/testing/shown_pixels.h"
+#include "platform/report/preview_window.h"
+#include "platform/report/report_printer.h"
 #include "printed_pages.h"
 #include "windows/app/app_object.h"
 #include "report_test_fixture.h"
@@ -131,6 +134,68 @@ TEST_F(ReceiptWindows, EnterOnTheFocusedButtonPrintsAndCloses) {
     EXPECT_TRUE(CETAKTOPUPFORM(nullptr, Member(), Operation()));
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(PrintedPages(1).size(), 1u);
+}
+
+// Without the mouse in the preview over the receipt window: Tab reaches the
+// toolbar with its focus shown, Enter clicks the button with the focus, and
+// Esc closes the preview alone, so the receipt can be printed again.
+TEST_F(ReceiptWindows, ThePreviewTakesTabEnterAndEscWithoutClosingTheReceiptWindow) {
+    using report::PreviewWindow;
+    seam.AnswerMessageBoxes({IDYES, IDNO});                             // "Preview?" Yes, then No: print
+    seam.printDialogScript.push_back([](PrintDialogRequest& request) {  // the preview's Print asks for the printer
+        request.printerName = report::DefaultPrinterName();
+        return true;
+    });
+    HWND receipt = nullptr, preview = nullptr;
+    const auto focusOn = [&](int id) {
+        return [&preview, id] { return preview && ::GetFocus() == ::GetDlgItem(preview, id); };
+    };
+    std::unique_ptr<ShownPixels> printUnfocused;
+    ModalScript script(
+        {WaitUntil(
+             [&] {
+                 receipt = ::GetActiveWindow();
+                 return receipt && TextOf(receipt, WINCETAK::kIdPrint) == "&Print";
+             },
+             "the receipt window"),
+         [] { return PressKey(VK_RETURN); },
+         WaitUntil(
+             [&] {
+                 preview = ::FindWindowA(nullptr, "Form TopUp");
+                 return preview && ::GetActiveWindow() == preview;
+             },
+             "the preview"),
+         [&] {
+             printUnfocused = std::make_unique<ShownPixels>(::GetDlgItem(preview, PreviewWindow::kPrint));
+             return PressKey(VK_TAB);
+         },
+         // One page at the whole page: the first button that works is Zoom in.
+         WaitUntil(focusOn(PreviewWindow::kZoomIn), "the focus on Zoom in"), [] { return PressKey(VK_TAB); },
+         WaitUntil(focusOn(PreviewWindow::kPrint), "the focus on Print"),
+         [&] {
+             HWND print = ::GetDlgItem(preview, PreviewWindow::kPrint);
+             EXPECT_FALSE(::SendMessageA(print, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
+             const ShownPixels focused(print);
+             int changed = 0;
+             for (int y = 0; y < focused.Height(); ++y)
+                 for (int x = 0; x < focused.Width(); ++x) changed += focused.At(x, y) != printUnfocused->At(x, y);
+             EXPECT_GT(changed, 20) << "the focus shows on Print";
+             return PressKey(VK_RETURN);
+         },
+         WaitUntil([&] { return seam.printDialogs.size() == 1; }, "Enter clicked Print"),
+         [&] {
+             // Over the preview, which has the focus back after it.
+             EXPECT_EQ(seam.printDialogs[0].owner, reinterpret_cast<uintptr_t>(preview));
+             return PressKey(VK_ESCAPE);
+         },
+         WaitUntil([&] { return !::IsWindow(preview); }, "the preview closed"),
+         WaitUntil([&] { return ::GetActiveWindow() == receipt; }, "the receipt window back"),
+         [] { return PressKey(VK_RETURN); },
+         WaitUntil([&] { return seam.messageBoxes.size() == 2; }, "the second print's question"),
+         [&] { return ClickControl(receipt, WINCETAK::kIdClose); }});
+    EXPECT_TRUE(CETAKTOPUPFORM(nullptr, Member(), Operation()));
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(PrintedPages(2).size(), 2u) << "printed from the preview, then again from the receipt window";
 }
 
 TEST_F(ReceiptWindows, OpenOnlyWhenThereIsSomethingToPrint) {

@@ -2,11 +2,19 @@
 // rows, and painting and scrolling read only the rows on the screen.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/grid/array_server.h"
 #include "platform/grid/browser.h"
+#include "platform/grid/data_column.h"
 #include "platform/gui/dialog_window.h"
+#include "platform/gui/font.h"
+#include "platform/gui/testing/memory_canvas.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/gui/testing/pointer_input.h"
+#include "platform/gui/testing/shown_pixels.h"
+#include "platform/runtime/national_format.h"
+#include "platform/win32/handles.h"
 
 namespace brinsolate::test {
 namespace {
@@ -118,6 +126,59 @@ TEST_F(BrowseGrid, AnAppendElsewhereShowsAtTheNextPaintAndAKeyCommandRunsItsMeth
     testing::PressKey(VK_F7, true);
     ASSERT_TRUE(testing::PumpUntil([&] { return actions > 0; }));
     EXPECT_EQ(actions, 1) << "the key without Ctrl ran nothing";
+}
+
+// The pixels of text on a light ground.
+int DarkPixels(const std::function<COLORREF(int, int)>& at, const RECT& area) {
+    int dark = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) {
+            const COLORREF c = at(x, y);
+            dark += GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 96;
+        }
+    return dark;
+}
+
+// Amounts stand whole at the right edge of their cells, their last digit
+// too, however the font's advances round, in a column sized for the widest.
+TEST(BrowseGridText, RightAlignedAmountsShowWhole) {
+    BROWSEGRIDWINDOW window;
+    ASSERT_TRUE(window.INIT(nullptr, "BrowseGridWindow", false));
+    const double amounts[] = {75000, 1250000.5, 999999999.99, 0};
+    auto server = std::make_shared<BARRAYSERVER>(Array{Array{"AMOUNT", "N", 14, 2}});
+    for (const double amount : amounts) {
+        server->APPEND();
+        server->FIELDPUT("AMOUNT", amount);
+    }
+    server->GOTOP();
+    auto* grid = window.OwnControl(std::make_unique<BBROWSER>(&window, 100, POINT{0, 0}, DIMENSION{300, 200}));
+    const auto font = std::make_shared<FONT>(8, "Tahoma");
+    grid->FONT(font);
+    ASSERT_TRUE(grid->USE(server, Value(), Value(), Array{Value("Amount")}));
+    BDATACOLUMN& column = *grid->GETCOLUMN(Value("AMOUNT"));
+    column.PICTURE = "999,999,999.99";
+    // Just as wide as the widest amount needs: it too shows whole.
+    column.WIDTH = grid->WidthToShow(column, {Value(999999999.99)});
+    grid->SHOW();
+    window.SHOW();
+    ::SetFocus(window.HANDLE());  // the rows in the plain colours, none selected
+    testing::PumpFor(60);
+    ::InvalidateRect(grid->HANDLE(), nullptr, FALSE);
+    const testing::ShownPixels shown(grid->HANDLE());
+    for (int row = 1; row <= int(std::size(amounts)); ++row) {
+        RECT cell = grid->GETEDITRECT(1, row, 0);
+        cell.right -= 1;  // the line between the columns
+        cell.bottom -= 1;
+        const std::string text = FormatPicture(Value(amounts[row - 1]), "999,999,999.99");
+        // The same text drawn alone, nothing cut.
+        const testing::MemoryCanvas alone(200, 40, RGB(255, 255, 255));
+        const SelectedObject selected(alone.Dc(), font->HANDLE());
+        ::SetBkMode(alone.Dc(), 1);  // transparent
+        ::TextOutA(alone.Dc(), 10, 10, text.data(), int(text.size()));
+        EXPECT_EQ(DarkPixels([&](int x, int y) { return shown.At(x, y); }, cell),
+                  DarkPixels([&](int x, int y) { return alone.Pixel(x, y); }, RECT{0, 0, 200, 40}))
+            << "\"" << text << "\" shows whole";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/gui/testing/memory_canvas.h"
+#include "platform/win32/handles.h"
 #include "windows/menus/owner_drawn_menu.h"
 
 namespace brinsolate {
@@ -127,6 +128,34 @@ TEST_F(OwnerDrawnMenu, ShowsTheCheckMarkOnlyForCheckedItems) {
     ASSERT_NE(mark, nullptr);
     EXPECT_EQ(mark->SIZE(), (DIMENSION{16, 15}));
     EXPECT_EQ(menu_.GETITEMCAPTION(kSave), "&Save\tCTRL+S");
+}
+
+// A greyed item shows its picture's shape in grey, as the disabled bitmap
+// buttons do; the plain disabled drawing of a colour picture is a grey block.
+TEST_F(OwnerDrawnMenu, AGreyedItemShowsItsPicturesShapeInGrey) {
+    menu_.CHECKITEM(kSave);
+    const auto mark = menu_.GETITEMBITMAP(kSave);
+    ASSERT_NE(mark, nullptr);
+    int shape = 0;
+    {
+        const MemoryContext pixels(nullptr, mark->HANDLE());
+        const COLORREF background = ::GetPixel(pixels.get(), 0, 0);
+        for (int y = 0; y < mark->SIZE().HEIGHT; ++y)
+            for (int x = 0; x < mark->SIZE().WIDTH; ++x) {
+                const COLORREF color = ::GetPixel(pixels.get(), x, y);
+                shape += color != background && color != RGB(255, 255, 255);
+            }
+    }
+    const testing::MemoryCanvas canvas(200, 22, ::GetSysColor(COLOR_MENU));
+    DRAWITEMSTRUCT record{ODT_MENU, 0, kSave, ODA_DRAWENTIRE, ODS_GRAYED, nullptr, canvas.Dc(), {0, 0, 200, 22}, 0};
+    menu_.ODDRAWITEM(EVENT(owner_, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&record)));
+
+    const int cell = std::max(::GetSystemMetrics(SM_CXMENUCHECK), 20) + 6;  // the picture column
+    int grey = 0;
+    for (int y = 0; y < 22; ++y)
+        for (int x = 0; x < cell; ++x) grey += canvas.Pixel(x, y) == ::GetSysColor(COLOR_3DSHADOW);
+    EXPECT_GE(grey, shape / 2) << "the check mark in grey";
+    EXPECT_LE(grey, shape * 3 / 2) << "not a grey block";
 }
 
 // A menu that gives its items pictures, as a subclass may.
