@@ -74,14 +74,10 @@ void _CHECKBOX::DRAWCHECKBOXTEXTBITMAP(HDC hDC, const RECT& pRect, const std::st
         if (lPushLike) x = (control.WIDTH - textSize.cx) / 2 - picture.WIDTH - 6;
         else text.left += picture.WIDTH + kImageGap;
         const int y = (control.HEIGHT - picture.HEIGHT) / 2 - (lPushLike ? 1 : 0);
-        if (!lEnabled && imageDisabled_) {
-            const auto& shown = !lChecked && imageDisabledUnchecked_ ? imageDisabledUnchecked_ : imageDisabled_;
-            DrawEmbossed(hDC, shown->HANDLE(), RECT{x, y, x + picture.WIDTH, y + picture.HEIGHT});
-        } else {
-            const auto& shown = !lChecked && imageUnchecked_ ? imageUnchecked_ : image_;
-            ::DrawStateA(hDC, nullptr, nullptr, LPARAM(shown->HANDLE()), 0, x, y, picture.WIDTH, picture.HEIGHT,
-                         DST_BITMAP);
-        }
+        const bool grey = !lEnabled && imageDisabled_;
+        const auto& shown = grey ? (!lChecked && imageDisabledUnchecked_ ? imageDisabledUnchecked_ : imageDisabled_)
+                                 : (!lChecked && imageUnchecked_ ? imageUnchecked_ : image_);
+        DrawPicture(hDC, shown->HANDLE(), RECT{x, y, x + picture.WIDTH, y + picture.HEIGHT}, grey);
     }
     if (lEnabled) {
         ::SetTextColor(hDC, TEXTCOLOR().Value());

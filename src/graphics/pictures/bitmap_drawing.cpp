@@ -81,4 +81,10 @@ void DrawEmbossed(HDC dc, HBITMAP picture, const RECT& place) {
                  DST_BITMAP | DSS_DISABLED);
 }
 
+void DrawPicture(HDC dc, HBITMAP picture, const RECT& place, bool grey) {
+    if (grey) return DrawEmbossed(dc, picture, place);
+    ::DrawStateA(dc, nullptr, nullptr, LPARAM(picture), 0, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, DST_BITMAP);
+}
+
 }  // namespace brinsolate

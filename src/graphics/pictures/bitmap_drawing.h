@@ -31,5 +31,8 @@ void DRAWBITMAPEX(HWND hWnd, HDC hDC, HBITMAP hBitmap, const RECT& pRect, bool l
 // would show as a grey block. Only as much as the picture has is drawn,
 // from the place's top-left corner.
 void DrawEmbossed(HDC dc, HBITMAP picture, const RECT& place);
+// The picture at the place's top-left corner, cut to its size; in its grey
+// form (DrawEmbossed) when `grey`.
+void DrawPicture(HDC dc, HBITMAP picture, const RECT& place, bool grey);
 
 }  // namespace brinsolate

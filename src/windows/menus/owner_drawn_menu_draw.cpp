@@ -63,10 +63,7 @@ void _VOMENU::ODDRAWITEM(const EVENT& oEvent) {
         const DIMENSION size = picture->SIZE();
         const int x = x0 + Whole((check - size.WIDTH) / 2.0), y = y0 + Whole((check - size.HEIGHT) / 2.0);
         // Greyed, the picture's shape in grey, as the bitmap buttons show it.
-        if (grayed) DrawEmbossed(dc, picture->HANDLE(), RECT{x, y, x + check, y + check});
-        else
-            ::DrawStateA(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(picture->HANDLE()), 0, x, y, check, check,
-                         DST_BITMAP);
+        DrawPicture(dc, picture->HANDLE(), RECT{x, y, x + check, y + check}, grayed);
         RECT frame{x0 - 1, y0 - 1, x0 + check + 1, y0 + check + 1};
         if (selected) {
             ::DrawEdge(dc, &frame, BDR_SUNKENOUTER, BF_RECT);
