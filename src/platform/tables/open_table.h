@@ -102,8 +102,8 @@ private:
     // Before the table's file changes: the bags on disk say they may fall behind it.
     void MarkBagsPending();
     void FlushChanges();
-    // Reads a bag for a table of `count` records; a pending one gets its keys from the table.
-    std::unique_ptr<IndexBag> LoadBag(const std::string& path, uint32_t count);
+    // Reads a bag of the table; a pending one gets its keys from the table.
+    std::unique_ptr<IndexBag> LoadBag(const std::string& path);
     bool BuildKeys(IndexTag& tag, uint32_t count, uint32_t every, const std::function<bool(uint32_t, uint32_t)>& step);
     // A shared table: what other programs wrote, read again under the update lock.
     void Sync();
