@@ -174,10 +174,14 @@ void WorkArea::Skip(int64_t count) {
         onEntry = isEntry(p, key);
     };
     findCurrent();
+    // Held for the rest of the step once taken.
+    std::optional<OpenTable::UpdateScope> oneCommit;
     if (!eof_ && !onEntry) {
-        // The record's key is not where the order has it: the record was read
-        // before another program's change, which the order read since holds.
-        // It is read again, and the walk goes on from its key as it is now.
+        // The record's key is not where the order has it: the record and the
+        // order were read at different commits of another program. Both are
+        // read again while no program writes, so they are of one commit, and
+        // the walk goes on from the record's key as it is now.
+        oneCommit.emplace(*table_);
         unread_ = true;
         findCurrent();
     }
