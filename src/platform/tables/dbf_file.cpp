@@ -188,6 +188,13 @@ uint32_t DbfFile::Append(const char* record) {
     return header_.recordCount;
 }
 
+void DbfFile::DropAppend() {
+    if (unwritten_ == 0) return;
+    pending_.resize(pending_.size() - header_.recordLength);
+    unwritten_ = 0;
+    --header_.recordCount;
+}
+
 void DbfFile::WritePastRecords(uint64_t offset, const char* bytes, size_t count) {
     if (WriteAt(file_, offset, bytes, count) == 0) return;
     // A full disk takes part of a write that grows the file: the file is cut

@@ -62,6 +62,8 @@ public:
     // TableError(WriteFailed), appending nothing, when the table holds the most
     // records its count can say or the records before cannot be written.
     uint32_t Append(const char* record);
+    // Forgets the record appended last, while Write has not reached it.
+    void DropAppend();
     // When anything changed: writes the pending records (not an appended one
     // still unwritten), the end mark, then the header. Throws
     // TableError(WriteFailed): the file is then cut back to the records it held

@@ -235,6 +235,15 @@ uint32_t OpenTable::Append(int area) {
     return file_.Append(blank_.data());
 }
 
+void OpenTable::DropAppend(int area, uint32_t recno) {
+    file_.DropAppend();
+    if (const auto lock = recordLocks_.find(recno); lock != recordLocks_.end() && lock->second == area) {
+        recordLocks_.erase(lock);
+        locks_->UnlockRecord(recno);
+    }
+    if (locks_ && file_.RecordsInFile() == file_.RecordCount()) locks_->UnlockAppend();
+}
+
 uint32_t OpenTable::WriteMemo(std::string_view text) {
     UpdateScope scope(*this);
     return memo_->Write(text);
