@@ -14,7 +14,7 @@
 namespace brinsolate::tables::testing {
 namespace {
 
-constexpr size_t kMemoBytes = 1000 + 8 + 16;  // a memo of 1000 characters fills 16 blocks of 64 bytes with its lead
+constexpr uint64_t kMemoBytes = 16 * 64;  // a memo of 1000 characters with its lead of 8 bytes fills 16 blocks of 64
 
 std::string Text(uint32_t recno) { return std::string(1000, char('A' + recno % 26)); }
 
@@ -30,17 +30,12 @@ public:
         EXPECT_NE(limit, nullptr) << "run under with_file_size_limit.sh";
         areas_.Create(Table(), {{"ID", 'N', 8, 0}, {"NOTE", 'M', 10, 0}});
         WorkArea& t = areas_.Use(Table(), "", shared, false);
-        while (limit && std::filesystem::file_size(PathOf("NOTES.FPT")) + 2 * kMemoBytes <= std::stoull(limit)) {
+        while (limit && std::filesystem::file_size(PathOf("NOTES.FPT")) + kMemoBytes <= std::stoull(limit)) {
             EXPECT_TRUE(t.Append(true));
             t.Put(1, double(t.RecNo()));
             t.Put(2, Text(t.RecNo()));
             t.Commit();
         }
-        // The last memo that fits, and then none.
-        EXPECT_TRUE(t.Append(true));
-        t.Put(1, double(t.RecNo()));
-        t.Put(2, Text(t.RecNo()));
-        t.Commit();
         return t.LastRec();
     }
 
