@@ -138,6 +138,7 @@ TEST_F(FailedCommit, ABagRefusingWritesOnceTheTableTookTheBatchLeavesItDone) {
             ADD_FAILURE() << what << ": reported failed: " << e.what();
         }
         EXPECT_GT(refused.Refused(), 0) << what;
+        EXPECT_EQ(ReadBytes("MEMBER.CDX")[7], 2) << what << ": the bag is left pending, to be rebuilt";
         ExpectWhole(kBefore + kBatch, what);
     }
 }
