@@ -100,7 +100,7 @@ DbfFile::DbfFile(const std::string& path, bool readOnly, bool exclusive)
         std::fclose(file_);
         throw;
     }
-    onDisk_ = header_.recordCount;
+    counted_ = onDisk_ = header_.recordCount;
     cache_ = RecordCache(header_.recordLength);
 }
 
@@ -181,11 +181,18 @@ void DbfFile::Write(uint32_t recno, const char* record) {
 uint32_t DbfFile::Append(const char* record) {
     if (header_.recordCount == UINT32_MAX)
         throw TableError(TableErrorCode::WriteFailed, "The table holds as many records as it can: " + path_, path_);
-    if (pending_.size() + header_.recordLength > kPendingLimit) WritePending();
+    if (pending_.size() + header_.recordLength > kPendingLimit) DropWritten(WriteWaiting());
     pending_.append(record, header_.recordLength);
     unwritten_ = ++header_.recordCount;
     changed_ = true;
     return header_.recordCount;
+}
+
+void DbfFile::DropAppend() {
+    if (unwritten_ == 0) return;
+    pending_.resize(pending_.size() - header_.recordLength);
+    unwritten_ = 0;
+    --header_.recordCount;
 }
 
 void DbfFile::WritePastRecords(uint64_t offset, const char* bytes, size_t count) {
@@ -199,23 +206,28 @@ void DbfFile::WritePastRecords(uint64_t offset, const char* bytes, size_t count)
     Fail("write", error);
 }
 
-void DbfFile::WritePending() {
+uint32_t DbfFile::WriteWaiting() {
     const uint32_t written = WrittenCount();
-    if (written <= onDisk_) return;
-    const size_t bytes = size_t(written - onDisk_) * header_.recordLength;
-    WritePastRecords(Offset(uint64_t(onDisk_) + 1), pending_.data(), bytes);
-    pending_.erase(0, bytes);
-    onDisk_ = written;
+    WritePastRecords(Offset(uint64_t(onDisk_) + 1), pending_.data(), size_t(written - onDisk_) * header_.recordLength);
+    return written;
+}
+
+void DbfFile::DropWritten(uint32_t recno) {
+    pending_.erase(0, size_t(recno - onDisk_) * header_.recordLength);
+    onDisk_ = recno;
 }
 
 void DbfFile::Flush() {
     if (!changed_ || readOnly_) return;
-    WritePending();
+    // The records leave memory only once the header counts them: should the
+    // end mark or the header fail, the next Flush writes them again (another
+    // program's commit may meanwhile write its end mark over the first).
+    const uint32_t written = WriteWaiting();
     // The header last: its count says what the file holds.
-    WritePastRecords(Offset(uint64_t(onDisk_) + 1), &kEndMark, 1);
+    WritePastRecords(Offset(uint64_t(written) + 1), &kEndMark, 1);
     StampToday(header_);
     std::string head = EncodeHeader(header_);
-    PutLittleEndian32(head.data() + 4, onDisk_);
+    PutLittleEndian32(head.data() + 4, written);
     size_t headBytes = 12;
     if (shared_) {
         // The count of writes tells the other programs to read the table again.
@@ -224,6 +236,8 @@ void DbfFile::Flush() {
         headBytes = kHeadStart;
     }
     if (WriteAt(file_, 0, head.data(), headBytes) != 0) Fail("write", LastOsError());
+    DropWritten(written);
+    counted_ = written;
     changed_ = false;
     if (shared_) headStart_.assign(head, 0, kHeadStart);
 }
@@ -239,9 +253,7 @@ bool DbfFile::ChangedElsewhere() { return ReadHeadStart() != headStart_; }
 bool DbfFile::Reload() {
     std::string head = ReadHeadStart();
     if (head == headStart_) return false;
-    const uint32_t waiting = header_.recordCount - onDisk_;
-    onDisk_ = LittleEndian32(head.data() + 4);
-    header_.recordCount = onDisk_ + waiting;
+    if (header_.recordCount == counted_) header_.recordCount = onDisk_ = counted_ = LittleEndian32(head.data() + 4);
     header_.year = 1900 + uint8_t(head[1]);
     header_.month = uint8_t(head[2]);
     header_.day = uint8_t(head[3]);
@@ -251,14 +263,14 @@ bool DbfFile::Reload() {
 }
 
 void DbfFile::ReloadCount() {
-    if (header_.recordCount != onDisk_) return;
+    if (header_.recordCount != counted_) return;
     char count[4];
     try {
         if (ReadAt(4, count, sizeof count) != sizeof count) return;
     } catch (const TableError&) {
         return;  // the count as known; the next move reads the header again
     }
-    header_.recordCount = onDisk_ = LittleEndian32(count);
+    header_.recordCount = onDisk_ = counted_ = LittleEndian32(count);
 }
 
 }  // namespace brinsolate::tables

@@ -1,8 +1,9 @@
 // One DBF file on disk: its header and its records. Appended records collect
 // in memory and reach the file in large writes; the end mark, then the
 // header's count and date are written on Flush, so the count never runs ahead
-// of the records the file holds. A record is dropped from memory only once
-// written, and an appended record stays out of the file until it has been
+// of the records the file holds. A record a Flush writes is dropped from
+// memory only once the header counts it (a failed Flush keeps it for the
+// next), and an appended record stays out of the file until it has been
 // written once (it is blank before). A file shared with other programs also
 // counts its writes in the header (bytes 16-19, which dBASE reserves for
 // multi-user use), so each program can tell when another has written.
@@ -38,8 +39,9 @@ public:
     bool ReadOnly() const { return readOnly_; }
     std::FILE* Stream() const { return file_; }
     uint32_t RecordCount() const { return header_.recordCount; }
-    // The records in the file, without those appended since and not yet written.
-    uint32_t RecordsInFile() const { return onDisk_; }
+    // The records the file's header counts: those the last Flush wrote, or
+    // another program's commit, as last read. A bag saved with the table counts these.
+    uint32_t RecordsInFile() const { return counted_; }
     // The records a Flush writes: all but an appended one that Write has not reached yet.
     uint32_t WrittenCount() const { return unwritten_ != 0 ? unwritten_ - 1 : header_.recordCount; }
     bool HoldsUnwrittenAppend() const { return unwritten_ != 0; }
@@ -60,10 +62,13 @@ public:
     // TableError(WriteFailed), appending nothing, when the table holds the most
     // records its count can say or the records before cannot be written.
     uint32_t Append(const char* record);
+    // Forgets the record appended last, while Write has not reached it.
+    void DropAppend();
     // When anything changed: writes the pending records (not an appended one
     // still unwritten), the end mark, then the header. Throws
-    // TableError(WriteFailed): the file is then cut back to the records it held,
-    // and what is not written stays for the next Flush.
+    // TableError(WriteFailed): the file is then cut back to the records it held
+    // (unless the header's own write failed: its bytes are not known), and
+    // every record the header does not count stays for the next Flush.
     void Flush();
 
     // A shared file: whether another program has written since this one last
@@ -71,11 +76,12 @@ public:
     bool ChangedElsewhere();
     // A shared file: takes the header's count, date and write count as the
     // file has them now, and forgets the records read before, when another
-    // program has written; answers whether it had. The records appended here
-    // and not yet written follow the file's (other programs append only under
-    // the append lock this program holds meanwhile).
+    // program has written; answers whether it had. While records of this
+    // program wait to be counted it keeps the count: it holds the append lock
+    // meanwhile, so the others appended nothing, and the file's count is at
+    // most the one it wrote (a header write reported failed may have landed).
     bool Reload();
-    // A shared file: takes just the header's count, when no record appended here waits.
+    // A shared file: takes just the header's count, when no record of this program waits to be counted.
     void ReloadCount();
 
 private:
@@ -83,7 +89,12 @@ private:
     uint64_t Offset(uint64_t recno) const { return header_.headerLength + (recno - 1) * header_.recordLength; }
     // Reads bytes of the file at `offset`; answers the count read.
     size_t ReadAt(uint64_t offset, char* bytes, size_t count);
-    void WritePending();
+    // Writes the records not in the file yet (not an appended one still
+    // unwritten) after those it holds, keeping them in memory; answers the
+    // records the file then holds.
+    uint32_t WriteWaiting();
+    // The file holds the records up to `recno`: they leave memory.
+    void DropWritten(uint32_t recno);
     // Writes past the records in the file; a failed write is cut back (see Flush).
     void WritePastRecords(uint64_t offset, const char* bytes, size_t count);
     // Forgets the records read ahead and kept.
@@ -97,7 +108,8 @@ private:
     bool shared_;
     std::FILE* file_ = nullptr;
     DbfHeader header_;
-    uint32_t onDisk_ = 0;      // records already in the file
+    uint32_t counted_ = 0;     // records the file's header counts
+    uint32_t onDisk_ = 0;      // records already in the file: counted, or written ahead in blocks (see Append)
     std::string pending_;      // records onDisk_+1 .. recordCount
     uint32_t unwritten_ = 0;   // the record appended last while Write has not reached it; 0 none
     bool changed_ = false;     // header or end mark to be written

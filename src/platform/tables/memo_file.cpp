@@ -83,8 +83,8 @@ void MemoFile::Corrupt(const std::string& why) const {
     throw TableError(TableErrorCode::CorruptTable, "Corrupt memo file (" + why + "): " + path_, path_);
 }
 
-void MemoFile::Fail(const char* what) const {
-    throw TableError(TableErrorCode::WriteFailed, std::string("Cannot ") + what + " " + path_, path_, LastOsError());
+void MemoFile::Fail(int osError) const {
+    throw TableError(TableErrorCode::WriteFailed, "Cannot write " + path_, path_, osError);
 }
 
 uint64_t MemoFile::Size() {
@@ -109,18 +109,13 @@ std::string MemoFile::Read(uint32_t block) {
     return text;
 }
 
-void MemoFile::WriteAt(uint64_t offset, std::string_view bytes) {
-    if (Seek64(file_, offset, SEEK_SET) != 0 || std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
-        Fail("write");
-}
-
 uint32_t MemoFile::Write(std::string_view text) {
     if (text.empty()) return 0;
+    const uint64_t size = Size();
     if (shared_) {
         // Other programs add memos too: the end is where the header says now. Read past the
         // stream's buffer, which may hold the header as it was.
         char header[8];
-        const uint64_t size = Size();
 #ifdef _WIN32
         const bool read =
             Seek64(file_, 0, SEEK_SET) == 0 && std::fread(header, 1, sizeof header, file_) == sizeof header;
@@ -139,13 +134,21 @@ uint32_t MemoFile::Write(std::string_view text) {
     PutBigEndian(&bytes[4], uint32_t(text.size()), 4);
     bytes += text;
     bytes.resize(size_t(blocks) * blockSize_, '\0');
-    WriteAt(uint64_t(block) * blockSize_, bytes);
-    // The memo first, then the header that gives its blocks away: a kill in between loses nothing.
-    nextFree_ = block + blocks;
+    // The memo first, then the header that gives its blocks away: a kill in
+    // between loses nothing. Each write reaches the file and is checked as it
+    // is made, as the table's are: a write left in the stream's buffer would
+    // fail unseen in the next seek on Windows, after the header had moved.
+    if (WriteAt(file_, uint64_t(block) * blockSize_, bytes.data(), bytes.size()) != 0) {
+        // A full disk took part of the memo: the file is cut back to what it
+        // held, as its last header left it (cutting a file takes no room).
+        const int error = LastOsError();
+        Truncate64(file_, size);
+        Fail(error);
+    }
     char next[4];
-    PutBigEndian(next, nextFree_, 4);
-    WriteAt(0, std::string_view(next, 4));
-    if (std::fflush(file_) != 0) Fail("flush");
+    PutBigEndian(next, block + blocks, 4);
+    if (WriteAt(file_, 0, next, sizeof next) != 0) Fail(LastOsError());
+    nextFree_ = block + blocks;
     return block;
 }
 

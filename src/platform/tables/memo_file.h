@@ -50,8 +50,7 @@ public:
 private:
     uint64_t Size();
     [[noreturn]] void Corrupt(const std::string& why) const;
-    [[noreturn]] void Fail(const char* what) const;
-    void WriteAt(uint64_t offset, std::string_view bytes);
+    [[noreturn]] void Fail(int osError) const;
     // Takes the next free block and the block size from the header; `size` is the file's.
     void ReadHeader(const char* header, uint64_t size);
 

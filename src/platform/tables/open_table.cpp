@@ -55,12 +55,18 @@ void OpenTable::RefreshCount() {
     if (!exclusive_ && updateDepth_ == 0) file_.ReloadCount();
 }
 
-std::unique_ptr<IndexBag> OpenTable::LoadBag(const std::string& path, uint32_t count) {
-    auto bag = IndexBag::Load(path, Fields(), View(blank_.data(), 0), count);
-    if (bag->NeedsRebuild()) {
-        // Left pending by a program that stopped while writing: the table is what holds.
+std::unique_ptr<IndexBag> OpenTable::LoadBag(const std::string& path) {
+    // A shared table's bag counts the records its header counts; an
+    // exclusive table's, every record it has (none may wait at a load).
+    const uint32_t counted = exclusive_ ? file_.RecordCount() : file_.RecordsInFile();
+    auto bag = IndexBag::Load(path, Fields(), View(blank_.data(), 0), counted);
+    // Left pending by a program that stopped while writing, the keys are
+    // built from the table, which is what holds; so are they while records
+    // written here wait to be counted (their commit failed): the bag on disk
+    // lacks their keys.
+    if (bag->NeedsRebuild() || file_.WrittenCount() > counted) {
         try {
-            for (const auto& tag : bag->Tags()) BuildKeys(*tag, count, 0, {});
+            for (const auto& tag : bag->Tags()) BuildKeys(*tag, file_.WrittenCount(), 0, {});
         } catch (const TableError& e) {
             if (e.Code() != TableErrorCode::DataType) throw;
             throw TableError(TableErrorCode::CorruptIndex,
@@ -73,10 +79,10 @@ std::unique_ptr<IndexBag> OpenTable::LoadBag(const std::string& path, uint32_t c
 }
 
 void OpenTable::ReloadBags() {
-    // The bags as the file has them: a record appended here gets its keys when
-    // it is written, which writes it to the file, so they count the file's records.
+    // The bags as the file has them, with the keys of the records written here
+    // (a record appended here gets its keys when it is written).
     std::vector<std::unique_ptr<IndexBag>> fresh;
-    for (const auto& held : bags_) fresh.push_back(LoadBag(held->Path(), file_.RecordsInFile()));
+    for (const auto& held : bags_) fresh.push_back(LoadBag(held->Path()));
     for (size_t i = 0; i < bags_.size(); ++i) {
         // Work areas point at this program's tags: those take the keys read and join the bag read.
         auto& read = fresh[i]->Tags();
@@ -88,7 +94,7 @@ void OpenTable::ReloadBags() {
                 *mine = std::move(**same);
                 *same = std::move(mine);
             } else {
-                BuildKeys(*mine, file_.RecordsInFile(), 0, {});
+                BuildKeys(*mine, file_.WrittenCount(), 0, {});
                 if (!file_.ReadOnly()) fresh[i]->MarkChanged();
                 read.push_back(std::move(mine));
             }
@@ -101,7 +107,7 @@ IndexBag& OpenTable::Bag(const std::string& path) {
     for (const auto& bag : bags_)
         if (bag->Path() == path) return *bag;
     UpdateScope scope(*this);
-    bags_.push_back(LoadBag(path, exclusive_ ? file_.RecordCount() : file_.RecordsInFile()));
+    bags_.push_back(LoadBag(path));
     return *bags_.back();
 }
 
@@ -188,11 +194,14 @@ void OpenTable::Flush() {
 }
 
 void OpenTable::FlushChanges() {
+    // Should a bag not take its pending mark, the table is not written: its
+    // bags still agree with it. A commit that writes only the header's count
+    // of writes (below) changes no record: a bag whose last save failed is
+    // pending on disk, or in step, and its save is guarded as any other.
+    if (file_.Changed()) MarkBagsPending();
     // A bag written tells other programs through the table's header to read it again.
     if (!exclusive_ && std::any_of(bags_.begin(), bags_.end(), [](const auto& bag) { return bag->Changed(); }))
         file_.MarkChanged();
-    // Should a bag not take its pending mark, the table is not written: its bags still agree with it.
-    if (file_.Changed()) MarkBagsPending();
     file_.Flush();
     for (const auto& bag : bags_) {
         if (!bag->Changed()) continue;
@@ -224,6 +233,15 @@ uint32_t OpenTable::Append(int area) {
         }
     }
     return file_.Append(blank_.data());
+}
+
+void OpenTable::DropAppend(int area, uint32_t recno) {
+    file_.DropAppend();
+    if (const auto lock = recordLocks_.find(recno); lock != recordLocks_.end() && lock->second == area) {
+        recordLocks_.erase(lock);
+        locks_->UnlockRecord(recno);
+    }
+    if (locks_ && file_.RecordsInFile() == file_.RecordCount()) locks_->UnlockAppend();
 }
 
 uint32_t OpenTable::WriteMemo(std::string_view text) {

@@ -80,6 +80,9 @@ public:
     // record is not written yet, or another program's append does not end.
     // The record reaches the file, and other programs, once it is written.
     uint32_t Append(int area);
+    // Forgets the work area's appended record before it is written, with its
+    // record lock (and the append lock, when nothing else of this program waits).
+    void DropAppend(int area, uint32_t recno);
     // Writes a record and keeps every loaded tag in step with it; `fresh` for a
     // record appended since it was last written, `changed` flags the fields written.
     void WriteRecord(uint32_t recno, const char* record, bool fresh, const std::vector<bool>& changed);
@@ -102,8 +105,8 @@ private:
     // Before the table's file changes: the bags on disk say they may fall behind it.
     void MarkBagsPending();
     void FlushChanges();
-    // Reads a bag for a table of `count` records; a pending one gets its keys from the table.
-    std::unique_ptr<IndexBag> LoadBag(const std::string& path, uint32_t count);
+    // Reads a bag of the table; a pending one gets its keys from the table.
+    std::unique_ptr<IndexBag> LoadBag(const std::string& path);
     bool BuildKeys(IndexTag& tag, uint32_t count, uint32_t every, const std::function<bool(uint32_t, uint32_t)>& step);
     // A shared table: what other programs wrote, read again under the update lock.
     void Sync();

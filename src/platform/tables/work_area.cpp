@@ -14,7 +14,8 @@ WorkArea::WorkArea(int number, std::string alias, std::shared_ptr<OpenTable> tab
       table_(std::move(table)),
       shared_(shared),
       readOnly_(readOnly),
-      changed_(table_->Fields().size()) {
+      changed_(table_->Fields().size()),
+      spoiled_(table_->Fields().size()) {
     // The table's own bag opens with it and is kept up to date, but sets no order.
     const std::string own = StructuralBagPath(Path());
     if (std::error_code ec; std::filesystem::exists(own, ec)) AddBag(table_->Bag(own));
@@ -77,10 +78,29 @@ void WorkArea::Phantom() {
 }
 
 void WorkArea::FlushRecord() {
+    if (std::find(spoiled_.begin(), spoiled_.end(), true) != spoiled_.end()) DropSpoiled();
     if (!dirty_) return;
     table_->WriteRecord(recno_, buffer_.data(), fresh_, changed_);
     dirty_ = fresh_ = false;
     std::fill(changed_.begin(), changed_.end(), false);
+}
+
+void WorkArea::DropSpoiled() {
+    // Written without its memo, the record would reach other programs blank or half filled.
+    const uint32_t recno = recno_;
+    if (fresh_) {
+        table_->DropAppend(number_, recno);
+        Phantom();
+    } else {
+        unread_ = true;  // as the file has it
+    }
+    dirty_ = fresh_ = false;
+    std::fill(changed_.begin(), changed_.end(), false);
+    std::fill(spoiled_.begin(), spoiled_.end(), false);
+    throw TableError(TableErrorCode::WriteFailed,
+                     "Record " + std::to_string(recno) + " of " + alias_ +
+                         " is not written: a memo of its change could not be written",
+                     Path());
 }
 
 void WorkArea::Reread() {
@@ -174,10 +194,14 @@ void WorkArea::Skip(int64_t count) {
         onEntry = isEntry(p, key);
     };
     findCurrent();
+    // Held for the rest of the step once taken.
+    std::optional<OpenTable::UpdateScope> oneCommit;
     if (!eof_ && !onEntry) {
-        // The record's key is not where the order has it: the record was read
-        // before another program's change, which the order read since holds.
-        // It is read again, and the walk goes on from its key as it is now.
+        // The record's key is not where the order has it: the record and the
+        // order were read at different commits of another program. Both are
+        // read again while no program writes, so they are of one commit, and
+        // the walk goes on from the record's key as it is now.
+        oneCommit.emplace(*table_);
         unread_ = true;
         findCurrent();
     }
@@ -226,7 +250,15 @@ void WorkArea::Put(int pos, const FieldValue& value) {
         const auto* text = std::get_if<std::string>(&value);
         if (!text) throw TableError(TableErrorCode::DataType, "Data type error in field " + Field(pos).name, Path());
         // In new blocks: the memo the record in the file points at stays until the record is written.
-        MemoFile::PutBlock(table_->WriteMemo(*text), field);
+        uint32_t block = 0;
+        try {
+            block = table_->WriteMemo(*text);
+        } catch (const TableError&) {
+            spoiled_[size_t(pos - 1)] = true;
+            throw;
+        }
+        spoiled_[size_t(pos - 1)] = false;
+        MemoFile::PutBlock(block, field);
     } else {
         EncodeField(Field(pos), value, field);
     }

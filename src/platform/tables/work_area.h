@@ -53,7 +53,11 @@ public:
     void Skip(int64_t count);  // 0 writes a changed record and rereads the current one
 
     // Values of the current record. Put throws TableError(ReadOnly), (UnlockedRecord),
-    // (DataType), (DataWidth) or (WriteFailed) on the phantom record.
+    // (DataType), (DataWidth) or (WriteFailed) on the phantom record. A memo
+    // that cannot be written throws too and spoils the record's change unless
+    // the field is put again: the next write of the record (a commit, a move,
+    // the close) writes none of it, drops an appended record, and throws
+    // TableError(WriteFailed).
     FieldValue Get(int pos) const;
     void Put(int pos, const FieldValue& value);
     // Appends a blank record and makes it current; in a shared table locks it.
@@ -120,6 +124,8 @@ private:
     void LoadEntry(const KeyList& keys, KeyList::Pos entry);
     void Phantom();
     void FlushRecord();
+    // Drops the current record's change, which a failed memo write spoiled, and throws TableError(WriteFailed).
+    [[noreturn]] void DropSpoiled();
     IndexTag* Controlling() const { return order_ ? orders_[size_t(order_ - 1)].tag : nullptr; }
     RecordView View() const { return table_->View(Record().data(), recno_); }
     // The current record's bytes, read from the file on first use after a
@@ -140,6 +146,7 @@ private:
     mutable bool unread_ = false;  // buffer_ waits for the record recno_
     bool dirty_ = false;           // buffer differs from the file
     bool fresh_ = false;           // appended, not yet in the orders
+    std::vector<bool> spoiled_;    // per field: its memo could not be written, so the change is not to be written
     std::vector<bool> changed_;
 
     std::vector<OrderRef> orders_;

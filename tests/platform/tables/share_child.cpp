@@ -18,6 +18,10 @@
 //       when it may, and commits it, then puts "CHANGED BY B" into record 1
 //       and commits. Then it makes FOLDER/twoareas.ready, waits for FOLDER/go
 //       and ends as a kill ends it: nothing more written, no table closed
+//   table_share_child rename TABLE COUNT FOLDER
+//       opens TABLE shared, makes FOLDER/rename.ready, then COUNT times gives
+//       one of the first eight records a new TEXT (lock, put, commit, unlock),
+//       every fiftieth time appends one instead; makes FOLDER/rename.done at the end
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -116,6 +120,29 @@ int TwoAreas(const std::string& table, const std::string& folder) {
     std::_Exit(kDone);
 }
 
+int Rename(const std::string& table, int count, const std::string& folder) {
+    WorkAreas areas;
+    WorkArea& t = areas.Use(table, "", true, false);
+    std::ofstream(folder + "/rename.ready").put('1');
+    for (int i = 1; i <= count; ++i) {
+        const std::string text = "NAME " + std::to_string((i * 7919) % 1000);
+        if (i % 50 == 0) {
+            if (!t.Append(true)) continue;
+            t.Put(1, double(t.RecNo()));
+        } else {
+            const uint32_t recno = 1 + uint32_t(i) % 8;
+            t.GoTo(recno);
+            if (!t.LockRecord(recno)) continue;
+        }
+        t.Put(2, text);
+        t.Commit();
+        t.UnlockAll();
+    }
+    areas.CloseAll();
+    std::ofstream(folder + "/rename.done").put('1');
+    return kDone;
+}
+
 int AppendMemo(const std::string& table, const std::string& text) {
     WorkAreas areas;
     WorkArea& t = areas.Use(table, "", true, false);
@@ -142,6 +169,7 @@ int main(int argc, char** argv) {
         if (command == "memo" && argc == 4) return AppendMemo(table, argv[3]);
         if (command == "put" && argc == 5) return Put(table, uint32_t(std::stoul(argv[3])), argv[4]);
         if (command == "twoareas" && argc == 4) return TwoAreas(table, argv[3]);
+        if (command == "rename" && argc == 5) return Rename(table, std::stoi(argv[3]), argv[4]);
     } catch (const TableError& e) {
         if (e.CanRetry()) return kRefused;
         std::fprintf(stderr, "%s\n", e.what());

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/tables/table_error.h"
 #include "table_fixture.h"
 
 #ifdef _WIN32
@@ -233,6 +234,43 @@ TEST_F(TwoPrograms, AnotherAreasUnwrittenAppendIsNeitherSeenNorLeftByAKill) {
     WriteBytes("go", "1");
     ASSERT_EQ(ExitCode(other), kDone);
     expectWhole("after it was killed");
+}
+
+// The other program renames records (lock, put, commit, unlock) and appends
+// while this one walks the order of the names forward and back: a commit
+// made between a step's reading of the order and of the record must not look
+// like an order that disagrees with its table. The walks end with the other
+// program's renames.
+TEST_F(TwoPrograms, AWalkOverAnOrderInStepIsNeverCorruptWhileTheOtherRenames) {
+    const std::string path = PathOf("NAMES.DBF");
+    areas_.Create(path, {{"ID", 'N', 8, 0}, {"TEXT", 'C', 20, 0}});
+    {
+        WorkArea& t = areas_.Use(path, "", false, false);
+        for (int i = 1; i <= 8; ++i) {
+            ASSERT_TRUE(t.Append(false));
+            t.Put(1, double(i));
+            t.Put(2, "NAME " + std::to_string(i));
+        }
+        ASSERT_TRUE(t.CreateOrder(WorkArea::StructuralBagPath(path), {"NAME", "TEXT", "", false}));
+        areas_.CloseAll();
+    }
+    WorkArea& t = areas_.Use(path, "", true, true);
+    ASSERT_TRUE(t.SetOrder("NAME"));
+    const Child other = Start({"rename", path, "3000", dir_.string()});
+    ASSERT_TRUE(WaitFor(dir_ / "rename.ready")) << "the other program did not open the table within a minute";
+    int walks = 0;
+    try {
+        for (; !std::filesystem::exists(dir_ / "rename.done") && walks < 100000; ++walks) {
+            // Each way at most as many steps as there could be records: a walk never goes round.
+            uint32_t steps = 0;
+            for (t.GoTop(); !t.Eof() && steps < 1000; t.Skip(1)) ++steps;
+            for (t.GoBottom(); !t.Bof() && steps < 2000; t.Skip(-1)) ++steps;
+            ASSERT_LT(steps, 2000u) << "a walk went round";
+        }
+    } catch (const TableError& e) {
+        ADD_FAILURE() << "walk " << walks << ": " << e.what();
+    }
+    EXPECT_EQ(ExitCode(other), kDone);
 }
 
 TEST_F(TwoPrograms, MemosOfBothKeepTheirBlocks) {
