@@ -40,4 +40,19 @@ std::optional<long long> ClockMinutes(const ServerClock& clock) {
     return clock.day.DaysSince(Date::FromYMD(1970, 1, 1)) * 1440LL + clock.hour * 60 + *clock.minute;
 }
 
+void CarriedServerClock::Take(const ServerClock& clock, Seconds now) {
+    const std::optional<long long> minutes = ClockMinutes(clock);
+    seconds_ = minutes ? std::optional(*minutes * 60) : std::nullopt;
+    takenAt_ = now;
+}
+
+bool CarriedServerClock::FreshAt(Seconds now) const {
+    return takenAt_ && now >= *takenAt_ && now - *takenAt_ <= kFreshSeconds;
+}
+
+std::optional<long long> CarriedServerClock::MinutesAt(Seconds now) const {
+    if (!seconds_ || !FreshAt(now)) return std::nullopt;
+    return (*seconds_ + now - *takenAt_) / 60;
+}
+
 }  // namespace brinsolate

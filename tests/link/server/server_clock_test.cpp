@@ -51,5 +51,25 @@ TEST(ServerClock, CountsMinutesSince1970) {
     EXPECT_EQ(*ClockMinutes({Date::FromYMD(2024, 2, 1), 0, 0}) - *ClockMinutes(late), 1) << "across the day's end";
 }
 
+// The server's clock carried forward on a monotonic clock: what the
+// computer's own clock does meanwhile does not move it.
+TEST(ServerClock, IsCarriedForwardFromItsLastReadingWithinTheHour) {
+    CarriedServerClock clock;
+    EXPECT_EQ(clock.MinutesAt(0), std::nullopt) << "never read";
+    EXPECT_FALSE(clock.FreshAt(0));
+    clock.Take({Date::FromYMD(2024, 1, 31), 9}, 100);
+    EXPECT_TRUE(clock.FreshAt(100)) << "read: not read again within the hour";
+    EXPECT_EQ(clock.MinutesAt(100), std::nullopt) << "a clock without minutes carries none";
+    const long long read = *ClockMinutes({Date::FromYMD(2024, 1, 31), 9, 30});
+    clock.Take({Date::FromYMD(2024, 1, 31), 9, 30}, 1000);
+    EXPECT_EQ(clock.MinutesAt(1000), read);
+    EXPECT_EQ(clock.MinutesAt(1059), read);
+    EXPECT_EQ(clock.MinutesAt(1060), read + 1);
+    EXPECT_EQ(clock.MinutesAt(1000 + CarriedServerClock::kFreshSeconds), read + 60);
+    EXPECT_EQ(clock.MinutesAt(1001 + CarriedServerClock::kFreshSeconds), std::nullopt) << "read again after the hour";
+    EXPECT_FALSE(clock.FreshAt(1001 + CarriedServerClock::kFreshSeconds));
+    EXPECT_EQ(clock.MinutesAt(999), std::nullopt) << "a monotonic clock that went back tells nothing";
+}
+
 }  // namespace
 }  // namespace brinsolate
