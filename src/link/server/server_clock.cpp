@@ -32,6 +32,7 @@ std::optional<ServerClock> ReadServerClock(std::string_view text) {
     if (clock.day.IsEmpty()) return std::nullopt;
     clock.hour = LeadingNumber(text, kDateDigits);
     if (TwoDigitsBelow(text, kDateDigits, 24)) clock.minute = TwoDigitsBelow(text, kDateDigits + 2, 60);
+    if (clock.minute) clock.second = TwoDigitsBelow(text, kDateDigits + 4, 60);
     return clock;
 }
 
@@ -42,7 +43,7 @@ std::optional<long long> ClockMinutes(const ServerClock& clock) {
 
 void CarriedServerClock::Take(const ServerClock& clock, Seconds now) {
     const std::optional<long long> minutes = ClockMinutes(clock);
-    seconds_ = minutes ? std::optional(*minutes * 60) : std::nullopt;
+    seconds_ = minutes ? std::optional(*minutes * 60 + clock.second.value_or(0)) : std::nullopt;
     takenAt_ = now;
 }
 

@@ -18,11 +18,13 @@ struct ServerClock {
     int hour = 0;
     // Only when the hour and the minutes stand there as two digits each, in range.
     std::optional<int> minute;
+    // Only when the minutes and the seconds stand there so too.
+    std::optional<int> second;
 };
 
 // The clock a text begins with; nothing only when its first 8 characters
 // are no date. The hour is the number characters 9-10 begin with (0 when
-// they hold none); what follows the minutes is not read.
+// they hold none); what follows the seconds is not read.
 std::optional<ServerClock> ReadServerClock(std::string_view text);
 
 // Minutes since 1970-01-01 00:00 on that clock; nothing when it gives no minutes.
@@ -45,7 +47,7 @@ public:
     std::optional<long long> MinutesAt(Seconds now) const;
 
 private:
-    std::optional<long long> seconds_;  // the server's clock when taken, to the minute
+    std::optional<long long> seconds_;  // the server's clock when taken, to the second it gave
     std::optional<Seconds> takenAt_;
 };
 
