@@ -54,6 +54,14 @@ void LiveMembersTest::LoseAnswersOf(const std::string& page, bool lose, const st
     Session().SetTimeout(lose ? kShortTimeout : kUsualTimeout);
 }
 
+bool LiveMembersTest::WithinSeconds(int seconds, const std::function<bool()>& ready) {
+    const ULONGLONG end = ::GetTickCount64() + seconds * 1000ULL;
+    while (!ready())
+        if (::GetTickCount64() > end) return false;
+        else ::Sleep(20);
+    return true;
+}
+
 std::string LiveMembersTest::Post(const std::string& page, const std::vector<std::pair<std::string, Value>>& fields) {
     return testing::PostForm(Session(), page, fields);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -44,6 +45,9 @@ protected:
     // "late" after the page did its work (a booking included), with "slow"
     // before it does it, after the client gave up. FALSE switches both back.
     static void LoseAnswersOf(const std::string& page, bool lose = true, const std::string& fault = "late");
+    // TRUE once `ready` holds, polled until `seconds` have passed: for what
+    // the server does after the program gave up waiting for it.
+    static bool WithinSeconds(int seconds, const std::function<bool()>& ready);
     // The answer of a page with fields as the client would send them.
     static std::string Post(const std::string& page, const std::vector<std::pair<std::string, Value>>& fields);
 

@@ -74,6 +74,17 @@ function play_fault(string $page): void
             ob_start();
             register_shutdown_function(fn() => sleep((int)$fault['arg']));
             return;
+        case 'replaced': // the page does its work; its answer is replaced: "arg" is "STATUS TEXT", and
+                         // "{answer}" in TEXT stands for the page's own answer (a gateway's page, blanks,
+                         // a notice before it)
+            ob_start();
+            register_shutdown_function(function () use ($fault) {
+                $answer = ob_get_clean();
+                [$status, $text] = explode(' ', $fault['arg'], 2) + ['', ''];
+                http_response_code((int)$status);
+                echo str_replace('{answer}', $answer, $text);
+            });
+            return;
         case 'redirect': // "arg" is "STATUS LOCATION": a redirect there in place of the page
             [$status, $location] = explode(' ', $fault['arg'], 2) + ['', ''];
             http_response_code((int)$status);

@@ -16,7 +16,8 @@ namespace brinsolate {
 enum class AnswerKind {
     Ok,                // the page did what was asked; the value holds its answer
     Refused,           // the server answered something else: a refusal, an error page, unreadable data
-    Lost,              // the request went out and its answer never came: it may have been done
+    Lost,              // the request went out and its answer never came (for a page sent once,
+                       // page_request.h: none of the page's own came): it may have been done
     TransportFailure,  // nothing of the page reached the server
 };
 

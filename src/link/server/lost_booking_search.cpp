@@ -1,10 +1,8 @@
 #include "link/server/lost_booking_search.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "link/records/history_table.h"
-#include "link/server/pages/booking.h"
 #include "link/server/server_clock.h"
 #include "link/server/server_value.h"
 #include "platform/runtime/national_format.h"
@@ -12,13 +10,17 @@
 namespace brinsolate {
 namespace {
 
-constexpr double kBookingAmountUnit = 0.0001;  // the server keeps ten-thousandths
-
-bool SameAmount(double one, double other) { return std::fabs(one - other) < kBookingAmountUnit / 2; }
+// The history keeps minutes, and the server's time of the sending is
+// carried to the minute: one minute before it covers both.
+constexpr long long kSlackMinutes = 1;
 
 // A text field of the history's current row as the server keeps texts.
 std::string HistoryText(const BASMUTATION& history, const char* field) {
     return ServerTrimmed(history.FIELDGET(Value(field)).AsString());
+}
+
+std::int32_t RowId(const BASMUTATION& history) {
+    return static_cast<std::int32_t>(history.FIELDGET(Value("ID")).AsLong());
 }
 
 // The minutes of a row's date and "HH:MM" by the server clock's rule.
@@ -35,46 +37,64 @@ std::string BookingNumberText(double value) {
     return text;
 }
 
-}  // namespace
-
-bool SentBooking::SameAs(const SentBooking& other) const {
-    return page == other.page && memberId == other.memberId && SameAmount(amount, other.amount) &&
-           ServerTrimmed(remark) == ServerTrimmed(other.remark) &&
-           ServerTrimmed(computer) == ServerTrimmed(other.computer);
-}
-
-const char* SentBooking::Operation() const { return page == kDeductPage ? "deduct" : "top-up"; }
-
-LostBookingFound FindLostBooking(BASMUTATION& history, const SentBooking& sent, std::optional<long long> sinceMinutes,
-                                 const std::set<std::int32_t>& notIt, bool rowsBeforeKnown) {
-    const char* column = sent.page == kDeductPage ? "KREDIT" : "DEBET";
-    const std::string remark = ServerTrimmed(sent.remark);
-    const std::string computer = ServerTrimmed(sent.computer);
-    LostBookingFound found;
-    // The newest booking that matches: the history lists them in booking order.
+// TRUE when the history still holds the row read before the sending.
+bool HoldsRow(BASMUTATION& history, std::int32_t id) {
     for (uint32_t recno = history.LASTREC(); recno >= 1; --recno) {
         history.GOTO(recno);
-        if (!SameAmount(history.FIELDGET(Value(column)).AsFloat(), sent.amount) ||
+        if (RowId(history) == id) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+LostBookingFound FindLostBooking(BASMUTATION& history, const SentRequest& sent, const std::set<std::int32_t>& notIt) {
+    const SentBooking& booking = sent.booking;
+    const char* column = sent.kind == SentKind::kDeduct ? "KREDIT" : "DEBET";
+    const std::string remark = ServerTrimmed(booking.remark);
+    const std::string computer = ServerTrimmed(booking.computer);
+    const RowsBefore& before = sent.before;
+    const bool placed =
+        before.read == RowsBefore::Read::kRead && (before.newest == 0 || HoldsRow(history, before.newest));
+    const std::optional<long long> since =
+        sent.serverMinutes ? std::optional(*sent.serverMinutes - kSlackMinutes) : std::nullopt;
+    LostBookingFound found;
+    found.newest = LastHistoryRow(history);
+    // The newest booking that matches: the history lists them in booking order.
+    bool afterSending = placed;
+    for (uint32_t recno = history.LASTREC(); recno >= 1; --recno) {
+        history.GOTO(recno);
+        const std::int32_t id = RowId(history);
+        if (placed && id == before.newest) afterSending = false;
+        if (!SameBookingAmount(history.FIELDGET(Value(column)).AsFloat(), booking.amount) ||
             HistoryText(history, "CATATAN") != remark || HistoryText(history, "INPUTCOM") != computer)
             continue;
-        const auto id = static_cast<std::int32_t>(history.FIELDGET(Value("ID")).AsLong());
-        found.rowsAlike.insert(id);
-        if (found.search == LostBookingSearch::kFound || notIt.contains(id)) continue;
+        if (found.search == LostBookingSearch::kFound || notIt.contains(id) || (placed && !afterSending)) continue;
         const Date day = history.FIELDGET(Value("TANGGAL")).AsDate();
         const std::string time = HistoryText(history, "PUKUL");
         const std::optional<long long> minutes = RowMinutes(day, time);
-        if (minutes && sinceMinutes && *minutes < *sinceMinutes) continue;
-        if (!minutes || !sinceMinutes || !rowsBeforeKnown) {
+        if (minutes && since && *minutes < *since) continue;
+        // Without the row read before, only a time on both sides places the
+        // row after the sending; and when that row was needed, nothing does.
+        if (!placed && (before.read != RowsBefore::Read::kNotAsked || !minutes || !since)) {
             found.search = LostBookingSearch::kCannotTell;
             continue;
         }
         const double balance = history.FIELDGET(Value("SALDO")).AsFloat();
         found.search = LostBookingSearch::kFound;
         found.id = id;
+        found.day = day;
+        found.time = time;
         found.answer =
             "Ok:" + std::to_string(id) + ";" + DateToDigits(day) + " " + time + ";" + BookingNumberText(balance);
     }
     return found;
+}
+
+std::int32_t LastHistoryRow(BASMUTATION& history) {
+    if (history.LASTREC() < 1) return 0;
+    history.GOTO(history.LASTREC());
+    return RowId(history);
 }
 
 }  // namespace brinsolate

@@ -1,31 +1,20 @@
 // Where a booking whose answer was lost is looked for: the member's history.
 // The booking pages give a booking no reference, so it is told by what was
-// sent (page, member, amount, remark) and the computer that sent it.
+// sent (page, member, amount, remark) and the computer that sent it, and by
+// when it went: after the history row read before it (when one was read),
+// from the server's time of its sending (when that is known).
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <set>
 #include <string>
-#include <string_view>
+
+#include "link/server/sent_requests.h"
+#include "platform/runtime/date.h"
 
 namespace brinsolate {
 
 class BASMUTATION;
-
-// A booking as it was sent.
-struct SentBooking {
-    std::string page;  // kTopUpPage or kDeductPage (booking.h)
-    std::int32_t memberId = 0;
-    double amount = 0;
-    std::string remark;    // as typed; the server may keep it trimmed (ServerTrimmed)
-    std::string computer;  // the session's computer name, which the server records
-
-    // The same booking: page, member, amount, and remark and computer as the server keeps them.
-    bool SameAs(const SentBooking& other) const;
-    // "top-up" or "deduct", as the operator's texts name it.
-    const char* Operation() const;
-};
 
 enum class LostBookingSearch { kFound, kNotThere, kCannotTell };
 
@@ -33,20 +22,22 @@ struct LostBookingFound {
     LostBookingSearch search = LostBookingSearch::kNotThere;
     std::int32_t id = 0;  // the booking found
     std::string answer;   // the "Ok:" answer the server would have given for it
-    // The ids of every booking of the history with the same entries, made
-    // whenever: what a booking sent next must not be taken for.
-    std::set<std::int32_t> rowsAlike;
+    Date day;             // its date and time as the history shows them
+    std::string time;
+    std::int32_t newest = 0;  // the history's last row (0: none), what a booking sent next is after
 };
 
-// Looks for `sent` among the bookings of `history` with its entries, made
-// from `sinceMinutes` on (minutes since 1970 on the server's clock), whose
-// ids are not among `notIt` (answered to this program, or there before it
-// was sent): the newest found. A row stands for one booking only, and only
-// for one sent before it was made, so a row alike cannot be told when the
-// clock gives no `sinceMinutes`, when its own time cannot be read, or when
-// `rowsBeforeKnown` is FALSE (rows alike there before it was sent may be
-// missing from `notIt`).
-LostBookingFound FindLostBooking(BASMUTATION& history, const SentBooking& sent, std::optional<long long> sinceMinutes,
-                                 const std::set<std::int32_t>& notIt, bool rowsBeforeKnown);
+// The newest booking of `history` that may be `sent` (a booking): the same
+// entries, not among `notIt` (answered to this program), made after it went.
+// Made after it went: after the row `sent.before` names, when that row was
+// read and is still there, and from a minute before `sent.serverMinutes`
+// (the history keeps minutes), when that is known. A row stands for one
+// booking only, so a row alike cannot be told when neither tells (nothing
+// read before it, and no time of the sending or none of the row), or when
+// the rows before it were needed and are not known.
+LostBookingFound FindLostBooking(BASMUTATION& history, const SentRequest& sent, const std::set<std::int32_t>& notIt);
+
+// The id of the history's last row (the newest booking); 0 for none.
+std::int32_t LastHistoryRow(BASMUTATION& history);
 
 }  // namespace brinsolate

@@ -1,23 +1,20 @@
 #include "link/server/member_save_once.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <memory>
-#include <set>
-#include <string>
 #include <vector>
 
 #include "link/records/member_record.h"
-#include "link/server/answer_kind.h"
 #include "link/server/page_request.h"
 #include "link/server/pages/member_search.h"
-#include "link/server/qzhttp.h"
+#include "link/server/send_once.h"
 #include "link/server/server_value.h"
-#include "link/server/unanswered_requests.h"
 
 namespace brinsolate {
 namespace {
 
-using MemberIds = std::set<std::int32_t>;
+using State = SentRequest::State;
+using Members = std::vector<std::shared_ptr<DBMEMBER>>;
 
 // "/jsphp/pelangedit.php": a member saved, new or changed. Request: "new",
 // "id" (0 for a new member), "kode", "nama", "alamat", "telepon", "noktp",
@@ -43,112 +40,117 @@ HttpAnswer PostMemberSave(QZHTTP& link, bool isNew, std::int32_t id, const DBMEM
 // The server gives the code: nothing but the entries tells its members apart.
 bool CodeLeftToServer(const DBMEMBER& member) { return ServerTrimmed(member.CKODE).empty(); }
 
-// The same entries; a code left to the server is not compared.
-bool SameEntries(const DBMEMBER& sent, const DBMEMBER& other) {
-    if (!CodeLeftToServer(sent) && ServerTrimmed(sent.CKODE) != ServerTrimmed(other.CKODE)) return false;
-    const std::pair<const std::string&, const std::string&> texts[] = {
-        {sent.CNAMA, other.CNAMA},   {sent.CALAMAT, other.CALAMAT}, {sent.CTELEPON, other.CTELEPON},
-        {sent.CNOKTP, other.CNOKTP}, {sent.CEMAIL, other.CEMAIL},   {sent.CCATATAN, other.CCATATAN}};
-    for (const auto& [one, two] : texts)
-        if (ServerTrimmed(one) != ServerTrimmed(two)) return false;
-    return sent.DTGLLAHIR == other.DTGLLAHIR && sent.DNONAKTIF == other.DNONAKTIF &&
-           (sent.WJENISKEL == 1) == (other.WJENISKEL == 1);
-}
-
 // The members on the server with `sent`'s entries; nothing when the search cannot tell.
-std::optional<std::vector<std::shared_ptr<DBMEMBER>>> MembersLike(QZHTTP& session, const DBMEMBER& sent) {
+std::optional<Members> MembersLike(QZHTTP& session, const DBMEMBER& sent) {
     const Answer<MemberSearch> found =
         FindMembers(session, {0, ServerTrimmed(sent.CKODE), ServerTrimmed(sent.CNAMA), ServerTrimmed(sent.CALAMAT),
                               ServerTrimmed(sent.CNOKTP), ServerTrimmed(sent.CEMAIL), ""});
     if (!found.Ok()) return std::nullopt;
-    std::vector<std::shared_ptr<DBMEMBER>> like;
+    Members like;
     for (const auto& member : found.value.members)
-        if (SameEntries(sent, *member)) like.push_back(member);
+        if (SameMemberEntries(sent, *member)) like.push_back(member);
     return like;
 }
 
-// The ids of those members, taken before a member whose code the server
-// gives is sent: a look-up after its answer is lost must not take one of
-// them (a namesake registered before) for it. Codes typed are unique on the
-// server, so a member with a typed code needs none.
-std::optional<MemberIds> MembersBefore(QZHTTP& session, const DBMEMBER& member) {
-    if (!CodeLeftToServer(member)) return MemberIds{};
-    const auto like = MembersLike(session, member);
-    if (!like) return std::nullopt;
-    MemberIds ids;
-    for (const auto& found : *like) ids.insert(found->LIID);
-    return ids;
+// The newest of `members` (member ids grow as members are registered); 0 for none.
+std::int32_t NewestId(const Members& members) {
+    std::int32_t newest = 0;
+    for (const auto& member : members) newest = std::max(newest, member->LIID);
+    return newest;
 }
 
-enum class LookUp { kFound, kNotThere, kCannotTell };
+// The entries as the server keeps them, which is how they are remembered.
+DBMEMBER EntriesOf(const DBMEMBER& member) {
+    DBMEMBER entries = member;
+    for (std::string* text : {&entries.CKODE, &entries.CNAMA, &entries.CALAMAT, &entries.CTELEPON, &entries.CNOKTP,
+                              &entries.CEMAIL, &entries.CCATATAN})
+        *text = ServerTrimmed(*text);
+    return entries;
+}
 
-struct Registered {
-    LookUp lookUp = LookUp::kNotThere;
-    std::shared_ptr<DBMEMBER> member;  // the newest with the entries that was not there before
+class MemberSaveRoad : public OnceRoad {
+public:
+    explicit MemberSaveRoad(const DBMEMBER& member) : member_(member) {}
+
+    HttpAnswer Send(QZHTTP& session) override { return PostMemberSave(session, true, 0, member_); }
+
+    // The newest member with the entries that was not there before it was
+    // sent. Without the members there before (a namesake), one with the
+    // entries cannot be told.
+    LookedUp LookUp(QZHTTP& session, const SentRequest& sent) override {
+        const std::optional<Members> like = MembersLike(session, sent.member);
+        if (!like) return {LookedUp::Result::kCannotTell, 0, {}, {RowsBefore::Read::kUnreadable, 0}};
+        const RowsBefore rows{RowsBefore::Read::kRead, NewestId(*like)};
+        if (sent.before.read == RowsBefore::Read::kUnreadable)
+            return {like->empty() ? LookedUp::Result::kNotThere : LookedUp::Result::kCannotTell, 0, {}, rows};
+        found = nullptr;
+        for (const auto& member : *like)
+            if ((sent.before.read == RowsBefore::Read::kNotAsked || member->LIID > sent.before.newest) &&
+                (!found || member->LIID > found->LIID))
+                found = member;
+        if (!found) return {LookedUp::Result::kNotThere, 0, {}, rows};
+        const std::string code = ServerTrimmed(found->CKODE);
+        const std::string named = code.empty() ? std::to_string(found->LIID) : "\"" + code + "\"";
+        return {LookedUp::Result::kFound, found->LIID,
+                "the member " + named + " with its entries was registered after it", rows};
+    }
+
+    // A typed code is unique on the server: the code tells a member apart.
+    RowsBefore RowsBeforeSending(QZHTTP& session, const SentRequest& request, bool) override {
+        if (!CodeLeftToServer(request.member)) return {};
+        const std::optional<Members> like = MembersLike(session, request.member);
+        if (!like) return {RowsBefore::Read::kUnreadable, 0};
+        return {RowsBefore::Read::kRead, NewestId(*like)};
+    }
+
+    // Registered; its id or PIN unreadable, it is looked up before it is saved again.
+    State StateOfOk(const std::string& values, std::int32_t& id) override {
+        const Answer<SavedMember> saved = ReadSavedMember(values);
+        id = saved.Ok() ? saved.value.id : 0;
+        return saved.Ok() ? State::kAnswered : State::kUnread;
+    }
+
+    Names NamesOf(const SentRequest& request) const override {
+        return {"The new member \"" + ServerTrimmed(request.member.CNAMA) + "\" saved",
+                "A new member saved",
+                "registered",
+                "is not registered yet",
+                "search for the member before saving it again",
+                "Save this member now ?"};
+    }
+
+    std::shared_ptr<DBMEMBER> found;  // the last look-up's
+
+private:
+    const DBMEMBER& member_;
 };
-
-Registered LookUpRegistered(QZHTTP& session, const DBMEMBER& sent, const std::optional<MemberIds>& before) {
-    const auto like = MembersLike(session, sent);
-    // Without the members of before, one with the entries may be a namesake.
-    if (!like || (!before && !like->empty())) return {LookUp::kCannotTell, nullptr};
-    Registered registered;
-    for (const auto& member : *like)
-        if (!before->contains(member->LIID) && (!registered.member || member->LIID > registered.member->LIID))
-            registered = {LookUp::kFound, member};
-    return registered;
-}
-
-// The operator's question when the search cannot tell whether `lost` was registered.
-std::string UncheckedSaveQuestion(const LostMemberSave& lost) {
-    char sentAt[8];
-    std::snprintf(sentAt, sizeof sentAt, "%02d:%02d", lost.sentClock.hour % 100, lost.sentClock.minute % 100);
-    return "The new member \"" + ServerTrimmed(lost.member.CNAMA) + "\" saved at " + sentAt +
-           " got no answer and may have been registered; search for the member before saving it again\r\n\r\n"
-           "Save this member now ?";
-}
-
-// The member found as its save would have answered it; its PIN, if it got
-// one, was only in the answer that was lost.
-Answer<SavedMember> SavedAs(const DBMEMBER& found) { return {AnswerKind::Ok, {found.LIID, {}, !found.LEMPTYPIN}, {}}; }
-
-// The answer read: the "Ok:" values whole, else the failure as it came.
-Answer<SavedMember> ReadSaveAnswer(const HttpAnswer& answer) {
-    const Answer<std::string> ok = OkValuesOf(answer);
-    return ok.Ok() ? ReadSavedMember(ok.value) : ok.With(SavedMember{});
-}
 
 }  // namespace
 
 std::optional<Answer<SavedMember>> SaveMemberOnce(QZHTTP& session, bool isNew, std::int32_t id, const DBMEMBER& member,
                                                   const AskOperator& ask) {
-    if (!isNew) return ReadSaveAnswer(PostMemberSave(session, false, id, member));
-    std::vector<LostMemberSave>& lost = session.Unanswered().memberSaves;
-    // The same member saved before without an answer: found, it is this save's answer.
-    for (auto earlier = lost.begin(); earlier != lost.end();) {
-        if (earlier->server != session.CSERVER || !SameEntries(earlier->member, member)) {
-            ++earlier;
-            continue;
-        }
-        const Registered registered = LookUpRegistered(session, earlier->member, earlier->before);
-        if (registered.lookUp == LookUp::kCannotTell && !ask(UncheckedSaveQuestion(*earlier))) return std::nullopt;
-        // Looked up, or the operator has decided: the earlier save is settled either way.
-        earlier = lost.erase(earlier);
-        if (registered.lookUp == LookUp::kFound) return SavedAs(*registered.member);
+    if (!isNew) {
+        const Answer<std::string> values = OnceValuesOf(PostMemberSave(session, false, id, member));
+        return values.Ok() ? ReadSavedMember(values.value) : values.With(SavedMember{});
     }
+    SentRequest request;
+    request.kind = SentKind::kNewMember;
+    request.member = EntriesOf(member);
+    MemberSaveRoad road(member);
+    const std::optional<OnceEnd> end = SendOnce(session, std::move(request), road, ask);
+    if (!end) return std::nullopt;
+    // Found: its PIN, if it got one, was only in the answer that was lost.
+    if (end->how == OnceEnd::How::kFound)
+        return Answer<SavedMember>{AnswerKind::Ok, {road.found->LIID, {}, !road.found->LEMPTYPIN}, {}};
+    if (!end->answer.Ok()) return end->answer.With(SavedMember{});
+    return ReadSavedMember(end->answer.value);
+}
 
-    LostMemberSave sending{session.CSERVER, member, MembersBefore(session, member), Services().Now()};
-    const HttpAnswer answer = PostMemberSave(session, true, id, member);
-    const Answer<SavedMember> saved = ReadSaveAnswer(answer);
-    if (saved.Ok()) return saved;
-    if (saved.kind == AnswerKind::Lost) {
-        const Registered registered = LookUpRegistered(session, member, sending.before);
-        if (registered.lookUp == LookUp::kFound) return SavedAs(*registered.member);
-        lost.push_back(std::move(sending));
-    } else if (IsOkAnswer(answer.text) && answer.outcome == HttpOutcome::Answered) {
-        // Registered, but its id cannot be read: refused, and looked up before it is saved again.
-        lost.push_back(std::move(sending));
-    }
-    return saved;
+std::string LostMemberSaveText(const DBMEMBER& member, const std::string& reason) {
+    return "The new member \"" + ServerTrimmed(member.CNAMA) +
+           "\" got no answer and may have been registered; saving it again looks for the member before anything is "
+           "registered\r\n\r\n" +
+           reason;
 }
 
 }  // namespace brinsolate

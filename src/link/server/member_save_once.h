@@ -1,12 +1,14 @@
 // Members are saved through SaveMemberOnce. A new member's save whose answer
-// never came back (or came back unreadable) may have registered the member,
-// and saving it again would register it twice: with codes from the server
-// nothing refuses the second. So before the same member is saved again it is
-// looked up on the server.
+// was lost (none came, none of the server's own, or one whose id or PIN does
+// not read) may have registered the member, and saving it again would
+// register it twice: with codes from the server nothing refuses the second.
+// So before the same member is saved again it is looked up on the server
+// (send_once.h).
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "link/server/answer.h"
 #include "link/server/ask_operator.h"
@@ -19,20 +21,21 @@ class QZHTTP;
 
 // Saves `member` (new, or the changes of member `id`) once.
 //
-// A new member whose save was lost or answered unreadably is remembered by
-// its entries, whose texts are compared as the server keeps them
-// (ServerTrimmed, server_value.h). Before a member with the same entries is saved again, the
-// member search is asked for it: a member with those entries found (the
-// newest, when several) is answered as saved, without its PIN, which only
-// the lost answer carried (`pinLost`), and nothing is sent; not there, it is
-// forgotten and the member is saved. A member whose code the server gives
-// is looked up before it is sent too, so that a namesake registered earlier
-// is never taken for it. When the search cannot tell, `ask` is asked a
-// question that names the member: TRUE forgets it and saves, FALSE sends
-// nothing and answers nothing. A lost save is looked up at once; when not
-// found it is answered as it came and remembered. Changes of an existing
-// member are sent as they are: saving them twice changes nothing.
+// A new member is looked up by its entries, whose texts are compared as the
+// server keeps them (ServerTrimmed, server_value.h); a member whose code the
+// server gives is looked up before it is sent too, so that a namesake
+// registered earlier is never taken for it. A lost save alike found (the
+// newest member with its entries that was not there before), saved the same
+// day on the server's clock, is answered as saved without its PIN, which
+// only the lost answer carried (`pinLost`), and nothing is sent. Nothing when
+// the operator chose not to save. Changes of an existing member are sent as
+// they are: saving them twice changes nothing.
 std::optional<Answer<SavedMember>> SaveMemberOnce(QZHTTP& session, bool isNew, std::int32_t id, const DBMEMBER& member,
                                                   const AskOperator& ask);
+
+// The operator's text for a new member whose save got no answer: that it
+// may have been registered and that saving it again looks for it first,
+// then `reason` (the transport's text, or what came instead of the answer).
+std::string LostMemberSaveText(const DBMEMBER& member, const std::string& reason);
 
 }  // namespace brinsolate

@@ -13,21 +13,6 @@ HttpAnswer PostPage(QZHTTP& link, std::string_view path, PageFields fields) {
     return link.PostForm(path);
 }
 
-AnswerKind FailureKind(const HttpAnswer& answer) {
-    switch (answer.outcome) {
-        case HttpOutcome::NotSent: return AnswerKind::TransportFailure;
-        case HttpOutcome::NoAnswer: return AnswerKind::Lost;
-        case HttpOutcome::Answered: break;
-    }
-    return AnswerKind::Refused;
-}
-
-Answer<std::string> OkValuesOf(const HttpAnswer& answer) {
-    if (answer.outcome == HttpOutcome::Answered && IsOkAnswer(answer.text))
-        return {AnswerKind::Ok, answer.text.substr(3), {}};
-    return {FailureKind(answer), {}, answer.text};
-}
-
 Answer<std::shared_ptr<JSONOBJECT>> JsonRootOf(const HttpAnswer& answer) {
     if (answer.outcome != HttpOutcome::Answered || !IsJsonAnswer(answer.text))
         return {FailureKind(answer), nullptr, answer.text};

@@ -31,6 +31,15 @@ AnswerKind FailureKind(const HttpAnswer& answer);
 // anything else is the failure, its text unchanged.
 Answer<std::string> OkValuesOf(const HttpAnswer& answer);
 
+// The answer of a page that must not be done twice (a booking, a new
+// member's save; send_once.h): Ok with the values after "Ok:" for an answer
+// that begins with "Ok:"; refused only for a plain refusal of the page (one
+// line of text without markup, with the status 200), which says the page did
+// nothing. Any other answer (another status such as a gateway's 504, a page
+// of HTML, blanks, a PHP notice before "Ok:") may come from after the page
+// did its work: it is lost, and its text is a short sentence, not the page.
+Answer<std::string> OnceValuesOf(const HttpAnswer& answer);
+
 // Ok with the root object of an answer that begins with '{"' and parses;
 // else the failure, with the answer unchanged or the JSON reader's reason,
 // CR LF and the answer.

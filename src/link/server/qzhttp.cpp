@@ -1,8 +1,10 @@
 #include "link/server/qzhttp.h"
 
 #include "link/server/process_code.h"
+#include "link/server/registry_request_store.h"
+#include "link/server/sent_requests.h"
 #include "link/server/server_value.h"
-#include "link/server/unanswered_requests.h"
+#include "platform/runtime/services.h"
 
 namespace brinsolate {
 
@@ -20,8 +22,10 @@ QZHTTP::QZHTTP() : CHTTP("Brinsolate"), who_(&kNobody), branch_(&kNoBranch) {
 
 QZHTTP::~QZHTTP() = default;
 
-UnansweredRequests& QZHTTP::Unanswered() {
-    if (!unanswered_) unanswered_ = std::make_unique<UnansweredRequests>();
+SentRequests& QZHTTP::Unanswered() {
+    if (!unanswered_)
+        unanswered_ =
+            std::make_unique<SentRequests>(std::make_unique<RegistryRequestStore>(), LocalSeconds(Services().Now()));
     return *unanswered_;
 }
 

@@ -20,12 +20,13 @@
 #include "platform/http/chttp.h"
 #include "platform/runtime/value.h"
 #include "link/server/request_form.h"
+#include "link/server/server_clock.h"
 #include "link/server/session_settings.h"
 
 namespace brinsolate {
 
+class SentRequests;
 class WINDOW;
-struct UnansweredRequests;
 
 class QZHTTP : public CHTTP {
     DECLARE_CLASS(QZHTTP, CHTTP)
@@ -57,10 +58,11 @@ class QZHTTP : public CHTTP {
     // "cabang"); until signed, nobody's (both 0). They must outlive the link.
     void SignAs(const SessionOperator& who, const SessionBranch& branch);
 
-    // What the session remembers of the requests whose answer it did not
-    // read (book_once.h, member_save_once.h); read from the registry when
-    // first asked.
-    UnansweredRequests& Unanswered();
+    // The requests that must not be done twice (sent_requests.h): kept in
+    // the user's registry key, read from there when first asked.
+    SentRequests& Unanswered();
+    // The server's clock as last read (pages/server_start.h).
+    CarriedServerClock& ServerClockKept() { return serverClock_; }
 
     std::string CSERVER;
     std::string CCRYPTCODE;  // the operator's web code: a secret, never logged
@@ -68,7 +70,8 @@ class QZHTTP : public CHTTP {
 
 private:
     RequestForm form_;
-    std::unique_ptr<UnansweredRequests> unanswered_;
+    std::unique_ptr<SentRequests> unanswered_;
+    CarriedServerClock serverClock_;
     const SessionOperator* who_;
     const SessionBranch* branch_;
 };

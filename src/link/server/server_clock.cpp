@@ -32,12 +32,28 @@ std::optional<ServerClock> ReadServerClock(std::string_view text) {
     if (clock.day.IsEmpty()) return std::nullopt;
     clock.hour = LeadingNumber(text, kDateDigits);
     if (TwoDigitsBelow(text, kDateDigits, 24)) clock.minute = TwoDigitsBelow(text, kDateDigits + 2, 60);
+    if (clock.minute) clock.second = TwoDigitsBelow(text, kDateDigits + 4, 60);
     return clock;
 }
 
 std::optional<long long> ClockMinutes(const ServerClock& clock) {
     if (!clock.minute) return std::nullopt;
     return clock.day.DaysSince(Date::FromYMD(1970, 1, 1)) * 1440LL + clock.hour * 60 + *clock.minute;
+}
+
+void CarriedServerClock::Take(const ServerClock& clock, Seconds now) {
+    const std::optional<long long> minutes = ClockMinutes(clock);
+    seconds_ = minutes ? std::optional(*minutes * 60 + clock.second.value_or(0)) : std::nullopt;
+    takenAt_ = now;
+}
+
+bool CarriedServerClock::FreshAt(Seconds now) const {
+    return takenAt_ && now >= *takenAt_ && now - *takenAt_ <= kFreshSeconds;
+}
+
+std::optional<long long> CarriedServerClock::MinutesAt(Seconds now) const {
+    if (!seconds_ || !FreshAt(now)) return std::nullopt;
+    return (*seconds_ + now - *takenAt_) / 60;
 }
 
 }  // namespace brinsolate

@@ -160,7 +160,9 @@ int32_t WINMEMBER::BUTTONSIMPANEX(DBMEMBER& oMember, WINDOW& wait, const std::st
     const auto ask = [&wait](const std::string& question) { return BOXASK(&wait, question, 2); };
     const std::optional<Answer<SavedMember>> saved = SaveMemberOnce(session, LNEW, LIMEMBERID, oMember, ask);
     if (!saved || !saved->Ok()) {
-        if (saved) BOXERROR(&wait, saved->text);
+        if (saved)
+            BOXERROR(&wait,
+                     saved->kind == AnswerKind::Lost && LNEW ? LostMemberSaveText(oMember, saved->text) : saved->text);
         return 0;
     }
     oMember.LIID = saved->value.id;
@@ -170,7 +172,7 @@ int32_t WINMEMBER::BUTTONSIMPANEX(DBMEMBER& oMember, WINDOW& wait, const std::st
     if (TheBranch().LVOUCHER && LNEW && topUp > 0) {
         if (auto* progress = dynamic_cast<WINPROCESS*>(&wait)) progress->ODCINFO2->CAPTION(code + " ... topup.");
         const std::optional<Answer<Booking>> booked =
-            BookOnce(session, kTopUpPage,
+            BookOnce(session, BookingPage::kTopUp,
                      {oMember.LIID, ODCTIPEPEMBAYARAN->VALUE(), ODCTOPUP->VALUE(), "PRE-TOPUP", oMember.VALIDASI(),
                       ODCTIPEPEMBAYARAN->CURRENTTEXT()},
                      ask);

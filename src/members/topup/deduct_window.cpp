@@ -5,8 +5,8 @@
 namespace brinsolate {
 
 const BookingKind& WINDEDUCT::Kind() const {
-    static constexpr BookingKind kDeduct{"Deduct",           "DEDUCT",        4, "DEDUCT :", "Empty field Deduct !",
-                                         kDeductPage.data(), &CETAKDEDUCTFORM};
+    static constexpr BookingKind kDeduct{
+        "Deduct", "DEDUCT", 4, "DEDUCT :", "Empty field Deduct !", BookingPage::kDeduct, &CETAKDEDUCTFORM};
     return kDeduct;
 }
 

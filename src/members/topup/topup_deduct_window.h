@@ -35,7 +35,7 @@ struct BookingKind {
     int bannerColor;  // colour code of the banner's text
     const char* amountLabel;
     const char* zeroAmountText;
-    const char* page;  // kTopUpPage or kDeductPage
+    BookingPage page;
     bool (*receipt)(WINDOW*, const std::shared_ptr<DBMEMBER>&, const std::shared_ptr<DBTOPUPDEDUCT>&);
 };
 

@@ -10,8 +10,8 @@
 namespace brinsolate {
 
 const BookingKind& WINTOPUP::Kind() const {
-    static constexpr BookingKind kTopUp{"Top Up",          "TOP UP",       2, "TOP UP :", "Empty field Top Up !",
-                                        kTopUpPage.data(), &CETAKTOPUPFORM};
+    static constexpr BookingKind kTopUp{
+        "Top Up", "TOP UP", 2, "TOP UP :", "Empty field Top Up !", BookingPage::kTopUp, &CETAKTOPUPFORM};
     return kTopUp;
 }
 

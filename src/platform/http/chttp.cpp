@@ -125,7 +125,8 @@ HttpAnswer CHTTP::Request(const char* verb, std::string_view address, std::strin
     // From here on the request went out: what the server did with it is unknown.
     if (!exchange) return NoAnswer(StepError(kRequestError, path, ERROR_INTERNET_TIMEOUT));
     switch (exchange->outcome) {
-        case RequestExchange::Outcome::Answered: return {HttpOutcome::Answered, std::move(exchange->answer)};
+        case RequestExchange::Outcome::Answered:
+            return {HttpOutcome::Answered, std::move(exchange->answer), int(exchange->status)};
         case RequestExchange::Outcome::TooLarge: return NoAnswer("HTTP: Answer too large\r\n" + path);
         case RequestExchange::Outcome::Redirected:
         case RequestExchange::Outcome::Cut:

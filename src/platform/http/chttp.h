@@ -6,9 +6,9 @@
 // failing step answers a text that begins with "HTTP: " in place of the
 // answer, and so does an answer larger than kMaxAnswerSize; the outcome says
 // whether the request went out and a whole answer came back. A server's
-// error page arrives as its text; a redirect is not followed (the request
-// error, naming the status and the place), and an answer cut short of its
-// length, or sent in chunks, is no answer.
+// error page arrives as its text, with its HTTP status; a redirect is not
+// followed (the request error, naming the status and the place), and an
+// answer cut short of its length, or sent in chunks, is no answer.
 //
 // The caller waits for the answer, but the windows do not: the network half
 // runs on the session's request thread while pending window messages run,

@@ -15,6 +15,7 @@ enum class HttpOutcome {
 struct HttpAnswer {
     HttpOutcome outcome = HttpOutcome::NotSent;
     std::string text;  // the answer, or the "HTTP: " text of the failing step
+    int status = 0;    // Answered: the HTTP status the answer came with
 };
 
 }  // namespace brinsolate

@@ -58,8 +58,8 @@ RequestExchange::Outcome ReadHead(HINTERNET request, RequestExchange& exchange, 
         ::SetLastError(ERROR_INTERNET_CONNECTION_RESET);
         return RequestExchange::Outcome::Failed;
     }
+    exchange.status = status;
     if (status >= 300 && status < 400) {
-        exchange.status = status;
         exchange.location = TextHeader(request, HTTP_QUERY_LOCATION);
         return RequestExchange::Outcome::Redirected;
     }

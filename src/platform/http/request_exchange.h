@@ -24,7 +24,7 @@ struct RequestExchange {
     Outcome outcome = Outcome::Failed;
     std::string answer;  // the whole body when answered
     DWORD error = 0;     // the failing call's error code
-    DWORD status = 0;    // the HTTP status when redirected
+    DWORD status = 0;    // the HTTP status, when the server sent one
     std::string location;
 };
 

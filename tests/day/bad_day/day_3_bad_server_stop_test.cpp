@@ -75,6 +75,10 @@ DAY_STEP_F(BadDayCounter, TheServerStopsWhileATopUpIsSent) {
     topUp = App()->Window("Top Up");
     ASSERT_NE(topUp, nullptr);
     Click(Child(topUp, kTopUpSave));
+    // Not in the history; as far as the program can tell it may still reach
+    // the server, so the operator decides.
+    const std::string question = App()->AnswerBox("Yes", 30000);
+    EXPECT_NE(question.find("it may still reach the server until"), std::string::npos) << question;
     EXPECT_EQ(App()->AnswerBox("OK", 30000), "Data successfully recorded !");
     EXPECT_EQ(BookedTopUps(Server(), member.id), 1) << "the repeated top-up was booked twice";
     EXPECT_EQ(Server().Value("SELECT balance FROM members WHERE id = ?", {std::to_string(member.id)}),

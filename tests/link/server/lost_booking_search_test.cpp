@@ -1,12 +1,11 @@
 // A booking whose answer was lost, looked for in the member's history,
 // natively: only a booking with the same page, amount, remark and computer,
-// made since it was sent and not answered before, is taken for it.
+// made after it went and not answered before, is taken for it.
 #include "link/server/lost_booking_search.h"
 
 #include <gtest/gtest.h>
 
 #include "link/records/history_table.h"
-#include "link/server/pages/booking.h"
 #include "link/server/pages/history_answer.h"
 #include "link/server/server_clock.h"
 
@@ -23,6 +22,18 @@ constexpr const char* kHistory =
     R"({"id":11,"tanggal":"20240131","pukul":"09:31","catatan":"","debet":0,"kredit":500,"saldo":7500,"inputComputer":"PC1"},)"
     R"({"id":12,"tanggal":"20240131","pukul":"9:32","catatan":"odd time","debet":100,"kredit":0,"saldo":7600,"inputComputer":"PC1"}]})";
 
+// A booking as it was sent, on the server's clock (a minute after `since`,
+// the search's lower bound), looked for after the rows `before`.
+SentRequest Sent(SentKind kind, double amount, std::optional<long long> since, const std::string& remark = "",
+                 const std::string& computer = "PC1", RowsBefore before = {}) {
+    SentRequest sent;
+    sent.kind = kind;
+    sent.booking = {7, amount, remark, computer};
+    if (since) sent.serverMinutes = *since + 1;
+    sent.before = before;
+    return sent;
+}
+
 // The history above, and the top-up of 4000 sent at 09:30.
 class LostTopUp : public ::testing::Test {
 protected:
@@ -31,89 +42,87 @@ protected:
         ASSERT_TRUE(ReadHistoryAnswer(kHistory, history, error)) << error;
     }
     BASMUTATION history;
-    const SentBooking topUp{std::string(kTopUpPage), 7, 4000, "", "PC1"};
 };
 
 TEST_F(LostTopUp, FindsOnlyTheSameBookingMadeSinceItWasSent) {
+    constexpr SentKind kTopUp = SentKind::kTopUp;
     const struct {
         const char* what;
-        SentBooking sent;
-        long long since;
+        SentRequest sent;
         std::set<std::int32_t> answered;
         LostBookingSearch search;
         std::int32_t id;
     } cases[] = {
-        {"the top-up, with a deduct after it", topUp, At(9, 29), {11}, LostBookingSearch::kFound, 10},
-        {"the newest of two alike", topUp, At(9, 0), {}, LostBookingSearch::kFound, 10},
-        {"an older one when the newer was answered", topUp, At(9, 0), {10}, LostBookingSearch::kFound, 9},
-        {"answered to this program", topUp, At(9, 29), {10}, LostBookingSearch::kNotThere, 0},
-        {"made before it was sent", topUp, At(9, 31), {}, LostBookingSearch::kNotThere, 0},
-        {"another amount",
-         {std::string(kTopUpPage), 7, 3000, "", "PC1"},
-         At(9, 0),
-         {},
-         LostBookingSearch::kNotThere,
-         0},
-        {"another remark",
-         {std::string(kTopUpPage), 7, 4000, "x", "PC1"},
-         At(9, 0),
-         {},
-         LostBookingSearch::kNotThere,
-         0},
-        {"another computer",
-         {std::string(kTopUpPage), 7, 4000, "", "PC2"},
-         At(9, 0),
-         {},
-         LostBookingSearch::kNotThere,
-         0},
+        {"the top-up, with a deduct after it", Sent(kTopUp, 4000, At(9, 29)), {11}, LostBookingSearch::kFound, 10},
+        {"the newest of two alike", Sent(kTopUp, 4000, At(9, 0)), {}, LostBookingSearch::kFound, 10},
+        {"an older one when the newer was answered", Sent(kTopUp, 4000, At(9, 0)), {10}, LostBookingSearch::kFound, 9},
+        {"answered to this program", Sent(kTopUp, 4000, At(9, 29)), {10}, LostBookingSearch::kNotThere, 0},
+        {"made before it was sent", Sent(kTopUp, 4000, At(9, 31)), {}, LostBookingSearch::kNotThere, 0},
+        {"another amount", Sent(kTopUp, 3000, At(9, 0)), {}, LostBookingSearch::kNotThere, 0},
+        {"another remark", Sent(kTopUp, 4000, At(9, 0), "x"), {}, LostBookingSearch::kNotThere, 0},
+        {"another computer", Sent(kTopUp, 4000, At(9, 0), "", "PC2"), {}, LostBookingSearch::kNotThere, 0},
         {"a deduct of the top-up's amount",
-         {std::string(kDeductPage), 7, 4000, "", "PC1"},
-         At(9, 0),
+         Sent(SentKind::kDeduct, 4000, At(9, 0)),
          {},
          LostBookingSearch::kNotThere,
          0},
-        {"the deduct", {std::string(kDeductPage), 7, 500, "", "PC1"}, At(9, 0), {}, LostBookingSearch::kFound, 11},
-        {"a time that cannot be read",
-         {std::string(kTopUpPage), 7, 100, "odd time", "PC1"},
-         At(9, 0),
-         {},
-         LostBookingSearch::kCannotTell,
-         0},
+        {"the deduct", Sent(SentKind::kDeduct, 500, At(9, 0)), {}, LostBookingSearch::kFound, 11},
+        {"a time that cannot be read", Sent(kTopUp, 100, At(9, 0), "odd time"), {}, LostBookingSearch::kCannotTell, 0},
     };
     for (const auto& c : cases) {
-        const LostBookingFound found = FindLostBooking(history, c.sent, c.since, c.answered, true);
+        const LostBookingFound found = FindLostBooking(history, c.sent, c.answered);
         EXPECT_EQ(found.search, c.search) << c.what;
         EXPECT_EQ(found.id, c.id) << c.what;
+        EXPECT_EQ(found.newest, 12) << c.what << ": the history's last row";
     }
-    const LostBookingFound found = FindLostBooking(history, topUp, At(9, 29), {}, true);
+    const LostBookingFound found = FindLostBooking(history, Sent(kTopUp, 4000, At(9, 29)), {});
     EXPECT_EQ(found.answer, "Ok:10;20240131 09:30;8000.0000") << "as the server would have answered";
+    EXPECT_EQ(found.day, Date::FromYMD(2024, 1, 31));
+    EXPECT_EQ(found.time, "09:30");
 }
 
-// A row stands for one booking only, and only for one sent before it: the
-// rows alike there before it was sent are never it, and when they are not
-// known, or the clock gives no minutes, a row alike cannot be told.
+// A row stands for one booking only, and only for one sent before it was
+// made: the rows there before it was sent are never it. What places a row
+// after the sending is the history's last row read before it went, or the
+// server's time of the sending (never this computer's clock); when neither
+// does, or the rows read before were needed and are not known, a row alike
+// cannot be told.
 TEST_F(LostTopUp, ARowAlikeIsTakenOnlyWhenItCannotBeAnotherBookings) {
+    using Read = RowsBefore::Read;
     const struct {
         const char* what;
         std::optional<long long> since;
         std::set<std::int32_t> notIt;
-        bool rowsBeforeKnown;
+        RowsBefore before;
         LostBookingSearch search;
         std::int32_t id;
     } cases[] = {
-        {"both rows there before it was sent", At(9, 0), {9, 10}, true, LostBookingSearch::kNotThere, 0},
-        {"the newer row its own", At(9, 0), {9}, true, LostBookingSearch::kFound, 10},
-        {"rows before it not known", At(9, 0), {9}, false, LostBookingSearch::kCannotTell, 0},
-        {"rows before it not known, none since", At(9, 31), {}, false, LostBookingSearch::kNotThere, 0},
-        {"a clock without minutes", std::nullopt, {}, true, LostBookingSearch::kCannotTell, 0},
+        {"both rows answered before", At(9, 0), {9, 10}, {}, LostBookingSearch::kNotThere, 0},
+        {"the newer row its own", At(9, 0), {9}, {}, LostBookingSearch::kFound, 10},
+        {"rows before it not known", At(9, 0), {9}, {Read::kUnreadable, 0}, LostBookingSearch::kCannotTell, 0},
+        {"rows before it not known, none since",
+         At(9, 31),
+         {},
+         {Read::kUnreadable, 0},
+         LostBookingSearch::kNotThere,
+         0},
+        {"a clock without minutes", std::nullopt, {}, {}, LostBookingSearch::kCannotTell, 0},
+        {"after the row read before, no clock", std::nullopt, {}, {Read::kRead, 9}, LostBookingSearch::kFound, 10},
+        {"nothing after the row read before", std::nullopt, {}, {Read::kRead, 12}, LostBookingSearch::kNotThere, 0},
+        {"an empty history read before", std::nullopt, {}, {Read::kRead, 0}, LostBookingSearch::kFound, 10},
+        {"after the row read before, but older than the sending",
+         At(9, 31),
+         {},
+         {Read::kRead, 9},
+         LostBookingSearch::kNotThere,
+         0},
+        {"the row read before is gone", At(9, 0), {}, {Read::kRead, 8}, LostBookingSearch::kCannotTell, 0},
     };
     for (const auto& c : cases) {
-        const LostBookingFound found = FindLostBooking(history, topUp, c.since, c.notIt, c.rowsBeforeKnown);
+        const SentRequest sent = Sent(SentKind::kTopUp, 4000, c.since, "", "PC1", c.before);
+        const LostBookingFound found = FindLostBooking(history, sent, c.notIt);
         EXPECT_EQ(found.search, c.search) << c.what;
         EXPECT_EQ(found.id, c.id) << c.what;
-        if (c.search != LostBookingSearch::kFound) {
-            EXPECT_EQ(found.rowsAlike, (std::set<std::int32_t>{9, 10})) << c.what << ": whatever their time";
-        }
     }
 }
 
@@ -138,26 +147,24 @@ TEST(LostBookingSearch, ARemarkIsComparedAsTheServerKeepsIt) {
         {"paid\r\ncard\t", 200, 21}, {"paid cash", 100, 0},        {"paid\ncard", 200, 0},
     };
     for (const auto& c : cases) {
-        const SentBooking sent{std::string(kTopUpPage), 7, c.amount, c.remark, "PC1"};
-        const LostBookingFound found = FindLostBooking(history, sent, At(9, 0), {}, true);
+        const LostBookingFound found =
+            FindLostBooking(history, Sent(SentKind::kTopUp, c.amount, At(9, 0), c.remark), {});
         EXPECT_EQ(found.id, c.id) << ::testing::PrintToString(std::string(c.remark));
     }
 }
 
 TEST(LostBookingSearch, TheSameBookingIsTheSamePageMemberAmountRemarkAndComputer) {
-    const SentBooking topUp{std::string(kTopUpPage), 7, 4000, "at counter", "PC1"};
-    EXPECT_TRUE(topUp.SameAs({std::string(kTopUpPage), 7, 4000.00001, "at counter", "PC1"}));
-    EXPECT_TRUE(topUp.SameAs({std::string(kTopUpPage), 7, 4000, "at counter\t", "PC1"})) << "as the server keeps it";
-    EXPECT_TRUE(topUp.SameAs({std::string(kTopUpPage), 7, 4000, "\r\nat counter \n", "PC1"}));
-    for (const SentBooking& other : {SentBooking{std::string(kDeductPage), 7, 4000, "at counter", "PC1"},
-                                     SentBooking{std::string(kTopUpPage), 8, 4000, "at counter", "PC1"},
-                                     SentBooking{std::string(kTopUpPage), 7, 4000.5, "at counter", "PC1"},
-                                     SentBooking{std::string(kTopUpPage), 7, 4000, "", "PC1"},
-                                     SentBooking{std::string(kTopUpPage), 7, 4000, "at counter", "PC2"}})
-        EXPECT_FALSE(topUp.SameAs(other)) << other.page << " " << other.memberId << " " << other.amount;
-    EXPECT_STREQ(topUp.Operation(), "top-up");
-    const SentBooking deduct{std::string(kDeductPage), 7, 500, "", "PC1"};
-    EXPECT_STREQ(deduct.Operation(), "deduct");
+    const SentRequest topUp = Sent(SentKind::kTopUp, 4000, std::nullopt, "at counter");
+    const SentBooking& booking = topUp.booking;
+    EXPECT_TRUE(booking.SameAs({7, 4000.00001, "at counter", "PC1"}));
+    EXPECT_TRUE(booking.SameAs({7, 4000, "at counter\t", "PC1"})) << "as the server keeps it";
+    EXPECT_TRUE(booking.SameAs({7, 4000, "\r\nat counter \n", "PC1"}));
+    for (const SentBooking& other :
+         {SentBooking{8, 4000, "at counter", "PC1"}, SentBooking{7, 4000.5, "at counter", "PC1"},
+          SentBooking{7, 4000, "", "PC1"}, SentBooking{7, 4000, "at counter", "PC2"}})
+        EXPECT_FALSE(booking.SameAs(other)) << other.memberId << " " << other.amount << " " << other.remark;
+    EXPECT_TRUE(topUp.MayBe(Sent(SentKind::kTopUp, 4000, At(9, 0), "at counter\t")));
+    EXPECT_FALSE(topUp.MayBe(Sent(SentKind::kDeduct, 4000, std::nullopt, "at counter"))) << "another page";
 }
 
 }  // namespace

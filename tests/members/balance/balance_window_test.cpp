@@ -18,6 +18,7 @@
 #include "members/history/mutation_window.h"
 #include "members/pin/member_pin.h"
 #include "link/records/history_table.h"
+#include "link/records/member_record.h"
 #include "members/reports/receipt_windows.h"
 #include "members/search/member_find.h"
 #include "platform/gui/app.h"

@@ -5,6 +5,7 @@
 #include "choices/combo_box/framework_combo_box.h"
 #include "core/json/json_parser.h"
 #include "edits/single_line/single_line_edit.h"
+#include "first_program.h"
 #include "live_members.h"
 #include "live_server.h"
 #include "members/form/member_form.h"
@@ -415,7 +416,7 @@ TEST_F(MemberSaving, AFirstTopUpLostBeyondWhatTheHistoryTellsEndsTheRangeSayingI
     WINMEMBERBARU form;
     ASSERT_TRUE(form.INIT(nullptr));
     OnePaymentType(form);
-    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/getserverdatetime.php", "text", "Not allowed !"), "Ok:1");
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/mutasilist.php", "text", "Not allowed !"), "Ok:1");
     LoseAnswersOf("/jsphp/mutasidebet.php");
     std::vector<Step> steps{
         SetText(form, WINMEMBER::kIdKode, "VC0001"),
@@ -430,6 +431,7 @@ TEST_F(MemberSaving, AFirstTopUpLostBeyondWhatTheHistoryTellsEndsTheRangeSayingI
         }};
     EXPECT_EQ(RunModal(form, std::move(steps)), 0);
     LoseAnswersOf("/jsphp/mutasidebet.php", false);
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/mutasilist.php", "", ""), "Ok:1");
     const std::vector<std::string> refusals = Refusals();
     ASSERT_EQ(refusals.size(), 1u) << ::testing::PrintToString(refusals);
     const std::string note =
@@ -450,24 +452,42 @@ std::string MembersNamed(const std::string& name) {
     return found.substr(0, found.find(','));
 }
 
+// What the box of a new member whose save got no answer says first; the
+// transport's text, or what came instead of the answer, follows.
+std::string LostLead(const std::string& name) {
+    return "The new member \"" + name +
+           "\" got no answer and may have been registered; saving it again looks for the member before anything is "
+           "registered\r\n\r\n";
+}
+
+constexpr const char* kPinLost =
+    "This Member PIN was only in the answer that was lost; reset the member's PIN before it is used";
+
 // Members whose codes the server gives: a save whose answer was lost must
-// not register the member twice. Here the server registers it only after
-// the client gave up: not there at once, it is found before the member is
-// saved again and taken as saved (its PIN was only in the lost answer, so
-// the operator is told to reset it), and the form goes on as after a save.
+// not register the member twice. Here the save is held on the way and the
+// server registers it only after the client gave up: while it may still
+// arrive, not finding the member does not mean it was not registered, so a
+// Save at once asks (No sends nothing); once it arrived, it is found before
+// the member is saved again and taken as saved (its PIN was only in the
+// lost answer, so the operator is told to reset it), and the form goes on
+// as after a save.
 TEST_F(MemberSaving, ANewMemberWhoseSaveAnswerWasLostIsLookedUpBeforeItIsSavedAgain) {
     Settings("membernocode=1");
     TheBranch().LMEMBERNOKODE = true;
     AnswerSaveQuestionsYes();
     WINMEMBERBARU form;
     ASSERT_TRUE(form.INIT(nullptr));
-    LoseAnswersOf("/jsphp/pelangedit.php", true, "slow");
+    LoseAnswersOf("/jsphp/pelangedit.php", true, "slow");  // it reaches the page five seconds later
+    int requests = -1;
     std::vector<Step> steps{
         SetText(form, WINMEMBER::kIdNama, "Lost Answer"),
         SetText(form, WINMEMBER::kIdAlamat, "Jl. Hilang 1"),
         ClickSave(form),
         WaitUntil([&] { return seam.messageBoxes.size() == 2 && ::IsWindowEnabled(form.HANDLE()); }, "the box"),
+        ClickSave(form),
+        WaitUntil([&] { return seam.messageBoxes.size() == 4 && ::IsWindowEnabled(form.HANDLE()); }, "the question"),
         [&] {
+            requests = Requests("/jsphp/pelangedit.php");
             LoseAnswersOf("/jsphp/pelangedit.php", false);
             return true;
         },
@@ -479,12 +499,16 @@ TEST_F(MemberSaving, ANewMemberWhoseSaveAnswerWasLostIsLookedUpBeforeItIsSavedAg
             return true;
         }};
     EXPECT_EQ(RunModal(form, std::move(steps)), 0);
+    EXPECT_EQ(requests, 1) << "not sent again while it may still arrive";
     const std::vector<std::string> refusals = Refusals();
-    ASSERT_EQ(refusals.size(), 3u) << ::testing::PrintToString(refusals);
-    EXPECT_EQ(refusals[0].rfind("HTTP: ", 0), 0u) << "lost: " << refusals[0];
-    EXPECT_EQ(refusals[1],
-              "This Member PIN was only in the answer that was lost; reset the member's PIN before it is used");
-    EXPECT_EQ(refusals[2], "Top Up Value ?") << "saved, so the first top-up is offered";
+    ASSERT_EQ(refusals.size(), 4u) << ::testing::PrintToString(refusals);
+    EXPECT_EQ(refusals[0].rfind(LostLead("Lost Answer") + "HTTP: ", 0), 0u) << "lost: " << refusals[0];
+    EXPECT_EQ(refusals[1].rfind("The new member \"Lost Answer\" saved at ", 0), 0u) << refusals[1];
+    EXPECT_TRUE(
+        refusals[1].ends_with(": No sends nothing, and saving it again looks again\r\n\r\nSave this member now ?"))
+        << refusals[1];
+    EXPECT_EQ(refusals[2], kPinLost);
+    EXPECT_EQ(refusals[3], "Top Up Value ?") << "saved, so the first top-up is offered";
     EXPECT_EQ(Requests("/jsphp/pelangedit.php"), 1) << "registered once";
     EXPECT_EQ(MembersNamed("Lost Answer"), "{\"records\":1") << "one member";
 }
@@ -508,10 +532,7 @@ TEST_F(MemberSaving, ANewMemberPastedWithTabsIsFoundWhenItsSaveAnswerIsLost) {
         }};
     EXPECT_EQ(RunModal(form, std::move(steps)), 0);
     LoseAnswersOf("/jsphp/pelangedit.php", false);
-    EXPECT_EQ(Refusals(),
-              (std::vector<std::string>{
-                  "This Member PIN was only in the answer that was lost; reset the member's PIN before it is used",
-                  "Top Up Value ?"}));
+    EXPECT_EQ(Refusals(), (std::vector<std::string>{kPinLost, "Top Up Value ?"}));
     EXPECT_EQ(Requests("/jsphp/pelangedit.php"), 1) << "registered once";
     EXPECT_EQ(MembersNamed("Tab Member"), "{\"records\":1") << "one member";
 }
@@ -519,12 +540,15 @@ TEST_F(MemberSaving, ANewMemberPastedWithTabsIsFoundWhenItsSaveAnswerIsLost) {
 // A namesake registered before (the same entries, codes from the server) is
 // never taken for a new member whose save was lost: the look-up leaves out
 // the members that held the entries before the save was sent. While the
-// search cannot tell, the operator is asked, and No sends nothing.
+// search cannot tell, the operator is asked, and No sends nothing; not
+// there while the save may still reach the server, Yes saves.
 TEST_F(MemberSaving, ANamesakeRegisteredBeforeIsNeverTakenForANewMemberWhoseSaveWasLost) {
     Settings("membernocode=1");
     TheBranch().LMEMBERNOKODE = true;
     seam.messageBoxScript.assign(20, [](const MessageBoxRequest& box) {
-        return box.text == "Save your data ?" || box.text == "Data sudah benar ?" ? IDYES : IDNO;
+        const bool yes = box.text == "Save your data ?" || box.text == "Data sudah benar ?" ||
+                         box.text.find("may still reach the server") != std::string::npos;
+        return yes ? IDYES : IDNO;
     });
     WINMEMBERBARU form;
     ASSERT_TRUE(form.INIT(nullptr));
@@ -544,19 +568,99 @@ TEST_F(MemberSaving, ANamesakeRegisteredBeforeIsNeverTakenForANewMemberWhoseSave
     steps.push_back(fault("/jsphp/pelangcari.php", "text", "Not allowed !"));
     steps = Then(std::move(steps), saveTwin(7));  // the question, answered No
     steps.push_back(fault("/jsphp/pelangcari.php", "", ""));
-    steps = Then(std::move(steps), saveTwin(10));  // not there: saved, with its PIN
+    steps = Then(std::move(steps), saveTwin(11));  // not there, may still arrive: Yes, saved with its PIN
     steps.push_back([&] {
         form.ENDDIALOG(0);
         return true;
     });
     EXPECT_EQ(RunModal(form, std::move(steps)), 0);
     const std::vector<std::string> texts = BoxTexts();
-    ASSERT_EQ(texts.size(), 10u) << ::testing::PrintToString(texts);
-    EXPECT_EQ(texts[4].rfind("HTTP: ", 0), 0u) << "lost: " << texts[4];
+    ASSERT_EQ(texts.size(), 11u) << ::testing::PrintToString(texts);
+    EXPECT_EQ(texts[4].rfind(LostLead("Twin") + "HTTP: ", 0), 0u) << "lost: " << texts[4];
     EXPECT_EQ(texts[6].rfind("The new member \"Twin\" saved at ", 0), 0u) << texts[6];
-    EXPECT_EQ(texts[8].rfind("This Member PIN: ", 0), 0u) << "the second Twin's own answer";
+    EXPECT_EQ(texts[8].rfind("The new member \"Twin\" saved at ", 0), 0u) << texts[8];
+    EXPECT_NE(texts[8].find(" got no answer and is not registered yet; it may still reach the server until "),
+              std::string::npos)
+        << texts[8];
+    EXPECT_EQ(texts[9].rfind("This Member PIN: ", 0), 0u) << "the second Twin's own answer";
     EXPECT_EQ(Requests("/jsphp/pelangedit.php"), 3) << "the first, the lost one, the second";
     EXPECT_EQ(MembersNamed("Twin"), "{\"records\":2") << "two members";
+}
+
+// An answer to a new member's save that is not the server's own (a
+// gateway's 504 page, blanks, a notice before "Ok:") is a lost answer, not
+// a refusal: the member the server registered is found and taken as saved,
+// and a Save registers it once.
+TEST_F(MemberSaving, ANewMemberWhoseAnswerIsNotTheServersOwnIsFoundNotRegisteredTwice) {
+    Settings("membernocode=1");
+    TheBranch().LMEMBERNOKODE = true;
+    AnswerSaveQuestionsYes();
+    const char* answers[] = {
+        "504 <html><head><title>504 Gateway Time-out</title></head><body>nginx</body></html>",
+        "200 ",
+        "200 \nNotice: Undefined variable: x in /srv/jsphp/pelangedit.php on line 9\n{answer}",
+    };
+    int sent = 0;
+    for (const char* answer : answers) {
+        SCOPED_TRACE(answer);
+        seam.messageBoxes.clear();
+        const std::string name = "Gateway " + std::to_string(++sent);
+        ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangedit.php", "replaced", answer), "Ok:1");
+        WINMEMBERBARU form;
+        ASSERT_TRUE(form.INIT(nullptr));
+        std::vector<Step> steps{
+            SetText(form, WINMEMBER::kIdNama, name), ClickSave(form),
+            WaitUntil([&] { return TextOf(form.HANDLE(), WINMEMBER::kIdNama).empty(); }, "the form reset"), [&] {
+                form.ENDDIALOG(0);
+                return true;
+            }};
+        EXPECT_EQ(RunModal(form, std::move(steps)), 0);
+        EXPECT_EQ(Refusals(), (std::vector<std::string>{kPinLost, "Top Up Value ?"})) << "found at once";
+        EXPECT_EQ(Requests("/jsphp/pelangedit.php"), sent);
+        EXPECT_EQ(MembersNamed(name), "{\"records\":1") << "one member";
+    }
+}
+
+// A new member whose save got no answer is remembered across the program's
+// end, as a booking is: a program that ended after the lost answer, or was
+// killed while its save ran, leaves it to the next, which finds the member
+// registered and registers nothing new.
+TEST_F(MemberSaving, ANewMemberLostWhenItsProgramEndedIsFoundByTheNextProgram) {
+    Settings("membernocode=1");
+    const struct {
+        const char* mode;
+        DWORD exitCode;
+    } cases[] = {{"close", 0}, {"kill", kKilled}};
+    int restart = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const std::string name = "Restart " + std::to_string(++restart);
+        const int sentBefore = Requests("/jsphp/pelangedit.php");
+        // The save reaches the page after the first program gave up on it.
+        ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangedit.php", "slow", "5"), "Ok:1");
+        EXPECT_EQ(RunFirstProgram({c.mode, "member", Scope(), name, sentBefore}), c.exitCode);
+        ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangedit.php", "", ""), "Ok:1");
+        ASSERT_TRUE(WithinSeconds(20, [&] { return MembersNamed(name) == "{\"records\":1"; })) << "the held save";
+
+        NewSession("WINETEST");  // the program starts again
+        testing::LogIn(Session(), Scope());
+        TheBranch().LMEMBERNOKODE = true;
+        seam.messageBoxes.clear();
+        AnswerSaveQuestionsYes();
+        WINMEMBERBARU form;
+        ASSERT_TRUE(form.INIT(nullptr));
+        std::vector<Step> steps{
+            SetText(form, WINMEMBER::kIdNama, name), SetText(form, WINMEMBER::kIdAlamat, "Jl. Restart"),
+            ClickSave(form),
+            WaitUntil([&] { return TextOf(form.HANDLE(), WINMEMBER::kIdNama).empty(); }, "the form reset"), [&] {
+                form.ENDDIALOG(0);
+                return true;
+            }};
+        EXPECT_EQ(RunModal(form, std::move(steps)), 0);
+        EXPECT_EQ(Refusals(), (std::vector<std::string>{kPinLost, "Top Up Value ?"}));
+        EXPECT_EQ(Requests("/jsphp/pelangedit.php"), sentBefore + 1) << "sent by the first program only";
+        EXPECT_EQ(MembersNamed(name), "{\"records\":1") << "one member";
+    }
 }
 
 TEST_F(MemberSaving, RefusedCodesAndNamesSendNothing) {

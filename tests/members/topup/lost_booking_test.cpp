@@ -1,101 +1,32 @@
 // A top-up whose answer was lost is booked once whatever comes between it
 // and its repeat: a remark the server keeps trimmed, the program ended (or
 // killed) and started again, a repeat the operator chose to book that was
-// lost too.
+// lost too, an answer that was not the server's own, a top-up held on the
+// way, days between, a step of the computer's clock.
 #include "booking_fixture.h"
-#include "core/registry/registry.h"
-#include "core/registry/registry_functions.h"
-#include "core/settings/global_settings.h"
-#include "link/server/book_once.h"
+#include "first_program.h"
+#include "link/server/server_clock.h"
 #include "live_server.h"
+#include "platform/runtime/national_format.h"
 
 namespace brinsolate::test {
 namespace {
 
-const std::string kBookingPage(brinsolate::kTopUpPage);
+const std::string kBookingPage = "/jsphp/mutasidebet.php";
 const std::string kClockPage = "/jsphp/getserverdatetime.php";
-
-// The first program of a restart test: "close;scope;member;sent" books a
-// top-up of 4000 by payment type 2 whose answer is lost and ends as a
-// program ends; "kill;..." is killed while its request runs, once the
-// server has it (the scope's top-ups counted past `sent`). The test that
-// starts it is the program that starts again.
-constexpr const char* kFirstProgram = "BRI_LOST_BOOKING_FIRST_PROGRAM";
-constexpr UINT kKilled = 77;
-
-TEST(LostBookingFirstProgram, BooksATopUpAndEnds) {
-    const std::string task = testing::Environment(kFirstProgram);
-    if (task.empty()) GTEST_SKIP() << "the first program of a restart test";
-    std::vector<std::string> parts;
-    for (size_t at = 0, end = 0; end != std::string::npos; at = end + 1) {
-        end = task.find(';', at);
-        parts.push_back(task.substr(at, end - at));
-    }
-    ASSERT_EQ(parts.size(), 4u) << task;
-    const std::string& mode = parts[0];
-    const std::string& scope = parts[1];
-    const int32_t member = std::stoi(parts[2]);
-    const std::string sentAlready = "Ok:" + parts[3];
-    APPLICATIONNAMESET("BrinsolateMembersTest");  // the starting test's key, which outlives this program
-    OREGISTRYHKCU = std::make_unique<CLASS_HKCU>();
-    NewSession("WINETEST");
-    testing::LogIn(Session(), scope);
-    Session().SetTimeout(2000);
-    if (mode == "kill") {
-        // Killed once the server has the booking: its answer never comes.
-        ::SetTimer(nullptr, 0, 50, nullptr);
-        Session().SetMessagePump([scope, sentAlready] {
-            MSG message;
-            while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {}
-            if (testing::SwitchSettings(scope, "requests=" + kBookingPage) != sentAlready)
-                ::TerminateProcess(::GetCurrentProcess(), kKilled);
-        });
-    }
-    const auto booked = BookOnce(Session(), kBookingPage, {member, Value(2), Value(4000), "", "", "Type 2"},
-                                 [](const std::string&) { return false; });
-    ASSERT_TRUE(booked);
-    EXPECT_EQ(booked->kind, AnswerKind::Lost) << booked->text;
-}
+const std::string kHistoryPage = "/jsphp/mutasilist.php";
 
 class LostBooking : public BookingTest {
 protected:
-    // Runs this test program as the first program of a restart; answers its exit code.
-    static DWORD RunFirstProgram(const std::string& mode, int32_t member, int sent) {
-        char exe[MAX_PATH] = {};
-        ::GetModuleFileNameA(nullptr, exe, MAX_PATH);
-        std::string line = std::string("\"") + exe + "\" --gtest_filter=LostBookingFirstProgram.*";
-        const std::string task = mode + ";" + Scope() + ";" + std::to_string(member) + ";" + std::to_string(sent);
-        ::SetEnvironmentVariableA(kFirstProgram, task.c_str());
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION process{};
-        const BOOL started =
-            ::CreateProcessA(exe, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process);
-        ::SetEnvironmentVariableA(kFirstProgram, nullptr);
-        if (!started) return DWORD(-1);
-        DWORD code = DWORD(-1);
-        EXPECT_EQ(::WaitForSingleObject(process.hProcess, 60000), WAIT_OBJECT_0) << "the first program did not end";
-        ::GetExitCodeProcess(process.hProcess, &code);
-        ::CloseHandle(process.hThread);
-        ::CloseHandle(process.hProcess);
-        return code;
-    }
     // Bookings of the member's history, as its answer counts them.
     static std::string BookingsOf(int32_t id) {
         const std::string history = HistoryAnswer(id);
         return history.substr(0, history.find(','));
     }
-    // TRUE once `ready` holds, polled until `seconds` have passed.
-    static bool WithinSeconds(int seconds, const std::function<bool()>& ready) {
-        const ULONGLONG end = ::GetTickCount64() + seconds * 1000ULL;
-        while (!ready())
-            if (::GetTickCount64() > end) return false;
-            else ::Sleep(20);
-        return true;
-    }
-    static void SwitchClock(bool readable) {
-        ASSERT_EQ(testing::SwitchFault(Scope(), kClockPage, readable ? "" : "text", readable ? "" : "Not allowed !"),
-                  "Ok:1");
+    static void SwitchClock(bool readable) { Refuse(kClockPage, !readable); }
+    // `page` answers "Not allowed !" (or its own answer again).
+    static void Refuse(const std::string& page, bool refused = true) {
+        ASSERT_EQ(testing::SwitchFault(Scope(), page, refused ? "text" : "", refused ? "Not allowed !" : ""), "Ok:1");
     }
 };
 
@@ -123,30 +54,34 @@ TEST_F(LostBooking, ARemarkTheServerKeepsTrimmedStillFindsTheLostTopUp) {
 // A top-up whose answer was lost is remembered across the program's end: a
 // program that ended after the lost answer, or was killed while its request
 // ran, leaves it to the next, which finds it booked and books nothing new;
-// its receipt shows the payment type it went with.
+// its receipt shows the payment type it went with. The next program may
+// write the server's address another way: it is the same server.
 TEST_F(LostBooking, ATopUpLostWhenItsProgramEndedIsFoundByTheNextProgram) {
     Settings("paymenttypes=2");
+    const std::string address = testing::ScopedServer(Scope());
     const struct {
         const char* mode;
         DWORD exitCode;
-    } cases[] = {{"close", 0}, {"kill", kKilled}};
+        std::string address;  // the next program's
+    } cases[] = {{"close", 0, address}, {"kill", kKilled, address}, {"close", 0, "HTTP://" + address}};
     int member = 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(c.mode + (" " + c.address));
         const std::string kode = "R-" + std::to_string(++member);
         const int32_t id = AddMember(kode, "Restart");
         const int sentBefore = Requests(kBookingPage);
         // The server books, then holds its answer past the first program's time-out.
         ASSERT_EQ(testing::SwitchFault(Scope(), kBookingPage, "late", "5"), "Ok:1");
-        SwitchClock(false);  // the first program cannot tell at once
-        EXPECT_EQ(RunFirstProgram(c.mode, id, sentBefore), c.exitCode);
-        SwitchClock(true);
+        Refuse(kHistoryPage);  // the first program cannot tell at once
+        EXPECT_EQ(RunFirstProgram({c.mode, "top-up", Scope(), std::to_string(id), sentBefore}), c.exitCode);
+        Refuse(kHistoryPage, false);
         ASSERT_EQ(testing::SwitchFault(Scope(), kBookingPage, "", ""), "Ok:1");
         ASSERT_TRUE(WithinSeconds(10, [&] { return BookingsOf(id) == "{\"records\":1"; }))
             << "the first program's booking";
 
         NewSession("WINETEST");  // the program starts again
         testing::LogIn(Session(), Scope());
+        Session().CSERVER = c.address;
         seam.messageBoxes.clear();
         const auto [result, recorded] = SaveAmount<WINTOPUP>(kode.c_str(), 4000, true);
         EXPECT_EQ(result, 1);
@@ -163,31 +98,175 @@ TEST_F(LostBooking, ATopUpLostWhenItsProgramEndedIsFoundByTheNextProgram) {
     }
 }
 
-// The operator books again a top-up the history could not tell of; that
+// The operator books again a top-up the history could not tell of (neither
+// the server's clock nor the history read before it places its row); that
 // repeat is lost too, before the server had it. The first booking's row was
 // there before the repeat went, so it never stands for the repeat: the next
-// Save finds the repeat not booked and books it.
+// Save finds the repeat not booked and, as it may still reach the server,
+// asks before it books it.
 TEST_F(LostBooking, ARowThereBeforeARepeatWentNeverStandsForIt) {
     const int32_t id = AddMember("Y-1", "Yes");
     SwitchClock(false);
+    Refuse(kHistoryPage);
     LoseAnswersOf(kBookingPage);
     EXPECT_EQ(SaveAmount<WINTOPUP>("Y-1", 4000, false).first, 0);  // booked, its answer lost
     LoseAnswersOf(kBookingPage, false);
+    Refuse(kHistoryPage, false);
     ASSERT_EQ(testing::SwitchFault(Scope(), kBookingPage, "drop", ""), "Ok:1");
     seam.messageBoxScript.assign(1, [](const MessageBoxRequest&) { return IDYES; });
     EXPECT_EQ(SaveAmount<WINTOPUP>("Y-1", 4000, false, "", 2).first, 0);  // the question; Yes, lost unbooked
     ASSERT_EQ(testing::SwitchFault(Scope(), kBookingPage, "", ""), "Ok:1");
     SwitchClock(true);
+    seam.messageBoxScript.assign(1, [](const MessageBoxRequest&) { return IDYES; });
     EXPECT_EQ(SaveAmount<WINTOPUP>("Y-1", 4000, true).first, 1);
     const std::vector<std::string> texts = BoxTexts();
-    ASSERT_EQ(texts.size(), 4u) << ::testing::PrintToString(texts);
+    ASSERT_EQ(texts.size(), 5u) << ::testing::PrintToString(texts);
     EXPECT_EQ(texts[0].rfind(LostTopUpLead("4.000,00"), 0), 0u) << texts[0];
     EXPECT_EQ(texts[1].rfind("The top-up of 4.000,00 for this member sent at ", 0), 0u) << texts[1];
     EXPECT_EQ(texts[2].rfind(LostTopUpLead("4.000,00"), 0), 0u) << texts[2];
-    EXPECT_EQ(texts[3], "Data successfully recorded !");
+    EXPECT_NE(texts[3].find("is not in the member's history yet; it may still reach the server until "),
+              std::string::npos)
+        << texts[3];
+    EXPECT_EQ(texts[4], "Data successfully recorded !");
     EXPECT_EQ(Requests(kBookingPage), 3);
     EXPECT_EQ(BookingsOf(id), "{\"records\":2") << "the first booking and the one the operator asked for";
     EXPECT_NE(HistoryAnswer(id).find("\"saldo\":8000,"), std::string::npos) << HistoryAnswer(id);
+}
+
+// An answer that is not the server's own (a gateway's 504 page, blanks, a
+// notice before "Ok:", PHP's error page after the booking) is a lost answer,
+// not a refusal: the booking the server made is found in the history, and a
+// Save books it once.
+TEST_F(LostBooking, AnAnswerThatIsNotTheServersOwnIsLookedUpNotTakenForARefusal) {
+    const char* answers[] = {
+        "504 <html><head><title>504 Gateway Time-out</title></head><body>nginx</body></html>",
+        "200 ",
+        "200 \nNotice: Undefined variable: x in /srv/jsphp/mutasidebet.php on line 9\n{answer}",
+        "500 <br />\n<b>Fatal error</b>: Out of memory in /srv/lib/booking.php on line 40<br />",
+    };
+    const int32_t id = AddMember("G-1", "Gateway");
+    int sent = 0;
+    for (const char* answer : answers) {
+        SCOPED_TRACE(answer);
+        seam.messageBoxes.clear();
+        ASSERT_EQ(testing::SwitchFault(Scope(), kBookingPage, "replaced", answer), "Ok:1");
+        const auto [result, recorded] = SaveAmount<WINTOPUP>("G-1", 700, true);
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Data successfully recorded !"}) << "found at once";
+        EXPECT_EQ(Requests(kBookingPage), ++sent);
+        EXPECT_EQ(BookingsOf(id), "{\"records\":" + std::to_string(sent));
+        EXPECT_DOUBLE_EQ(recorded ? recorded->FSALDO : 0, 700 * sent);
+    }
+    // A page not of the server that did nothing: the box says the top-up may
+    // have been booked, in a short sentence, not the page.
+    seam.messageBoxes.clear();
+    ASSERT_EQ(testing::SwitchFault(Scope(), kBookingPage, "text", "<html><body>502 Bad Gateway</body></html>"), "Ok:1");
+    EXPECT_EQ(SaveAmount<WINTOPUP>("G-1", 700, false).first, 0);
+    EXPECT_EQ(BoxTexts(),
+              std::vector<std::string>{LostTopUpLead("700,00") + "The answer that came was not the page's own"});
+    EXPECT_EQ(BookingsOf(id), "{\"records\":" + std::to_string(sent));
+}
+
+// A top-up held on the way reaches the server after the program gave up on
+// it. While it may still arrive, not finding it in the history does not
+// mean it was not booked: a Save at once asks (No sends nothing), and once it
+// arrived the next Save finds it.
+TEST_F(LostBooking, ATopUpHeldOnTheWayIsNotSentAgainWhileItMayStillArrive) {
+    const int32_t id = AddMember("H-1", "Held");
+    LoseAnswersOf(kBookingPage, true, "slow");  // it reaches the page five seconds later
+    EXPECT_EQ(SaveAmount<WINTOPUP>("H-1", 4000, false).first, 0);
+    LoseAnswersOf(kBookingPage, false);
+    EXPECT_EQ(SaveAmount<WINTOPUP>("H-1", 4000, false).first, 0);  // at once: the question, No
+    EXPECT_EQ(Requests(kBookingPage), 1) << "not sent again while it may still arrive";
+    ASSERT_TRUE(WithinSeconds(20, [&] { return BookingsOf(id) == "{\"records\":1"; })) << "the held top-up";
+    EXPECT_EQ(SaveAmount<WINTOPUP>("H-1", 4000, true).first, 1);
+    const std::vector<std::string> texts = BoxTexts();
+    ASSERT_EQ(texts.size(), 3u) << ::testing::PrintToString(texts);
+    EXPECT_EQ(texts[0].rfind(LostTopUpLead("4.000,00"), 0), 0u) << texts[0];
+    EXPECT_EQ(texts[1].rfind("The top-up of 4.000,00 for this member sent at ", 0), 0u) << texts[1];
+    EXPECT_NE(texts[1].find(" got no answer and is not in the member's history yet; it may still reach the server "
+                            "until "),
+              std::string::npos)
+        << texts[1];
+    EXPECT_TRUE(texts[1].ends_with(": No sends nothing, and saving it again looks again\r\n\r\nBook this top-up now ?"))
+        << texts[1];
+    EXPECT_TRUE(texts[2].starts_with("The top-up of 4.000,00 sent at ")) << texts[2];
+    EXPECT_EQ(Requests(kBookingPage), 1);
+    EXPECT_EQ(BookingsOf(id), "{\"records\":1");
+}
+
+// The server's clock as its page writes it, `minutes` from now on it.
+std::string ServerClockIn(long long minutes) {
+    const std::string now = testing::PostForm(Session(), kClockPage, {});
+    const std::optional<ServerClock> clock = ReadServerClock(now);
+    if (!clock || !ClockMinutes(*clock)) return "";
+    const long long then = *ClockMinutes(*clock) + minutes;
+    char text[16];
+    const Date day = Date::FromYMD(1970, 1, 1).AddDays(then / 1440);
+    std::snprintf(text, sizeof text, "%04d%02d%02d%02lld%02lld00", day.Year(), day.Month(), day.Day(), then % 1440 / 60,
+                  then % 60);
+    return text;
+}
+
+// A top-up lost two days ago, never saved again, does not swallow a new top-up
+// alike: a lost booking answers only a repeat the same day on the server's
+// clock. Found in the history, it is put to the operator with the day it
+// was sent and the row found; No books nothing, and the next Save books.
+TEST_F(LostBooking, ATopUpLostDaysAgoDoesNotSwallowANewOneAlike) {
+    const int32_t id = AddMember("D-1", "Days");
+    const std::string twoDaysAgo = ServerClockIn(-2 * 1440);
+    ASSERT_FALSE(twoDaysAgo.empty());
+    ASSERT_EQ(testing::SwitchFault(Scope(), kClockPage, "text", twoDaysAgo), "Ok:1");
+    Refuse(kHistoryPage);
+    LoseAnswersOf(kBookingPage);
+    EXPECT_EQ(SaveAmount<WINTOPUP>("D-1", 100000, false).first, 0);  // booked, not told
+    LoseAnswersOf(kBookingPage, false);
+    Refuse(kHistoryPage, false);
+    SwitchClock(true);
+    NewSession("WINETEST");  // days later, the program starts again
+    testing::LogIn(Session(), Scope());
+
+    EXPECT_EQ(SaveAmount<WINTOPUP>("D-1", 100000, false).first, 0);  // the question, No
+    EXPECT_EQ(Requests(kBookingPage), 1);
+    EXPECT_EQ(SaveAmount<WINTOPUP>("D-1", 100000, true).first, 1);
+    const std::vector<std::string> texts = BoxTexts();
+    ASSERT_EQ(texts.size(), 3u) << ::testing::PrintToString(texts);
+    EXPECT_EQ(texts[0].rfind(LostTopUpLead("100.000,00"), 0), 0u) << texts[0];
+    const std::string sentOn = "The top-up of 100.000,00 for this member sent on " +
+                               DateToText(DateFromDigits(twoDaysAgo.substr(0, 8))) + " at " + twoDaysAgo.substr(8, 2) +
+                               ":" + twoDaysAgo.substr(10, 2) +
+                               " got no answer; the member's history shows it booked on ";
+    EXPECT_EQ(texts[1].rfind(sentOn, 0), 0u) << texts[1];
+    EXPECT_TRUE(texts[1].ends_with("\r\n\r\nBook this top-up now ?")) << texts[1];
+    EXPECT_EQ(texts[2], "Data successfully recorded !");
+    EXPECT_EQ(Requests(kBookingPage), 2);
+    EXPECT_EQ(BookingsOf(id), "{\"records\":2") << "the lost one and the new one";
+}
+
+// The search is bound by the server's time of the sending, never by this
+// computer's clock: when the computer counts less time since the sending
+// than the server did (its clock set back at the restart), the booking is
+// still found, and nothing is booked twice.
+TEST_F(LostBooking, ATopUpIsFoundWhateverTheComputersClockDidSinceItWasSent) {
+    const int32_t id = AddMember("C-1", "Clock");
+    Refuse(kHistoryPage);
+    LoseAnswersOf(kBookingPage);
+    EXPECT_EQ(SaveAmount<WINTOPUP>("C-1", 4000, false).first, 0);
+    LoseAnswersOf(kBookingPage, false);
+    Refuse(kHistoryPage, false);
+    const std::string later = ServerClockIn(5);
+    ASSERT_FALSE(later.empty());
+    if (later.substr(8, 4) < "0010") GTEST_SKIP() << "five minutes from now is another day on the server";
+    ASSERT_EQ(testing::SwitchFault(Scope(), kClockPage, "text", later), "Ok:1");
+    NewSession("WINETEST");
+    testing::LogIn(Session(), Scope());
+
+    EXPECT_EQ(SaveAmount<WINTOPUP>("C-1", 4000, true).first, 1);
+    const std::vector<std::string> texts = BoxTexts();
+    ASSERT_EQ(texts.size(), 2u) << ::testing::PrintToString(texts);
+    EXPECT_TRUE(texts[1].starts_with("The top-up of 4.000,00 sent at ")) << texts[1];
+    EXPECT_EQ(Requests(kBookingPage), 1);
+    EXPECT_EQ(BookingsOf(id), "{\"records\":1");
 }
 
 }  // namespace

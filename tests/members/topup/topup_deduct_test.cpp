@@ -267,8 +267,9 @@ TEST_F(TopUpDeduct, ATopUpWhoseAnswerIsLostIsFoundInTheHistoryAndNotSentAgain) {
 }
 
 // The connection goes before the server booked: the operator hears the
-// transport's text and the next Save books it. A booking with the same
-// entries answered a moment before is not taken for the lost one.
+// transport's text; as the top-up may still reach the server, the next Save
+// asks, and Yes books it. A booking with the same entries answered a moment
+// before is not taken for the lost one.
 TEST_F(TopUpDeduct, ATopUpLostBeforeItWasBookedIsBookedOnTheNextSave) {
     const int32_t id = AddMember("D-1", "Dropped");
     // Save, then `between` and Save again when given; the receipt is closed.
@@ -289,42 +290,45 @@ TEST_F(TopUpDeduct, ATopUpLostBeforeItWasBookedIsBookedOnTheNextSave) {
     EXPECT_EQ(bookSeven({}), 1);
     ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/mutasidebet.php", "drop", ""), "Ok:1");
     seam.messageBoxes.clear();
+    seam.messageBoxScript.assign(3, [](const MessageBoxRequest& box) {
+        return box.text.find("it may still reach the server") != std::string::npos ? IDYES : IDOK;
+    });
     EXPECT_EQ(bookSeven({[&] { return seam.messageBoxes.size() == 1; },
                          [&] { return testing::SwitchFault(Scope(), "/jsphp/mutasidebet.php", "", "") == "Ok:1"; }}),
               1);
-    ASSERT_EQ(seam.messageBoxes.size(), 2u);
+    ASSERT_EQ(seam.messageBoxes.size(), 3u);
     EXPECT_EQ(seam.messageBoxes[0].text.rfind(LostTopUpLead("700,00") + "HTTP: Request error", 0), 0u)
         << seam.messageBoxes[0].text;
-    EXPECT_EQ(seam.messageBoxes[1].text, "Data successfully recorded !");
+    EXPECT_EQ(seam.messageBoxes[1].text.rfind("The top-up of 700,00 for this member sent at ", 0), 0u)
+        << seam.messageBoxes[1].text;
+    EXPECT_EQ(seam.messageBoxes[2].text, "Data successfully recorded !");
     EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 3);
     EXPECT_NE(HistoryAnswer(id).find("\"saldo\":1400,"), std::string::npos) << HistoryAnswer(id);
 }
 
-// The clock page gives the date and the hour only ("2024013109"): a row
-// of the member's history alike the lost top-up cannot be told from an
-// earlier one without minutes, so the operator is asked; once the clock
-// gives them, the top-up is found booked and not sent again.
-TEST_F(TopUpDeduct, ATopUpLostUnderAServerClockWithoutMinutesIsAskedAboutNotBookedAgain) {
+// The clock page gives the date and the hour only ("2024013109"): the
+// time of the sending is not known, so the member's history is read before
+// the top-up goes, and its last row places what came after it. A top-up
+// whose answer was lost is found booked at once, and a row alike there
+// before is not taken for it.
+TEST_F(TopUpDeduct, ATopUpLostUnderAServerClockWithoutMinutesIsFoundAfterTheRowReadBeforeIt) {
     const int32_t id = AddMember("H-1", "Hour");
+    ASSERT_EQ(Book("/jsphp/mutasidebet.php", id, "700").rfind("Ok:", 0), 0u);
     const std::string now = Post("/jsphp/getserverdatetime.php", {});
     ASSERT_GE(now.size(), 10u) << now;
     ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/getserverdatetime.php", "text", now.substr(0, 10)), "Ok:1");
     LoseAnswersOf("/jsphp/mutasidebet.php");
-    EXPECT_EQ(SaveAmount<WINTOPUP>("H-1", 700, false).first, 0);
+    const auto [result, recorded] = SaveAmount<WINTOPUP>("H-1", 700, true);
     LoseAnswersOf("/jsphp/mutasidebet.php", false);
-    seam.messageBoxScript.assign(1, [](const MessageBoxRequest&) { return IDNO; });
-    EXPECT_EQ(SaveAmount<WINTOPUP>("H-1", 700, false).first, 0);
     ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/getserverdatetime.php", "", ""), "Ok:1");
-    EXPECT_EQ(SaveAmount<WINTOPUP>("H-1", 700, true).first, 1);
-    const std::vector<std::string> texts = BoxTexts();
-    ASSERT_EQ(texts.size(), 3u) << ::testing::PrintToString(texts);
-    EXPECT_EQ(texts[0].rfind(LostTopUpLead("700,00"), 0), 0u) << texts[0];
-    EXPECT_EQ(texts[1].rfind("The top-up of 700,00 for this member sent at ", 0), 0u) << texts[1];
-    EXPECT_EQ(texts[2].rfind("The top-up of 700,00 sent at ", 0), 0u) << texts[2];
-    EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 1);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Data successfully recorded !"}) << "found at once";
+    EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 2) << "the one before, and the top-up once";
+    ASSERT_NE(recorded, nullptr);
+    EXPECT_DOUBLE_EQ(recorded->FSALDO, 1400) << "its own row, not the one before";
     const std::string history = HistoryAnswer(id);
-    EXPECT_NE(history.find("\"saldo\":700,"), std::string::npos) << history;
-    EXPECT_EQ(history.find("\"saldo\":1400,"), std::string::npos) << history;
+    EXPECT_NE(history.find("\"saldo\":1400,"), std::string::npos) << history;
+    EXPECT_EQ(history.find("\"saldo\":2100,"), std::string::npos) << history;
 }
 
 // The question that names a lost top-up of `amount` (as shown), whatever
@@ -410,7 +414,7 @@ TEST_F(TopUpDeduct, ALostBookingThatCannotBeCheckedIsBookedOnlyWhenTheOperatorSa
 TEST_F(TopUpDeduct, ALostTopUpOutlivesADeductBetweenAndIsNeverBookedTwice) {
     const int32_t id = AddMember("B-1", "Between");
     ASSERT_EQ(Book("/jsphp/mutasidebet.php", id, "1000").rfind("Ok:", 0), 0u);
-    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/getserverdatetime.php", "text", "Not allowed !"), "Ok:1");
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/mutasilist.php", "text", "Not allowed !"), "Ok:1");
 
     LoseAnswersOf("/jsphp/mutasidebet.php");
     EXPECT_EQ(SaveAmount<WINTOPUP>("B-1", 4000, false).first, 0);
@@ -429,7 +433,7 @@ TEST_F(TopUpDeduct, ALostTopUpOutlivesADeductBetweenAndIsNeverBookedTwice) {
     EXPECT_TRUE(AsksAboutLostTopUp(seam.messageBoxes[0].text, "4.000,00")) << seam.messageBoxes[0].text;
     EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 2) << "No sends nothing";
 
-    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/getserverdatetime.php", "", ""), "Ok:1");
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/mutasilist.php", "", ""), "Ok:1");
     seam.messageBoxes.clear();
     const auto [result, recorded] = SaveAmount<WINTOPUP>("B-1", 4000, true);
     EXPECT_EQ(result, 1);

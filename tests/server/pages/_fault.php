@@ -1,7 +1,7 @@
 <?php
 // Test switch (only with BRI_SERVER_FAULTS=1): "page" gets the fault "kind"
-// (slow, text, phperror, drop, lost, late, trickle, big, redirect, short,
-// unended) with "arg"; an empty kind switches it off.
+// (slow, text, phperror, drop, lost, late, trickle, big, replaced, redirect,
+// short, unended) with "arg"; an empty kind switches it off.
 
 $page = field('page');
 if (field('kind') === '') {

@@ -33,6 +33,19 @@ check "a lost answer answers nothing (curl 52)" "$?" "52"
 fault /jsphp/getserverdatetime.php "" >/dev/null
 check "the page did its work before its answer was lost" \
   "$(post_raw /jsphp/getserverdatetime.php --form-string "processcode=$code")" "Invalid process code !"
+fault /jsphp/getserverdatetime.php replaced "504 <html><body>Gateway Time-out</body></html>" >/dev/null
+check "a replaced answer comes with its status" \
+  "$(post_raw /jsphp/getserverdatetime.php --form-string "processcode=$(process_code)" -o /dev/null -w '%{http_code}')" "504"
+code=$(process_code)
+check "a replaced answer is the text given" \
+  "$(post_raw /jsphp/getserverdatetime.php --form-string "processcode=$code")" "<html><body>Gateway Time-out</body></html>"
+fault /jsphp/getserverdatetime.php "" >/dev/null
+check "the page did its work before its answer was replaced" \
+  "$(post_raw /jsphp/getserverdatetime.php --form-string "processcode=$code")" "Invalid process code !"
+fault /jsphp/getserverdatetime.php replaced "200 Notice: x on line 3
+{answer}" >/dev/null
+check_match "the page's own answer stands where {answer} was" "$(post /jsphp/getserverdatetime.php)" \
+  $'^Notice: x on line 3\n[0-9]{14}$'
 fault /jsphp/getserverdatetime.php redirect "307 http://127.0.0.1:1/elsewhere" >/dev/null
 check "a redirect names its status and place" \
   "$(post_raw /jsphp/getserverdatetime.php -X POST --data-binary '' -o /dev/null -w '%{http_code} %{redirect_url}')" \

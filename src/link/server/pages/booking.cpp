@@ -2,16 +2,13 @@
 
 #include "link/records/topup_deduct_record.h"
 #include "link/server/pages/booking_answer.h"
-#include "link/server/page_request.h"
 
 namespace brinsolate {
 
-Answer<Booking> ReadBooking(const HttpAnswer& answer) {
-    const Answer<std::string> ok = OkValuesOf(answer);
-    if (!ok.Ok()) return ok.With(Booking{});
+Booking BookingOf(std::string_view okAnswer) {
     Booking booking{std::make_shared<DBTOPUPDEDUCT>(), false, std::nullopt};
-    booking.complete = ReadBookingAnswer(answer.text, *booking.record);
-    return {AnswerKind::Ok, std::move(booking), {}};
+    booking.complete = ReadBookingAnswer(okAnswer, *booking.record);
+    return booking;
 }
 
 }  // namespace brinsolate

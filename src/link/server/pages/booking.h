@@ -5,7 +5,7 @@
 // "catatan" (remark), "validasi" (the card's serial wrapped, or "").
 // Answer: "Ok:" id ";" date (YYYYMMDD), one separator, time ";" new
 // balance; or a text. Bookings are sent only through BookOnce
-// (book_once.h), which posts the page.
+// (book_once.h): the pages' paths are its own.
 #pragma once
 
 #include <cstdint>
@@ -20,10 +20,8 @@
 namespace brinsolate {
 
 class DBTOPUPDEDUCT;
-struct HttpAnswer;
 
-inline constexpr std::string_view kTopUpPage = "/jsphp/mutasidebet.php";
-inline constexpr std::string_view kDeductPage = "/jsphp/mutasikredit.php";
+enum class BookingPage { kTopUp, kDeduct };
 
 struct BookingForm {
     std::int32_t memberId = 0;
@@ -37,7 +35,7 @@ struct BookingForm {
 // The same booking sent before, whose answer was lost and which the
 // member's history showed booked: nothing new was booked.
 struct EarlierBooking {
-    std::string sentClock;  // "HH:MM" on this computer's clock when it was sent
+    std::string sentWhen;  // "at 10:42" (SentWhen, sent_requests.h)
     std::uint32_t paymentTypeId = 0;
     std::string paymentTypeName;
 };
@@ -53,7 +51,7 @@ struct Booking {
     std::optional<EarlierBooking> earlier;
 };
 
-// The booking of an answer (Ok for any "Ok:" answer).
-Answer<Booking> ReadBooking(const HttpAnswer& answer);
+// The booking of an "Ok:" answer (booking_answer.h).
+Booking BookingOf(std::string_view okAnswer);
 
 }  // namespace brinsolate

@@ -6,6 +6,8 @@
 // "Ok:1" when the database is ready, or a text.
 #pragma once
 
+#include <optional>
+
 #include "link/server/answer.h"
 #include "link/server/server_clock.h"
 
@@ -14,8 +16,13 @@ namespace brinsolate {
 class QZHTTP;
 
 // Ok with the clock when the answer is one (server_clock.h); any other
-// answer is the failure, its text unchanged.
+// answer is the failure, its text unchanged. The clock read is kept by the
+// session (QZHTTP::ServerClockKept).
 Answer<ServerClock> ServerDateTime(QZHTTP& link);
+// The server's clock now, in minutes (ClockMinutes): the one the session
+// keeps while it is fresh, else read; nothing when it gives no minutes (or
+// could not be read).
+std::optional<long long> ServerMinutesNow(QZHTTP& link);
 // A new database made (`create`) or the existing one brought up to date.
 Answer<Done> PrepareDatabase(QZHTTP& link, bool create);
 

@@ -1,0 +1,74 @@
+// The one road of every request that must not be done twice: bookings
+// (book_once.h) and new members' saves (member_save_once.h). A request whose
+// answer was lost may have been done, and may still reach the server; the
+// pages give no reference a repeat could be refused by. So each request is
+// remembered (sent_requests.h) from before it goes until its answer is
+// read, and before the same request goes again the one whose answer was
+// lost is looked up on the server. The states and what moves a request
+// between them: src/link/server/README.md.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "link/server/answer.h"
+#include "link/server/ask_operator.h"
+#include "link/server/sent_requests.h"
+#include "platform/http/http_answer.h"
+
+namespace brinsolate {
+
+class QZHTTP;
+
+// What a kind of request does on the road.
+class OnceRoad {
+public:
+    virtual ~OnceRoad() = default;
+
+    // Posts the request.
+    virtual HttpAnswer Send(QZHTTP& session) = 0;
+    // Looks `sent` up on the server: among what came after its rows before.
+    virtual LookedUp LookUp(QZHTTP& session, const SentRequest& sent) = 0;
+    // What a request about to go must be looked for after, read now when
+    // it must be: `needed` when one alike may have been done under an id
+    // never known, or the server's time of the sending is not known.
+    virtual RowsBefore RowsBeforeSending(QZHTTP& session, const SentRequest& request, bool needed) = 0;
+    // The state of a request the server answered "Ok:" + `values`, and its id when it reads.
+    virtual SentRequest::State StateOfOk(const std::string& values, std::int32_t& id) = 0;
+
+    // How the operator's questions name `request`.
+    struct Names {
+        std::string what;     // "The top-up of 4.000,00 (remark "cash") for this member sent"
+        std::string unknown;  // what a record that does not read whole is: "A booking for this member sent"
+        std::string done;     // "booked"
+        std::string notYet;   // "is not in the member's history yet"
+        std::string check;    // "check the member's history before booking it again"
+        std::string sendNow;  // "Book this top-up now ?"
+    };
+    virtual Names NamesOf(const SentRequest& request) const = 0;
+};
+
+// What came of the road.
+struct OnceEnd {
+    enum class How {
+        kAnswered,  // `answer` as OnceValuesOf read it
+        kFound,     // the road's last look-up found it done
+    };
+    How how = How::kAnswered;
+    Answer<std::string> answer;
+    // kFound for an earlier request alike whose answer was lost: that one,
+    // and when it went (SentWhen). Nothing when it is this request's own.
+    std::optional<SentRequest> earlier;
+    std::string earlierWhen;
+};
+
+// Sends `request` (its kind, entries and computer) once through `road`.
+// A lost one that may be it is looked up first: found on the same day on
+// the server's clock, that is the answer (nothing is sent); not there once
+// it can no longer reach the server, it is forgotten and this one goes;
+// otherwise `ask` is asked (TRUE sends, FALSE sends nothing and answers
+// nothing). A request whose answer is lost now is looked up at once, and
+// remembered when not found.
+std::optional<OnceEnd> SendOnce(QZHTTP& session, SentRequest request, OnceRoad& road, const AskOperator& ask);
+
+}  // namespace brinsolate

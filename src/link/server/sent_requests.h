@@ -1,0 +1,188 @@
+// The requests that must not be done twice, each remembered from before it
+// goes until its answer is read, and a while after: bookings (top-up,
+// deduct, a voucher's first top-up) and new members' saves. Neither page
+// gives a reference a repeat could be refused by, so a request whose answer
+// was lost (none came, or none of the server's own) is looked up on the
+// server before the same request goes again (send_once.h). The records
+// outlive the program (a restart, or a kill between a request and its
+// answer) in the store the session gives them. The states and what moves a
+// request between them: src/link/server/README.md.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "link/records/member_record.h"
+
+namespace brinsolate {
+
+struct LocalTime;
+
+enum class SentKind { kTopUp, kDeduct, kNewMember };
+
+// A top-up or deduct as it was sent.
+struct SentBooking {
+    std::int32_t memberId = 0;
+    double amount = 0;
+    std::string remark;               // as the server keeps it (ServerTrimmed)
+    std::string computer;             // the session's computer name, which the server records with the booking
+    std::uint32_t paymentTypeId = 0;  // for a receipt of it printed later
+    std::string paymentTypeName;
+
+    // The same booking: member, amount, and remark and computer as the server keeps them.
+    bool SameAs(const SentBooking& other) const;
+};
+
+// The same amount as the server keeps it: in ten-thousandths.
+bool SameBookingAmount(double one, double other);
+
+// The same new member: its entries as the server keeps them (a code left
+// to the server is not compared).
+bool SameMemberEntries(const DBMEMBER& sent, const DBMEMBER& other);
+
+// What was read before a request went: the look-up takes only what came
+// after it as the request's own.
+struct RowsBefore {
+    enum class Read {
+        kNotAsked,    // nothing alike may lie there unknown: the time of the sending tells
+        kRead,        // `newest` read
+        kUnreadable,  // needed, and could not be read: a row alike cannot be told
+    };
+    Read read = Read::kNotAsked;
+    // A booking: the id of the member's last history row (0: none); a new
+    // member: the newest member with its entries (0: none).
+    std::int32_t newest = 0;
+};
+
+struct SentRequest {
+    enum class State {
+        kSending,    // stored before it goes; a program ended here left it lost
+        kLost,       // no answer of the server came: it may have been done, and may still reach the server
+        kUnread,     // the server said "Ok:", but a new member's id or PIN did not read
+        kAnswered,   // done under a known id: answered, or found
+        kUnknownId,  // done, or it may be, under an id never known: a booking whose id did not
+                     // read, or one the operator sent again while this one could not be told
+    };
+
+    std::string name;  // the store's name for it; given by the first Write
+    SentKind kind = SentKind::kTopUp;
+    std::string server;   // ServerIdentity
+    SentBooking booking;  // a top-up or deduct
+    DBMEMBER member;      // a new member: its entries as the server keeps them
+    std::int64_t sentAt =
+        0;  // this computer's clock (LocalSeconds); for the expiry and a clock the server gave none of
+    std::optional<long long> serverMinutes;  // the server's clock at the sending (ClockMinutes)
+    RowsBefore before;
+    State state = State::kSending;
+    std::int32_t id = 0;  // kAnswered: the booking's or member's id
+    bool whole = true;    // FALSE: the stored record did not read back whole; nothing of it tells
+
+    bool IsBooking() const { return kind != SentKind::kNewMember; }
+    // The same request on the same server. A record that is not whole may be
+    // any request of its kind on its server (for a booking: of its member).
+    bool MayBe(const SentRequest& request) const;
+};
+
+// Where the records are kept between runs.
+class SentRequestStore {
+public:
+    virtual ~SentRequestStore() = default;
+    // Every record stored; one whose first Write never ended (its request
+    // never went) is removed. A record that does not read back whole comes
+    // with `whole` FALSE and what could be read.
+    virtual std::vector<SentRequest> Load() = 0;
+    // The record whole, named first when it has no name.
+    virtual void Write(SentRequest& record) = 0;
+    // Its state and id.
+    virtual void WriteState(const SentRequest& record) = 0;
+    virtual void Remove(const SentRequest& record) = 0;
+};
+
+class SentRequests {
+public:
+    using State = SentRequest::State;
+
+    // How long an answered request, or one of an unknown id, is kept: longer
+    // than any look-up for a request sent after it reaches back.
+    static constexpr std::int64_t kKeptSeconds = 600;
+    // How long a lost or unread one is kept (and one that is not whole): the
+    // repeat a week later is no repeat.
+    static constexpr std::int64_t kLostKeptSeconds = 7 * 86400;
+
+    // The records of `store` as at `now` (LocalSeconds); those whose program
+    // ended while they were being sent are lost ones.
+    SentRequests(std::unique_ptr<SentRequestStore> store, std::int64_t now);
+
+    // A lost or unread request that may be `request` (MayBe).
+    SentRequest* LostAlike(const SentRequest& request);
+    // TRUE when a booking alike of an unknown id, sent since `now` -
+    // kKeptSeconds, may lie among the rows `request` is looked for in.
+    bool UnknownIdAlike(const SentRequest& request, std::int64_t now) const;
+    // The booking ids known on `request`'s server: no lost booking is one of them.
+    std::set<std::int32_t> AnsweredIds(const SentRequest& request) const;
+
+    // Stores `request` (kSending) before it goes, sent at `now`, and keeps it.
+    SentRequest& Sending(SentRequest request, std::int64_t now);
+    // Its state from now on, with its id when it has one.
+    void Settle(SentRequest& record, State state, std::int32_t id = 0);
+    // Not done: nothing of it is kept.
+    void Forget(SentRequest& record);
+
+    const std::list<SentRequest>& Records() const { return records_; }
+
+private:
+    // Drops answered and unknown-id records older than kKeptSeconds, unless a
+    // lost one alike sent before them (or not long after) may still meet
+    // their row, and the others older than kLostKeptSeconds.
+    void DropOld(std::int64_t now);
+    void Remove(std::list<SentRequest>::iterator at);
+
+    std::unique_ptr<SentRequestStore> store_;
+    std::list<SentRequest> records_;
+};
+
+// What came of looking a request up on the server.
+struct LookedUp {
+    enum class Result { kFound, kNotThere, kCannotTell };
+    Result result = Result::kCannotTell;
+    std::int32_t id = 0;  // kFound: its booking's or member's id
+    // kFound: how the operator knows it again ("the member's history shows it
+    // booked on 02/04/2024 at 10:42").
+    std::string found;
+    RowsBefore rows;  // what was read now: a request sent next is looked for after it
+};
+
+// What a repeat does about a lost request that may be it, by what its
+// look-up found and the server's clock now.
+enum class Repeat {
+    kTakeFound,          // found, sent the same day on the server's clock: the repeat's answer
+    kAskFoundBefore,     // found, sent another day (or a day not known): the operator decides
+    kAskCannotTell,      // the server cannot tell whether it was done
+    kAskMayStillArrive,  // not there, but it may still reach the server
+    kAskNotWhole,        // its record did not read back whole
+    kSend,               // not there, and it can no longer arrive: the repeat goes
+};
+
+// How long a request whose answer was lost may still reach the server
+// (held on the way by a proxy or a gateway): five minutes after it went,
+// and a minute for the clocks' minutes.
+inline constexpr long long kMayStillArriveMinutes = 6;
+
+Repeat DecideRepeat(const SentRequest& lost, LookedUp::Result result, std::optional<long long> serverMinutesNow);
+
+// Seconds since 1970 of a moment on this computer's local clock.
+std::int64_t LocalSeconds(const LocalTime& time);
+
+// When `request` went, for the operator: "at 10:42", or "on 02/04/2024 at
+// 10:42" when that is not today; on the server's clock when its time of the
+// sending on it is known, else on this computer's (at `now`, LocalSeconds).
+std::string SentWhen(const SentRequest& request, std::optional<long long> serverMinutesNow, std::int64_t now);
+// The "HH:MM" until which a lost request may still reach the server, on the clock SentWhen names.
+std::string MayArriveUntil(const SentRequest& request);
+
+}  // namespace brinsolate
