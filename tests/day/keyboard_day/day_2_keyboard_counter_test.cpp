@@ -52,21 +52,25 @@ bool ListDropped(HWND combo) { return ::SendMessageA(combo, CB_GETDROPPEDSTATE, 
 class KeyboardDay : public CounterDay {
 protected:
     // Esc closes `what`, which stands over `window` (`gone` tells when it
-    // went), and leaves the window open.
-    static void EscClosesOnly(HWND window, const std::string& what, const std::function<bool()>& gone) {
+    // went), and leaves the window open; `shot` names the screenshot before
+    // and after.
+    static void EscClosesOnly(HWND window, const std::string& what, const std::function<bool()>& gone,
+                              const std::string& shot) {
         const std::string caption = TextOf(window);
+        Screenshot(shot + "-before-esc");
         Press(VK_ESCAPE);
         EXPECT_TRUE(WaitFor(gone, 5000)) << "Esc left " << what << " open";
         EXPECT_FALSE(WaitFor([&] { return !::IsWindowVisible(window); }, 1000))
             << "Esc on " << what << " closed \"" << caption << "\" too";
+        Screenshot(shot + "-after-esc");
     }
 
     // Alt+Down drops the list down; Esc closes the list alone.
     static void EscOnADroppedList(HWND window, HWND combo) {
         Click(combo);
         ASSERT_TRUE(WaitFor([&] { return ListDropped(combo); }, 5000)) << "the list did not drop down";
-        Screenshot("esc-dropped-list", window);
-        EscClosesOnly(window, "the dropped-down list", [&] { return !ListDropped(combo); });
+        EscClosesOnly(
+            window, "the dropped-down list", [&] { return !ListDropped(combo); }, "dropped-list-" + TextOf(window));
     }
 
     // Esc on the box now in front closes the box alone; answers its text.
@@ -77,7 +81,8 @@ protected:
             return {};
         }
         const std::string text = Program::BoxText(box);
-        EscClosesOnly(window, "the box \"" + text + "\"", [&] { return !::IsWindow(box); });
+        EscClosesOnly(
+            window, "the box \"" + text + "\"", [&] { return !::IsWindow(box); }, "box-" + TextOf(window));
         return text;
     }
 
@@ -342,8 +347,8 @@ DAY_STEP_F(KeyboardDay, TheOperatorShowsTheBalanceAndPrintsTheHistory) {
     };
     Press(VK_F10, false, true);
     EXPECT_TRUE(WaitFor(menuShown, 5000)) << "Shift+F10 showed no context menu";
-    Screenshot("esc-context-menu", history);
-    EscClosesOnly(history, "the context menu", [&] { return !menuShown(); });
+    EscClosesOnly(
+        history, "the context menu", [&] { return !menuShown(); }, "context-menu");
     ClickText(history, "Print");
     const std::string statement = AllPages(PrintFromReceiptWindow(*App()));
     EXPECT_NE(statement.find("TRANSACTION STATEMENT"), std::string::npos) << statement;
