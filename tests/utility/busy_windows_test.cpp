@@ -89,6 +89,40 @@ TEST(WaitWindow, ShowReturnsWithTheTextPaintedAndTheOwnerUsable) {
     }
 }
 
+// Edit Member's Save: the form holds its input (disabled) while it saves
+// under the please-wait window, then closes with no box between. Each
+// window that goes leaves the window under it active, and the last one the
+// focus where it was: the next key reaches it.
+TEST(WaitWindow, EndingOverAFormThatHoldsItsInputLeavesTheWindowsUnderItActive) {
+    OwnerForm owner;
+    HWND edit = ::GetDlgItem(owner.form.HANDLE(), OwnerForm::kIdEdit);
+    ::SetForegroundWindow(owner.form.HANDLE());
+    ::SetFocus(edit);
+    DIALOGWINDOW form;
+    ASSERT_TRUE(form.INIT(&owner.form, "UtilityOwner", true));
+    HWND formHandle = form.HANDLE();
+    HWND activeAfterWait = nullptr;
+    testing::ModalScript script({[&] {
+        ::EnableWindow(form.HANDLE(), FALSE);
+        WINTUNGGU wait;
+        if (wait.INIT(&form)) wait.SHOW();
+        testing::PumpUntil([&] { return ::GetActiveWindow() == wait.HANDLE(); });
+        wait.ENDDIALOG();
+        activeAfterWait = ::GetActiveWindow();
+        ::EnableWindow(form.HANDLE(), TRUE);
+        form.ENDDIALOG(1);
+        return true;
+    }});
+    form.SHOW();
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(activeAfterWait, formHandle) << "the form, still saving, under the please-wait window";
+    EXPECT_EQ(::GetActiveWindow(), owner.form.HANDLE()) << "the window under the form";
+    EXPECT_EQ(::GetFocus(), edit);
+    testing::PressKey('K');
+    EXPECT_TRUE(testing::PumpUntil([&] { return TextOf(owner.form.HANDLE(), OwnerForm::kIdEdit) == "k"; }))
+        << "a key after the form closed reached nothing";
+}
+
 TEST(WaitWindow, StandsInFrontOfASlowRequestUntilItsAnswer) {
     const std::string scope = "utility_wait";
     ASSERT_EQ(SwitchFault(scope, "/_getcode.php", "slow", "1"), "Ok:1");

@@ -104,6 +104,7 @@ void APP::Process(MSG& msg, bool bound) {
 }
 
 void APP::WindowActivated(const WINDOW& window) {
+    ++activations_;
     accel_[0] = {window.ACCELERATOR() ? window.ACCELERATOR()->HANDLE() : nullptr, window.HANDLE()};
     // A dialog, or a data window's form surface, takes the dialog keys.
     HWND surface = window.SurfaceHandle();

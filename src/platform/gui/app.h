@@ -46,6 +46,10 @@ class APP : public VOBJECT {
     // Called by the windows themselves.
     void WindowActivated(const WINDOW& window);
     void WindowGone(HWND window);
+    // How many times a window of the layer was activated: a key pressed
+    // before and released after a change (a box that came and went between)
+    // was not pressed and released in one window.
+    unsigned Activations() const { return activations_; }
 
     // While dropping (HeldInputDropped, input_held.h), the loop drops keys and
     // clicks meant for a window that takes no input (TakesNoInput) instead of
@@ -71,6 +75,7 @@ private:
     AccelSlot accel_[2];
     IOleInPlaceActiveObject* activeObject_ = nullptr;
     int heldInputDrops_ = 0;
+    unsigned activations_ = 0;
 };
 
 // Registers the application object the GUI layer and ApplicationExec use;

@@ -125,16 +125,21 @@ void WINDOW::DisableOwnerWhileOpen() {
 
 void WINDOW::ReleaseOwner() {
     if (!disabledOwner_) return;
-    // Enabled before this window goes, so that Windows activates the owner
-    // and not some other program's window.
     ::EnableWindow(disabledOwner_, TRUE);
-    if (::GetActiveWindow() == HANDLE()) ::SetActiveWindow(disabledOwner_);
     disabledOwner_ = nullptr;
 }
 
 void WINDOW::DestroyHandle() {
     if (!HANDLE()) return;
     ReleaseOwner();
+    // The window under this one is active before this one goes, also while
+    // it holds its input: Windows passes a disabled owner over and may leave
+    // no window of the program active, the keyboard dead until a click (the
+    // please-wait window ending over a form that is still saving). Done
+    // before the window is hidden, so Wine without a window manager moves
+    // the X focus from a window that is still there.
+    HWND under = ::GetWindow(HANDLE(), GW_OWNER);
+    if (under && ::GetActiveWindow() == HANDLE()) ::SetActiveWindow(under);
     ::DestroyWindow(HANDLE());
 }
 

@@ -205,7 +205,8 @@ protected:
     void Bind(const WindowOwner& owner, HWND handle);
     // Disables the owner's top-level window until this window goes (modal use).
     void DisableOwnerWhileOpen();
-    // Destroys the window handle now, giving a disabled owner back its input first.
+    // Destroys the window handle now, giving a disabled owner back its input
+    // and, when this window is active, the activation first.
     void DestroyHandle();
     void Detached() override;
 

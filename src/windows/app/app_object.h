@@ -25,19 +25,28 @@ class _APP : public APP {
     bool EXECKEYEVENT(HWND hWnd, UINT nMessage, WPARAM nWParam, LPARAM nLParam);
 
     // TRUE while the last Esc key-down arrived in a window that takes Esc
-    // itself (a choice window, a pick dialog, a control of a grid): its
-    // release then closes nothing.
+    // itself (a choice window, a pick dialog, a control of a grid, a
+    // dropped-down list): its release then closes nothing.
     bool LESCTAKEN = false;
 
 protected:
     bool TranslateFormKey(MSG& msg) override;
 
 private:
+    // Where the Esc key-down that this loop saw last arrived: its top-level
+    // window and the window activations counted then.
+    struct EscPress {
+        HWND window = nullptr;
+        unsigned activations = 0;
+    };
+
     void EscPressed(HWND hWnd);
     bool EscReleased(HWND hWnd);
     bool EnterToSelect(HWND hWnd);
     bool SaveScreen(HWND hWnd);
     bool AskCheckKeyEvent(HWND hWnd, UINT nMessage, WPARAM nWParam, LPARAM nLParam);
+
+    EscPress escPress_;
 };
 
 }  // namespace brinsolate

@@ -2,6 +2,7 @@
 
 #include "platform/gui/control.h"
 #include "platform/gui/handle_registry.h"
+#include "platform/gui/win32_class.h"
 
 namespace brinsolate {
 
@@ -22,6 +23,11 @@ HWND TopLevelAbove(HWND focused) {
 CONTROL* GridAround(HWND focused) {
     CONTROL* parent = GetControlByHandle(::GetParent(focused));
     return dynamic_cast<GridControl*>(parent) ? parent : nullptr;
+}
+
+bool ComboListDropped(HWND focused) {
+    HWND combo = IsClass(focused, "ComboBox") ? focused : ::GetParent(focused);
+    return combo && IsClass(combo, "ComboBox") && ::SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0) != 0;
 }
 
 }  // namespace brinsolate

@@ -21,5 +21,8 @@ HWND TopLevelAbove(HWND focused);
 // The grid whose cell editor has the focus (the grid is the editor's
 // parent window), or nullptr.
 CONTROL* GridAround(HWND focused);
+// TRUE when the focused window is a combo box, or the edit field of one,
+// whose list is dropped down.
+bool ComboListDropped(HWND focused);
 
 }  // namespace brinsolate

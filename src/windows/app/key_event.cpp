@@ -3,6 +3,7 @@
 // in lists and edits, Ctrl+Shift+Home (a picture of the screen), then the
 // dialogs' own CHECKKEYEVENT.
 #include <string>
+#include <utility>
 
 #include "core/system/key_state.h"
 #include "platform/gui/control.h"
@@ -19,7 +20,7 @@ namespace brinsolate {
 bool _APP::EXECKEYEVENT(HWND hWnd, UINT nMessage, WPARAM nWParam, LPARAM nLParam) {
     const bool keyDown = nMessage == WM_KEYDOWN;
     if (keyDown && nWParam == VK_ESCAPE) EscPressed(hWnd);
-    if (nMessage == WM_KEYUP && nWParam == VK_ESCAPE && !LESCTAKEN && EscReleased(hWnd)) return true;
+    if (nMessage == WM_KEYUP && nWParam == VK_ESCAPE && EscReleased(hWnd)) return true;
     if (keyDown && nWParam == VK_RETURN && EnterToSelect(hWnd)) return true;
     if (keyDown && nWParam == VK_HOME && ISKEYCONTROLPRESS() && ISKEYSHIFTPRESS()) return SaveScreen(hWnd);
     if (keyDown || nMessage == WM_CHAR) return AskCheckKeyEvent(hWnd, nMessage, nWParam, nLParam);
@@ -28,10 +29,18 @@ bool _APP::EXECKEYEVENT(HWND hWnd, UINT nMessage, WPARAM nWParam, LPARAM nLParam
 
 void _APP::EscPressed(HWND hWnd) {
     const bool inChoiceWindow = dynamic_cast<ChoiceWindow*>(ParentObject(hWnd)) != nullptr;
-    LESCTAKEN = inChoiceWindow || GridAround(hWnd);
+    LESCTAKEN = inChoiceWindow || GridAround(hWnd) || ComboListDropped(hWnd);
+    escPress_ = {TopLevelAbove(hWnd), Activations()};
 }
 
+// One Esc closes one window: the release acts only where its key-down
+// arrived, with no window activated in between. A message box, a popup
+// menu or a window that closes on the key-down takes it in its own loop or
+// its own window, and the release alone then reaches the window under it.
 bool _APP::EscReleased(HWND hWnd) {
+    const EscPress press = std::exchange(escPress_, {});
+    if (LESCTAKEN || !press.window || press.window != TopLevelAbove(hWnd) || press.activations != Activations())
+        return false;
     if (auto* surface = dynamic_cast<FORMDIALOGWINDOW_*>(ParentObject(hWnd))) surface->ESCEXIT();
     auto* dialog = dynamic_cast<_DIALOGWINDOW*>(GetObjectByHandle(TopLevelAbove(hWnd)));
     if (!dialog) return false;

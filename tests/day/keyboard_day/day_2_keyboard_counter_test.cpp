@@ -4,8 +4,11 @@
 // (the deduct's from its preview), and prints the member's history from
 // the balance window, all with the keys. Each click of the steps is Tab to
 // the control and its key (screen.h): Enter on a push button, Alt+Down on a
-// drop-down list, typing in an edit.
+// drop-down list, typing in an edit. On the way, Esc on a dropped-down
+// list, an error box, the preview question and a context menu closes that
+// alone, never the window under it.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,8 +47,45 @@ std::string AllPages(const std::vector<std::string>& pages) {
     return all;
 }
 
+bool ListDropped(HWND combo) { return ::SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0) != 0; }
+
 class KeyboardDay : public CounterDay {
 protected:
+    // Esc closes `what`, which stands over `window` (`gone` tells when it
+    // went), and leaves the window open; `shot` names the screenshot before
+    // and after.
+    static void EscClosesOnly(HWND window, const std::string& what, const std::function<bool()>& gone,
+                              const std::string& shot) {
+        const std::string caption = TextOf(window);
+        Screenshot(shot + "-before-esc");
+        Press(VK_ESCAPE);
+        EXPECT_TRUE(WaitFor(gone, 5000)) << "Esc left " << what << " open";
+        EXPECT_FALSE(WaitFor([&] { return !::IsWindowVisible(window); }, 1000))
+            << "Esc on " << what << " closed \"" << caption << "\" too";
+        Screenshot(shot + "-after-esc");
+    }
+
+    // Alt+Down drops the list down; Esc closes the list alone.
+    static void EscOnADroppedList(HWND window, HWND combo) {
+        Click(combo);
+        ASSERT_TRUE(WaitFor([&] { return ListDropped(combo); }, 5000)) << "the list did not drop down";
+        EscClosesOnly(
+            window, "the dropped-down list", [&] { return !ListDropped(combo); }, "dropped-list-" + TextOf(window));
+    }
+
+    // Esc on the box now in front closes the box alone; answers its text.
+    static std::string EscOnABox(HWND window) {
+        HWND box = App()->Box();
+        if (!box) {
+            ADD_FAILURE() << "no box over \"" << TextOf(window) << "\"";
+            return {};
+        }
+        const std::string text = Program::BoxText(box);
+        EscClosesOnly(
+            window, "the box \"" + text + "\"", [&] { return !::IsWindow(box); }, "box-" + TextOf(window));
+        return text;
+    }
+
     // The PIN the server gave the member when it was registered.
     static std::string& MemberPin() {
         static std::string pin;
@@ -114,10 +154,23 @@ protected:
         ASSERT_NE(dialog, nullptr) << "no " << button << " window";
         EXPECT_EQ(TextOf(Child(dialog, kBookingName)), member.name);
         TypeInto(Child(dialog, kBookingAmount), std::to_string(amount));
-        if (topUp) PickComboItem(Child(dialog, kBookingPaymentType), kPaymentType);
+        if (topUp) {
+            EscOnADroppedList(dialog, Child(dialog, kBookingPaymentType));
+            EXPECT_NE(TextOf(Child(dialog, kBookingAmount)).find(std::to_string(amount / 1000)), std::string::npos)
+                << "the amount typed is gone: " << TextOf(Child(dialog, kBookingAmount));
+            PickComboItem(Child(dialog, kBookingPaymentType), kPaymentType);
+        }
         TypeInto(Child(dialog, kBookingRemark), remark);
         ClickText(dialog, "Save");
         EXPECT_EQ(App()->AnswerBox("OK"), "Data successfully recorded !");
+        if (topUp) {
+            // Esc on the preview question keeps the receipt window, so the
+            // booking can still be printed.
+            HWND receipt = App()->Window("Print");
+            ASSERT_NE(receipt, nullptr) << "no receipt window";
+            ClickText(receipt, "Print");
+            EXPECT_EQ(EscOnABox(receipt), "Do you want to preview the report ?");
+        }
         const std::string printed =
             AllPages(previewTitle ? PrintFromPreview(previewTitle) : PrintFromReceiptWindow(*App()));
         EXPECT_NE(printed.find(remark), std::string::npos) << printed;
@@ -144,6 +197,7 @@ DAY_STEP_F(KeyboardDay, TheOperatorSetsTheBranch) {
     ASSERT_NE(configuration, nullptr) << "Enter on Configuration opened no window";
     HWND branch = Child(configuration, kConfigurationBranch);
     EXPECT_TRUE(WaitFor([&] { return HasFocus(branch); }, 5000)) << "the window opens on the branch";
+    EscOnADroppedList(configuration, branch);
     PickComboItem(branch, kBranch);
     ClickText(configuration, "Save");
     EXPECT_EQ(App()->AnswerBox("OK"), "Successfully updated !");
@@ -202,6 +256,11 @@ DAY_STEP_F(KeyboardDay, TheOperatorRegistersAMember) {
     HWND form = App()->Window("Member");
     ASSERT_NE(form, nullptr) << "no member form";
     TypeInto(Child(form, kMemberCode), kMemberCodeText);
+    // Saved without a name: Esc on the error box keeps the form and the code.
+    ClickText(form, "Save");
+    EXPECT_EQ(App()->AnswerBox("Yes"), "Save your data ?");
+    EXPECT_EQ(EscOnABox(form), "Empty field Name !");
+    EXPECT_EQ(TextOf(Child(form, kMemberCode)), kMemberCodeText);
     TypeInto(Child(form, kMemberName), kMemberNameText);
     ClickText(form, "Save");
     EXPECT_EQ(App()->AnswerBox("Yes"), "Save your data ?");
@@ -282,6 +341,14 @@ DAY_STEP_F(KeyboardDay, TheOperatorShowsTheBalanceAndPrintsTheHistory) {
     HWND history = App()->Window("Mutation");
     ASSERT_NE(history, nullptr) << "no history window";
     Screenshot("history", history);
+    const auto menuShown = [] {
+        HWND menu = ::FindWindowA("#32768", nullptr);
+        return menu && ::IsWindowVisible(menu);
+    };
+    Press(VK_F10, false, true);
+    EXPECT_TRUE(WaitFor(menuShown, 5000)) << "Shift+F10 showed no context menu";
+    EscClosesOnly(
+        history, "the context menu", [&] { return !menuShown(); }, "context-menu");
     ClickText(history, "Print");
     const std::string statement = AllPages(PrintFromReceiptWindow(*App()));
     EXPECT_NE(statement.find("TRANSACTION STATEMENT"), std::string::npos) << statement;

@@ -3,12 +3,18 @@
 // dialog's CHECKKEYEVENT.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app_test_windows.h"
 #include "choices/list_box/framework_list_box.h"
+#include "core/boxes/message_boxes.h"
 #include "core/settings/global_settings.h"
 #include "listviews/list_view/list_view.h"
+#include "platform/gui/handle_registry.h"
+#include "platform/gui/win32_class.h"
 #include "platform/gui/testing/modal_script.h"
 #include "platform/runtime/testing/recording_services.h"
+#include "platform/runtime/win32/windows_services.h"
 #include "windows/app/app_object.h"
 #include "windows/app/database_info_key.h"
 
@@ -64,6 +70,89 @@ TEST_F(ApplicationKeys, EscPressedInAGridClosesNothingUntilTheNextEscElsewhere) 
     EXPECT_TRUE(dialog.ACTIVE()) << "a release without its own key-down still belongs to the grid";
     Press(VK_ESCAPE);
     EXPECT_FALSE(dialog.ACTIVE());
+}
+
+TEST_F(ApplicationKeys, EscThatClosesADroppedDownListLeavesTheDialogOpen) {
+    HWND combo = Item(ID_COMBO);
+    FocusOn(combo);
+    testing::SendKey(VK_MENU, false);
+    testing::PressKey(VK_DOWN);
+    Key(VK_MENU, true);
+    ASSERT_TRUE(::SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0)) << "Alt+Down drops the list down";
+    Press(VK_ESCAPE);
+    EXPECT_FALSE(::SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0)) << "Esc closes the list";
+    EXPECT_TRUE(dialog.ACTIVE()) << "and nothing else";
+    Press(VK_ESCAPE);
+    EXPECT_FALSE(dialog.ACTIVE()) << "the next Esc closes the dialog";
+}
+
+// A box or a popup menu takes Esc's key-down in its own loop and closes on
+// it; the release alone then reaches the dialog under it. Each case over a
+// dialog of its own, which its own Esc still closes afterwards.
+TEST_F(ApplicationKeys, EscThatClosesABoxOrAMenuLeavesTheDialogUnderIt) {
+    WindowsServices boxes;
+    RuntimeServices* before = InstallServices(&boxes);
+    // A system message box, no window of the GUI layer, has the keyboard.
+    const auto boxShown = [] {
+        return testing::WaitUntil(
+            [] {
+                HWND active = ::GetActiveWindow();
+                return active && IsClass(active, "#32770") && !GetObjectByHandle(active);
+            },
+            "the box");
+    };
+    const auto pressEsc = [] { return testing::PressKey(VK_ESCAPE); };
+    HMENU menu = ::CreatePopupMenu();
+    ::AppendMenuA(menu, MF_STRING, 1, "Copy");
+    const struct {
+        const char* what;
+        std::function<void(NAVIGATIONDIALOG&)> open;
+    } cases[] = {
+        {"an error box",
+         [&](NAVIGATIONDIALOG& under) {
+             testing::ModalScript script({boxShown(), pressEsc});
+             BOXERROR(&under, "Empty field Name !");
+             EXPECT_TRUE(script.Finished());
+         }},
+        {"a box that came between an Esc's press in the dialog and its release",
+         [&](NAVIGATIONDIALOG& under) {
+             Key(VK_ESCAPE, false);
+             testing::ModalScript script({boxShown(), [] {
+                                              testing::SendKey(VK_ESCAPE, true);
+                                              return testing::PressKey(VK_ESCAPE);
+                                          }});
+             BOXASK(&under, "Do you want to preview the report ?", 1);
+             EXPECT_TRUE(script.Finished());
+         }},
+        {"a context menu",
+         [&](NAVIGATIONDIALOG& under) {
+             testing::ModalScript script({testing::WaitUntil(testing::PopupMenuShown, "the menu"), pressEsc});
+             RECT area{};
+             ::GetWindowRect(::GetDlgItem(under.HANDLE(), ID_FIRST_EDIT), &area);
+             ::TrackPopupMenu(menu, TPM_RETURNCMD, area.left, area.bottom, 0, under.HANDLE(), nullptr);
+             EXPECT_TRUE(script.Finished());
+         }},
+    };
+    for (const auto& c : cases) {
+        NAVIGATIONDIALOG under;
+        ASSERT_TRUE(under.Create());
+        under.SHOW();
+        ::SetForegroundWindow(under.HANDLE());
+        HWND edit = ::GetDlgItem(under.HANDLE(), ID_FIRST_EDIT);
+        FocusOn(edit);
+        c.open(under);
+        RunQueuedMessages();
+        EXPECT_TRUE(under.ACTIVE()) << "Esc on " << c.what << " closed the dialog too";
+        // Without a window manager Wine sometimes leaves the keyboard with no
+        // window after a box closed at once (it gives the X focus back with
+        // a stale time); the operator's click brings the dialog back.
+        ::SetForegroundWindow(under.HANDLE());
+        FocusOn(edit);
+        Press(VK_ESCAPE);
+        EXPECT_FALSE(under.ACTIVE()) << "after " << c.what << ", an Esc of its own closes the dialog";
+    }
+    ::DestroyMenu(menu);
+    InstallServices(before);
 }
 
 TEST_F(ApplicationKeys, EnterSelectsThroughTheControlOrItsWindow) {
