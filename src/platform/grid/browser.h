@@ -292,6 +292,9 @@ private:
     std::string CellText(const BDATACOLUMN& column, const Value& value) const;
     bool ShowsCheckBox(const BDATACOLUMN& column) const;
     COLORREF SelectionColor(COLORREF under, bool focused) const;
+    // The ground of the rows: the data view's brush, else the grid's own
+    // (BACKGROUND), else the system's window colour.
+    COLORREF DataBackground() const;
 };
 
 }  // namespace brinsolate

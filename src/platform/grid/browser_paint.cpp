@@ -87,6 +87,12 @@ COLORREF BBROWSER::SelectionColor(COLORREF under, bool focused) const {
     return ALPHABLENDRATIO > 0 ? Blend(under, selection, std::min(ALPHABLENDRATIO, 255)) : selection;
 }
 
+COLORREF BBROWSER::DataBackground() const {
+    if (dataView_->BACKGROUND) return dataView_->BACKGROUND->COLOR();
+    if (BACKGROUND()) return BACKGROUND()->COLOR();
+    return ::GetSysColor(COLOR_WINDOW);
+}
+
 int BBROWSER::WidthToShow(const BDATACOLUMN& column, const std::vector<Value>& values) const {
     std::set<std::string> texts;  // each measured once
     for (const Value& value : values) texts.insert(CellText(column, value));
@@ -126,7 +132,7 @@ void BBROWSER::Paint(HDC screen, const RECT& area) {
         const HDC dc = canvas.get();
         const HFONT defaultFont = FONT() ? FONT()->HANDLE() : HFONT(::GetStockObject(DEFAULT_GUI_FONT));
         const SelectedObject font(dc, defaultFont);
-        const COLORREF window = dataView_->BACKGROUND ? dataView_->BACKGROUND->COLOR() : ::GetSysColor(COLOR_WINDOW);
+        const COLORREF window = DataBackground();
         const RECT data{area.left, std::max<LONG>(area.top, captionHeight_), area.right, area.bottom};
         if (data.top < data.bottom) Fill(dc, data, window);
         ::SetBkMode(dc, 1);  // transparent text background
@@ -240,7 +246,7 @@ void BBROWSER::PaintRow(HDC dc, const PaintPlan& plan, int row, uint32_t positio
     const int mode = CURRENTMODE.IsNumeric() ? CURRENTMODE.AsLong() : 0;
     const bool cellOnly = CURRENTMODE == Value(Symbol("CELL")) || (mode & 0x02) != 0;
     const bool showSelection = current && (focused || (mode & 0x20) != 0 || CURRENTMODE.IsSymbol());
-    const COLORREF window = dataView_->BACKGROUND ? dataView_->BACKGROUND->COLOR() : ::GetSysColor(COLOR_WINDOW);
+    const COLORREF window = DataBackground();
     COLORREF rowBack = window;
     COLORREF rowText = dataView_->FOREGROUND ? dataView_->FOREGROUND->Value() : ::GetSysColor(COLOR_WINDOWTEXT);
     for (const auto& condition : colorConditions_.Conditions())
