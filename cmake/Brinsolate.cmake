@@ -67,8 +67,8 @@ endfunction()
 # need no edit here; "testing" folders are left to their own CMakeLists.txt),
 # and bri_<layer>_portable from those of them that the table names portable.
 # The portable library exists in every configuration, bri_<layer> only in the
-# Windows builds, where it links its portable part. Each layer links every
-# layer of its own tier and of the tiers below, as it may include them; a
+# Windows builds, where it links its portable part. Each layer has a tier of
+# its own and links every layer of the tiers below, as it may include them; a
 # layer whose folders hold no source yet has no library.
 function(bri_add_layers table)
   set(src ${PROJECT_SOURCE_DIR}/src)
@@ -89,6 +89,12 @@ function(bri_add_layers table)
       list(APPEND portable_globs ${words})
     else()
       list(POP_FRONT words tier)
+      # The libraries link one way only, from a tier to those below it.
+      if(DEFINED layer_of_tier_${tier})
+        message(FATAL_ERROR "${table}: ${layer_of_tier_${tier}} and ${first} share tier ${tier}; "
+                            "each layer has a tier of its own")
+      endif()
+      set(layer_of_tier_${tier} ${first})
       list(APPEND layers ${first})
       set(tier_${first} ${tier})
       set(folders_${first} ${words})
@@ -149,7 +155,7 @@ function(bri_add_layers table)
 
   foreach(layer IN LISTS layers)
     foreach(other IN LISTS layers)
-      if(other STREQUAL layer OR tier_${other} GREATER tier_${layer})
+      if(NOT tier_${other} LESS tier_${layer})
         continue()
       endif()
       foreach(kind _portable "")
@@ -160,23 +166,6 @@ function(bri_add_layers table)
     endforeach()
   endforeach()
 
-  # The libraries of one tier refer to each other both ways, and a chain of
-  # references may pass through every one of them (the edit's "c" needs the
-  # calculator, the key help needs the list view's columns): the linker gets
-  # the group as many times as it has members.
-  foreach(layer IN LISTS layers)
-    set(members 0)
-    foreach(other IN LISTS layers)
-      if(tier_${other} EQUAL tier_${layer})
-        math(EXPR members "${members} + 1")
-      endif()
-    endforeach()
-    foreach(kind _portable "")
-      if(TARGET bri_${layer}${kind} AND members GREATER 2)
-        set_property(TARGET bri_${layer}${kind} PROPERTY LINK_INTERFACE_MULTIPLICITY ${members})
-      endif()
-    endforeach()
-  endforeach()
 endfunction()
 
 function(bri_add_component_folders root)

@@ -20,15 +20,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 run="$root/build/run"
 
-"$root/scripts/ensure-packages.sh"
-
 echo "== build: the program (win64)"
-source "$root/scripts/ccache-launcher.sh"
-# Configured every time, so a folder configured before ccache had a cache
-# takes it up too; the test command configures the same folder alike.
-cmake -S . -B build/win64 -G Ninja "${launcher[@]}" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake \
-  -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/win64 -j "$(nproc)" --target Brinsolate acr120u acr120card rpind309
+"$root/scripts/build-program.sh"
 
 export WINEPREFIX="$run/prefix" WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"

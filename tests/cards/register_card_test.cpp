@@ -108,6 +108,35 @@ TEST_F(CardWindowTest, RegisterFinishesACardTakenAwayMidWay) {
     EXPECT_EQ(CallsOf("ACR120_Write"), 3);
 }
 
+// A card that carries the service's key already (registered before, or
+// written off) is selected for its key check like any card: the box names
+// its own serial, in a new window and after another card alike.
+TEST_F(CardWindowTest, RegisterNamesTheSerialOfACardThatCarriesTheKeyAlready) {
+    MakeCard("keyed", kMemberCardUid, kDemoCardKey, 0);
+    ASSERT_EQ(folder_.CreateFactoryCard("factory", kBlankCardUid), "");
+    Present("keyed");
+    W window;
+    ASSERT_TRUE(window.INIT(nullptr));
+    ModalScript script({
+        ClickRegister(window, W::kIdStart),
+        BoxesShown(1),
+        [&] { return folder_.PresentCard("factory").empty(); },
+        BoxesShown(2),
+        [&] { return folder_.PresentCard("keyed").empty(); },
+        BoxesShown(3),
+        ClickRegister(window, W::kIdClose),
+    });
+    window.SHOW();
+    EXPECT_TRUE(script.Finished());
+    const std::string keyedRegistered =
+        "Card successfully register!  Serial Number: 5E\xA0"
+        "11\xA0"
+        "0C\xA0"
+        "A7";
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{keyedRegistered, kRegistered, keyedRegistered}));
+    EXPECT_EQ(CallsOf("ACR120_Write"), 5) << "only the factory card is written";
+}
+
 // The Old Code is a card key as the New Code is: typed masked, and what is
 // typed opens the card.
 TEST_F(CardWindowTest, RegisterTakesTheOldCodeMaskedAndRekeysACardOfAnotherKey) {

@@ -1,7 +1,8 @@
 // The in-place cell editors: EDITCREATE chooses the control class for the
 // column, makes it over the cell with the system's styles, font and
-// picture; EDITEVENTHANDLER drops keys while the grid is busy and offers
-// Enter to the control's PROSESENTER.
+// picture; EDITEVENTHANDLER drops keys while the grid is busy and passes
+// every other message on to the grid component, where Enter writes the
+// value back and ends the edit (no control has an Enter hook of its own).
 #include <algorithm>
 #include <optional>
 

@@ -102,9 +102,17 @@ std::shared_ptr<ACR120STATUS> ACR120::GETSTATUS() {
     return answer;
 }
 
-int16_t ACR120::SelectTag(uint8_t& tagType, uint8_t& serialLength, uint8_t* serial) {
+int16_t ACR120::SelectTag() {
+    serial_.clear();
+    uint8_t tagType = 0, serialLength = 0;
+    uint8_t serial[kSerialBufferSize] = {};
     const int16_t result = Seen(Acr120Library().select(handle_, &tagType, &serialLength, serial));
-    if (result == 0) monitor_.CardHandled(SelectedTag::Of(tagType, serialLength, serial));
+    if (result != 0) return result;
+    monitor_.CardHandled(SelectedTag::Of(tagType, serialLength, serial));
+    if (tagType != kTagMifare1K || serialLength != kMifare1KSerialLength) return result;
+    char text[12];
+    std::snprintf(text, sizeof text, "%02X %02X %02X %02X", serial[0], serial[1], serial[2], serial[3]);
+    serial_ = text;
     return result;
 }
 
@@ -114,21 +122,15 @@ int16_t ACR120::Seen(int16_t result) {
 }
 
 bool ACR120::SELECTCARD() {
-    serial_.clear();
-    uint8_t tagType = 0, serialLength = 0;
-    uint8_t serial[kSerialBufferSize] = {};
-    const int16_t result = SelectTag(tagType, serialLength, serial);
+    const int16_t result = SelectTag();
     if (result != 0) {
         ShowError(kSelectFailed + ERRORTEXT(result));
         return false;
     }
-    if (tagType != kTagMifare1K || serialLength != kMifare1KSerialLength) {
+    if (serial_.empty()) {
         ShowError(std::string(kSelectFailed) + kOnlyMifare1K);
         return false;
     }
-    char text[12];
-    std::snprintf(text, sizeof text, "%02X %02X %02X %02X", serial[0], serial[1], serial[2], serial[3]);
-    serial_ = text;
     return true;
 }
 
@@ -210,9 +212,7 @@ bool ACR120::WRITEKEY(uint8_t sector, const std::string& oldKey, const std::stri
 
 bool ACR120::KeyOpensSector(uint8_t sector, const std::string& key) {
     std::optional<Key> loginKey = LoginKey(key);
-    uint8_t tagType = 0, serialLength = 0;
-    uint8_t serial[kSerialBufferSize] = {};
-    return loginKey && SelectTag(tagType, serialLength, serial) == 0 &&
+    return loginKey && SelectTag() == 0 && !serial_.empty() &&
            Seen(Acr120Library().login(handle_, sector, kKeyTypeA, kStoredKeyNumber, loginKey->data())) == 0;
 }
 

@@ -56,7 +56,8 @@ class ACR120 : public VOBJECT {
     // transport access bytes FF 07 80 69, key B = six FF; logs in with oldKey.
     virtual bool WRITEKEY(uint8_t sector, const std::string& oldKey, const std::string& newKey);
     // TRUE when the card on the reader opens `sector` with key A = `key`;
-    // nothing is shown either way.
+    // nothing is shown either way. It selects the card as SELECTCARD does,
+    // so SERIALNUMBER is then the serial of the card checked.
     bool KeyOpensSector(uint8_t sector, const std::string& key);
     virtual std::string ERRORTEXT(int16_t code) const;
 
@@ -69,7 +70,9 @@ class ACR120 : public VOBJECT {
     void STOPMONITOR();
     void AXIT();
 
-    // The serial of the last selected card, "XX XX XX XX"; empty after a failed selection.
+    // The serial of the last selected card, "XX XX XX XX" (every card call
+    // selects the card: SELECTCARD, READ, the writes, KeyOpensSector); empty
+    // after a failed selection.
     const std::string& SERIALNUMBER() const { return serial_; }
     std::string SERIALNUMBERTRIM() const { return SerialWithoutBlanks(serial_); }
     // Each stops the monitor first.
@@ -85,8 +88,9 @@ private:
     // WRITEEX, onto the card with `serial` only when it is not empty.
     std::shared_ptr<ACR120WRITE> WriteBlock(const std::string& key, const std::string& serial, uint8_t sector,
                                             uint8_t block, const std::string& data);
-    // ACR120_Select; a card it finds is handled (STARTMONITOR).
-    int16_t SelectTag(uint8_t& tagType, uint8_t& serialLength, uint8_t* serial);
+    // ACR120_Select, nothing shown: a card it finds is handled (STARTMONITOR),
+    // and serial_ becomes its serial, or stays empty for any card but a Mifare 1K.
+    int16_t SelectTag();
     // The result of a card call; "No Tag" tells that the handled card has left.
     int16_t Seen(int16_t result);
     void ShowError(const std::string& text) const;

@@ -63,14 +63,11 @@ double WidestAmount(const std::string& picture) {
 }
 
 // What the column must show whole: the widest amount its picture shows,
-// or each row's value.
+// or each value the rows hold (once, however many rows hold it).
 std::vector<Value> ValuesToShow(const BASMUTATION& history, const HistoryColumn& column,
                                 const std::string& moneyPicture) {
     if (column.sizing == Sizing::kAmount && !moneyPicture.empty()) return {Value(WidestAmount(moneyPicture))};
-    std::vector<Value> values;
-    const int position = history.FIELDPOS(column.field);
-    for (uint32_t recno = 1; recno <= history.LASTREC(); ++recno) values.push_back(history.FieldOf(recno, position));
-    return values;
+    return history.DistinctValues(history.FIELDPOS(column.field));
 }
 
 }  // namespace

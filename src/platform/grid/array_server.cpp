@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
+#include <unordered_set>
 
 #include "platform/grid/array_server_order.h"
 #include "platform/grid/field_values.h"
@@ -76,6 +78,18 @@ Value BARRAYSERVER::FieldOf(uint32_t recno, int pos) const {
     if (recno < 1 || recno > count_) return ValueOfField(f, tables::BlankValue(f));
     return ValueOfField(
         f, tables::DecodeField(f, std::string_view(Record(recno) + offsets_[size_t(pos - 1)], size_t(f.length))));
+}
+
+std::vector<Value> BARRAYSERVER::DistinctValues(int pos) const {
+    std::vector<Value> values;
+    if (pos < 1 || pos > FCOUNT()) return values;
+    const auto& f = fields_[size_t(pos - 1)];
+    std::unordered_set<std::string_view> seen;
+    for (uint32_t recno = 1; recno <= count_; ++recno) {
+        const std::string_view stored(Record(recno) + offsets_[size_t(pos - 1)], size_t(f.length));
+        if (seen.insert(stored).second) values.push_back(ValueOfField(f, tables::DecodeField(f, stored)));
+    }
+    return values;
 }
 
 Value BARRAYSERVER::FIELDGET(const Value& field) const {

@@ -35,6 +35,9 @@ class BARRAYSERVER : public VOBJECT, public GridDataServer, public FillDisplay {
     // A value that does not fit its field is a runtime error; the record keeps its old value.
     Value FIELDPUT(const Value& field, const Value& value) override;
     Value FieldOf(uint32_t recno, int pos) const override;
+    // Each value the field at `pos` holds, once, in record order: the stored
+    // bytes are compared, so each distinct value is decoded once.
+    std::vector<Value> DistinctValues(int pos) const;
     tables::RecordView ViewOf(uint32_t recno, const tables::ExpressionMembers* members) const override;
     // 1 name, 2 type, 3 length, 4 decimals of the field (position or name).
     Value FIELDINFO(int kind, const Value& field) const;

@@ -80,7 +80,9 @@ class BBROWSER : public CONTROL, public GridControl, public CellEditHost, privat
     BDATACOLUMN* GETCOLUMN(const Value& column) const;
     // The width at which the column shows its caption and each of `values`
     // whole, as it shows them (its picture, the national format), in the
-    // fonts and with the inner space it is painted with.
+    // fonts and with the inner space it is painted with. A text is measured
+    // as a row draws it, by the sum of its characters' advances, so many
+    // values cost no call to the system each.
     int WidthToShow(const BDATACOLUMN& column, const std::vector<Value>& values) const;
     int FREEZE() const { return freeze_; }
     void FREEZE(int count);
@@ -292,6 +294,9 @@ private:
     std::string CellText(const BDATACOLUMN& column, const Value& value) const;
     bool ShowsCheckBox(const BDATACOLUMN& column) const;
     COLORREF SelectionColor(COLORREF under, bool focused) const;
+    // The ground of the rows: the data view's brush, else the grid's own
+    // (BACKGROUND), else the system's window colour.
+    COLORREF DataBackground() const;
 };
 
 }  // namespace brinsolate

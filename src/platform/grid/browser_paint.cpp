@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <set>
 #include <vector>
 
 #include "platform/grid/browser.h"
@@ -38,6 +37,24 @@ std::string TextWithoutTrailingBlanks(const std::string& text) {
 // pixel past its measured width and lose the edge of its last glyph to the
 // cell's clip (the last digit of a right-aligned amount).
 using CharAdvances = std::array<INT, 256>;
+
+namespace {
+
+CharAdvances AdvancesOf(HDC dc, HFONT font) {
+    CharAdvances advances{};
+    const SelectedObject measured(dc, font);
+    ::GetCharWidth32A(dc, 0, UINT(advances.size() - 1), advances.data());
+    return advances;
+}
+
+// The width a text is drawn in: the sum of its characters' advances.
+int DrawnWidth(const CharAdvances& advances, const std::string& text) {
+    int width = 0;
+    for (const char c : text) width += advances[static_cast<unsigned char>(c)];
+    return width;
+}
+
+}  // namespace
 
 // What every row of one paint shares: the columns on the screen and the state of the grid.
 struct BBROWSER::PaintPlan {
@@ -87,25 +104,29 @@ COLORREF BBROWSER::SelectionColor(COLORREF under, bool focused) const {
     return ALPHABLENDRATIO > 0 ? Blend(under, selection, std::min(ALPHABLENDRATIO, 255)) : selection;
 }
 
+COLORREF BBROWSER::DataBackground() const {
+    if (dataView_->BACKGROUND) return dataView_->BACKGROUND->COLOR();
+    if (BACKGROUND()) return BACKGROUND()->COLOR();
+    return ::GetSysColor(COLOR_WINDOW);
+}
+
 int BBROWSER::WidthToShow(const BDATACOLUMN& column, const std::vector<Value>& values) const {
-    std::set<std::string> texts;  // each measured once
-    for (const Value& value : values) texts.insert(CellText(column, value));
     const WindowDc dc(HANDLE());
-    const auto widthIn = [&](HFONT font, const std::string& text) {
-        const SelectedObject selected(dc.get(), font);
-        ::SIZE extent{};
-        ::GetTextExtentPoint32A(dc.get(), text.data(), int(text.size()), &extent);
-        return int(extent.cx);
-    };
     const HFONT gridFont = FONT() ? FONT()->HANDLE() : HFONT(::GetStockObject(DEFAULT_GUI_FONT));
     int width = 0;
     if (column.CAPTION.IsString()) {
-        const HFONT captionFont = FontOf(column.CAPTIONVIEW->FONT, FontOf(captionView_->FONT, gridFont));
-        width = widthIn(captionFont, column.CAPTION.AsString()) + 2 * kCaptionInset;
+        const std::string& caption = column.CAPTION.AsString();
+        const SelectedObject captionFont(dc.get(),
+                                         FontOf(column.CAPTIONVIEW->FONT, FontOf(captionView_->FONT, gridFont)));
+        ::SIZE extent{};
+        ::GetTextExtentPoint32A(dc.get(), caption.data(), int(caption.size()), &extent);
+        width = int(extent.cx) + 2 * kCaptionInset;
     }
-    const HFONT textFont = FontOf(column.DATAVIEW->FONT, gridFont);
+    // Measured as the rows draw them: a sum of advances, no call to the system per text.
+    const CharAdvances advances = AdvancesOf(dc.get(), FontOf(column.DATAVIEW->FONT, gridFont));
     const BINNERSPACE* space = GETCOLUMNGRID(Symbol("DATA"), &column)->INNERSPACE.get();
-    for (const std::string& text : texts) width = std::max(width, widthIn(textFont, text) + space->LEFT + space->RIGHT);
+    for (const Value& value : values)
+        width = std::max(width, DrawnWidth(advances, CellText(column, value)) + space->LEFT + space->RIGHT);
     return width;
 }
 
@@ -126,7 +147,7 @@ void BBROWSER::Paint(HDC screen, const RECT& area) {
         const HDC dc = canvas.get();
         const HFONT defaultFont = FONT() ? FONT()->HANDLE() : HFONT(::GetStockObject(DEFAULT_GUI_FONT));
         const SelectedObject font(dc, defaultFont);
-        const COLORREF window = dataView_->BACKGROUND ? dataView_->BACKGROUND->COLOR() : ::GetSysColor(COLOR_WINDOW);
+        const COLORREF window = DataBackground();
         const RECT data{area.left, std::max<LONG>(area.top, captionHeight_), area.right, area.bottom};
         if (data.top < data.bottom) Fill(dc, data, window);
         ::SetBkMode(dc, 1);  // transparent text background
@@ -141,11 +162,9 @@ void BBROWSER::Paint(HDC screen, const RECT& area) {
             if (!ColumnSpan(i, left, right) || left >= client.right) continue;
             const BDATACOLUMN* column = open_[size_t(i - 1)];
             const HFONT textFont = FontOf(column->DATAVIEW->FONT, defaultFont);
-            auto [advances, fresh] = plan.advances.try_emplace(textFont);
-            if (fresh) {
-                const SelectedObject measured(dc, textFont);
-                ::GetCharWidth32A(dc, 0, UINT(advances->second.size() - 1), advances->second.data());
-            }
+            auto advances = plan.advances.find(textFont);
+            if (advances == plan.advances.end())
+                advances = plan.advances.emplace(textFont, AdvancesOf(dc, textFont)).first;
             plan.columns.push_back({i, left, right, column, GETCOLUMNGRID(Symbol("DATA"), column)->INNERSPACE.get(),
                                     ShowsCheckBox(*column), column->VALTYPE() == "N", &advances->second});
         }
@@ -240,7 +259,7 @@ void BBROWSER::PaintRow(HDC dc, const PaintPlan& plan, int row, uint32_t positio
     const int mode = CURRENTMODE.IsNumeric() ? CURRENTMODE.AsLong() : 0;
     const bool cellOnly = CURRENTMODE == Value(Symbol("CELL")) || (mode & 0x02) != 0;
     const bool showSelection = current && (focused || (mode & 0x20) != 0 || CURRENTMODE.IsSymbol());
-    const COLORREF window = dataView_->BACKGROUND ? dataView_->BACKGROUND->COLOR() : ::GetSysColor(COLOR_WINDOW);
+    const COLORREF window = DataBackground();
     COLORREF rowBack = window;
     COLORREF rowText = dataView_->FOREGROUND ? dataView_->FOREGROUND->Value() : ::GetSysColor(COLOR_WINDOWTEXT);
     for (const auto& condition : colorConditions_.Conditions())

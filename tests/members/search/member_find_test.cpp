@@ -3,6 +3,9 @@
 // searches by card on the simulated reader.
 #include "members/search/member_find.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -13,6 +16,7 @@
 #include "members/search/member_pick.h"
 #include "platform/gui/handle_registry.h"
 #include "platform/gui/testing/pointer_input.h"
+#include "platform/gui/testing/shown_pixels.h"
 #include "link/server/request_form.h"
 #include "link/server/server_session.h"
 
@@ -206,6 +210,68 @@ TEST_F(MemberFind, SeveralHitsArePickedByEnterOrDoubleClickAndClosingThePickStay
     EXPECT_EQ(RunModal(again, std::move(steps)), 1);
     ASSERT_NE(again.OSELECTMEMBER, nullptr);
     EXPECT_EQ(again.OSELECTMEMBER->LIID, third);
+}
+
+// How a row of the pick list shows in its NAME cell: the colour of most of
+// its pixels (the ground), and how many pixels stand out from that ground
+// (the text).
+struct ShownCell {
+    COLORREF ground;
+    int marks;
+};
+
+ShownCell CellAsShown(_BBROWSER& grid, int row) {
+    const testing::ShownPixels shown(grid.HANDLE());
+    RECT cell = grid.GETEDITRECT(2, row, 0);
+    cell.right -= 1;  // the lines between the cells
+    cell.bottom -= 1;
+    std::map<COLORREF, int> counts;
+    for (int y = cell.top; y < cell.bottom; ++y)
+        for (int x = cell.left; x < cell.right; ++x) ++counts[shown.At(x, y)];
+    const COLORREF ground =
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    const auto brightness = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); };
+    int marks = 0;
+    for (const auto& [color, count] : counts)
+        if (std::abs(brightness(color) - brightness(ground)) > 3 * 96) marks += count;
+    return {ground, marks};
+}
+
+// Every row of the pick list reads wherever the current row is: the rows
+// stand white on the grid's black ground, the current one in the
+// selection's colours, and the row that Down leaves shows as the others.
+TEST_F(MemberFind, EveryRowOfThePickListReadsInTheGridsColours) {
+    const int32_t first = AddMember("C-1", "Citra One");
+    AddMember("C-2", "Citra Two");
+    WINMEMBERFIND find;
+    ASSERT_TRUE(find.INIT(nullptr, false));
+    const auto rowsRead = [](uint32_t currentRow) {
+        return [currentRow] {
+            _BBROWSER& grid = *ShownPick()->Grid();
+            for (int row = 1; row <= 2; ++row) {
+                SCOPED_TRACE(::testing::Message() << "row " << row << ", the current row " << currentRow);
+                const ShownCell cell = CellAsShown(grid, row);
+                EXPECT_GE(cell.marks, 20) << "the name stands out from its ground";
+                if (uint32_t(row) == currentRow) EXPECT_NE(cell.ground, RGB(0, 0, 0)) << "the selection shows";
+                else EXPECT_EQ(cell.ground, RGB(0, 0, 0)) << "the grid's own brush";
+            }
+            return true;
+        };
+    };
+    std::vector<Step> steps{TypeInto(find, WINMEMBERFIND::kIdNama, "Citra"),
+                            ClickOk(find),
+                            WaitUntil([] { return ShownPick() != nullptr; }, "the pick list"),
+                            rowsRead(1),
+                            [] { return PressKey(VK_DOWN); },
+                            WaitUntil([] { return ShownPick()->Grid()->CURRENTRECNO() == 2; }, "the second row"),
+                            rowsRead(2),
+                            [] { return PressKey(VK_UP); },
+                            WaitUntil([] { return ShownPick()->Grid()->CURRENTRECNO() == 1; }, "the first row"),
+                            rowsRead(1),
+                            [] { return PressKey(VK_RETURN); }};
+    EXPECT_EQ(RunModal(find, std::move(steps)), 1);
+    ASSERT_NE(find.OSELECTMEMBER, nullptr);
+    EXPECT_EQ(find.OSELECTMEMBER->LIID, first);
 }
 
 TEST_F(MemberFind, CardOnlySearchFindsTheMemberOfTheCardAfterAStrangersCard) {

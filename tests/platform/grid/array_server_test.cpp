@@ -52,6 +52,26 @@ TEST_F(ArrayServerFields, AValueThatDoesNotFitIsCutOrRefusedNeverWrittenPast) {
     EXPECT_EQ(server.FIELDGET("CATATAN").AsString().substr(0, 6), "second");
 }
 
+// The values a column must show, each once, in record order, of whatever type.
+TEST_F(ArrayServerFields, DistinctValuesGivesEachValueOfAFieldOnce) {
+    Fill(server, {{"top-up", 5}, {"deduct", 2.5}, {"top-up", 5}, {"", 0}, {"deduct", 7}});
+    const auto amounts = [](const std::vector<Value>& values) {
+        std::vector<double> numbers;
+        for (const Value& value : values) numbers.push_back(value.AsFloat());
+        return numbers;
+    };
+    const std::string blank30(30, ' ');
+    EXPECT_EQ(server.DistinctValues(server.FIELDPOS("CATATAN")),
+              (std::vector<Value>{Value("top-up" + std::string(24, ' ')), Value("deduct" + std::string(24, ' ')),
+                                  Value(blank30)}));
+    EXPECT_EQ(amounts(server.DistinctValues(server.FIELDPOS("DEBET"))), (std::vector<double>{5, 2.5, 0, 7}));
+    EXPECT_EQ(server.DistinctValues(server.FIELDPOS("ID")).size(), 5u);
+    EXPECT_EQ(server.DistinctValues(server.FIELDPOS("TANGGAL")), std::vector<Value>{Value(Date())})
+        << "the empty date of every record, once";
+    EXPECT_TRUE(server.DistinctValues(0).empty());
+    EXPECT_TRUE(BARRAYSERVER(HistoryStructure()).DistinctValues(2).empty()) << "no records, no values";
+}
+
 TEST_F(ArrayServerFields, NavigationEndsAndPhantomRecord) {
     EXPECT_TRUE(server.EOF_());
     EXPECT_TRUE(server.BOF());
