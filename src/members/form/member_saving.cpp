@@ -18,6 +18,7 @@
 #include "platform/gui/controls/check_box.h"
 #include "platform/gui/controls/radio_button.h"
 #include "platform/gui/edits/multi_line_edit.h"
+#include "platform/gui/input_held.h"
 #include "platform/gui/pointer.h"
 #include "cards/card_layout.h"
 #include "cards/card_operations.h"
@@ -32,19 +33,6 @@ namespace brinsolate {
 namespace {
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
-
-// The form stays disabled while it saves: the wait windows let the queue
-// run, and a second Save or a Close must not reach a form in mid-save.
-class FormDisabledWhileSaving {
-public:
-    explicit FormDisabledWhileSaving(WINDOW& form) : form_(form.HANDLE()) { ::EnableWindow(form_, FALSE); }
-    ~FormDisabledWhileSaving() { ::EnableWindow(form_, TRUE); }
-    FormDisabledWhileSaving(const FormDisabledWhileSaving&) = delete;
-    FormDisabledWhileSaving& operator=(const FormDisabledWhileSaving&) = delete;
-
-private:
-    HWND form_;
-};
 
 }  // namespace
 
@@ -78,7 +66,10 @@ void WINMEMBER::BUTTONSIMPAN() {
     std::shared_ptr<DBMEMBER> saved;
     bool success = false;
     {
-        FormDisabledWhileSaving disabled(*this);
+        // The form holds its input while it saves: the wait windows let the
+        // queue run, and a second Save or a Close must not reach a form in
+        // mid-save. Its focus goes back where it was afterwards.
+        InputHeld held(this);
         if (newRange) {
             success = SaveVoucherRange(saved);
         } else {
