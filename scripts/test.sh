@@ -25,7 +25,9 @@ configure_and_build() {  # dir, cmake arguments...
 echo "== build: native portable core (sanitizers)"
 configure_and_build build/native -DCMAKE_BUILD_TYPE=Debug || exit 1
 echo "== build: win64 (tests run under Wine)"
-configure_and_build build/win64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake -DCMAKE_BUILD_TYPE=Release || exit 1
+# Configured as the run command configures it, by the same script, so that
+# neither compiles again what the other compiled.
+"$root/scripts/build-program.sh" "$jobs" all || exit 1
 # Compiled without optimisation and as a unity build (the sources of a
 # target compiled together): here it only proves that the 32-bit build
 # compiles and links, and that is the longest part of the run otherwise.

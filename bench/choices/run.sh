@@ -4,7 +4,5 @@
 # tick well below its 3000 ms period; the target is under 150 ms.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-cmake -S "$root" -B "$root/build/win64" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake \
-  -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$root/build/win64" -j4 --target slide_show_bench >/dev/null
+"$root/scripts/build-program.sh" 4 slide_show_bench >/dev/null
 "$root/scripts/with-wine.sh" wine "$root/build/win64/tests/graphics/pictures/slide_show_bench.exe"

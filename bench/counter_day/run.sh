@@ -9,9 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=$root/build/win64
 rounds=${1:-5}
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake \
-  -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j4 --target counter_day_bench counter_day_test >/dev/null
+"$root/scripts/build-program.sh" 4 counter_day_bench counter_day_test >/dev/null
 
 with_load() {
   while IFS= read -r line; do

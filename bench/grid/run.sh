@@ -4,7 +4,5 @@
 # owner-data mode reading the same server.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-cmake -S "$root" -B "$root/build/win64" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake \
-  -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$root/build/win64" -j4 --target grid_bench >/dev/null
+"$root/scripts/build-program.sh" 4 grid_bench >/dev/null
 "$root/scripts/with-wine.sh" wine "$root/build/win64/tests/data/grid/grid_bench.exe"

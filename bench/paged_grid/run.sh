@@ -10,9 +10,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-cmake -S "$root" -B "$root/build/win64" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake \
-  -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$root/build/win64" -j4 --target paged_grid_bench >/dev/null
+"$root/scripts/build-program.sh" 4 paged_grid_bench >/dev/null
 cmake -S "$root" -B "$root/build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRI_SANITIZE=OFF -DBRI_TESTS=OFF >/dev/null
 cmake --build "$root/build/bench" -j4 --target curl_request_bench >/dev/null
 
