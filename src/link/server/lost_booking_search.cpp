@@ -56,8 +56,9 @@ LostBookingFound FindLostBooking(BASMUTATION& history, const SentRequest& sent, 
     const RowsBefore& before = sent.before;
     const bool placed =
         before.read == RowsBefore::Read::kRead && (before.newest == 0 || HoldsRow(history, before.newest));
-    const std::optional<long long> since =
-        sent.serverMinutes ? std::optional(*sent.serverMinutes - kSlackMinutes) : std::nullopt;
+    // The server's minute of the sending (a row from kSlackMinutes before it may be it); none when
+    // the server's clock gave no minutes.
+    const std::optional<long long>& sentMinutes = sent.serverMinutes;
     LostBookingFound found;
     found.newest = LastHistoryRow(history);
     // The newest booking that matches: the history lists them in booking order.
@@ -73,10 +74,10 @@ LostBookingFound FindLostBooking(BASMUTATION& history, const SentRequest& sent, 
         const Date day = history.FIELDGET(Value("TANGGAL")).AsDate();
         const std::string time = HistoryText(history, "PUKUL");
         const std::optional<long long> minutes = RowMinutes(day, time);
-        if (minutes && since && *minutes < *since) continue;
+        if (minutes && sentMinutes && *minutes < *sentMinutes - kSlackMinutes) continue;
         // Without the row read before, only a time on both sides places the
         // row after the sending; and when that row was needed, nothing does.
-        if (!placed && (before.read != RowsBefore::Read::kNotAsked || !minutes || !since)) {
+        if (!placed && (before.read != RowsBefore::Read::kNotAsked || !minutes || !sentMinutes)) {
             found.search = LostBookingSearch::kCannotTell;
             continue;
         }

@@ -14,8 +14,8 @@ WorkArea::WorkArea(int number, std::string alias, std::shared_ptr<OpenTable> tab
       table_(std::move(table)),
       shared_(shared),
       readOnly_(readOnly),
-      changed_(table_->Fields().size()),
-      spoiled_(table_->Fields().size()) {
+      spoiled_(table_->Fields().size()),
+      changed_(table_->Fields().size()) {
     // The table's own bag opens with it and is kept up to date, but sets no order.
     const std::string own = StructuralBagPath(Path());
     if (std::error_code ec; std::filesystem::exists(own, ec)) AddBag(table_->Bag(own));

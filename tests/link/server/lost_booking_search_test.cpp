@@ -12,7 +12,7 @@
 namespace brinsolate {
 namespace {
 
-long long At(int hour, int minute) { return *ClockMinutes({Date::FromYMD(2024, 1, 31), hour, minute}); }
+long long At(int hour, int minute) { return *ClockMinutes({Date::FromYMD(2024, 1, 31), hour, minute, {}}); }
 
 // A top-up of 4000 lost at 09:30; a deduct of 500 came after it.
 constexpr const char* kHistory =
@@ -28,7 +28,7 @@ SentRequest Sent(SentKind kind, double amount, std::optional<long long> since, c
                  const std::string& computer = "PC1", RowsBefore before = {}) {
     SentRequest sent;
     sent.kind = kind;
-    sent.booking = {7, amount, remark, computer};
+    sent.booking = {7, amount, remark, computer, 0, {}};
     if (since) sent.serverMinutes = *since + 1;
     sent.before = before;
     return sent;
@@ -156,12 +156,12 @@ TEST(LostBookingSearch, ARemarkIsComparedAsTheServerKeepsIt) {
 TEST(LostBookingSearch, TheSameBookingIsTheSamePageMemberAmountRemarkAndComputer) {
     const SentRequest topUp = Sent(SentKind::kTopUp, 4000, std::nullopt, "at counter");
     const SentBooking& booking = topUp.booking;
-    EXPECT_TRUE(booking.SameAs({7, 4000.00001, "at counter", "PC1"}));
-    EXPECT_TRUE(booking.SameAs({7, 4000, "at counter\t", "PC1"})) << "as the server keeps it";
-    EXPECT_TRUE(booking.SameAs({7, 4000, "\r\nat counter \n", "PC1"}));
+    EXPECT_TRUE(booking.SameAs({7, 4000.00001, "at counter", "PC1", 0, {}}));
+    EXPECT_TRUE(booking.SameAs({7, 4000, "at counter\t", "PC1", 0, {}})) << "as the server keeps it";
+    EXPECT_TRUE(booking.SameAs({7, 4000, "\r\nat counter \n", "PC1", 0, {}}));
     for (const SentBooking& other :
-         {SentBooking{8, 4000, "at counter", "PC1"}, SentBooking{7, 4000.5, "at counter", "PC1"},
-          SentBooking{7, 4000, "", "PC1"}, SentBooking{7, 4000, "at counter", "PC2"}})
+         {SentBooking{8, 4000, "at counter", "PC1", 0, {}}, SentBooking{7, 4000.5, "at counter", "PC1", 0, {}},
+          SentBooking{7, 4000, "", "PC1", 0, {}}, SentBooking{7, 4000, "at counter", "PC2", 0, {}}})
         EXPECT_FALSE(booking.SameAs(other)) << other.memberId << " " << other.amount << " " << other.remark;
     EXPECT_TRUE(topUp.MayBe(Sent(SentKind::kTopUp, 4000, At(9, 0), "at counter\t")));
     EXPECT_FALSE(topUp.MayBe(Sent(SentKind::kDeduct, 4000, std::nullopt, "at counter"))) << "another page";

@@ -42,7 +42,7 @@ constexpr const char* kServer = "http://127.0.0.1:8080/x";
 SentRequest TopUp(double amount, const std::string& remark = "") {
     SentRequest request;
     request.server = kServer;
-    request.booking = {7, amount, remark, "PC1"};
+    request.booking = {7, amount, remark, "PC1", 0, {}};
     return request;
 }
 
@@ -126,7 +126,7 @@ TEST(SentRequests, SettledRequestsAreKeptAsLongAsALookUpMayMeetThemAndLostOnesAW
     EXPECT_TRUE(registry.empty()) << registry.size() << " left";
 }
 
-long long At(int day, int hour, int minute) { return *ClockMinutes({Date::FromYMD(2024, 4, day), hour, minute}); }
+long long At(int day, int hour, int minute) { return *ClockMinutes({Date::FromYMD(2024, 4, day), hour, minute, {}}); }
 
 // A repeat takes a lost request found on the server as its answer only the
 // same day on the server's clock; while one not found may still reach the

@@ -51,10 +51,10 @@ TEST(ServerClock, ReadsTheDateAndHourAndTheMinutesWhenTheyAreDigits) {
 }
 
 TEST(ServerClock, CountsMinutesSince1970) {
-    EXPECT_EQ(ClockMinutes({Date::FromYMD(1970, 1, 1), 0, 0}), 0);
-    EXPECT_EQ(ClockMinutes({Date::FromYMD(1970, 1, 2), 1, 2}), 1440 + 62);
-    const ServerClock late{Date::FromYMD(2024, 1, 31), 23, 59};
-    EXPECT_EQ(*ClockMinutes({Date::FromYMD(2024, 2, 1), 0, 0}) - *ClockMinutes(late), 1) << "across the day's end";
+    EXPECT_EQ(ClockMinutes({Date::FromYMD(1970, 1, 1), 0, 0, {}}), 0);
+    EXPECT_EQ(ClockMinutes({Date::FromYMD(1970, 1, 2), 1, 2, {}}), 1440 + 62);
+    const ServerClock late{Date::FromYMD(2024, 1, 31), 23, 59, {}};
+    EXPECT_EQ(*ClockMinutes({Date::FromYMD(2024, 2, 1), 0, 0, {}}) - *ClockMinutes(late), 1) << "across the day's end";
 }
 
 // The server's clock carried forward on a monotonic clock: what the
@@ -63,11 +63,11 @@ TEST(ServerClock, IsCarriedForwardFromItsLastReadingWithinTheHour) {
     CarriedServerClock clock;
     EXPECT_EQ(clock.MinutesAt(0), std::nullopt) << "never read";
     EXPECT_FALSE(clock.FreshAt(0));
-    clock.Take({Date::FromYMD(2024, 1, 31), 9}, 100);
+    clock.Take({Date::FromYMD(2024, 1, 31), 9, {}, {}}, 100);
     EXPECT_TRUE(clock.FreshAt(100)) << "read: not read again within the hour";
     EXPECT_EQ(clock.MinutesAt(100), std::nullopt) << "a clock without minutes carries none";
-    const long long read = *ClockMinutes({Date::FromYMD(2024, 1, 31), 9, 30});
-    clock.Take({Date::FromYMD(2024, 1, 31), 9, 30}, 1000);
+    const long long read = *ClockMinutes({Date::FromYMD(2024, 1, 31), 9, 30, {}});
+    clock.Take({Date::FromYMD(2024, 1, 31), 9, 30, {}}, 1000);
     EXPECT_EQ(clock.MinutesAt(1000), read);
     EXPECT_EQ(clock.MinutesAt(1059), read);
     EXPECT_EQ(clock.MinutesAt(1060), read + 1);
