@@ -11,10 +11,6 @@
 #include "platform/tables/shared_file.h"
 #include "platform/tables/table_error.h"
 
-#ifndef _WIN32
-#include <unistd.h>
-#endif
-
 namespace brinsolate::tables {
 namespace {
 
@@ -112,18 +108,6 @@ void DbfFile::Fail(const char* what, int osError) const {
     throw TableError(TableErrorCode::WriteFailed, std::string("Cannot ") + what + " " + path_, path_, osError);
 }
 
-size_t DbfFile::ReadAt(uint64_t offset, char* bytes, size_t count) {
-#ifdef _WIN32
-    if (Seek64(file_, offset, SEEK_SET) != 0) Fail("read", LastOsError());
-    return std::fread(bytes, 1, count, file_);
-#else
-    // One call that reads just these bytes: a seek followed by a buffered
-    // read costs two system calls and a 4 KB refill.
-    const ssize_t read = ::pread(fileno(file_), bytes, count, off_t(offset));
-    return read < 0 ? 0 : size_t(read);
-#endif
-}
-
 void DbfFile::ForgetReads() {
     lastRead_ = aheadFirst_ = 0;
     ahead_.clear();
@@ -148,14 +132,14 @@ void DbfFile::Read(uint32_t recno, char* record) {
             std::memcpy(record, held, length);
             return;
         }
-        if (ReadAt(Offset(recno), record, length) != length) Fail("read", LastOsError());
+        if (ReadAt(file_, Offset(recno), record, length) != length) Fail("read", LastOsError());
         cache_.Keep(recno, record, onDisk_);
         return;
     }
     const uint32_t count = uint32_t(std::min<uint64_t>(std::max<size_t>(1, kReadAhead / length), onDisk_ - recno + 1));
     ahead_.resize(size_t(count) * length);
     aheadFirst_ = 0;
-    if (ReadAt(Offset(recno), ahead_.data(), ahead_.size()) != ahead_.size()) Fail("read", LastOsError());
+    if (ReadAt(file_, Offset(recno), ahead_.data(), ahead_.size()) != ahead_.size()) Fail("read", LastOsError());
     aheadFirst_ = recno;
     std::memcpy(record, ahead_.data(), length);
 }
@@ -244,7 +228,7 @@ void DbfFile::Flush() {
 
 std::string DbfFile::ReadHeadStart() {
     std::string head(kHeadStart, '\0');
-    if (ReadAt(0, head.data(), head.size()) != head.size()) Fail("read", LastOsError());
+    if (ReadAt(file_, 0, head.data(), head.size()) != head.size()) Fail("read", LastOsError());
     return head;
 }
 
@@ -265,11 +249,8 @@ bool DbfFile::Reload() {
 void DbfFile::ReloadCount() {
     if (header_.recordCount != counted_) return;
     char count[4];
-    try {
-        if (ReadAt(4, count, sizeof count) != sizeof count) return;
-    } catch (const TableError&) {
-        return;  // the count as known; the next move reads the header again
-    }
+    // Unread, the count stays as known; the next move reads the header again.
+    if (ReadAt(file_, 4, count, sizeof count) != sizeof count) return;
     header_.recordCount = onDisk_ = counted_ = LittleEndian32(count);
 }
 

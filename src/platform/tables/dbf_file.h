@@ -45,6 +45,8 @@ public:
     // The records a Flush writes: all but an appended one that Write has not reached yet.
     uint32_t WrittenCount() const { return unwritten_ != 0 ? unwritten_ - 1 : header_.recordCount; }
     bool HoldsUnwrittenAppend() const { return unwritten_ != 0; }
+    // Record `recno` is the appended one Write has not reached: it has no keys yet.
+    bool IsUnwrittenAppend(uint32_t recno) const { return unwritten_ != 0 && unwritten_ == recno; }
     // The header or the end mark waits to be written (by Flush).
     bool Changed() const { return changed_; }
     // The header is to be written at the next Flush (in a shared file: other programs then read the table again).
@@ -74,6 +76,9 @@ public:
     // A shared file: whether another program has written since this one last
     // read or wrote the header (one read of it).
     bool ChangedElsewhere();
+    // Forgets the records read ahead and kept: the file holds them otherwise
+    // (a program stopped before its commit wrote the header that says so).
+    void ForgetReads();
     // A shared file: takes the header's count, date and write count as the
     // file has them now, and forgets the records read before, when another
     // program has written; answers whether it had. While records of this
@@ -87,8 +92,6 @@ public:
 private:
     // In 64 bits: a long is 32 bits on Windows, and the record count goes up to 2^32 - 1.
     uint64_t Offset(uint64_t recno) const { return header_.headerLength + (recno - 1) * header_.recordLength; }
-    // Reads bytes of the file at `offset`; answers the count read.
-    size_t ReadAt(uint64_t offset, char* bytes, size_t count);
     // Writes the records not in the file yet (not an appended one still
     // unwritten) after those it holds, keeping them in memory; answers the
     // records the file then holds.
@@ -97,8 +100,6 @@ private:
     void DropWritten(uint32_t recno);
     // Writes past the records in the file; a failed write is cut back (see Flush).
     void WritePastRecords(uint64_t offset, const char* bytes, size_t count);
-    // Forgets the records read ahead and kept.
-    void ForgetReads();
     [[noreturn]] void Fail(const char* what, int osError) const;
     // The header's first bytes as the file has them now (date, count, write count).
     std::string ReadHeadStart();

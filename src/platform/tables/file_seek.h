@@ -38,6 +38,21 @@ inline int Truncate64(std::FILE* f, uint64_t size) {
 #endif
 }
 
+// Reads up to `count` bytes at `offset` of the stream's file; answers the
+// count read (0 on an error). Outside Windows one call that reads just these
+// bytes, past the stream's buffer: a seek followed by a buffered read costs
+// two system calls and a 4 KB refill, and the buffer may hold what another
+// program has written over since. On Windows the seek drops the buffer.
+inline size_t ReadAt(std::FILE* f, uint64_t offset, char* bytes, size_t count) {
+#ifdef _WIN32
+    if (Seek64(f, offset, SEEK_SET) != 0) return 0;
+    return std::fread(bytes, 1, count, f);
+#else
+    const ssize_t read = ::pread(fileno(f), bytes, count, off_t(offset));
+    return read < 0 ? 0 : size_t(read);
+#endif
+}
+
 // Writes the bytes at `offset` of the stream's file and hands them to the
 // system; the stream must hold no buffered writes. 0 when done.
 inline int WriteAt(std::FILE* f, uint64_t offset, const char* bytes, size_t count) {

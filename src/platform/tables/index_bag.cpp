@@ -454,6 +454,18 @@ IndexTag& IndexBag::PutAndSave(std::unique_ptr<IndexTag> tag, uint32_t recordCou
     return placed;
 }
 
+bool IndexBag::PendingOnDiskOnly() {
+    if (onDisk_ != OnDisk::InStep) return false;
+    std::FILE* f = nullptr;
+    try {
+        f = OpenFile();
+    } catch (const TableError&) {
+        return false;  // a bag this program cannot write, it never marks in step
+    }
+    char state = 0;
+    return ReadAt(f, kStateOffset, &state, 1) != 1 || state != kInStep;
+}
+
 void IndexBag::MarkPending() {
     if (onDisk_ == OnDisk::Nothing || onDisk_ == OnDisk::Pending) return;
     WriteState(kPending);

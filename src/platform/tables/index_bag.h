@@ -47,6 +47,11 @@ public:
     // Marks the bag on disk pending, before the table changes; the next save
     // marks it in step again. Throws TableError(WriteFailed).
     void MarkPending();
+    // Held in step with the table here, yet pending on disk: another program
+    // marked it before changing the table and never saved it (it stopped), or
+    // its state byte does not read. FALSE for a file this program cannot
+    // open for writing: it never saves it.
+    bool PendingOnDiskOnly();
     // Loaded from a pending bag: the keys are to be built from the table.
     bool NeedsRebuild() const { return needsRebuild_; }
     void Rebuilt() { needsRebuild_ = false; }

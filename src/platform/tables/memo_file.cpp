@@ -116,13 +116,7 @@ uint32_t MemoFile::Write(std::string_view text) {
         // Other programs add memos too: the end is where the header says now. Read past the
         // stream's buffer, which may hold the header as it was.
         char header[8];
-#ifdef _WIN32
-        const bool read =
-            Seek64(file_, 0, SEEK_SET) == 0 && std::fread(header, 1, sizeof header, file_) == sizeof header;
-#else
-        const bool read = ::pread(fileno(file_), header, sizeof header, 0) == ssize_t(sizeof header);
-#endif
-        if (!read) Corrupt("short header");
+        if (ReadAt(file_, 0, header, sizeof header) != sizeof header) Corrupt("short header");
         ReadHeader(header, size);
     }
     const uint32_t blocks = BlocksFor(kMemoLead + uint64_t(text.size()), blockSize_);

@@ -40,10 +40,19 @@ OpenTable::UpdateScope::~UpdateScope() {
 }
 
 void OpenTable::Sync() {
-    if (!file_.Reload() && bagsCurrent_) return;
+    const bool reloaded = file_.Reload();
+    if (!reloaded && bagsCurrent_ && !BagLeftPendingElsewhere()) return;
+    // A program stopped mid-commit may have written a record in place: what
+    // was read of it before is read again, and the bags are built from the table.
+    if (!reloaded) file_.ForgetReads();
     bagsCurrent_ = false;
     ReloadBags();
     bagsCurrent_ = true;
+}
+
+bool OpenTable::BagLeftPendingElsewhere() {
+    return !file_.ReadOnly() &&
+           std::any_of(bags_.begin(), bags_.end(), [](const auto& bag) { return bag->PendingOnDiskOnly(); });
 }
 
 void OpenTable::Refresh() {
@@ -166,8 +175,9 @@ void OpenTable::UpdateKeys(uint32_t recno, const char* before, const char* after
     }
 }
 
-void OpenTable::WriteRecord(uint32_t recno, const char* record, bool fresh, const std::vector<bool>& changed) {
+void OpenTable::WriteRecord(uint32_t recno, const char* record, const std::vector<bool>& changed) {
     UpdateScope scope(*this);
+    const bool fresh = file_.IsUnwrittenAppend(recno);
     std::string before;
     if (!fresh) {
         before.resize(blank_.size());

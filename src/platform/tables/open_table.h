@@ -83,9 +83,12 @@ public:
     // Forgets the work area's appended record before it is written, with its
     // record lock (and the append lock, when nothing else of this program waits).
     void DropAppend(int area, uint32_t recno);
-    // Writes a record and keeps every loaded tag in step with it; `fresh` for a
-    // record appended since it was last written, `changed` flags the fields written.
-    void WriteRecord(uint32_t recno, const char* record, bool fresh, const std::vector<bool>& changed);
+    // Writes a record and keeps every loaded tag in step with it; `changed`
+    // flags the fields written. A record the table took once has its keys,
+    // also when that commit failed: they are replaced, not added again.
+    void WriteRecord(uint32_t recno, const char* record, const std::vector<bool>& changed);
+    // Record `recno` is appended and not written yet: it has no keys.
+    bool IsUnwrittenAppend(uint32_t recno) const { return file_.IsUnwrittenAppend(recno); }
     // Writes the table and the changed bags. Throws TableError(WriteFailed)
     // when a bag cannot be marked pending or the table cannot be written; a
     // bag that cannot be written after the table is left pending.
@@ -110,6 +113,9 @@ private:
     bool BuildKeys(IndexTag& tag, uint32_t count, uint32_t every, const std::function<bool(uint32_t, uint32_t)>& step);
     // A shared table: what other programs wrote, read again under the update lock.
     void Sync();
+    // A bag held in step here that is pending on disk: a program stopped
+    // between changing the table and its commit, and its header did not tell.
+    bool BagLeftPendingElsewhere();
     void ReloadBags();
 
     DbfFile file_;

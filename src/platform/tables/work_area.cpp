@@ -80,26 +80,31 @@ void WorkArea::Phantom() {
 void WorkArea::FlushRecord() {
     if (std::find(spoiled_.begin(), spoiled_.end(), true) != spoiled_.end()) DropSpoiled();
     if (!dirty_) return;
-    table_->WriteRecord(recno_, buffer_.data(), fresh_, changed_);
-    dirty_ = fresh_ = false;
+    table_->WriteRecord(recno_, buffer_.data(), changed_);
+    dirty_ = false;
     std::fill(changed_.begin(), changed_.end(), false);
 }
 
 void WorkArea::DropSpoiled() {
     // Written without its memo, the record would reach other programs blank or half filled.
     const uint32_t recno = recno_;
-    if (fresh_) {
+    // An appended record the table never took goes, with its number and
+    // locks. One it took (its commit may have failed: the next one writes it)
+    // stays as the table holds it, without this change.
+    const bool appended = table_->IsUnwrittenAppend(recno);
+    if (appended) {
         table_->DropAppend(number_, recno);
         Phantom();
     } else {
-        unread_ = true;  // as the file has it
+        unread_ = true;
     }
-    dirty_ = fresh_ = false;
+    dirty_ = false;
     std::fill(changed_.begin(), changed_.end(), false);
     std::fill(spoiled_.begin(), spoiled_.end(), false);
+    const std::string which = std::to_string(recno) + " of " + alias_;
     throw TableError(TableErrorCode::WriteFailed,
-                     "Record " + std::to_string(recno) + " of " + alias_ +
-                         " is not written: a memo of its change could not be written",
+                     appended ? "Record " + which + " is not written: a memo of its change could not be written"
+                              : "The change of record " + which + " is not written: a memo of it could not be written",
                      Path());
 }
 
@@ -279,7 +284,7 @@ bool WorkArea::Append(bool releaseLocks) {
     buffer_ = table_->BlankRecord();
     unread_ = false;
     bof_ = eof_ = found_ = false;
-    dirty_ = fresh_ = true;
+    dirty_ = true;
     return true;
 }
 

@@ -56,8 +56,9 @@ public:
     // (DataType), (DataWidth) or (WriteFailed) on the phantom record. A memo
     // that cannot be written throws too and spoils the record's change unless
     // the field is put again: the next write of the record (a commit, a move,
-    // the close) writes none of it, drops an appended record, and throws
-    // TableError(WriteFailed).
+    // the close) writes none of it, drops an appended record the table never
+    // took (one whose commit failed stays, to be written by the next), and
+    // throws TableError(WriteFailed).
     FieldValue Get(int pos) const;
     void Put(int pos, const FieldValue& value);
     // Appends a blank record and makes it current; in a shared table locks it.
@@ -145,7 +146,6 @@ private:
     mutable std::string buffer_;
     mutable bool unread_ = false;  // buffer_ waits for the record recno_
     bool dirty_ = false;           // buffer differs from the file
-    bool fresh_ = false;           // appended, not yet in the orders
     std::vector<bool> spoiled_;    // per field: its memo could not be written, so the change is not to be written
     std::vector<bool> changed_;
 

@@ -1,10 +1,11 @@
 // A shared table's commit that fails once its record is written, when the
 // end mark after it does not fit on the full disk (file_size_limit.h) or the
 // header's write meets an I/O error (refused_writes.h). Then the count is
-// read again, by LastRec or at another program's commit, and the commit is
-// made again: it writes the record, or fails too. It never reports done a
-// record the file does not hold, nor leaves a bag with a key past the
-// table's count, which would keep the table from ever opening again.
+// read again, by LastRec or at another program's commit, the record may be
+// changed, and the commit is made again: it writes the record, or fails too.
+// It never reports done a record the file does not hold, nor leaves a bag
+// with a key past the table's count, or a key the record no longer has,
+// either of which would keep the table from ever opening again.
 #include <filesystem>
 #include <functional>
 
@@ -27,7 +28,7 @@ public:
         areas_.CloseAll();
         std::filesystem::remove(Table());
         std::filesystem::remove(PathOf("MEMBER.CDX"));
-        WorkArea& t = CreateAndOpen("MEMBER", {{"ID", 'N', 8, 0}, {"NAMA", 'C', 30, 0}});
+        WorkArea& t = CreateAndOpen("MEMBER", {{"ID", 'N', 8, 0}, {"NAMA", 'C', 30, 0}, {"NOTE", 'M', 10, 0}});
         for (uint32_t i = 0; i < kBefore; ++i) Append(t);
         EXPECT_TRUE(t.CreateOrder(PathOf("MEMBER.CDX"), {"NAMA", "NAMA", "", false}));
         areas_.CloseAll();
@@ -101,16 +102,56 @@ TEST_F(FailedCommit, TheNextCommitWritesTheRecordOrFailsToo) {
     };
     for (const Fault& fault : faults) {
         for (const Reread& reread : rereads) {
-            const std::string what = std::string(fault.what) + ", then " + reread.what;
-            WorkArea& t = Members();
-            Append(t);
-            fault.commit(*this, t);
-            reread.read(*this, t);
-            EXPECT_NO_THROW(t.Commit()) << what << ": once the write can be made";
-            EXPECT_EQ(t.LastRec(), kBefore + 1) << what;
-            areas_.CloseAll();
-            ExpectWhole(kBefore + 1, what);
+            for (const bool renamed : {false, true}) {
+                const std::string what =
+                    std::string(fault.what) + ", then " + reread.what + (renamed ? ", then renamed" : "");
+                WorkArea& t = Members();
+                Append(t);
+                // Committed under another name first: its key must not stay in the order.
+                if (renamed) t.Put(2, std::string("Zz the name of the failed commit"));
+                fault.commit(*this, t);
+                reread.read(*this, t);
+                if (renamed) t.Put(2, Name(t.RecNo()));
+                EXPECT_NO_THROW(t.Commit()) << what << ": once the write can be made";
+                EXPECT_EQ(t.LastRec(), kBefore + 1) << what;
+                areas_.CloseAll();
+                ExpectWhole(kBefore + 1, what);
+            }
         }
+    }
+}
+
+// After a failed commit took an appended record, a memo put to it fails: the
+// change is not written, and the record stays as the failed commit gave it,
+// to be written by the next commit. The area stays on it, and the failure
+// says so: a caller who appended the record again would have it twice.
+TEST_F(FailedCommit, AMemoThatFailsAfterAFailedCommitLeavesTheRecordItsCommitGaveIt) {
+    for (const bool shared : {true, false}) {
+        const std::string what = shared ? "shared" : "exclusive";
+        WorkArea& t = Members(shared);
+        Append(t);
+        {
+            RefusedWrites refused(
+                [](const std::string& file, uint64_t offset) { return file == "MEMBER.DBF" && offset == 0; });
+            EXPECT_THROW(t.Commit(), TableError) << what;
+        }
+        {
+            RefusedWrites refused([](const std::string& file, uint64_t) { return file == "MEMBER.FPT"; });
+            EXPECT_THROW(t.Put(3, std::string(100, 'x')), TableError) << what;
+        }
+        try {
+            t.Commit();
+            ADD_FAILURE() << what << ": a change without its memo was reported written";
+        } catch (const TableError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("The change of record 6 of MEMBER is not written", 0), 0)
+                << what << ": " << e.what();
+        }
+        EXPECT_FALSE(t.Eof()) << what;
+        EXPECT_EQ(t.RecNo(), kBefore + 1) << what << ": the area stays on the record";
+        EXPECT_EQ(std::get<std::string>(t.Get(2)), Name(kBefore + 1) + std::string(30 - 10, ' ')) << what;
+        EXPECT_NO_THROW(t.Commit()) << what << ": the record as the failed commit gave it";
+        areas_.CloseAll();
+        ExpectWhole(kBefore + 1, what);
     }
 }
 

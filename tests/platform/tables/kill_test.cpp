@@ -3,6 +3,7 @@
 // table and a bag that open, holding every record it committed, and orders
 // that agree with the table. The child (commit_child.cpp) is killed with
 // SIGKILL at a random point, a bounded number of times.
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 #include <random>
 #include <thread>
 
+#include "platform/tables/table_error.h"
 #include "table_fixture.h"
 
 extern char** environ;
@@ -142,6 +144,72 @@ TEST_F(KillTest, TableAndBagOpenWithEveryCommittedRecord) {
         areas_.CloseAll();
     }
     EXPECT_GT(committed, 0u) << "no run lived long enough to commit";
+}
+
+// What a program stopped in a shared table's commit leaves when it had
+// written record `recno` in place and marked the bag pending, before the
+// header that tells the others: `name` in the record's NAME, the bag's state
+// byte pending. Written by a child process, as by another program (a close in
+// this process would let go of its locks).
+void LeaveStoppedCommit(const std::string& table, const std::string& bag, uint64_t nameAt, const std::string& name) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int dbf = open(table.c_str(), O_RDWR), cdx = open(bag.c_str(), O_RDWR);
+        const char pending = 2;
+        const bool written = dbf >= 0 && cdx >= 0 &&
+                             pwrite(dbf, name.data(), name.size(), off_t(nameAt)) == ssize_t(name.size()) &&
+                             pwrite(cdx, &pending, 1, 7) == 1;
+        _exit(written ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_GT(pid, 0);
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the stopped program's writes";
+}
+
+// A program that holds the bag in step and commits after that does not save
+// it in step without the stopped program's key: the table would never open
+// whole again (a seek misses the record, a walk finds the order corrupt).
+TEST_F(KillTest, AProgramStoppedBeforeItsHeaderLeavesNoBagInStepWithoutItsRecord) {
+    const std::string path = PathOf("TILL.DBF");
+    areas_.Create(path, {{"ID", 'N', 8, 0}, {"NAME", 'C', 30, 0}, {"AKTIF", 'L', 1, 0}});
+    {
+        WorkArea& t = areas_.Use(path, "", false, false);
+        for (int i = 1; i <= 10; ++i) {
+            ASSERT_TRUE(t.Append(false));
+            t.Put(1, double(i));
+            t.Put(2, "Member " + std::to_string(i));
+            t.Put(3, true);
+        }
+        ASSERT_TRUE(t.CreateOrder(WorkArea::StructuralBagPath(path), {"NAME", "NAME", "AKTIF", false}));
+    }
+    areas_.CloseAll();
+
+    WorkArea& t = areas_.Use(path, "", true, false);
+    ASSERT_TRUE(t.SetOrder("NAME"));
+    ASSERT_EQ(Walk(t).size(), 10u);  // the bag held, and the records read
+    const uint64_t nameAt = t.HeaderSize() + 4 * uint64_t(t.RecordSize()) + 1 + 8;
+    LeaveStoppedCommit(path, WorkArea::StructuralBagPath(path), nameAt, "Renamed 5" + std::string(30 - 9, ' '));
+
+    t.GoTo(7);
+    ASSERT_TRUE(t.LockRecord(7));
+    t.Put(2, std::string("Renamed 7"));
+    EXPECT_NO_THROW(t.Commit());
+    ASSERT_TRUE(t.SetOrder("NAME"));
+    EXPECT_NO_THROW(Walk(t)) << "a walk after the commit";
+    areas_.CloseAll();
+
+    WorkAreas other;
+    try {
+        WorkArea& o = other.Use(path, "", true, false);
+        const std::vector<uint32_t> byName = ActiveByName(o);
+        ASSERT_TRUE(o.SetOrder("NAME"));
+        EXPECT_EQ(Walk(o), byName);
+        EXPECT_TRUE(o.Seek(std::string("Renamed 5"), false, false));
+        EXPECT_EQ(o.RecNo(), 5u);
+    } catch (const TableError& e) {
+        ADD_FAILURE() << "the table does not open whole: " << e.what();
+    }
 }
 
 }  // namespace
