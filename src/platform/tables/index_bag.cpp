@@ -456,14 +456,13 @@ IndexTag& IndexBag::PutAndSave(std::unique_ptr<IndexTag> tag, uint32_t recordCou
 
 bool IndexBag::PendingOnDiskOnly() {
     if (onDisk_ != OnDisk::InStep) return false;
-    std::FILE* f = nullptr;
-    try {
-        f = OpenFile();
-    } catch (const TableError&) {
-        return false;  // a bag this program cannot write, it never marks in step
-    }
     char state = 0;
-    return ReadAt(f, kStateOffset, &state, 1) != 1 || state != kInStep;
+    if (file_) return ReadAt(file_, kStateOffset, &state, 1) != 1 || state != kInStep;
+    // Not written by this program yet (or never: a read-only table): read through a file of its own.
+    std::FILE* f = std::fopen(path_.c_str(), "rb");
+    const bool read = f && ReadAt(f, kStateOffset, &state, 1) == 1;
+    if (f) std::fclose(f);
+    return !read || state != kInStep;
 }
 
 void IndexBag::MarkPending() {

@@ -49,8 +49,7 @@ public:
     void MarkPending();
     // Held in step with the table here, yet pending on disk: another program
     // marked it before changing the table and never saved it (it stopped), or
-    // its state byte does not read. FALSE for a file this program cannot
-    // open for writing: it never saves it.
+    // its state byte does not read.
     bool PendingOnDiskOnly();
     // Loaded from a pending bag: the keys are to be built from the table.
     bool NeedsRebuild() const { return needsRebuild_; }

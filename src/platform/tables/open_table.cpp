@@ -51,8 +51,7 @@ void OpenTable::Sync() {
 }
 
 bool OpenTable::BagLeftPendingElsewhere() {
-    return !file_.ReadOnly() &&
-           std::any_of(bags_.begin(), bags_.end(), [](const auto& bag) { return bag->PendingOnDiskOnly(); });
+    return std::any_of(bags_.begin(), bags_.end(), [](const auto& bag) { return bag->PendingOnDiskOnly(); });
 }
 
 void OpenTable::Refresh() {

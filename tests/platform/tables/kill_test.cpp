@@ -169,7 +169,8 @@ void LeaveStoppedCommit(const std::string& table, const std::string& bag, uint64
 
 // A program that holds the bag in step and commits after that does not save
 // it in step without the stopped program's key: the table would never open
-// whole again (a seek misses the record, a walk finds the order corrupt).
+// whole again (a seek misses the record, a walk finds the order corrupt). One
+// that only reads the table walks it without finding the order corrupt.
 TEST_F(KillTest, AProgramStoppedBeforeItsHeaderLeavesNoBagInStepWithoutItsRecord) {
     const std::string path = PathOf("TILL.DBF");
     areas_.Create(path, {{"ID", 'N', 8, 0}, {"NAME", 'C', 30, 0}, {"AKTIF", 'L', 1, 0}});
@@ -188,8 +189,22 @@ TEST_F(KillTest, AProgramStoppedBeforeItsHeaderLeavesNoBagInStepWithoutItsRecord
     WorkArea& t = areas_.Use(path, "", true, false);
     ASSERT_TRUE(t.SetOrder("NAME"));
     ASSERT_EQ(Walk(t).size(), 10u);  // the bag held, and the records read
+    WorkAreas reading;               // a program that only reads, its bag held before the stop
+    WorkArea& r = reading.Use(path, "", true, true);
+    ASSERT_TRUE(r.SetOrder("NAME"));
+    ASSERT_TRUE(r.Seek(std::string("Member 3"), false, false));
     const uint64_t nameAt = t.HeaderSize() + 4 * uint64_t(t.RecordSize()) + 1 + 8;
     LeaveStoppedCommit(path, WorkArea::StructuralBagPath(path), nameAt, "Renamed 5" + std::string(30 - 9, ' '));
+
+    try {
+        Walk(r);  // meets record 5 renamed, and goes on from its key as it is now
+        const std::vector<uint32_t> byName = ActiveByName(r);
+        ASSERT_TRUE(r.SetOrder("NAME"));
+        EXPECT_EQ(Walk(r), byName) << "the reading program's walk";
+    } catch (const TableError& e) {
+        ADD_FAILURE() << "the reading program's walk: " << e.what();
+    }
+    reading.CloseAll();
 
     t.GoTo(7);
     ASSERT_TRUE(t.LockRecord(7));
