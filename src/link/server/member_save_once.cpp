@@ -37,9 +37,6 @@ HttpAnswer PostMemberSave(QZHTTP& link, bool isNew, std::int32_t id, const DBMEM
                      {"nonaktif", Value(member.DNONAKTIF)}});
 }
 
-// The server gives the code: nothing but the entries tells its members apart.
-bool CodeLeftToServer(const DBMEMBER& member) { return ServerTrimmed(member.CKODE).empty(); }
-
 // The members on the server with `sent`'s entries; nothing when the search cannot tell.
 std::optional<Members> MembersLike(QZHTTP& session, const DBMEMBER& sent) {
     const Answer<MemberSearch> found =
@@ -95,9 +92,9 @@ public:
                 "the member " + named + " with its entries was registered after it", rows};
     }
 
-    // A typed code is unique on the server: the code tells a member apart.
+    // Read for a typed code too: a member that holds the code and the
+    // entries already is not this one (the server refuses the code again).
     RowsBefore RowsBeforeSending(QZHTTP& session, const SentRequest& request, bool) override {
-        if (!CodeLeftToServer(request.member)) return {};
         const std::optional<Members> like = MembersLike(session, request.member);
         if (!like) return {RowsBefore::Read::kUnreadable, 0};
         return {RowsBefore::Read::kRead, NewestId(*like)};

@@ -4,7 +4,6 @@
 #include "link/server/registry_request_store.h"
 #include "link/server/sent_requests.h"
 #include "link/server/server_value.h"
-#include "platform/runtime/services.h"
 
 namespace brinsolate {
 
@@ -23,9 +22,7 @@ QZHTTP::QZHTTP() : CHTTP("Brinsolate"), who_(&kNobody), branch_(&kNoBranch) {
 QZHTTP::~QZHTTP() = default;
 
 SentRequests& QZHTTP::Unanswered() {
-    if (!unanswered_)
-        unanswered_ =
-            std::make_unique<SentRequests>(std::make_unique<RegistryRequestStore>(), LocalSeconds(Services().Now()));
+    if (!unanswered_) unanswered_ = std::make_unique<SentRequests>(std::make_unique<RegistryRequestStore>());
     return *unanswered_;
 }
 

@@ -41,6 +41,7 @@ std::optional<OnceEnd> SendOnce(QZHTTP& session, SentRequest request, OnceRoad& 
     SentRequests& sent = session.Unanswered();
     const std::int64_t now = LocalSeconds(Services().Now());
     request.server = ServerIdentity(session.CSERVER);
+    sent.DropOld(now, ServerMinutesNow(session));
     // What this request is looked for after, once a look-up read it.
     std::optional<RowsBefore> before;
     // An earlier one alike may have been done under an id never known.

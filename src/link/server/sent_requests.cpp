@@ -60,7 +60,7 @@ bool SentRequest::MayBe(const SentRequest& request) const {
     return IsBooking() ? booking.SameAs(request.booking) : SameMemberEntries(member, request.member);
 }
 
-SentRequests::SentRequests(std::unique_ptr<SentRequestStore> store, std::int64_t now) : store_(std::move(store)) {
+SentRequests::SentRequests(std::unique_ptr<SentRequestStore> store) : store_(std::move(store)) {
     for (SentRequest& record : store_->Load()) {
         if (record.whole && record.state == State::kSending) {
             record.state = State::kLost;
@@ -68,7 +68,6 @@ SentRequests::SentRequests(std::unique_ptr<SentRequestStore> store, std::int64_t
         }
         records_.push_back(std::move(record));
     }
-    DropOld(now);
 }
 
 SentRequest* SentRequests::LostAlike(const SentRequest& request) {
@@ -81,8 +80,8 @@ SentRequest* SentRequests::LostAlike(const SentRequest& request) {
 
 bool SentRequests::UnknownIdAlike(const SentRequest& request, std::int64_t now) const {
     return std::any_of(records_.begin(), records_.end(), [&](const SentRequest& record) {
-        return record.whole && record.state == State::kUnknownId && record.sentAt >= now - kKeptSeconds &&
-               record.MayBe(request);
+        return record.whole && record.state == State::kUnknownId &&
+               SecondsSince(record, now, request.serverMinutes) <= kKeptSeconds && record.MayBe(request);
     });
 }
 
@@ -95,7 +94,6 @@ std::set<std::int32_t> SentRequests::AnsweredIds(const SentRequest& request) con
 }
 
 SentRequest& SentRequests::Sending(SentRequest request, std::int64_t now) {
-    DropOld(now);
     request.state = State::kSending;
     request.sentAt = now;
     request.whole = true;
@@ -116,15 +114,16 @@ void SentRequests::Forget(SentRequest& record) {
     if (at != records_.end()) Remove(at);
 }
 
-void SentRequests::DropOld(std::int64_t now) {
+void SentRequests::DropOld(std::int64_t now, std::optional<long long> serverMinutesNow) {
     for (auto at = records_.begin(); at != records_.end();) {
         const SentRequest& record = *at;
         const bool kept = record.whole && IsKept(record.state);
         const bool metByLost = kept && std::any_of(records_.begin(), records_.end(), [&](const SentRequest& lost) {
                                    return lost.whole && lost.state == State::kLost &&
-                                          lost.sentAt <= record.sentAt + kKeptSeconds && lost.MayBe(record);
+                                          SecondsSince(record, lost.sentAt, lost.serverMinutes) <= kKeptSeconds &&
+                                          lost.MayBe(record);
                                });
-        const std::int64_t age = now - record.sentAt;
+        const std::int64_t age = SecondsSince(record, now, serverMinutesNow);
         if ((kept && age > kKeptSeconds && !metByLost) || age > kLostKeptSeconds) Remove(at++);
         else ++at;
     }
@@ -155,6 +154,11 @@ Repeat DecideRepeat(const SentRequest& lost, LookedUp::Result result, std::optio
 std::int64_t LocalSeconds(const LocalTime& time) {
     const std::int64_t days = time.date.IsEmpty() ? 0 : time.date.DaysSince(Date::FromYMD(1970, 1, 1));
     return days * 86400 + time.hour * 3600 + time.minute * 60 + time.second;
+}
+
+std::int64_t SecondsSince(const SentRequest& record, std::int64_t local, std::optional<long long> serverMinutes) {
+    if (record.serverMinutes && serverMinutes) return (*serverMinutes - *record.serverMinutes) * 60;
+    return local - record.sentAt;
 }
 
 std::string SentWhen(const SentRequest& request, std::optional<long long> serverMinutesNow, std::int64_t now) {

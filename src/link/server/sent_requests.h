@@ -114,14 +114,23 @@ public:
     // repeat a week later is no repeat.
     static constexpr std::int64_t kLostKeptSeconds = 7 * 86400;
 
-    // The records of `store` as at `now` (LocalSeconds); those whose program
-    // ended while they were being sent are lost ones.
-    SentRequests(std::unique_ptr<SentRequestStore> store, std::int64_t now);
+    // The records of `store`; those whose program ended while they were
+    // being sent are lost ones. None is dropped before DropOld knows the
+    // server's clock: this computer's may have been set meanwhile.
+    explicit SentRequests(std::unique_ptr<SentRequestStore> store);
+
+    // Drops answered and unknown-id records older than kKeptSeconds, unless a
+    // lost one alike sent before them (or not long after) may still meet
+    // their row, and the others older than kLostKeptSeconds: at `now`
+    // (LocalSeconds), when the server's clock reads `serverMinutesNow`. A
+    // record's age is on the server's clock when both times are known
+    // (SecondsSince), so a step of this computer's clock drops nothing early.
+    void DropOld(std::int64_t now, std::optional<long long> serverMinutesNow);
 
     // A lost or unread request that may be `request` (MayBe).
     SentRequest* LostAlike(const SentRequest& request);
-    // TRUE when a booking alike of an unknown id, sent since `now` -
-    // kKeptSeconds, may lie among the rows `request` is looked for in.
+    // TRUE when a booking alike of an unknown id, sent within kKeptSeconds
+    // before `request` goes at `now`, may lie among the rows it is looked for in.
     bool UnknownIdAlike(const SentRequest& request, std::int64_t now) const;
     // The booking ids known on `request`'s server: no lost booking is one of them.
     std::set<std::int32_t> AnsweredIds(const SentRequest& request) const;
@@ -136,10 +145,6 @@ public:
     const std::list<SentRequest>& Records() const { return records_; }
 
 private:
-    // Drops answered and unknown-id records older than kKeptSeconds, unless a
-    // lost one alike sent before them (or not long after) may still meet
-    // their row, and the others older than kLostKeptSeconds.
-    void DropOld(std::int64_t now);
     void Remove(std::list<SentRequest>::iterator at);
 
     std::unique_ptr<SentRequestStore> store_;
@@ -177,6 +182,11 @@ Repeat DecideRepeat(const SentRequest& lost, LookedUp::Result result, std::optio
 
 // Seconds since 1970 of a moment on this computer's local clock.
 std::int64_t LocalSeconds(const LocalTime& time);
+
+// Seconds from the sending of `record` to a moment: `local` (LocalSeconds),
+// when the server's clock read `serverMinutes`. On the server's clock when
+// both know it, else on this computer's.
+std::int64_t SecondsSince(const SentRequest& record, std::int64_t local, std::optional<long long> serverMinutes);
 
 // When `request` went, for the operator: "at 10:42", or "on 02/04/2024 at
 // 10:42" when that is not today; on the server's clock when its time of the

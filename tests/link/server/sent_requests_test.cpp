@@ -63,13 +63,13 @@ constexpr std::int64_t kNow = 1'800'000'000;
 TEST(SentRequests, ARequestStoredBeforeItWentIsLostForTheNextRun) {
     std::map<std::string, SentRequest> registry;
     {
-        SentRequests run(std::make_unique<MemoryStore>(registry), kNow);
+        SentRequests run(std::make_unique<MemoryStore>(registry));
         run.Sending(TopUp(4000, "cash"), kNow);
         run.Sending(NewMember("Rina"), kNow);
         ASSERT_EQ(registry.size(), 2u);
         for (const auto& [name, record] : registry) EXPECT_EQ(record.state, State::kSending) << "stored before it goes";
     }  // killed before the answers came
-    SentRequests next(std::make_unique<MemoryStore>(registry), kNow + 60);
+    SentRequests next(std::make_unique<MemoryStore>(registry));
     const SentRequest* lost = next.LostAlike(TopUp(4000, "cash\t"));
     ASSERT_NE(lost, nullptr);
     EXPECT_EQ(lost->state, State::kLost);
@@ -91,7 +91,7 @@ TEST(SentRequests, ARequestStoredBeforeItWentIsLostForTheNextRun) {
 // damaged ones live a week.
 TEST(SentRequests, SettledRequestsAreKeptAsLongAsALookUpMayMeetThemAndLostOnesAWeek) {
     std::map<std::string, SentRequest> registry;
-    SentRequests requests(std::make_unique<MemoryStore>(registry), kNow);
+    SentRequests requests(std::make_unique<MemoryStore>(registry));
     SentRequest& refused = requests.Sending(TopUp(50), kNow);
     requests.Forget(refused);
     EXPECT_TRUE(registry.empty());
@@ -104,10 +104,12 @@ TEST(SentRequests, SettledRequestsAreKeptAsLongAsALookUpMayMeetThemAndLostOnesAW
 
     // A lost one alike the answered booking, sent just before it, keeps it.
     requests.Settle(requests.Sending(TopUp(100), kNow), State::kLost);
+    requests.DropOld(kNow + SentRequests::kKeptSeconds + 1, std::nullopt);
     requests.Sending(TopUp(300), kNow + SentRequests::kKeptSeconds + 1);
     EXPECT_EQ(requests.AnsweredIds(TopUp(1)), std::set<std::int32_t>{41});
     EXPECT_EQ(registry.size(), 3u) << "the unknown-id booking is gone, the answered one kept";
     requests.Forget(*requests.LostAlike(TopUp(100)));
+    requests.DropOld(kNow + SentRequests::kKeptSeconds + 2, std::nullopt);
     requests.Sending(TopUp(400), kNow + SentRequests::kKeptSeconds + 2);
     EXPECT_TRUE(requests.AnsweredIds(TopUp(1)).empty());
 
@@ -118,12 +120,47 @@ TEST(SentRequests, SettledRequestsAreKeptAsLongAsALookUpMayMeetThemAndLostOnesAW
     damaged.whole = false;
     registry["damaged"] = damaged;
     requests.Settle(requests.Sending(NewMember("Rina"), kNow), State::kUnread);
-    SentRequests aDayOn(std::make_unique<MemoryStore>(registry), kNow + 86400);
+    SentRequests aDayOn(std::make_unique<MemoryStore>(registry));
+    aDayOn.DropOld(kNow + 86400, std::nullopt);
     EXPECT_NE(aDayOn.LostAlike(NewMember("Rina")), nullptr);
     EXPECT_NE(aDayOn.LostAlike(TopUp(9)), nullptr) << "a record that is not whole may be any booking of its member";
-    SentRequests aWeekOn(std::make_unique<MemoryStore>(registry),
-                         kNow + SentRequests::kKeptSeconds + SentRequests::kLostKeptSeconds + 3);
+    SentRequests aWeekOn(std::make_unique<MemoryStore>(registry));
+    aWeekOn.DropOld(kNow + SentRequests::kKeptSeconds + SentRequests::kLostKeptSeconds + 3, std::nullopt);
     EXPECT_TRUE(registry.empty()) << registry.size() << " left";
+}
+
+// Records sent with the server's time are aged on the server's clock: a
+// step of this computer's clock between a booking and the next (a time sync,
+// a clock set at a restart) drops neither the answered booking whose row a
+// look-up must not take, nor the lost one a repeat must find. Only a program
+// that has read the server's clock drops them.
+TEST(SentRequests, AStepOfThisComputersClockDropsNothingEarly) {
+    constexpr long long kServerMinutes = 28'000'000;
+    constexpr std::int64_t kWeekOn = SentRequests::kLostKeptSeconds + 86400;
+    std::map<std::string, SentRequest> registry;
+    {
+        SentRequests run(std::make_unique<MemoryStore>(registry));
+        SentRequest answered = TopUp(3100, "twin");
+        answered.serverMinutes = kServerMinutes;
+        run.Settle(run.Sending(answered, kNow), State::kAnswered, 26);
+        SentRequest lost = TopUp(3000, "week");
+        lost.serverMinutes = kServerMinutes;
+        run.Settle(run.Sending(lost, kNow), State::kLost);
+    }
+    SentRequests next(std::make_unique<MemoryStore>(registry));
+    EXPECT_NE(next.LostAlike(TopUp(3000, "week")), nullptr) << "nothing dropped before the server's clock is known";
+    SentRequest repeat = TopUp(3100, "twin");
+    repeat.serverMinutes = kServerMinutes + 1;
+    for (const std::int64_t step : {kWeekOn, -kWeekOn}) {
+        next.DropOld(kNow + step, kServerMinutes + 1);
+        EXPECT_NE(next.LostAlike(TopUp(3000, "week")), nullptr) << "clock stepped " << step << " s";
+        EXPECT_EQ(next.AnsweredIds(repeat), std::set<std::int32_t>{26}) << "clock stepped " << step << " s";
+    }
+    next.DropOld(kNow - kWeekOn, kServerMinutes + SentRequests::kKeptSeconds / 60 + 1);
+    EXPECT_TRUE(next.AnsweredIds(repeat).empty()) << "ten minutes on, on the server's clock";
+    EXPECT_NE(next.LostAlike(TopUp(3000, "week")), nullptr);
+    next.DropOld(kNow - kWeekOn, kServerMinutes + SentRequests::kLostKeptSeconds / 60 + 1);
+    EXPECT_EQ(next.LostAlike(TopUp(3000, "week")), nullptr) << "a week on, on the server's clock";
 }
 
 long long At(int day, int hour, int minute) { return *ClockMinutes({Date::FromYMD(2024, 4, day), hour, minute, {}}); }

@@ -587,6 +587,34 @@ TEST_F(MemberSaving, ANamesakeRegisteredBeforeIsNeverTakenForANewMemberWhoseSave
     EXPECT_EQ(MembersNamed("Twin"), "{\"records\":2") << "two members";
 }
 
+// A typed code and its entries held by a member already: a save of them
+// that never reached the server (which would have refused the code) is not
+// taken for that member, whose PIN the operator would then be told to reset.
+TEST_F(MemberSaving, AMemberWithTheTypedCodeThereBeforeIsNeverTakenForANewMemberWhoseSaveWasLost) {
+    AnswerSaveQuestionsYes();
+    WINMEMBERBARU form;
+    ASSERT_TRUE(form.INIT(nullptr));
+    const auto saveTwin = [&](size_t boxes) {
+        return std::vector<Step>{
+            SetText(form, WINMEMBER::kIdKode, "TWIN-1"), SetText(form, WINMEMBER::kIdNama, "Typed Twin"),
+            ClickSave(form),
+            WaitUntil([&, boxes] { return seam.messageBoxes.size() == boxes && ::IsWindowEnabled(form.HANDLE()); },
+                      "the boxes")};
+    };
+    std::vector<Step> steps = saveTwin(3);  // registered: its PIN, the top-up offer
+    steps.push_back([] { return testing::SwitchFault(Scope(), "/jsphp/pelangedit.php", "drop", "") == "Ok:1"; });
+    steps = Then(std::move(steps), saveTwin(5));  // lost before the server saw it
+    steps.push_back([&] {
+        form.ENDDIALOG(0);
+        return testing::SwitchFault(Scope(), "/jsphp/pelangedit.php", "", "") == "Ok:1";
+    });
+    EXPECT_EQ(RunModal(form, std::move(steps)), 0);
+    const std::vector<std::string> refusals = Refusals();
+    ASSERT_EQ(refusals.size(), 3u) << ::testing::PrintToString(refusals);
+    EXPECT_EQ(refusals[2].rfind(LostLead("Typed Twin") + "HTTP: ", 0), 0u) << "lost: " << refusals[2];
+    EXPECT_EQ(MembersNamed("Typed Twin"), "{\"records\":1");
+}
+
 // An answer to a new member's save that is not the server's own (a
 // gateway's 504 page, blanks, a notice before "Ok:") is a lost answer, not
 // a refusal: the member the server registered is found and taken as saved,
