@@ -5,7 +5,7 @@
 #include "link/server/lost_booking_search.h"
 #include "link/server/page_request.h"
 #include "link/server/pages/member_history.h"
-#include "link/server/qzhttp.h"
+#include "link/server/page_link.h"
 #include "link/server/send_once.h"
 #include "link/server/server_value.h"
 #include "platform/runtime/national_format.h"
@@ -35,7 +35,7 @@ public:
     BookingRoad(BookingPage page, const BookingForm& form) : page_(page), form_(form) {}
 
     // The booking page posted; only BookOnce books.
-    HttpAnswer Send(QZHTTP& session) override {
+    HttpAnswer Send(PageLink& session) override {
         return PostPage(session, PathOf(page_),
                         {{"id", Value(form_.memberId)},
                          {"luntip", form_.paymentType},
@@ -44,7 +44,7 @@ public:
                          {"validasi", Value(form_.validasi)}});
     }
 
-    LookedUp LookUp(QZHTTP& session, const SentRequest& sent) override {
+    LookedUp LookUp(PageLink& session, const SentRequest& sent) override {
         BASMUTATION history;
         if (!MemberHistory(session, sent.booking.memberId, history).Ok())
             return {LookedUp::Result::kCannotTell, 0, {}, {RowsBefore::Read::kUnreadable, 0}};
@@ -66,7 +66,7 @@ public:
     // alike may have been booked under an id never known (its row is not
     // this one's), or the server's clock gives no time of the sending.
     // Otherwise that time tells what came after it.
-    RowsBefore RowsBeforeSending(QZHTTP& session, const SentRequest& request, bool needed) override {
+    RowsBefore RowsBeforeSending(PageLink& session, const SentRequest& request, bool needed) override {
         if (!needed) return {};
         BASMUTATION history;
         if (!MemberHistory(session, request.booking.memberId, history).Ok()) return {RowsBefore::Read::kUnreadable, 0};
@@ -100,14 +100,14 @@ private:
 
 }  // namespace
 
-std::optional<Answer<Booking>> BookOnce(QZHTTP& session, BookingPage page, const BookingForm& form,
+std::optional<Answer<Booking>> BookOnce(PageLink& session, BookingPage page, const BookingForm& form,
                                         const AskOperator& ask) {
     SentRequest request;
     request.kind = KindOf(page);
     request.booking = {form.memberId,
                        form.amount.AsFloat(),
                        ServerTrimmed(form.remark),
-                       ServerTrimmed(session.CCOMPUTER),
+                       ServerTrimmed(session.ComputerName()),
                        form.paymentType.AsDword(),
                        ServerTrimmed(form.paymentTypeName)};
     BookingRoad road(page, form);

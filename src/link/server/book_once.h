@@ -13,14 +13,14 @@
 
 namespace brinsolate {
 
-class QZHTTP;
+class PageLink;
 
 // Books `form` on `page` once (send_once.h). A lost booking alike found in
 // the member's history, sent the same day on the server's clock, is the
 // answer, marked `earlier` (nothing new is booked); a booking whose answer
 // is lost now and is not in the history yet is answered as lost. Nothing
 // when the operator chose not to book.
-std::optional<Answer<Booking>> BookOnce(QZHTTP& session, BookingPage page, const BookingForm& form,
+std::optional<Answer<Booking>> BookOnce(PageLink& session, BookingPage page, const BookingForm& form,
                                         const AskOperator& ask);
 
 // The operator's text for a top-up or deduct whose answer was lost: that it

@@ -21,7 +21,7 @@ using Members = std::vector<std::shared_ptr<DBMEMBER>>;
 // "tgllahir", "jeniskel", "email", "catatan", "nonaktif". Answer: "Ok:" +
 // the member's id, for a new member with PINs on followed by ";" + its
 // first PIN (member_save_answer.h); or a text. Only SaveMemberOnce saves.
-HttpAnswer PostMemberSave(QZHTTP& link, bool isNew, std::int32_t id, const DBMEMBER& member) {
+HttpAnswer PostMemberSave(PageLink& link, bool isNew, std::int32_t id, const DBMEMBER& member) {
     return PostPage(link, "/jsphp/pelangedit.php",
                     {{"new", Value(isNew)},
                      {"id", Value(id)},
@@ -38,7 +38,7 @@ HttpAnswer PostMemberSave(QZHTTP& link, bool isNew, std::int32_t id, const DBMEM
 }
 
 // The members on the server with `sent`'s entries; nothing when the search cannot tell.
-std::optional<Members> MembersLike(QZHTTP& session, const DBMEMBER& sent) {
+std::optional<Members> MembersLike(PageLink& session, const DBMEMBER& sent) {
     const Answer<MemberSearch> found =
         FindMembers(session, {0, ServerTrimmed(sent.CKODE), ServerTrimmed(sent.CNAMA), ServerTrimmed(sent.CALAMAT),
                               ServerTrimmed(sent.CNOKTP), ServerTrimmed(sent.CEMAIL), ""});
@@ -69,12 +69,12 @@ class MemberSaveRoad : public OnceRoad {
 public:
     explicit MemberSaveRoad(const DBMEMBER& member) : member_(member) {}
 
-    HttpAnswer Send(QZHTTP& session) override { return PostMemberSave(session, true, 0, member_); }
+    HttpAnswer Send(PageLink& session) override { return PostMemberSave(session, true, 0, member_); }
 
     // The newest member with the entries that was not there before it was
     // sent. Without the members there before (a namesake), one with the
     // entries cannot be told.
-    LookedUp LookUp(QZHTTP& session, const SentRequest& sent) override {
+    LookedUp LookUp(PageLink& session, const SentRequest& sent) override {
         const std::optional<Members> like = MembersLike(session, sent.member);
         if (!like) return {LookedUp::Result::kCannotTell, 0, {}, {RowsBefore::Read::kUnreadable, 0}};
         const RowsBefore rows{RowsBefore::Read::kRead, NewestId(*like)};
@@ -94,7 +94,7 @@ public:
 
     // Read for a typed code too: a member that holds the code and the
     // entries already is not this one (the server refuses the code again).
-    RowsBefore RowsBeforeSending(QZHTTP& session, const SentRequest& request, bool) override {
+    RowsBefore RowsBeforeSending(PageLink& session, const SentRequest& request, bool) override {
         const std::optional<Members> like = MembersLike(session, request.member);
         if (!like) return {RowsBefore::Read::kUnreadable, 0};
         return {RowsBefore::Read::kRead, NewestId(*like)};
@@ -124,8 +124,8 @@ private:
 
 }  // namespace
 
-std::optional<Answer<SavedMember>> SaveMemberOnce(QZHTTP& session, bool isNew, std::int32_t id, const DBMEMBER& member,
-                                                  const AskOperator& ask) {
+std::optional<Answer<SavedMember>> SaveMemberOnce(PageLink& session, bool isNew, std::int32_t id,
+                                                  const DBMEMBER& member, const AskOperator& ask) {
     if (!isNew) {
         const Answer<std::string> values = OnceValuesOf(PostMemberSave(session, false, id, member));
         return values.Ok() ? ReadSavedMember(values.value) : values.With(SavedMember{});

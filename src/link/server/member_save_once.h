@@ -17,7 +17,7 @@
 namespace brinsolate {
 
 class DBMEMBER;
-class QZHTTP;
+class PageLink;
 
 // Saves `member` (new, or the changes of member `id`) once.
 //
@@ -30,8 +30,8 @@ class QZHTTP;
 // only the lost answer carried (`pinLost`), and nothing is sent. Nothing when
 // the operator chose not to save. Changes of an existing member are sent as
 // they are: saving them twice changes nothing.
-std::optional<Answer<SavedMember>> SaveMemberOnce(QZHTTP& session, bool isNew, std::int32_t id, const DBMEMBER& member,
-                                                  const AskOperator& ask);
+std::optional<Answer<SavedMember>> SaveMemberOnce(PageLink& session, bool isNew, std::int32_t id,
+                                                  const DBMEMBER& member, const AskOperator& ask);
 
 // The operator's text for a new member whose save got no answer: that it
 // may have been registered and that saving it again looks for it first,

@@ -1,9 +1,10 @@
-// How the answers of the pages are read: the part of page_request.h that
-// needs no network, tested natively.
+// How the answers of the pages are read (page_request.h), tested natively.
 #include "link/server/page_request.h"
 
 #include <cctype>
 
+#include "core/json/json_parser.h"
+#include "core/json/json_value.h"
 #include "link/server/answer_kind.h"
 
 namespace brinsolate {
@@ -56,6 +57,17 @@ Answer<std::string> OnceValuesOf(const HttpAnswer& answer) {
     if (IsOkAnswer(answer.text)) return {AnswerKind::Ok, answer.text.substr(3), {}};
     if (answer.status == kHttpOk && IsPlainRefusal(answer.text)) return {AnswerKind::Refused, {}, answer.text};
     return {AnswerKind::Lost, {}, NotThePagesOwn(answer)};
+}
+
+Answer<std::shared_ptr<JSONOBJECT>> JsonRootOf(const HttpAnswer& answer) {
+    if (answer.outcome != HttpOutcome::Answered || !IsJsonAnswer(answer.text))
+        return {FailureKind(answer), nullptr, answer.text};
+    JSONPARSER parser;
+    if (!parser.LOADFROMSTRING(answer.text) || !parser.CERRMSG.empty())
+        return {AnswerKind::Refused, nullptr, parser.CERRMSG + "\r\n" + answer.text};
+    std::shared_ptr<JSONOBJECT> root = parser.ROOTJSON() ? parser.ROOTJSON()->VALASOBJECT() : nullptr;
+    if (!root) return {AnswerKind::Refused, nullptr, answer.text};
+    return {AnswerKind::Ok, std::move(root), {}};
 }
 
 }  // namespace brinsolate

@@ -3,25 +3,22 @@
 // ("Ok:" and values, or a JSON object) into an Answer.
 #pragma once
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 
-#include "platform/http/http_answer.h"
-#include "platform/runtime/value.h"
 #include "link/server/answer.h"
+#include "link/server/page_link.h"
+#include "platform/http/http_answer.h"
 
 namespace brinsolate {
 
 class JSONOBJECT;
-class QZHTTP;
-
-using PageFields = std::initializer_list<std::pair<std::string_view, Value>>;
 
 // A fresh frame (process code and the fixed fields), then `fields` in order, posted to `path`.
-HttpAnswer PostPage(QZHTTP& link, std::string_view path, PageFields fields = {});
+inline HttpAnswer PostPage(PageLink& link, std::string_view path, PageFields fields = {}) {
+    return link.Post(path, fields);
+}
 
 // The kind of an answer that is no success: lost or not sent by the
 // transport's outcome, else refused by the server.

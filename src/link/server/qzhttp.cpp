@@ -1,5 +1,7 @@
 #include "link/server/qzhttp.h"
 
+#include <chrono>
+
 #include "link/server/process_code.h"
 #include "link/server/registry_request_store.h"
 #include "link/server/sent_requests.h"
@@ -24,6 +26,17 @@ QZHTTP::~QZHTTP() = default;
 SentRequests& QZHTTP::Unanswered() {
     if (!unanswered_) unanswered_ = std::make_unique<SentRequests>(std::make_unique<RegistryRequestStore>());
     return *unanswered_;
+}
+
+HttpAnswer QZHTTP::Post(std::string_view path, PageFields fields) {
+    DATARESET();
+    for (const auto& [name, value] : fields) DATAADD(name, value);
+    return PostForm(path);
+}
+
+CarriedServerClock::Seconds QZHTTP::MonotonicSeconds() const {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 void QZHTTP::SignAs(const SessionOperator& who, const SessionBranch& branch) {

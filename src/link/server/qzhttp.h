@@ -19,16 +19,16 @@
 
 #include "platform/http/chttp.h"
 #include "platform/runtime/value.h"
+#include "link/server/page_link.h"
 #include "link/server/request_form.h"
 #include "link/server/server_clock.h"
 #include "link/server/session_settings.h"
 
 namespace brinsolate {
 
-class SentRequests;
 class WINDOW;
 
-class QZHTTP : public CHTTP {
+class QZHTTP : public CHTTP, public PageLink {
     DECLARE_CLASS(QZHTTP, CHTTP)
 
     QZHTTP();
@@ -58,11 +58,14 @@ class QZHTTP : public CHTTP {
     // "cabang"); until signed, nobody's (both 0). They must outlive the link.
     void SignAs(const SessionOperator& who, const SessionBranch& branch);
 
-    // The requests that must not be done twice (sent_requests.h): kept in
-    // the user's registry key, read from there when first asked.
-    SentRequests& Unanswered();
-    // The server's clock as last read (pages/server_start.h).
-    CarriedServerClock& ServerClockKept() { return serverClock_; }
+    // PageLink: the page posted in a fresh frame (DATARESET, DATAADD, PostForm).
+    HttpAnswer Post(std::string_view path, PageFields fields) override;
+    const std::string& ServerAddress() const override { return CSERVER; }
+    const std::string& ComputerName() const override { return CCOMPUTER; }
+    // Kept in the user's registry key, read from there when first asked.
+    SentRequests& Unanswered() override;
+    CarriedServerClock& ServerClockKept() override { return serverClock_; }
+    CarriedServerClock::Seconds MonotonicSeconds() const override;
 
     std::string CSERVER;
     std::string CCRYPTCODE;  // the operator's web code: a secret, never logged

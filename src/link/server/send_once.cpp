@@ -2,7 +2,7 @@
 
 #include "link/server/page_request.h"
 #include "link/server/pages/server_start.h"
-#include "link/server/qzhttp.h"
+#include "link/server/page_link.h"
 #include "link/server/server_identity.h"
 #include "platform/runtime/services.h"
 
@@ -37,10 +37,10 @@ std::string Question(Repeat repeat, const SentRequest& lost, const LookedUp& fou
 
 }  // namespace
 
-std::optional<OnceEnd> SendOnce(QZHTTP& session, SentRequest request, OnceRoad& road, const AskOperator& ask) {
+std::optional<OnceEnd> SendOnce(PageLink& session, SentRequest request, OnceRoad& road, const AskOperator& ask) {
     SentRequests& sent = session.Unanswered();
     const std::int64_t now = LocalSeconds(Services().Now());
-    request.server = ServerIdentity(session.CSERVER);
+    request.server = ServerIdentity(session.ServerAddress());
     sent.DropOld(now, ServerMinutesNow(session));
     // What this request is looked for after, once a look-up read it.
     std::optional<RowsBefore> before;

@@ -18,7 +18,7 @@
 
 namespace brinsolate {
 
-class QZHTTP;
+class PageLink;
 
 // What a kind of request does on the road.
 class OnceRoad {
@@ -26,13 +26,13 @@ public:
     virtual ~OnceRoad() = default;
 
     // Posts the request.
-    virtual HttpAnswer Send(QZHTTP& session) = 0;
+    virtual HttpAnswer Send(PageLink& session) = 0;
     // Looks `sent` up on the server: among what came after its rows before.
-    virtual LookedUp LookUp(QZHTTP& session, const SentRequest& sent) = 0;
+    virtual LookedUp LookUp(PageLink& session, const SentRequest& sent) = 0;
     // What a request about to go must be looked for after, read now when
     // it must be: `needed` when one alike may have been done under an id
     // never known, or the server's time of the sending is not known.
-    virtual RowsBefore RowsBeforeSending(QZHTTP& session, const SentRequest& request, bool needed) = 0;
+    virtual RowsBefore RowsBeforeSending(PageLink& session, const SentRequest& request, bool needed) = 0;
     // The state of a request the server answered "Ok:" + `values`, and its id when it reads.
     virtual SentRequest::State StateOfOk(const std::string& values, std::int32_t& id) = 0;
 
@@ -69,6 +69,6 @@ struct OnceEnd {
 // otherwise `ask` is asked (TRUE sends, FALSE sends nothing and answers
 // nothing). A request whose answer is lost now is looked up at once, and
 // remembered when not found.
-std::optional<OnceEnd> SendOnce(QZHTTP& session, SentRequest request, OnceRoad& road, const AskOperator& ask);
+std::optional<OnceEnd> SendOnce(PageLink& session, SentRequest request, OnceRoad& road, const AskOperator& ask);
 
 }  // namespace brinsolate

@@ -11,7 +11,7 @@
 
 namespace brinsolate {
 
-Answer<std::vector<Branch>> Branches(QZHTTP& link) {
+Answer<std::vector<Branch>> Branches(PageLink& link) {
     const Answer<std::shared_ptr<JSONOBJECT>> root = JsonRootOf(PostPage(link, "/jsphp/getlistcabang.php"));
     if (!root.Ok()) return root.With(std::vector<Branch>{});
     const JSONOBJECT& answer = *root.value;

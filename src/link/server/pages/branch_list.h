@@ -12,7 +12,7 @@
 
 namespace brinsolate {
 
-class QZHTTP;
+class PageLink;
 
 struct Branch {
     std::string name;
@@ -23,6 +23,6 @@ struct Branch {
 // a row that is no object is left out. A row without an id above 0 stays:
 // the configuration window lists it and refuses it on Save. Refused when
 // "records" or an id is no whole number (answer_numbers.h).
-Answer<std::vector<Branch>> Branches(QZHTTP& link);
+Answer<std::vector<Branch>> Branches(PageLink& link);
 
 }  // namespace brinsolate

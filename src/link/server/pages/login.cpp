@@ -39,7 +39,7 @@ Answer<LoginAnswer> WithVoucherValue(const JSONOBJECT& root, LoginAnswer login) 
 
 }  // namespace
 
-Answer<LoginAnswer> LogIn(QZHTTP& link, const Credentials& credentials) {
+Answer<LoginAnswer> LogIn(PageLink& link, const Credentials& credentials) {
     const Answer<std::shared_ptr<JSONOBJECT>> root = JsonRootOf(PostPage(
         link, "/jsphp/userlogin2.php", {{"user", Value(credentials.user)}, {"pass", Value(credentials.password)}}));
     if (!root.Ok()) return root.With(LoginAnswer{});
@@ -67,7 +67,7 @@ Answer<LoginAnswer> LogIn(QZHTTP& link, const Credentials& credentials) {
     return WithVoucherValue(answer, std::move(login));
 }
 
-Answer<LoginAnswer> LogInBranch(QZHTTP& link, std::int32_t branch) {
+Answer<LoginAnswer> LogInBranch(PageLink& link, std::int32_t branch) {
     const Answer<std::shared_ptr<JSONOBJECT>> root =
         JsonRootOf(PostPage(link, "/jsphp/userlogin3.php", {{"kodecabang", Value(std::to_string(branch))}}));
     if (!root.Ok()) return root.With(LoginAnswer{});

@@ -17,7 +17,7 @@
 
 namespace brinsolate {
 
-class QZHTTP;
+class PageLink;
 
 struct Credentials {
     std::string user;
@@ -62,9 +62,9 @@ struct LoginAnswer {
 // not); an accepted answer is refused, with the box's text, when its
 // "level", "vouchervalue" or "datetime" (server_clock.h) does not read
 // whole (answer_numbers.h). A missing one reads as 0 or the empty date.
-Answer<LoginAnswer> LogIn(QZHTTP& link, const Credentials& credentials);
+Answer<LoginAnswer> LogIn(PageLink& link, const Credentials& credentials);
 // Accepted when "message" is exactly "Ok"; refused as above when its
 // "vouchervalue" does not read whole.
-Answer<LoginAnswer> LogInBranch(QZHTTP& link, std::int32_t branch);
+Answer<LoginAnswer> LogInBranch(PageLink& link, std::int32_t branch);
 
 }  // namespace brinsolate

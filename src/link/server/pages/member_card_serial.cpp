@@ -4,12 +4,12 @@
 
 namespace brinsolate {
 
-Answer<Done> RecordMemberCard(QZHTTP& link, std::int32_t memberId, const std::string& serial) {
+Answer<Done> RecordMemberCard(PageLink& link, std::int32_t memberId, const std::string& serial) {
     return OkValuesOf(PostPage(link, "/jsphp/pelangedit2.php", {{"id", Value(memberId)}, {"serial", Value(serial)}}))
         .With(Done{});
 }
 
-Answer<Done> RecordCardWrittenOff(QZHTTP& link, const std::string& serial) {
+Answer<Done> RecordCardWrittenOff(PageLink& link, const std::string& serial) {
     return OkValuesOf(PostPage(link, "/jsphp/pelangedit3.php", {{"serial", Value(serial)}})).With(Done{});
 }
 

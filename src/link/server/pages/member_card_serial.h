@@ -12,9 +12,9 @@
 
 namespace brinsolate {
 
-class QZHTTP;
+class PageLink;
 
-Answer<Done> RecordMemberCard(QZHTTP& link, std::int32_t memberId, const std::string& serial);
-Answer<Done> RecordCardWrittenOff(QZHTTP& link, const std::string& serial);
+Answer<Done> RecordMemberCard(PageLink& link, std::int32_t memberId, const std::string& serial);
+Answer<Done> RecordCardWrittenOff(PageLink& link, const std::string& serial);
 
 }  // namespace brinsolate

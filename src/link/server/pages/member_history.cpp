@@ -7,7 +7,7 @@
 
 namespace brinsolate {
 
-Answer<Done> MemberHistory(QZHTTP& link, std::int32_t memberId, BASMUTATION& history) {
+Answer<Done> MemberHistory(PageLink& link, std::int32_t memberId, BASMUTATION& history) {
     const HttpAnswer answer = PostPage(link, "/jsphp/mutasilist.php", {{"id", Value(memberId)}});
     std::string error;
     if (ReadHistoryAnswer(answer.text, history, error)) return {AnswerKind::Ok, {}, {}};

@@ -11,10 +11,10 @@
 namespace brinsolate {
 
 class BASMUTATION;
-class QZHTTP;
+class PageLink;
 
 // The bookings read into `history` (history_answer.h). A failure's text is
 // empty when the answer gives none to show (an object without "rows").
-Answer<Done> MemberHistory(QZHTTP& link, std::int32_t memberId, BASMUTATION& history);
+Answer<Done> MemberHistory(PageLink& link, std::int32_t memberId, BASMUTATION& history);
 
 }  // namespace brinsolate

@@ -4,18 +4,18 @@
 
 namespace brinsolate {
 
-Answer<Done> CheckPin(QZHTTP& link, std::int32_t memberId, const std::string& pin) {
+Answer<Done> CheckPin(PageLink& link, std::int32_t memberId, const std::string& pin) {
     return OkValuesOf(PostPage(link, "/jsphp/pelangcekpin.php", {{"id", Value(memberId)}, {"PIN", Value(pin)}}))
         .With(Done{});
 }
 
-Answer<Done> ChangePin(QZHTTP& link, std::int32_t memberId, const std::string& pin, const std::string& newPin) {
+Answer<Done> ChangePin(PageLink& link, std::int32_t memberId, const std::string& pin, const std::string& newPin) {
     return OkValuesOf(PostPage(link, "/jsphp/pelanggantipin.php",
                                {{"id", Value(memberId)}, {"PIN", Value(pin)}, {"PIN_BARU", Value(newPin)}}))
         .With(Done{});
 }
 
-Answer<Done> ResetPin(QZHTTP& link, std::int32_t memberId) {
+Answer<Done> ResetPin(PageLink& link, std::int32_t memberId) {
     return OkValuesOf(PostPage(link, "/jsphp/pelangresetpin.php", {{"id", Value(memberId)}})).With(Done{});
 }
 

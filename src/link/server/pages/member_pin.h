@@ -13,10 +13,10 @@
 
 namespace brinsolate {
 
-class QZHTTP;
+class PageLink;
 
-Answer<Done> CheckPin(QZHTTP& link, std::int32_t memberId, const std::string& pin);
-Answer<Done> ChangePin(QZHTTP& link, std::int32_t memberId, const std::string& pin, const std::string& newPin);
-Answer<Done> ResetPin(QZHTTP& link, std::int32_t memberId);
+Answer<Done> CheckPin(PageLink& link, std::int32_t memberId, const std::string& pin);
+Answer<Done> ChangePin(PageLink& link, std::int32_t memberId, const std::string& pin, const std::string& newPin);
+Answer<Done> ResetPin(PageLink& link, std::int32_t memberId);
 
 }  // namespace brinsolate

@@ -9,7 +9,7 @@
 
 namespace brinsolate {
 
-Answer<MemberSearch> FindMembers(QZHTTP& link, const MemberQuery& query) {
+Answer<MemberSearch> FindMembers(PageLink& link, const MemberQuery& query) {
     return ReadMemberSearch(PostPage(link, "/jsphp/pelangcari.php",
                                      {{"id", Value(query.id)},
                                       {"kode", Value(query.kode)},

@@ -16,7 +16,7 @@
 namespace brinsolate {
 
 class DBMEMBER;
-class QZHTTP;
+class PageLink;
 struct HttpAnswer;
 
 struct MemberQuery {
@@ -37,7 +37,7 @@ struct MemberSearch {
     std::vector<std::shared_ptr<DBMEMBER>> members;
 };
 
-Answer<MemberSearch> FindMembers(QZHTTP& link, const MemberQuery& query);
+Answer<MemberSearch> FindMembers(PageLink& link, const MemberQuery& query);
 
 // The answer read: refused when it is no JSON object, does not parse, its
 // "records" is no whole number, or a row carries no valid member id read

@@ -34,7 +34,7 @@ std::string PaymentTypeRowRefusal(const JSONOBJECT& row) {
     return {};
 }
 
-Answer<std::vector<PaymentType>> PaymentTypes(QZHTTP& link) {
+Answer<std::vector<PaymentType>> PaymentTypes(PageLink& link) {
     const Answer<std::shared_ptr<JSONOBJECT>> root = JsonRootOf(PostPage(link, "/jsphp/luntiplistall.php"));
     if (!root.Ok()) return root.With(std::vector<PaymentType>{});
     std::vector<PaymentType> types;
@@ -50,11 +50,11 @@ Answer<std::vector<PaymentType>> PaymentTypes(QZHTTP& link) {
     return {AnswerKind::Ok, std::move(types), {}};
 }
 
-Answer<std::shared_ptr<JSONOBJECT>> FindPaymentType(QZHTTP& link, std::uint32_t id) {
+Answer<std::shared_ptr<JSONOBJECT>> FindPaymentType(PageLink& link, std::uint32_t id) {
     return WithReadableId(JsonRootOf(PostPage(link, "/jsphp/luntipcari.php", {{"id", Value(id)}})));
 }
 
-Answer<std::shared_ptr<JSONOBJECT>> SavePaymentType(QZHTTP& link, bool isNew, std::uint32_t id, bool hide,
+Answer<std::shared_ptr<JSONOBJECT>> SavePaymentType(PageLink& link, bool isNew, std::uint32_t id, bool hide,
                                                     const std::string& name) {
     const HttpAnswer answer = PostPage(link, kPaymentTypeEditPage,
                                        {{"oper", Value(isNew ? "add" : "edit")},
@@ -69,7 +69,7 @@ Answer<std::shared_ptr<JSONOBJECT>> SavePaymentType(QZHTTP& link, bool isNew, st
     return record;
 }
 
-Answer<Done> DeletePaymentType(QZHTTP& link, std::uint32_t id) {
+Answer<Done> DeletePaymentType(PageLink& link, std::uint32_t id) {
     return OkValuesOf(PostPage(link, kPaymentTypeEditPage, {{"oper", Value("del")}, {"id", Value(id)}})).With(Done{});
 }
 

@@ -19,7 +19,7 @@
 namespace brinsolate {
 
 class JSONOBJECT;
-class QZHTTP;
+class PageLink;
 
 struct PaymentType {
     std::string name;
@@ -38,17 +38,17 @@ std::string PaymentTypeRowRefusal(const JSONOBJECT& row);
 
 // Every type of "rows", in order (rows that are no object are left out);
 // none when the answer has no "rows". Refused when an id is unreadable.
-Answer<std::vector<PaymentType>> PaymentTypes(QZHTTP& link);
+Answer<std::vector<PaymentType>> PaymentTypes(PageLink& link);
 
 // The server's record of type `id` (its "id" is 0 when there is none);
 // refused when its id is unreadable.
-Answer<std::shared_ptr<JSONOBJECT>> FindPaymentType(QZHTTP& link, std::uint32_t id);
+Answer<std::shared_ptr<JSONOBJECT>> FindPaymentType(PageLink& link, std::uint32_t id);
 
 // The record as saved; refused when the server kept nothing (its "id" 0),
 // with its "message", or the whole answer when it gives none.
-Answer<std::shared_ptr<JSONOBJECT>> SavePaymentType(QZHTTP& link, bool isNew, std::uint32_t id, bool hide,
+Answer<std::shared_ptr<JSONOBJECT>> SavePaymentType(PageLink& link, bool isNew, std::uint32_t id, bool hide,
                                                     const std::string& name);
 
-Answer<Done> DeletePaymentType(QZHTTP& link, std::uint32_t id);
+Answer<Done> DeletePaymentType(PageLink& link, std::uint32_t id);
 
 }  // namespace brinsolate

@@ -13,17 +13,17 @@
 
 namespace brinsolate {
 
-class QZHTTP;
+class PageLink;
 
 // Ok with the clock when the answer is one (server_clock.h); any other
 // answer is the failure, its text unchanged. The clock read is kept by the
-// session (QZHTTP::ServerClockKept).
-Answer<ServerClock> ServerDateTime(QZHTTP& link);
+// session (PageLink::ServerClockKept).
+Answer<ServerClock> ServerDateTime(PageLink& link);
 // The server's clock now, in minutes (ClockMinutes): the one the session
 // keeps while it is fresh, else read; nothing when it gives no minutes (or
 // could not be read).
-std::optional<long long> ServerMinutesNow(QZHTTP& link);
+std::optional<long long> ServerMinutesNow(PageLink& link);
 // A new database made (`create`) or the existing one brought up to date.
-Answer<Done> PrepareDatabase(QZHTTP& link, bool create);
+Answer<Done> PrepareDatabase(PageLink& link, bool create);
 
 }  // namespace brinsolate
