@@ -1,229 +1,37 @@
 #include "link/server/registry_request_store.h"
 
-#include <cstdio>
-#include <utility>
-
 #include "core/registry/registry_functions.h"
-#include "link/server/answer_numbers.h"
-#include "platform/runtime/national_format.h"
 #include "platform/win32/windows_api.h"
 
 namespace brinsolate {
 namespace {
 
 constexpr std::string_view kSection = "SentRequests";
-// Written last, over every other value: see the header.
-constexpr const char* kCheck = "Check";
-constexpr const char* kUnreadableRows = "unreadable";
 
-using State = SentRequest::State;
-using Values = std::vector<std::pair<const char*, std::string>>;
+class RegistrySections : public TextSections {
+public:
+    std::vector<std::string> Names() override { return RegistrySectionSubkeys(kSection); }
+    std::string Text(const std::string& name, const char* value) override {
+        return QZREGGETSTRINGEX(SectionOf(name), value, "");
+    }
+    void Write(const std::string& name, const char* value, const std::string& text) override {
+        QZREGWRITESTRING(SectionOf(name), value, text);
+    }
+    void Remove(const std::string& name) override { QZREGDELETEKEY(SectionOf(name)); }
+    std::string NewName(std::int64_t sentAt) override {
+        // One count for every store of the process: a session made anew must not
+        // name a request as the one before it named one in the same second.
+        static unsigned sequence = 0;
+        return std::to_string(sentAt) + "-" + std::to_string(::GetCurrentProcessId()) + "-" +
+               std::to_string(++sequence);
+    }
 
-constexpr std::pair<State, const char*> kStateNames[] = {
-    {State::kSending, "sending"},      {State::kLost, "lost"},
-    {State::kUnread, "unread"},        {State::kAnswered, "answered"},
-    {State::kUnknownId, "unknown id"},
+private:
+    static std::string SectionOf(const std::string& name) { return std::string(kSection) + "\\" + name; }
 };
-
-constexpr std::pair<SentKind, const char*> kKindNames[] = {
-    {SentKind::kTopUp, "top-up"},
-    {SentKind::kDeduct, "deduct"},
-    {SentKind::kNewMember, "new member"},
-};
-
-template <class Key, size_t N>
-const char* NameOf(const std::pair<Key, const char*> (&names)[N], Key key) {
-    for (const auto& [kind, name] : names)
-        if (kind == key) return name;
-    return "";
-}
-
-template <class Key, size_t N>
-std::optional<Key> Named(const std::pair<Key, const char*> (&names)[N], const std::string& text) {
-    for (const auto& [key, name] : names)
-        if (text == name) return key;
-    return std::nullopt;
-}
-
-std::string SectionOf(const std::string& name) { return std::string(kSection) + "\\" + name; }
-
-std::string StoredAmount(double amount) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.4f", amount);
-    return text;
-}
-
-std::string RowsText(const RowsBefore& rows) {
-    switch (rows.read) {
-        case RowsBefore::Read::kNotAsked: return "";
-        case RowsBefore::Read::kUnreadable: return kUnreadableRows;
-        case RowsBefore::Read::kRead: break;
-    }
-    return std::to_string(rows.newest);
-}
-
-std::string DateText(Date date) { return date.IsEmpty() ? std::string() : DateToDigits(date); }
-
-// The values of a record, the check aside, in the order they are written.
-Values ValuesOf(const SentRequest& record) {
-    Values values{{"Kind", NameOf(kKindNames, record.kind)},
-                  {"Server", record.server},
-                  {"SentAt", std::to_string(record.sentAt)},
-                  {"ServerTime", record.serverMinutes ? std::to_string(*record.serverMinutes) : std::string()},
-                  {"Before", RowsText(record.before)}};
-    if (record.IsBooking()) {
-        const SentBooking& booking = record.booking;
-        values.insert(values.end(), {{"Member", std::to_string(booking.memberId)},
-                                     {"Amount", StoredAmount(booking.amount)},
-                                     {"Remark", booking.remark},
-                                     {"Computer", booking.computer},
-                                     {"PaymentType", std::to_string(booking.paymentTypeId)},
-                                     {"PaymentTypeName", booking.paymentTypeName}});
-    } else {
-        const DBMEMBER& member = record.member;
-        values.insert(values.end(), {{"Code", member.CKODE},
-                                     {"Name", member.CNAMA},
-                                     {"Address", member.CALAMAT},
-                                     {"Phone", member.CTELEPON},
-                                     {"IdCard", member.CNOKTP},
-                                     {"Email", member.CEMAIL},
-                                     {"Remarks", member.CCATATAN},
-                                     {"Born", DateText(member.DTGLLAHIR)},
-                                     {"Inactive", DateText(member.DNONAKTIF)},
-                                     {"Male", member.WJENISKEL == 1 ? "1" : "0"}});
-    }
-    values.insert(values.end(), {{"State", NameOf(kStateNames, record.state)}, {"Id", std::to_string(record.id)}});
-    return values;
-}
-
-// FNV-1a over every name and text: what a cut or unfinished write changes.
-std::string CheckOf(const Values& values) {
-    std::uint64_t hash = 14695981039346656037ULL;
-    const auto add = [&hash](std::string_view text) {
-        for (const unsigned char c : text) hash = (hash ^ c) * 1099511628211ULL;
-        hash = (hash ^ 0xFF) * 1099511628211ULL;  // ends the text
-    };
-    for (const auto& [name, text] : values) {
-        add(name);
-        add(text);
-    }
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return text;
-}
-
-void WriteCheck(const std::string& section, const SentRequest& record) {
-    QZREGWRITESTRING(section, kCheck, CheckOf(ValuesOf(record)));
-}
-
-std::optional<RowsBefore> RowsOf(const std::string& text) {
-    if (text.empty()) return RowsBefore{};
-    if (text == kUnreadableRows) return RowsBefore{RowsBefore::Read::kUnreadable, 0};
-    const std::optional<std::int32_t> newest = AsInt32(WholeNumberText(text));
-    if (!newest) return std::nullopt;
-    return RowsBefore{RowsBefore::Read::kRead, *newest};
-}
-
-std::optional<Date> DateOf(const std::string& text) {
-    if (text.empty()) return Date();
-    const Date date = DateFromDigits(text);
-    if (date.IsEmpty() || text.size() != 8) return std::nullopt;
-    return date;
-}
-
-// Fills `record` from the subkey's texts; FALSE when one does not read.
-bool Fill(SentRequest& record, const std::string& section) {
-    const auto text = [&](const char* value) { return QZREGGETSTRINGEX(section, value, ""); };
-    const std::optional<SentKind> kind = Named(kKindNames, text("Kind"));
-    record.server = text("Server");
-    if (!kind) return false;
-    record.kind = *kind;
-    const std::optional<std::int64_t> sentAt = WholeNumberText(text("SentAt"));
-    const std::string serverTime = text("ServerTime");
-    const std::optional<std::int64_t> serverMinutes = WholeNumberText(serverTime);
-    const std::optional<RowsBefore> before = RowsOf(text("Before"));
-    const std::optional<State> state = Named(kStateNames, text("State"));
-    const std::optional<std::int32_t> id = AsInt32(WholeNumberText(text("Id")));
-    if (sentAt) record.sentAt = *sentAt;
-    if (serverMinutes) record.serverMinutes = *serverMinutes;
-    bool read = sentAt && (serverMinutes || serverTime.empty()) && before && state && id;
-    if (read) {
-        record.before = *before;
-        record.state = *state;
-        record.id = *id;
-    }
-    if (record.IsBooking()) {
-        SentBooking& booking = record.booking;
-        const std::optional<std::int32_t> member = AsInt32(WholeNumberText(text("Member")));
-        const std::optional<double> amount = AmountText(text("Amount"));
-        const std::optional<std::uint32_t> paymentType = AsUint32(WholeNumberText(text("PaymentType")));
-        booking.memberId = member.value_or(0);
-        booking.amount = amount.value_or(0);
-        booking.remark = text("Remark");
-        booking.computer = text("Computer");
-        booking.paymentTypeId = paymentType.value_or(0);
-        booking.paymentTypeName = text("PaymentTypeName");
-        return read && member && amount && paymentType;
-    }
-    DBMEMBER& member = record.member;
-    const std::pair<std::string*, const char*> texts[] = {{&member.CKODE, "Code"},      {&member.CNAMA, "Name"},
-                                                          {&member.CALAMAT, "Address"}, {&member.CTELEPON, "Phone"},
-                                                          {&member.CNOKTP, "IdCard"},   {&member.CEMAIL, "Email"},
-                                                          {&member.CCATATAN, "Remarks"}};
-    for (const auto& [field, value] : texts) *field = text(value);
-    const std::optional<Date> born = DateOf(text("Born"));
-    const std::optional<Date> inactive = DateOf(text("Inactive"));
-    const std::string male = text("Male");
-    member.DTGLLAHIR = born.value_or(Date());
-    member.DNONAKTIF = inactive.value_or(Date());
-    member.WJENISKEL = male == "1" ? 1 : 0;
-    return read && born && inactive && (male == "1" || male == "0");
-}
-
-// The record of subkey `name`; nothing when its first write never ended, or
-// the name is none of this store's.
-std::optional<SentRequest> Read(const std::string& name) {
-    const std::string section = SectionOf(name);
-    const std::string check = QZREGGETSTRINGEX(section, kCheck, "");
-    const std::optional<std::int64_t> namedAt = WholeNumberText(name.substr(0, name.find('-')));
-    if (check.empty() || !namedAt) return std::nullopt;
-    SentRequest record;
-    record.name = name;
-    record.sentAt = *namedAt;
-    record.whole = Fill(record, section) && CheckOf(ValuesOf(record)) == check;
-    return record;
-}
 
 }  // namespace
 
-std::vector<SentRequest> RegistryRequestStore::Load() {
-    std::vector<SentRequest> records;
-    for (const std::string& name : RegistrySectionSubkeys(kSection)) {
-        if (std::optional<SentRequest> record = Read(name)) records.push_back(std::move(*record));
-        else QZREGDELETEKEY(SectionOf(name));
-    }
-    return records;
-}
-
-void RegistryRequestStore::Write(SentRequest& record) {
-    // One count for every store of the process: a session made anew must not
-    // name a request as the one before it named one in the same second.
-    static unsigned sequence = 0;
-    if (record.name.empty())
-        record.name = std::to_string(record.sentAt) + "-" + std::to_string(::GetCurrentProcessId()) + "-" +
-                      std::to_string(++sequence);
-    const std::string section = SectionOf(record.name);
-    for (const auto& [value, text] : ValuesOf(record)) QZREGWRITESTRING(section, value, text);
-    WriteCheck(section, record);
-}
-
-void RegistryRequestStore::WriteState(const SentRequest& record) {
-    const std::string section = SectionOf(record.name);
-    QZREGWRITESTRING(section, "State", NameOf(kStateNames, record.state));
-    QZREGWRITESTRING(section, "Id", std::to_string(record.id));
-    WriteCheck(section, record);
-}
-
-void RegistryRequestStore::Remove(const SentRequest& record) { QZREGDELETEKEY(SectionOf(record.name)); }
+RegistryRequestStore::RegistryRequestStore() : TextRequestStore(std::make_unique<RegistrySections>()) {}
 
 }  // namespace brinsolate
