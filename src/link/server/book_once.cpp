@@ -47,19 +47,24 @@ public:
     LookedUp LookUp(PageLink& session, const SentRequest& sent) override {
         BASMUTATION history;
         if (!MemberHistory(session, sent.booking.memberId, history).Ok())
-            return {LookedUp::Result::kCannotTell, 0, {}, {RowsBefore::Read::kUnreadable, 0}};
-        found = FindLostBooking(history, sent, session.Unanswered().AnsweredIds(sent));
-        const RowsBefore rows{RowsBefore::Read::kRead, found.newest};
+            return {LookedUp::Result::kCannotTell, 0, {}, {}, false, {RowsBefore::Read::kUnreadable, 0}};
+        const LostBookingFound found = FindLostBooking(history, sent, session.Unanswered().AnsweredIds(sent));
+        LookedUp lookedUp;
+        lookedUp.rows = {RowsBefore::Read::kRead, found.newest};
         switch (found.search) {
             case LostBookingSearch::kFound: {
                 const std::string when =
                     found.day.IsEmpty() ? std::string() : " on " + DateToText(found.day) + " at " + found.time;
-                return {LookedUp::Result::kFound, found.id, "the member's history shows it booked" + when, rows};
+                lookedUp.result = LookedUp::Result::kFound;
+                lookedUp.id = found.id;
+                lookedUp.found = "the member's history shows it booked" + when;
+                lookedUp.okValues = found.okValues;
+                break;
             }
-            case LostBookingSearch::kCannotTell: return {LookedUp::Result::kCannotTell, 0, {}, rows};
-            case LostBookingSearch::kNotThere: break;
+            case LostBookingSearch::kCannotTell: lookedUp.result = LookedUp::Result::kCannotTell; break;
+            case LostBookingSearch::kNotThere: lookedUp.result = LookedUp::Result::kNotThere; break;
         }
-        return {LookedUp::Result::kNotThere, 0, {}, rows};
+        return lookedUp;
     }
 
     // The history is read before a booking goes only when it must be: one
@@ -79,7 +84,7 @@ public:
         return id > 0 ? State::kAnswered : State::kUnknownId;
     }
 
-    Names NamesOf(const SentRequest& request) const override {
+    RequestNames NamesOf(const SentRequest& request) const override {
         const SentBooking& booking = request.booking;
         const std::string remark = booking.remark.empty() ? std::string() : " (remark \"" + booking.remark + "\")";
         const std::string operation = Operation(request.kind);
@@ -90,8 +95,6 @@ public:
                 "check the member's history before booking it again",
                 "Book this " + operation + " now ?"};
     }
-
-    LostBookingFound found;  // the last look-up's
 
 private:
     BookingPage page_;
@@ -118,7 +121,7 @@ std::optional<Answer<Booking>> BookOnce(PageLink& session, BookingPage page, con
         return Answer<Booking>{AnswerKind::Ok, BookingOf("Ok:" + end->answer.value), {}};
     }
     // The answer the server would have given for the booking found.
-    Answer<Booking> answer{AnswerKind::Ok, BookingOf(road.found.answer), {}};
+    Answer<Booking> answer{AnswerKind::Ok, BookingOf("Ok:" + end->found.okValues), {}};
     if (const std::optional<SentRequest>& earlier = end->earlier)
         answer.value.earlier =
             EarlierBooking{end->earlierWhen, earlier->booking.paymentTypeId, earlier->booking.paymentTypeName};

@@ -1,7 +1,5 @@
 #include "link/server/lost_booking_search.h"
 
-#include <cstdio>
-
 #include "link/records/history_table.h"
 #include "link/server/server_clock.h"
 #include "link/server/server_value.h"
@@ -29,12 +27,6 @@ std::optional<long long> RowMinutes(Date day, std::string_view time) {
     const std::string clock = DateToDigits(day) + std::string(time.substr(0, 2)) + std::string(time.substr(3, 2));
     const std::optional<ServerClock> read = ReadServerClock(clock);
     return read ? ClockMinutes(*read) : std::nullopt;
-}
-
-std::string BookingNumberText(double value) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.4f", value);
-    return text;
 }
 
 // TRUE when the history still holds the row read before the sending.
@@ -86,8 +78,7 @@ LostBookingFound FindLostBooking(BASMUTATION& history, const SentRequest& sent, 
         found.id = id;
         found.day = day;
         found.time = time;
-        found.answer =
-            "Ok:" + std::to_string(id) + ";" + DateToDigits(day) + " " + time + ";" + BookingNumberText(balance);
+        found.okValues = std::to_string(id) + ";" + DateToDigits(day) + " " + time + ";" + ServerAmountText(balance);
     }
     return found;
 }

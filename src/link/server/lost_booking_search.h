@@ -20,9 +20,9 @@ enum class LostBookingSearch { kFound, kNotThere, kCannotTell };
 
 struct LostBookingFound {
     LostBookingSearch search = LostBookingSearch::kNotThere;
-    std::int32_t id = 0;  // the booking found
-    std::string answer;   // the "Ok:" answer the server would have given for it
-    Date day;             // its date and time as the history shows them
+    std::int32_t id = 0;   // the booking found
+    std::string okValues;  // the values of the "Ok:" answer the server would have given for it
+    Date day;              // its date and time as the history shows them
     std::string time;
     std::int32_t newest = 0;  // the history's last row (0: none), what a booking sent next is after
 };

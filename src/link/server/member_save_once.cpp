@@ -76,20 +76,30 @@ public:
     // entries cannot be told.
     LookedUp LookUp(PageLink& session, const SentRequest& sent) override {
         const std::optional<Members> like = MembersLike(session, sent.member);
-        if (!like) return {LookedUp::Result::kCannotTell, 0, {}, {RowsBefore::Read::kUnreadable, 0}};
-        const RowsBefore rows{RowsBefore::Read::kRead, NewestId(*like)};
-        if (sent.before.read == RowsBefore::Read::kUnreadable)
-            return {like->empty() ? LookedUp::Result::kNotThere : LookedUp::Result::kCannotTell, 0, {}, rows};
-        found = nullptr;
+        if (!like) return {LookedUp::Result::kCannotTell, 0, {}, {}, false, {RowsBefore::Read::kUnreadable, 0}};
+        LookedUp lookedUp;
+        lookedUp.rows = {RowsBefore::Read::kRead, NewestId(*like)};
+        if (sent.before.read == RowsBefore::Read::kUnreadable) {
+            lookedUp.result = like->empty() ? LookedUp::Result::kNotThere : LookedUp::Result::kCannotTell;
+            return lookedUp;
+        }
+        std::shared_ptr<DBMEMBER> found;
         for (const auto& member : *like)
             if ((sent.before.read == RowsBefore::Read::kNotAsked || member->LIID > sent.before.newest) &&
                 (!found || member->LIID > found->LIID))
                 found = member;
-        if (!found) return {LookedUp::Result::kNotThere, 0, {}, rows};
+        if (!found) {
+            lookedUp.result = LookedUp::Result::kNotThere;
+            return lookedUp;
+        }
         const std::string code = ServerTrimmed(found->CKODE);
         const std::string named = code.empty() ? std::to_string(found->LIID) : "\"" + code + "\"";
-        return {LookedUp::Result::kFound, found->LIID,
-                "the member " + named + " with its entries was registered after it", rows};
+        lookedUp.result = LookedUp::Result::kFound;
+        lookedUp.id = found->LIID;
+        lookedUp.found = "the member " + named + " with its entries was registered after it";
+        lookedUp.okValues = std::to_string(found->LIID);
+        lookedUp.pinLost = !found->LEMPTYPIN;
+        return lookedUp;
     }
 
     // Read for a typed code too: a member that holds the code and the
@@ -107,7 +117,7 @@ public:
         return saved.Ok() ? State::kAnswered : State::kUnread;
     }
 
-    Names NamesOf(const SentRequest& request) const override {
+    RequestNames NamesOf(const SentRequest& request) const override {
         return {"The new member \"" + ServerTrimmed(request.member.CNAMA) + "\" saved",
                 "A new member saved",
                 "registered",
@@ -115,8 +125,6 @@ public:
                 "search for the member before saving it again",
                 "Save this member now ?"};
     }
-
-    std::shared_ptr<DBMEMBER> found;  // the last look-up's
 
 private:
     const DBMEMBER& member_;
@@ -138,7 +146,7 @@ std::optional<Answer<SavedMember>> SaveMemberOnce(PageLink& session, bool isNew,
     if (!end) return std::nullopt;
     // Found: its PIN, if it got one, was only in the answer that was lost.
     if (end->how == OnceEnd::How::kFound)
-        return Answer<SavedMember>{AnswerKind::Ok, {road.found->LIID, {}, !road.found->LEMPTYPIN}, {}};
+        return Answer<SavedMember>{AnswerKind::Ok, {end->found.id, {}, end->found.pinLost}, {}};
     if (!end->answer.Ok()) return end->answer.With(SavedMember{});
     return ReadSavedMember(end->answer.value);
 }

@@ -28,6 +28,7 @@ public:
     // Posts the request.
     virtual HttpAnswer Send(PageLink& session) = 0;
     // Looks `sent` up on the server: among what came after its rows before.
+    // Never kNotLookedUp.
     virtual LookedUp LookUp(PageLink& session, const SentRequest& sent) = 0;
     // What a request about to go must be looked for after, read now when
     // it must be: `needed` when one alike may have been done under an id
@@ -37,25 +38,18 @@ public:
     virtual SentRequest::State StateOfOk(const std::string& values, std::int32_t& id) = 0;
 
     // How the operator's questions name `request`.
-    struct Names {
-        std::string what;     // "The top-up of 4.000,00 (remark "cash") for this member sent"
-        std::string unknown;  // what a record that does not read whole is: "A booking for this member sent"
-        std::string done;     // "booked"
-        std::string notYet;   // "is not in the member's history yet"
-        std::string check;    // "check the member's history before booking it again"
-        std::string sendNow;  // "Book this top-up now ?"
-    };
-    virtual Names NamesOf(const SentRequest& request) const = 0;
+    virtual RequestNames NamesOf(const SentRequest& request) const = 0;
 };
 
 // What came of the road.
 struct OnceEnd {
     enum class How {
         kAnswered,  // `answer` as OnceValuesOf read it
-        kFound,     // the road's last look-up found it done
+        kFound,     // a look-up found it done: `found`
     };
     How how = How::kAnswered;
     Answer<std::string> answer;
+    LookedUp found;
     // kFound for an earlier request alike whose answer was lost: that one,
     // and when it went (SentWhen). Nothing when it is this request's own.
     std::optional<SentRequest> earlier;
@@ -63,11 +57,10 @@ struct OnceEnd {
 };
 
 // Sends `request` (its kind, entries and computer) once through `road`.
-// A lost one that may be it is looked up first: found on the same day on
-// the server's clock, that is the answer (nothing is sent); not there once
-// it can no longer reach the server, it is forgotten and this one goes;
-// otherwise `ask` is asked (TRUE sends, FALSE sends nothing and answers
-// nothing). A request whose answer is lost now is looked up at once, and
+// Each record that may be it is decided on first (DecideRepeat): looked up,
+// and `ask` asked when the decision asks; a found one may be the answer
+// (nothing is sent), and nothing answers when the operator chose to send
+// nothing. A request whose answer is lost now is looked up at once, and
 // remembered when not found.
 std::optional<OnceEnd> SendOnce(PageLink& session, SentRequest request, OnceRoad& road, const AskOperator& ask);
 

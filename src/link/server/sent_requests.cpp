@@ -55,14 +55,14 @@ bool SameMemberEntries(const DBMEMBER& sent, const DBMEMBER& other) {
 
 bool SentRequest::MayBe(const SentRequest& request) const {
     if (server != request.server || IsBooking() != request.IsBooking()) return false;
-    if (!whole) return !IsBooking() || booking.memberId == request.booking.memberId;
+    if (state == State::kNotWhole) return !IsBooking() || booking.memberId == request.booking.memberId;
     if (kind != request.kind) return false;
     return IsBooking() ? booking.SameAs(request.booking) : SameMemberEntries(member, request.member);
 }
 
 SentRequests::SentRequests(std::unique_ptr<SentRequestStore> store) : store_(std::move(store)) {
     for (SentRequest& record : store_->Load()) {
-        if (record.whole && record.state == State::kSending) {
+        if (record.state == State::kSending) {
             record.state = State::kLost;
             store_->WriteState(record);
         }
@@ -70,25 +70,24 @@ SentRequests::SentRequests(std::unique_ptr<SentRequestStore> store) : store_(std
     }
 }
 
-SentRequest* SentRequests::LostAlike(const SentRequest& request) {
-    const auto lost = std::find_if(records_.begin(), records_.end(), [&](const SentRequest& record) {
-        const bool open = !record.whole || record.state == State::kLost || record.state == State::kUnread;
-        return open && record.MayBe(request);
-    });
-    return lost == records_.end() ? nullptr : &*lost;
+std::vector<SentRequest*> SentRequests::Alike(const SentRequest& request) {
+    std::vector<SentRequest*> alike;
+    for (SentRequest& record : records_)
+        if (record.MayBe(request)) alike.push_back(&record);
+    return alike;
 }
 
 bool SentRequests::UnknownIdAlike(const SentRequest& request, std::int64_t now) const {
     return std::any_of(records_.begin(), records_.end(), [&](const SentRequest& record) {
-        return record.whole && record.state == State::kUnknownId &&
-               SecondsSince(record, now, request.serverMinutes) <= kKeptSeconds && record.MayBe(request);
+        return record.state == State::kUnknownId && SecondsSince(record, now, request.serverMinutes) <= kKeptSeconds &&
+               record.MayBe(request);
     });
 }
 
 std::set<std::int32_t> SentRequests::AnsweredIds(const SentRequest& request) const {
     std::set<std::int32_t> ids;
     for (const SentRequest& record : records_)
-        if (record.whole && record.state == State::kAnswered && record.IsBooking() && record.server == request.server)
+        if (record.state == State::kAnswered && record.IsBooking() && record.server == request.server)
             ids.insert(record.id);
     return ids;
 }
@@ -96,7 +95,6 @@ std::set<std::int32_t> SentRequests::AnsweredIds(const SentRequest& request) con
 SentRequest& SentRequests::Sending(SentRequest request, std::int64_t now) {
     request.state = State::kSending;
     request.sentAt = now;
-    request.whole = true;
     SentRequest& kept = records_.emplace_back(std::move(request));
     store_->Write(kept);
     return kept;
@@ -117,9 +115,9 @@ void SentRequests::Forget(SentRequest& record) {
 void SentRequests::DropOld(std::int64_t now, std::optional<long long> serverMinutesNow) {
     for (auto at = records_.begin(); at != records_.end();) {
         const SentRequest& record = *at;
-        const bool kept = record.whole && IsKept(record.state);
+        const bool kept = IsKept(record.state);
         const bool metByLost = kept && std::any_of(records_.begin(), records_.end(), [&](const SentRequest& lost) {
-                                   return lost.whole && lost.state == State::kLost &&
+                                   return lost.state == State::kLost &&
                                           SecondsSince(record, lost.sentAt, lost.serverMinutes) <= kKeptSeconds &&
                                           lost.MayBe(record);
                                });
@@ -134,21 +132,60 @@ void SentRequests::Remove(std::list<SentRequest>::iterator at) {
     records_.erase(at);
 }
 
-Repeat DecideRepeat(const SentRequest& lost, LookedUp::Result result, std::optional<long long> serverMinutesNow) {
-    if (!lost.whole) return Repeat::kAskNotWhole;
-    switch (result) {
-        case LookedUp::Result::kFound: {
-            const bool sameDay = lost.serverMinutes && serverMinutesNow &&
-                                 *lost.serverMinutes / kMinutesADay == *serverMinutesNow / kMinutesADay;
-            return sameDay ? Repeat::kTakeFound : Repeat::kAskFoundBefore;
+namespace {
+
+using Act = RepeatStep::Act;
+using Then = RepeatStep::Then;
+
+// A question, and what its answer does: Yes sends the repeat and leaves the
+// record `thenYes`; No sends nothing and keeps the record as it is.
+RepeatStep Ask(std::optional<bool> yes, std::string question, const RequestNames& names, Then thenYes) {
+    if (!yes) return {Act::kAsk, Then::kUnchanged, question + "\r\n\r\n" + names.sendNow};
+    return *yes ? RepeatStep{Act::kSend, thenYes, {}} : RepeatStep{Act::kKeep, Then::kUnchanged, {}};
+}
+
+}  // namespace
+
+RepeatStep DecideRepeat(const SentRequest& record, const LookedUp& found, const RepeatClocks& clocks,
+                        const RequestNames& names, std::optional<bool> yes) {
+    using Result = LookedUp::Result;
+    const std::string when = SentWhen(record, clocks.serverNow, clocks.localNow);
+    switch (record.state) {
+        case State::kAnswered:
+        case State::kUnknownId: return {Act::kSend, Then::kUnchanged, {}};
+        case State::kNotWhole:
+            return Ask(yes,
+                       names.unknown + " " + when + " got no answer and may have been " + names.done +
+                           "; its record no longer reads whole: " + names.check,
+                       names, Then::kForget);
+        case State::kSending:
+        case State::kLost:
+        case State::kUnread: break;
+    }
+    const std::string lead = names.what + " " + when + " got no answer";
+    switch (found.result) {
+        case Result::kNotLookedUp: return {Act::kLookUp, Then::kUnchanged, {}};
+        case Result::kFound: {
+            const bool sameDay = record.serverMinutes && clocks.serverNow &&
+                                 *record.serverMinutes / kMinutesADay == *clocks.serverNow / kMinutesADay;
+            if (sameDay) return {Act::kTakeFound, Then::kAnswered, {}};
+            // Found, it is known done whatever the operator chose.
+            RepeatStep step = Ask(yes, lead + "; " + found.found, names, Then::kAnswered);
+            if (step.act == Act::kKeep) step.then = Then::kAnswered;
+            return step;
         }
-        case LookedUp::Result::kCannotTell: return Repeat::kAskCannotTell;
-        case LookedUp::Result::kNotThere: break;
+        case Result::kCannotTell:
+            return Ask(yes, lead + " and may have been " + names.done + "; " + names.check, names, Then::kUnknownId);
+        case Result::kNotThere: break;
     }
     const bool mayStillArrive =
-        lost.state == SentRequest::State::kLost &&
-        (!lost.serverMinutes || !serverMinutesNow || *serverMinutesNow < *lost.serverMinutes + kMayStillArriveMinutes);
-    return mayStillArrive ? Repeat::kAskMayStillArrive : Repeat::kSend;
+        record.state != State::kUnread && (!record.serverMinutes || !clocks.serverNow ||
+                                           *clocks.serverNow < *record.serverMinutes + kMayStillArriveMinutes);
+    if (!mayStillArrive) return {Act::kSend, Then::kForget, {}};
+    return Ask(yes,
+               lead + " and " + names.notYet + "; it may still reach the server until " + MayArriveUntil(record) +
+                   ": No sends nothing, and saving it again looks again",
+               names, Then::kUnknownId);
 }
 
 std::int64_t LocalSeconds(const LocalTime& time) {

@@ -67,6 +67,8 @@ struct SentRequest {
         kAnswered,   // done under a known id: answered, or found
         kUnknownId,  // done, or it may be, under an id never known: a booking whose id did not
                      // read, or one the operator sent again while this one could not be told
+        kNotWhole,   // its stored record did not read back whole: what of it read is kept, and
+                     // nothing of it tells
     };
 
     std::string name;  // the store's name for it; given by the first Write
@@ -80,7 +82,6 @@ struct SentRequest {
     RowsBefore before;
     State state = State::kSending;
     std::int32_t id = 0;  // kAnswered: the booking's or member's id
-    bool whole = true;    // FALSE: the stored record did not read back whole; nothing of it tells
 
     bool IsBooking() const { return kind != SentKind::kNewMember; }
     // The same request on the same server. A record that is not whole may be
@@ -94,7 +95,7 @@ public:
     virtual ~SentRequestStore() = default;
     // Every record stored; one whose first Write never ended (its request
     // never went) is removed. A record that does not read back whole comes
-    // with `whole` FALSE and what could be read.
+    // in the state kNotWhole, with what could be read.
     virtual std::vector<SentRequest> Load() = 0;
     // The record whole, named first when it has no name.
     virtual void Write(SentRequest& record) = 0;
@@ -127,8 +128,8 @@ public:
     // (SecondsSince), so a step of this computer's clock drops nothing early.
     void DropOld(std::int64_t now, std::optional<long long> serverMinutesNow);
 
-    // A lost or unread request that may be `request` (MayBe).
-    SentRequest* LostAlike(const SentRequest& request);
+    // The records that may be `request` (MayBe), the oldest first.
+    std::vector<SentRequest*> Alike(const SentRequest& request);
     // TRUE when a booking alike of an unknown id, sent within kKeptSeconds
     // before `request` goes at `now`, may lie among the rows it is looked for in.
     bool UnknownIdAlike(const SentRequest& request, std::int64_t now) const;
@@ -153,24 +154,54 @@ private:
 
 // What came of looking a request up on the server.
 struct LookedUp {
-    enum class Result { kFound, kNotThere, kCannotTell };
-    Result result = Result::kCannotTell;
+    enum class Result { kNotLookedUp, kFound, kNotThere, kCannotTell };
+    Result result = Result::kNotLookedUp;
     std::int32_t id = 0;  // kFound: its booking's or member's id
     // kFound: how the operator knows it again ("the member's history shows it
     // booked on 02/04/2024 at 10:42").
     std::string found;
+    // kFound: the values of the "Ok:" answer the server would have given for it.
+    std::string okValues;
+    // kFound, a new member: it has a PIN, which only the answer that was lost carried.
+    bool pinLost = false;
     RowsBefore rows;  // what was read now: a request sent next is looked for after it
 };
 
-// What a repeat does about a lost request that may be it, by what its
-// look-up found and the server's clock now.
-enum class Repeat {
-    kTakeFound,          // found, sent the same day on the server's clock: the repeat's answer
-    kAskFoundBefore,     // found, sent another day (or a day not known): the operator decides
-    kAskCannotTell,      // the server cannot tell whether it was done
-    kAskMayStillArrive,  // not there, but it may still reach the server
-    kAskNotWhole,        // its record did not read back whole
-    kSend,               // not there, and it can no longer arrive: the repeat goes
+// How the operator's questions name a request.
+struct RequestNames {
+    std::string what;     // "The top-up of 4.000,00 (remark "cash") for this member sent"
+    std::string unknown;  // what a record that does not read whole is: "A booking for this member sent"
+    std::string done;     // "booked"
+    std::string notYet;   // "is not in the member's history yet"
+    std::string check;    // "check the member's history before booking it again"
+    std::string sendNow;  // "Book this top-up now ?"
+};
+
+// The clocks a repeat is decided by.
+struct RepeatClocks {
+    std::int64_t localNow = 0;           // this computer's (LocalSeconds)
+    std::optional<long long> serverNow;  // the server's minutes (ClockMinutes), when they read
+};
+
+// A step of a repeat's decision about a record that may be the same request.
+struct RepeatStep {
+    enum class Act {
+        kLookUp,     // look the record up on the server, and decide again with what was found
+        kAsk,        // put `question` to the operator, and decide again with the answer
+        kTakeFound,  // what was found is the repeat's answer: nothing is sent
+        kKeep,       // nothing is sent now
+        kSend,       // the record does not hold the repeat back
+    };
+    // What becomes of the record.
+    enum class Then {
+        kUnchanged,
+        kAnswered,   // done under the id found
+        kUnknownId,  // it may have been done, under an id never known
+        kForget,
+    };
+    Act act = Act::kSend;
+    Then then = Then::kUnchanged;
+    std::string question;  // kAsk, Yes meaning: send the repeat now
 };
 
 // How long a request whose answer was lost may still reach the server
@@ -178,7 +209,12 @@ enum class Repeat {
 // and a minute for the clocks' minutes.
 inline constexpr long long kMayStillArriveMinutes = 6;
 
-Repeat DecideRepeat(const SentRequest& lost, LookedUp::Result result, std::optional<long long> serverMinutesNow);
+// What a repeat does about `record`, which may be the same request (MayBe),
+// by what its look-up `found`, the clocks, and the operator's answer `yes`
+// once asked. `names` name the record. The states, look-ups and answers
+// this decides on, and what it decides: src/link/server/README.md.
+RepeatStep DecideRepeat(const SentRequest& record, const LookedUp& found, const RepeatClocks& clocks,
+                        const RequestNames& names, std::optional<bool> yes = std::nullopt);
 
 // Seconds since 1970 of a moment on this computer's local clock.
 std::int64_t LocalSeconds(const LocalTime& time);

@@ -1,6 +1,7 @@
 #include "link/server/server_value.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/runtime/national_format.h"
 
@@ -38,6 +39,12 @@ std::string ServerValueText(const Value& value) {
         case ValueKind::SYMBOL: return value.AsSymbol().Name();
         default: return {};
     }
+}
+
+std::string ServerAmountText(double amount) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.4f", amount);
+    return text;
 }
 
 }  // namespace brinsolate

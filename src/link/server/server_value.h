@@ -20,4 +20,7 @@ std::string ServerValueText(const Value& value);
 // remark or name pasted with a trailing tab is still found.
 std::string ServerTrimmed(std::string_view text);
 
+// An amount as the server keeps it, to the ten-thousandth: "1234.5000".
+std::string ServerAmountText(double amount);
+
 }  // namespace brinsolate

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "link/server/answer_numbers.h"
+#include "link/server/server_value.h"
 #include "platform/runtime/national_format.h"
 
 namespace brinsolate {
@@ -42,12 +43,6 @@ std::optional<Key> Named(const std::pair<Key, const char*> (&names)[N], const st
     return std::nullopt;
 }
 
-std::string StoredAmount(double amount) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.4f", amount);
-    return text;
-}
-
 std::string RowsText(const RowsBefore& rows) {
     switch (rows.read) {
         case RowsBefore::Read::kNotAsked: return "";
@@ -69,7 +64,7 @@ Values ValuesOf(const SentRequest& record) {
     if (record.IsBooking()) {
         const SentBooking& booking = record.booking;
         values.insert(values.end(), {{"Member", std::to_string(booking.memberId)},
-                                     {"Amount", StoredAmount(booking.amount)},
+                                     {"Amount", ServerAmountText(booking.amount)},
                                      {"Remark", booking.remark},
                                      {"Computer", booking.computer},
                                      {"PaymentType", std::to_string(booking.paymentTypeId)},
@@ -180,7 +175,7 @@ std::optional<SentRequest> Read(TextSections& sections, const std::string& name)
     SentRequest record;
     record.name = name;
     record.sentAt = *namedAt;
-    record.whole = Fill(record, sections) && CheckOf(ValuesOf(record)) == check;
+    if (!Fill(record, sections) || CheckOf(ValuesOf(record)) != check) record.state = State::kNotWhole;
     return record;
 }
 

@@ -76,7 +76,7 @@ TEST_F(LostTopUp, FindsOnlyTheSameBookingMadeSinceItWasSent) {
         EXPECT_EQ(found.newest, 12) << c.what << ": the history's last row";
     }
     const LostBookingFound found = FindLostBooking(history, Sent(kTopUp, 4000, At(9, 29)), {});
-    EXPECT_EQ(found.answer, "Ok:10;20240131 09:30;8000.0000") << "as the server would have answered";
+    EXPECT_EQ(found.okValues, "10;20240131 09:30;8000.0000") << "as the server would have answered";
     EXPECT_EQ(found.day, Date::FromYMD(2024, 1, 31));
     EXPECT_EQ(found.time, "09:30");
 }

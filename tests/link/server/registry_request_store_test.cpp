@@ -44,7 +44,6 @@ SentRequest NewMember() {
 
 void ExpectSame(const SentRequest& read, const SentRequest& written) {
     SCOPED_TRACE(written.name);
-    EXPECT_TRUE(read.whole);
     EXPECT_EQ(read.kind, written.kind);
     EXPECT_EQ(read.server, written.server);
     EXPECT_EQ(read.sentAt, written.sentAt);
@@ -111,7 +110,7 @@ TEST(RegistryRequestStore, ARecordThatDoesNotReadBackWholeTellsNothing) {
     for (const SentRequest& record : read) {
         const SentRequest& written = record.name == cut.name ? cut : killed;
         SCOPED_TRACE(written.name);
-        EXPECT_FALSE(record.whole);
+        EXPECT_EQ(record.state, SentRequest::State::kNotWhole);
         EXPECT_EQ(record.sentAt, written.sentAt);
         EXPECT_EQ(record.kind, written.kind);
         EXPECT_EQ(record.server, written.server);

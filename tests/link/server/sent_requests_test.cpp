@@ -15,6 +15,8 @@ namespace {
 
 using State = SentRequest::State;
 using Result = LookedUp::Result;
+using Act = RepeatStep::Act;
+using Then = RepeatStep::Then;
 
 // What the registry would keep: the records by name, each as last written.
 struct MemoryStore : SentRequestStore {
@@ -57,6 +59,14 @@ SentRequest NewMember(const std::string& name) {
 
 constexpr std::int64_t kNow = 1'800'000'000;
 
+// The record a repeat of `request` is held back by: one alike not settled.
+const SentRequest* OpenAlike(SentRequests& requests, const SentRequest& request) {
+    for (const SentRequest* record : requests.Alike(request))
+        if (record->state == State::kLost || record->state == State::kUnread || record->state == State::kNotWhole)
+            return record;
+    return nullptr;
+}
+
 // A request is stored before it goes: the program that starts again after a
 // kill finds it lost, a booking and a new member's save alike, and the same
 // request (its texts as the server keeps them) is the one looked for.
@@ -70,20 +80,20 @@ TEST(SentRequests, ARequestStoredBeforeItWentIsLostForTheNextRun) {
         for (const auto& [name, record] : registry) EXPECT_EQ(record.state, State::kSending) << "stored before it goes";
     }  // killed before the answers came
     SentRequests next(std::make_unique<MemoryStore>(registry));
-    const SentRequest* lost = next.LostAlike(TopUp(4000, "cash\t"));
+    const SentRequest* lost = OpenAlike(next, TopUp(4000, "cash\t"));
     ASSERT_NE(lost, nullptr);
     EXPECT_EQ(lost->state, State::kLost);
     EXPECT_EQ(lost->sentAt, kNow);
-    ASSERT_NE(next.LostAlike(NewMember("Rina\t")), nullptr);
-    EXPECT_EQ(next.LostAlike(NewMember("Rini")), nullptr);
+    ASSERT_NE(OpenAlike(next, NewMember("Rina\t")), nullptr);
+    EXPECT_EQ(OpenAlike(next, NewMember("Rini")), nullptr);
     for (const auto& [name, record] : registry) EXPECT_EQ(record.state, State::kLost);
-    EXPECT_EQ(next.LostAlike(TopUp(4000, "card")), nullptr);
+    EXPECT_EQ(OpenAlike(next, TopUp(4000, "card")), nullptr);
     SentRequest deduct = TopUp(4000, "cash");
     deduct.kind = SentKind::kDeduct;
-    EXPECT_EQ(next.LostAlike(deduct), nullptr) << "a deduct of the top-up's amount";
+    EXPECT_EQ(OpenAlike(next, deduct), nullptr) << "a deduct of the top-up's amount";
     SentRequest elsewhere = TopUp(4000, "cash");
     elsewhere.server = "http://127.0.0.1:9090/x";
-    EXPECT_EQ(next.LostAlike(elsewhere), nullptr) << "another server";
+    EXPECT_EQ(OpenAlike(next, elsewhere), nullptr) << "another server";
 }
 
 // Answered requests are kept only as long as a look-up for one alike may
@@ -108,7 +118,7 @@ TEST(SentRequests, SettledRequestsAreKeptAsLongAsALookUpMayMeetThemAndLostOnesAW
     requests.Sending(TopUp(300), kNow + SentRequests::kKeptSeconds + 1);
     EXPECT_EQ(requests.AnsweredIds(TopUp(1)), std::set<std::int32_t>{41});
     EXPECT_EQ(registry.size(), 3u) << "the unknown-id booking is gone, the answered one kept";
-    requests.Forget(*requests.LostAlike(TopUp(100)));
+    requests.Forget(*const_cast<SentRequest*>(OpenAlike(requests, TopUp(100))));
     requests.DropOld(kNow + SentRequests::kKeptSeconds + 2, std::nullopt);
     requests.Sending(TopUp(400), kNow + SentRequests::kKeptSeconds + 2);
     EXPECT_TRUE(requests.AnsweredIds(TopUp(1)).empty());
@@ -117,13 +127,13 @@ TEST(SentRequests, SettledRequestsAreKeptAsLongAsALookUpMayMeetThemAndLostOnesAW
     SentRequest damaged = TopUp(500);
     damaged.name = "damaged";
     damaged.sentAt = kNow;
-    damaged.whole = false;
+    damaged.state = State::kNotWhole;
     registry["damaged"] = damaged;
     requests.Settle(requests.Sending(NewMember("Rina"), kNow), State::kUnread);
     SentRequests aDayOn(std::make_unique<MemoryStore>(registry));
     aDayOn.DropOld(kNow + 86400, std::nullopt);
-    EXPECT_NE(aDayOn.LostAlike(NewMember("Rina")), nullptr);
-    EXPECT_NE(aDayOn.LostAlike(TopUp(9)), nullptr) << "a record that is not whole may be any booking of its member";
+    EXPECT_NE(OpenAlike(aDayOn, NewMember("Rina")), nullptr);
+    EXPECT_NE(OpenAlike(aDayOn, TopUp(9)), nullptr) << "a record that is not whole may be any booking of its member";
     SentRequests aWeekOn(std::make_unique<MemoryStore>(registry));
     aWeekOn.DropOld(kNow + SentRequests::kKeptSeconds + SentRequests::kLostKeptSeconds + 3, std::nullopt);
     EXPECT_TRUE(registry.empty()) << registry.size() << " left";
@@ -148,65 +158,126 @@ TEST(SentRequests, AStepOfThisComputersClockDropsNothingEarly) {
         run.Settle(run.Sending(lost, kNow), State::kLost);
     }
     SentRequests next(std::make_unique<MemoryStore>(registry));
-    EXPECT_NE(next.LostAlike(TopUp(3000, "week")), nullptr) << "nothing dropped before the server's clock is known";
+    EXPECT_NE(OpenAlike(next, TopUp(3000, "week")), nullptr) << "nothing dropped before the server's clock is known";
     SentRequest repeat = TopUp(3100, "twin");
     repeat.serverMinutes = kServerMinutes + 1;
     for (const std::int64_t step : {kWeekOn, -kWeekOn}) {
         next.DropOld(kNow + step, kServerMinutes + 1);
-        EXPECT_NE(next.LostAlike(TopUp(3000, "week")), nullptr) << "clock stepped " << step << " s";
+        EXPECT_NE(OpenAlike(next, TopUp(3000, "week")), nullptr) << "clock stepped " << step << " s";
         EXPECT_EQ(next.AnsweredIds(repeat), std::set<std::int32_t>{26}) << "clock stepped " << step << " s";
     }
     next.DropOld(kNow - kWeekOn, kServerMinutes + SentRequests::kKeptSeconds / 60 + 1);
     EXPECT_TRUE(next.AnsweredIds(repeat).empty()) << "ten minutes on, on the server's clock";
-    EXPECT_NE(next.LostAlike(TopUp(3000, "week")), nullptr);
+    EXPECT_NE(OpenAlike(next, TopUp(3000, "week")), nullptr);
     next.DropOld(kNow - kWeekOn, kServerMinutes + SentRequests::kLostKeptSeconds / 60 + 1);
-    EXPECT_EQ(next.LostAlike(TopUp(3000, "week")), nullptr) << "a week on, on the server's clock";
+    EXPECT_EQ(OpenAlike(next, TopUp(3000, "week")), nullptr) << "a week on, on the server's clock";
 }
 
 long long At(int day, int hour, int minute) { return *ClockMinutes({Date::FromYMD(2024, 4, day), hour, minute, {}}); }
 
-// A repeat takes a lost request found on the server as its answer only the
-// same day on the server's clock; while one not found may still reach the
-// server (five minutes after it went, a minute for the clocks' minutes),
-// "not there" is no answer; whatever cannot be told is the operator's.
-TEST(SentRequests, ARepeatTakesALostRequestOnlyTheSameDayAndNeverWhileItMayStillArrive) {
+const RequestNames kNames{
+    "The top-up of 1.000,00 for this member sent", "A booking for this member sent", "booked",
+    "is not in the member's history yet",          "check the member's history",     "Book this top-up now ?"};
+
+// The repeat's decision about a record that may be the same request, row by
+// row as src/link/server/README.md gives it: the record's state and time of
+// the sending on the server's clock, what its look-up found, the server's
+// clock now, and the operator's answer once asked. A found request is the
+// repeat's answer on its own only the same day on the server's clock; while
+// one not found may still reach the server (five minutes after it went, a
+// minute for the clocks' minutes), "not there" is no answer; whatever cannot
+// be told is the operator's.
+TEST(RepeatDecision, FollowsTheTableOfStatesLookUpsClocksAndAnswers) {
+    const std::optional<bool> asked, yes = true, no = false;
     const struct {
         const char* what;
-        std::optional<long long> sent;  // on the server's clock
         State state;
-        bool whole;
-        Result lookedUp;
+        std::optional<long long> sent;  // on the server's clock
+        Result found;
         std::optional<long long> now;
-        Repeat repeat;
-    } cases[] = {
-        {"found, the same day", At(4, 9, 3), State::kLost, true, Result::kFound, At(4, 17, 0), Repeat::kTakeFound},
-        {"found, two days on", At(2, 9, 3), State::kLost, true, Result::kFound, At(4, 9, 3), Repeat::kAskFoundBefore},
-        {"found, past midnight", At(3, 23, 59), State::kLost, true, Result::kFound, At(4, 0, 1),
-         Repeat::kAskFoundBefore},
-        {"found, its time unknown", std::nullopt, State::kLost, true, Result::kFound, At(4, 9, 3),
-         Repeat::kAskFoundBefore},
-        {"found, the clock unread", At(4, 9, 3), State::kLost, true, Result::kFound, std::nullopt,
-         Repeat::kAskFoundBefore},
-        {"not there at once", At(4, 9, 3), State::kLost, true, Result::kNotThere, At(4, 9, 3),
-         Repeat::kAskMayStillArrive},
-        {"not there, 5 minutes on", At(4, 9, 3), State::kLost, true, Result::kNotThere, At(4, 9, 8),
-         Repeat::kAskMayStillArrive},
-        {"not there, 6 minutes on", At(4, 9, 3), State::kLost, true, Result::kNotThere, At(4, 9, 9), Repeat::kSend},
-        {"not there, its time unknown", std::nullopt, State::kLost, true, Result::kNotThere, At(4, 9, 30),
-         Repeat::kAskMayStillArrive},
-        {"not there, the clock unread", At(4, 9, 3), State::kLost, true, Result::kNotThere, std::nullopt,
-         Repeat::kAskMayStillArrive},
-        {"answered unread, not there", At(4, 9, 3), State::kUnread, true, Result::kNotThere, At(4, 9, 3),
-         Repeat::kSend},
-        {"cannot tell", At(4, 9, 3), State::kLost, true, Result::kCannotTell, At(4, 12, 0), Repeat::kAskCannotTell},
-        {"not whole", At(4, 9, 3), State::kLost, false, Result::kFound, At(4, 9, 5), Repeat::kAskNotWhole},
+        std::optional<bool> answer;
+        Act act;
+        Then then;
+        const char* says;  // in the question
+    } rows[] = {
+        // answered and unknown-id records hold no repeat back: the look-ups pass their rows over
+        {"answered", State::kAnswered, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 4), asked, Act::kSend,
+         Then::kUnchanged, nullptr},
+        {"unknown id", State::kUnknownId, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 4), asked, Act::kSend,
+         Then::kUnchanged, nullptr},
+        // lost, unread and sending ones are looked up first
+        {"lost", State::kLost, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 4), asked, Act::kLookUp, Then::kUnchanged,
+         nullptr},
+        {"unread", State::kUnread, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 4), asked, Act::kLookUp,
+         Then::kUnchanged, nullptr},
+        {"sending, its program ended", State::kSending, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 4), asked,
+         Act::kLookUp, Then::kUnchanged, nullptr},
+        // found
+        {"found, the same day", State::kLost, At(4, 9, 3), Result::kFound, At(4, 17, 0), asked, Act::kTakeFound,
+         Then::kAnswered, nullptr},
+        {"found unread, the same day", State::kUnread, At(4, 9, 3), Result::kFound, At(4, 9, 5), asked, Act::kTakeFound,
+         Then::kAnswered, nullptr},
+        {"found, two days on", State::kLost, At(2, 9, 3), Result::kFound, At(4, 9, 3), asked, Act::kAsk,
+         Then::kUnchanged, "sent on 02/04/2024 at 09:03 got no answer; found on 02/04"},
+        {"found, two days on: Yes", State::kLost, At(2, 9, 3), Result::kFound, At(4, 9, 3), yes, Act::kSend,
+         Then::kAnswered, nullptr},
+        {"found, two days on: No", State::kLost, At(2, 9, 3), Result::kFound, At(4, 9, 3), no, Act::kKeep,
+         Then::kAnswered, nullptr},
+        {"found, past midnight", State::kLost, At(3, 23, 59), Result::kFound, At(4, 0, 1), asked, Act::kAsk,
+         Then::kUnchanged, "found on 02/04"},
+        {"found, its time unknown", State::kLost, std::nullopt, Result::kFound, At(4, 9, 3), asked, Act::kAsk,
+         Then::kUnchanged, "found on 02/04"},
+        {"found, the clock unread", State::kLost, At(4, 9, 3), Result::kFound, std::nullopt, asked, Act::kAsk,
+         Then::kUnchanged, "found on 02/04"},
+        // cannot tell
+        {"cannot tell", State::kLost, At(4, 9, 3), Result::kCannotTell, At(4, 12, 0), asked, Act::kAsk,
+         Then::kUnchanged, "got no answer and may have been booked; check the member's history"},
+        {"cannot tell: Yes", State::kLost, At(4, 9, 3), Result::kCannotTell, At(4, 12, 0), yes, Act::kSend,
+         Then::kUnknownId, nullptr},
+        {"cannot tell: No", State::kLost, At(4, 9, 3), Result::kCannotTell, At(4, 12, 0), no, Act::kKeep,
+         Then::kUnchanged, nullptr},
+        // not there
+        {"not there at once", State::kLost, At(4, 9, 3), Result::kNotThere, At(4, 9, 3), asked, Act::kAsk,
+         Then::kUnchanged, "is not in the member's history yet; it may still reach the server until 09:09"},
+        {"not there, 5 minutes on", State::kLost, At(4, 9, 3), Result::kNotThere, At(4, 9, 8), asked, Act::kAsk,
+         Then::kUnchanged, "until 09:09"},
+        {"not there, 5 minutes on: Yes", State::kLost, At(4, 9, 3), Result::kNotThere, At(4, 9, 8), yes, Act::kSend,
+         Then::kUnknownId, nullptr},
+        {"not there, 5 minutes on: No", State::kLost, At(4, 9, 3), Result::kNotThere, At(4, 9, 8), no, Act::kKeep,
+         Then::kUnchanged, nullptr},
+        {"not there, 6 minutes on", State::kLost, At(4, 9, 3), Result::kNotThere, At(4, 9, 9), asked, Act::kSend,
+         Then::kForget, nullptr},
+        {"not there, its time unknown", State::kLost, std::nullopt, Result::kNotThere, At(4, 9, 30), asked, Act::kAsk,
+         Then::kUnchanged, "until"},
+        {"not there, the clock unread", State::kLost, At(4, 9, 3), Result::kNotThere, std::nullopt, asked, Act::kAsk,
+         Then::kUnchanged, "until 09:09"},
+        {"unread, not there", State::kUnread, At(4, 9, 3), Result::kNotThere, At(4, 9, 3), asked, Act::kSend,
+         Then::kForget, nullptr},
+        // a record that does not read whole is never looked up
+        {"not whole", State::kNotWhole, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 5), asked, Act::kAsk,
+         Then::kUnchanged,
+         "A booking for this member sent at 09:03 got no answer and may have been booked; its "
+         "record no longer reads whole: check the member's history"},
+        {"not whole: Yes", State::kNotWhole, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 5), yes, Act::kSend,
+         Then::kForget, nullptr},
+        {"not whole: No", State::kNotWhole, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 5), no, Act::kKeep,
+         Then::kUnchanged, nullptr},
     };
-    for (const auto& c : cases) {
-        SentRequest lost = TopUp(100000);
-        lost.serverMinutes = c.sent;
-        lost.state = c.state;
-        lost.whole = c.whole;
-        EXPECT_EQ(DecideRepeat(lost, c.lookedUp, c.now), c.repeat) << c.what;
+    for (const auto& row : rows) {
+        SentRequest record = TopUp(1000);
+        record.state = row.state;
+        record.serverMinutes = row.sent;
+        record.sentAt = kNow;
+        LookedUp found;
+        found.result = row.found;
+        found.found = "found on 02/04";
+        const RepeatStep step = DecideRepeat(record, found, {kNow, row.now}, kNames, row.answer);
+        EXPECT_EQ(step.act, row.act) << row.what;
+        EXPECT_EQ(step.then, row.then) << row.what;
+        if (row.says) {
+            EXPECT_NE(step.question.find(row.says), std::string::npos) << row.what << ": " << step.question;
+            EXPECT_TRUE(step.question.ends_with("\r\n\r\nBook this top-up now ?")) << row.what;
+        }
     }
 }
 
