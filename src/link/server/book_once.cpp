@@ -93,7 +93,8 @@ public:
                 "booked",
                 "is not in the member's history yet",
                 "check the member's history before booking it again",
-                "Book this " + operation + " now ?"};
+                "Book this " + operation + " now ?",
+                "No keeps that booking as this one and books nothing now"};
     }
 
 private:

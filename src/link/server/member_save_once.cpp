@@ -123,7 +123,8 @@ public:
                 "registered",
                 "is not registered yet",
                 "search for the member before saving it again",
-                "Save this member now ?"};
+                "Save this member now ?",
+                "No keeps that member as this one and registers nothing now"};
     }
 
 private:

@@ -169,9 +169,9 @@ RepeatStep DecideRepeat(const SentRequest& record, const LookedUp& found, const 
             const bool sameDay = record.serverMinutes && clocks.serverNow &&
                                  *record.serverMinutes / kMinutesADay == *clocks.serverNow / kMinutesADay;
             if (sameDay) return {Act::kTakeFound, Then::kAnswered, {}};
-            // Found, it is known done whatever the operator chose.
-            RepeatStep step = Ask(yes, lead + "; " + found.found, names, Then::kAnswered);
-            if (step.act == Act::kKeep) step.then = Then::kAnswered;
+            // Found, it is known done whatever the operator chose: No takes it for the repeat.
+            RepeatStep step = Ask(yes, lead + "; " + found.found + ": " + names.keepFound, names, Then::kAnswered);
+            if (step.act == Act::kKeep) step = {Act::kTakeFound, Then::kAnswered, {}};
             return step;
         }
         case Result::kCannotTell:

@@ -175,6 +175,8 @@ struct RequestNames {
     std::string notYet;   // "is not in the member's history yet"
     std::string check;    // "check the member's history before booking it again"
     std::string sendNow;  // "Book this top-up now ?"
+    // What No does when one was found: "No keeps that booking as this one and books nothing now".
+    std::string keepFound;
 };
 
 // The clocks a repeat is decided by.

@@ -175,9 +175,13 @@ TEST(SentRequests, AStepOfThisComputersClockDropsNothingEarly) {
 
 long long At(int day, int hour, int minute) { return *ClockMinutes({Date::FromYMD(2024, 4, day), hour, minute, {}}); }
 
-const RequestNames kNames{
-    "The top-up of 1.000,00 for this member sent", "A booking for this member sent", "booked",
-    "is not in the member's history yet",          "check the member's history",     "Book this top-up now ?"};
+const RequestNames kNames{"The top-up of 1.000,00 for this member sent",
+                          "A booking for this member sent",
+                          "booked",
+                          "is not in the member's history yet",
+                          "check the member's history",
+                          "Book this top-up now ?",
+                          "No keeps that booking"};
 
 // The repeat's decision about a record that may be the same request, row by
 // row as src/link/server/README.md gives it: the record's state and time of
@@ -218,10 +222,10 @@ TEST(RepeatDecision, FollowsTheTableOfStatesLookUpsClocksAndAnswers) {
         {"found unread, the same day", State::kUnread, At(4, 9, 3), Result::kFound, At(4, 9, 5), asked, Act::kTakeFound,
          Then::kAnswered, nullptr},
         {"found, two days on", State::kLost, At(2, 9, 3), Result::kFound, At(4, 9, 3), asked, Act::kAsk,
-         Then::kUnchanged, "sent on 02/04/2024 at 09:03 got no answer; found on 02/04"},
+         Then::kUnchanged, "sent on 02/04/2024 at 09:03 got no answer; found on 02/04: No keeps that booking"},
         {"found, two days on: Yes", State::kLost, At(2, 9, 3), Result::kFound, At(4, 9, 3), yes, Act::kSend,
          Then::kAnswered, nullptr},
-        {"found, two days on: No", State::kLost, At(2, 9, 3), Result::kFound, At(4, 9, 3), no, Act::kKeep,
+        {"found, two days on: No", State::kLost, At(2, 9, 3), Result::kFound, At(4, 9, 3), no, Act::kTakeFound,
          Then::kAnswered, nullptr},
         {"found, past midnight", State::kLost, At(3, 23, 59), Result::kFound, At(4, 0, 1), asked, Act::kAsk,
          Then::kUnchanged, "found on 02/04"},

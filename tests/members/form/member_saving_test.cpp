@@ -11,6 +11,7 @@
 #include "members/form/member_form.h"
 #include "link/records/member_record.h"
 #include "platform/gui/handle_registry.h"
+#include "platform/runtime/national_format.h"
 #include "link/server/server_session.h"
 #include "utility/busy_windows/process_window.h"
 #include "utility/busy_windows/wait_window.h"
@@ -647,6 +648,55 @@ TEST_F(MemberSaving, ANewMemberWhoseAnswerIsNotTheServersOwnIsFoundNotRegistered
         EXPECT_EQ(Requests("/jsphp/pelangedit.php"), sent);
         EXPECT_EQ(MembersNamed(name), "{\"records\":1") << "one member";
     }
+}
+
+// A new member whose save got no answer two days ago, found registered
+// after it went, is put to the operator. No keeps that member as this one:
+// the form goes on as saved, with the box that its PIN must be reset, and
+// nothing is registered again.
+TEST_F(MemberSaving, ANewMemberLostDaysAgoAndFoundIsKeptWhenTheOperatorSaysNo) {
+    Settings("membernocode=1");
+    TheBranch().LMEMBERNOKODE = true;
+    AnswerSaveQuestionsYes();
+    const std::string now = Post("/jsphp/getserverdatetime.php", {});
+    ASSERT_GE(now.size(), 12u) << now;
+    const Date day = DateFromDigits(now.substr(0, 8)).AddDays(-2);
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/getserverdatetime.php", "text", DateToDigits(day) + now.substr(8)),
+              "Ok:1");
+    LoseAnswersOf("/jsphp/pelangedit.php", true, "slow");  // it reaches the page five seconds later
+    const auto save = [&](size_t boxes) {
+        WINMEMBERBARU form;
+        EXPECT_TRUE(form.INIT(nullptr));
+        std::vector<Step> steps{
+            SetText(form, WINMEMBER::kIdNama, "Days Member"), ClickSave(form),
+            WaitUntil([&] { return seam.messageBoxes.size() >= boxes && ::IsWindowEnabled(form.HANDLE()); },
+                      "the boxes"),
+            [&] {
+                form.ENDDIALOG(0);
+                return true;
+            }};
+        RunModal(form, std::move(steps));
+    };
+    save(2);  // its answer lost, not registered yet
+    LoseAnswersOf("/jsphp/pelangedit.php", false);
+    ASSERT_TRUE(WithinSeconds(20, [] { return MembersNamed("Days Member") == "{\"records\":1"; })) << "the held save";
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/getserverdatetime.php", "", ""), "Ok:1");
+    NewSession("WINETEST");  // days later, the program starts again
+    testing::LogIn(Session(), Scope());
+    TheBranch().LMEMBERNOKODE = true;
+    seam.messageBoxes.clear();
+    save(4);  // the question, No: its PIN box and the top-up offer
+    const std::vector<std::string> texts = Refusals();
+    ASSERT_EQ(texts.size(), 3u) << ::testing::PrintToString(texts);
+    EXPECT_EQ(texts[0].rfind("The new member \"Days Member\" saved on " + DateToText(day) + " at ", 0), 0u) << texts[0];
+    EXPECT_TRUE(
+        texts[0].ends_with(" with its entries was registered after it: No keeps that member as this one "
+                           "and registers nothing now\r\n\r\nSave this member now ?"))
+        << texts[0];
+    EXPECT_EQ(texts[1], kPinLost);
+    EXPECT_EQ(texts[2], "Top Up Value ?") << "saved, so the first top-up is offered";
+    EXPECT_EQ(Requests("/jsphp/pelangedit.php"), 1);
+    EXPECT_EQ(MembersNamed("Days Member"), "{\"records\":1") << "one member";
 }
 
 // A new member whose save got no answer is remembered across the program's

@@ -208,39 +208,62 @@ std::string ServerClockIn(long long minutes) {
     return text;
 }
 
-// A top-up lost two days ago, never saved again, does not swallow a new top-up
-// alike: a lost booking answers only a repeat the same day on the server's
-// clock. Found in the history, it is put to the operator with the day it
-// was sent and the row found; No books nothing, and the next Save books.
-TEST_F(LostBooking, ATopUpLostDaysAgoDoesNotSwallowANewOneAlike) {
-    const int32_t id = AddMember("D-1", "Days");
-    const std::string twoDaysAgo = ServerClockIn(-2 * 1440);
-    ASSERT_FALSE(twoDaysAgo.empty());
-    ASSERT_EQ(testing::SwitchFault(Scope(), kClockPage, "text", twoDaysAgo), "Ok:1");
-    Refuse(kHistoryPage);
-    LoseAnswersOf(kBookingPage);
-    EXPECT_EQ(SaveAmount<WINTOPUP>("D-1", 100000, false).first, 0);  // booked, not told
-    LoseAnswersOf(kBookingPage, false);
-    Refuse(kHistoryPage, false);
-    SwitchClock(true);
-    NewSession("WINETEST");  // days later, the program starts again
-    testing::LogIn(Session(), Scope());
+// A top-up lost two days ago, never saved again, is found in the history
+// and put to the operator with the day it was sent and the row found. No
+// keeps that booking as this one: "Booked before" with its receipt, nothing
+// booked now, and the dialog ends, so that no second Save books it. Yes
+// books a new one alike (the customer pays again).
+TEST_F(LostBooking, ATopUpLostDaysAgoIsBookedAgainOnlyOnYes) {
+    const struct {
+        const char* kode;
+        bool yes;
+        int bookings;
+        const char* caption;
+    } cases[] = {{"D-1", false, 1, "Booked before"}, {"D-2", true, 2, "Successfully"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kode);
+        const int32_t id = AddMember(c.kode, "Days");
+        const int sentBefore = Requests(kBookingPage);
+        const std::string twoDaysAgo = ServerClockIn(-2 * 1440);
+        ASSERT_FALSE(twoDaysAgo.empty());
+        ASSERT_EQ(testing::SwitchFault(Scope(), kClockPage, "text", twoDaysAgo), "Ok:1");
+        NewSession("WINETEST");  // a session that reads that clock
+        testing::LogIn(Session(), Scope());
+        Refuse(kHistoryPage);
+        LoseAnswersOf(kBookingPage);
+        EXPECT_EQ(SaveAmount<WINTOPUP>(c.kode, 100000, false).first, 0);  // booked, not told
+        LoseAnswersOf(kBookingPage, false);
+        Refuse(kHistoryPage, false);
+        SwitchClock(true);
+        NewSession("WINETEST");  // days later, the program starts again
+        testing::LogIn(Session(), Scope());
 
-    EXPECT_EQ(SaveAmount<WINTOPUP>("D-1", 100000, false).first, 0);  // the question, No
-    EXPECT_EQ(Requests(kBookingPage), 1);
-    EXPECT_EQ(SaveAmount<WINTOPUP>("D-1", 100000, true).first, 1);
-    const std::vector<std::string> texts = BoxTexts();
-    ASSERT_EQ(texts.size(), 3u) << ::testing::PrintToString(texts);
-    EXPECT_EQ(texts[0].rfind(LostTopUpLead("100.000,00"), 0), 0u) << texts[0];
-    const std::string sentOn = "The top-up of 100.000,00 for this member sent on " +
-                               DateToText(DateFromDigits(twoDaysAgo.substr(0, 8))) + " at " + twoDaysAgo.substr(8, 2) +
-                               ":" + twoDaysAgo.substr(10, 2) +
-                               " got no answer; the member's history shows it booked on ";
-    EXPECT_EQ(texts[1].rfind(sentOn, 0), 0u) << texts[1];
-    EXPECT_TRUE(texts[1].ends_with("\r\n\r\nBook this top-up now ?")) << texts[1];
-    EXPECT_EQ(texts[2], "Data successfully recorded !");
-    EXPECT_EQ(Requests(kBookingPage), 2);
-    EXPECT_EQ(BookingsOf(id), "{\"records\":2") << "the lost one and the new one";
+        seam.messageBoxes.clear();
+        seam.messageBoxScript.assign(1, [&](const MessageBoxRequest&) { return c.yes ? IDYES : IDNO; });
+        const auto [result, recorded] = SaveAmount<WINTOPUP>(c.kode, 100000, true);
+        EXPECT_EQ(result, 1) << "the dialog ends either way";
+        ASSERT_EQ(seam.messageBoxes.size(), 2u) << ::testing::PrintToString(BoxTexts());
+        const std::string sentOn = "on " + DateToText(DateFromDigits(twoDaysAgo.substr(0, 8))) + " at " +
+                                   twoDaysAgo.substr(8, 2) + ":" + twoDaysAgo.substr(10, 2);
+        const std::string& question = seam.messageBoxes[0].text;
+        EXPECT_EQ(question.rfind("The top-up of 100.000,00 for this member sent " + sentOn +
+                                     " got no answer; the member's history shows it booked on ",
+                                 0),
+                  0u)
+            << question;
+        EXPECT_TRUE(
+            question.ends_with(": No keeps that booking as this one and books nothing now\r\n\r\n"
+                               "Book this top-up now ?"))
+            << question;
+        EXPECT_EQ(seam.messageBoxes[1].caption, c.caption);
+        if (!c.yes)
+            EXPECT_EQ(seam.messageBoxes[1].text,
+                      "The top-up of 100.000,00 sent " + sentOn + " was booked then; nothing new was booked now");
+        EXPECT_EQ(Requests(kBookingPage), sentBefore + (c.yes ? 2 : 1));
+        EXPECT_EQ(BookingsOf(id), "{\"records\":" + std::to_string(c.bookings));
+        ASSERT_NE(recorded, nullptr);
+        EXPECT_DOUBLE_EQ(recorded->FSALDO, 100000 * c.bookings) << "the receipt's balance";
+    }
 }
 
 // The search is bound by the server's time of the sending, never by this
