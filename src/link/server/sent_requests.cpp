@@ -166,9 +166,10 @@ RepeatStep DecideRepeat(const SentRequest& record, const LookedUp& found, const 
     switch (found.result) {
         case Result::kNotLookedUp: return {Act::kLookUp, Then::kUnchanged, {}};
         case Result::kFound: {
-            const bool sameDay = record.serverMinutes && clocks.serverNow &&
-                                 *record.serverMinutes / kMinutesADay == *clocks.serverNow / kMinutesADay;
-            if (sameDay) return {Act::kTakeFound, Then::kAnswered, {}};
+            const bool follows = record.serverMinutes && clocks.serverNow &&
+                                 *clocks.serverNow >= *record.serverMinutes &&
+                                 *clocks.serverNow - *record.serverMinutes <= kRepeatFollowsMinutes;
+            if (follows) return {Act::kTakeFound, Then::kAnswered, {}};
             // Found, it is known done whatever the operator chose: No takes it for the repeat.
             RepeatStep step = Ask(yes, lead + "; " + found.found + ": " + names.keepFound, names, Then::kAnswered);
             if (step.act == Act::kKeep) step = {Act::kTakeFound, Then::kAnswered, {}};

@@ -210,6 +210,10 @@ struct RepeatStep {
 // (held on the way by a proxy or a gateway): five minutes after it went,
 // and a minute for the clocks' minutes.
 inline constexpr long long kMayStillArriveMinutes = 6;
+// How long after a request went a repeat that finds it takes it for its own
+// answer without asking: the operator's Save after the box of the lost
+// answer, or after a restart. Later the customer may be paying again.
+inline constexpr long long kRepeatFollowsMinutes = 10;
 
 // What a repeat does about `record`, which may be the same request (MayBe),
 // by what its look-up `found`, the clocks, and the operator's answer `yes`

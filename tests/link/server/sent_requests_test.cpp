@@ -187,7 +187,9 @@ const RequestNames kNames{"The top-up of 1.000,00 for this member sent",
 // row as src/link/server/README.md gives it: the record's state and time of
 // the sending on the server's clock, what its look-up found, the server's
 // clock now, and the operator's answer once asked. A found request is the
-// repeat's answer on its own only the same day on the server's clock; while
+// repeat's answer on its own only while the repeat follows it closely (ten
+// minutes on the server's clock): later the customer may pay again; while
+
 // one not found may still reach the server (five minutes after it went, a
 // minute for the clocks' minutes), "not there" is no answer; whatever cannot
 // be told is the operator's.
@@ -217,18 +219,25 @@ TEST(RepeatDecision, FollowsTheTableOfStatesLookUpsClocksAndAnswers) {
         {"sending, its program ended", State::kSending, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 4), asked,
          Act::kLookUp, Then::kUnchanged, nullptr},
         // found
-        {"found, the same day", State::kLost, At(4, 9, 3), Result::kFound, At(4, 17, 0), asked, Act::kTakeFound,
+        {"found, 10 minutes on", State::kLost, At(4, 9, 3), Result::kFound, At(4, 9, 13), asked, Act::kTakeFound,
          Then::kAnswered, nullptr},
-        {"found unread, the same day", State::kUnread, At(4, 9, 3), Result::kFound, At(4, 9, 5), asked, Act::kTakeFound,
+        {"found unread, 2 minutes on", State::kUnread, At(4, 9, 3), Result::kFound, At(4, 9, 5), asked, Act::kTakeFound,
          Then::kAnswered, nullptr},
+        {"found, 11 minutes on", State::kLost, At(4, 9, 3), Result::kFound, At(4, 9, 14), asked, Act::kAsk,
+         Then::kUnchanged, "sent at 09:03 got no answer; found on 02/04: No keeps that booking"},
+        {"found, the same day hours on", State::kLost, At(4, 9, 3), Result::kFound, At(4, 17, 0), asked, Act::kAsk,
+         Then::kUnchanged, "found on 02/04"},
+        {"found, before it went on the server's clock", State::kLost, At(4, 9, 3), Result::kFound, At(4, 9, 0), asked,
+         Act::kAsk, Then::kUnchanged, "found on 02/04"},
         {"found, two days on", State::kLost, At(2, 9, 3), Result::kFound, At(4, 9, 3), asked, Act::kAsk,
          Then::kUnchanged, "sent on 02/04/2024 at 09:03 got no answer; found on 02/04: No keeps that booking"},
         {"found, two days on: Yes", State::kLost, At(2, 9, 3), Result::kFound, At(4, 9, 3), yes, Act::kSend,
          Then::kAnswered, nullptr},
         {"found, two days on: No", State::kLost, At(2, 9, 3), Result::kFound, At(4, 9, 3), no, Act::kTakeFound,
          Then::kAnswered, nullptr},
-        {"found, past midnight", State::kLost, At(3, 23, 59), Result::kFound, At(4, 0, 1), asked, Act::kAsk,
-         Then::kUnchanged, "found on 02/04"},
+        {"found, past midnight", State::kLost, At(3, 23, 59), Result::kFound, At(4, 0, 1), asked, Act::kTakeFound,
+         Then::kAnswered, nullptr},
+
         {"found, its time unknown", State::kLost, std::nullopt, Result::kFound, At(4, 9, 3), asked, Act::kAsk,
          Then::kUnchanged, "found on 02/04"},
         {"found, the clock unread", State::kLost, At(4, 9, 3), Result::kFound, std::nullopt, asked, Act::kAsk,

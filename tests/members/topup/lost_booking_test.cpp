@@ -292,5 +292,37 @@ TEST_F(LostBooking, ATopUpIsFoundWhateverTheComputersClockDidSinceItWasSent) {
     EXPECT_EQ(BookingsOf(id), "{\"records\":1");
 }
 
+// A top-up whose answer was lost, found in the history an hour after it
+// went: the customer may be paying again, so the booking found does not
+// answer the Save on its own. The operator is asked, and Yes books anew.
+TEST_F(LostBooking, ATopUpFoundAnHourAfterItWentIsNoAnswerWithoutTheOperator) {
+    const int32_t id = AddMember("A-1", "An hour");
+    Refuse(kHistoryPage);
+    LoseAnswersOf(kBookingPage);
+    EXPECT_EQ(SaveAmount<WINTOPUP>("A-1", 4000, false).first, 0);  // booked, its answer lost
+    LoseAnswersOf(kBookingPage, false);
+    Refuse(kHistoryPage, false);
+    const std::string later = ServerClockIn(60);
+    ASSERT_FALSE(later.empty());
+    ASSERT_EQ(testing::SwitchFault(Scope(), kClockPage, "text", later), "Ok:1");
+    NewSession("WINETEST");  // a session that reads that clock
+    testing::LogIn(Session(), Scope());
+
+    seam.messageBoxes.clear();
+    seam.messageBoxScript.assign(1, [](const MessageBoxRequest&) { return IDYES; });
+    const auto [result, recorded] = SaveAmount<WINTOPUP>("A-1", 4000, true);
+    SwitchClock(true);
+    EXPECT_EQ(result, 1);
+    const std::vector<std::string> texts = BoxTexts();
+    ASSERT_EQ(texts.size(), 2u) << ::testing::PrintToString(texts);
+    EXPECT_EQ(texts[0].rfind("The top-up of 4.000,00 for this member sent ", 0), 0u) << texts[0];
+    EXPECT_NE(texts[0].find(" got no answer; the member's history shows it booked on "), std::string::npos) << texts[0];
+    EXPECT_EQ(texts[1], "Data successfully recorded !");
+    EXPECT_EQ(Requests(kBookingPage), 2);
+    EXPECT_EQ(BookingsOf(id), "{\"records\":2") << "the one found, and the new one";
+    ASSERT_NE(recorded, nullptr);
+    EXPECT_DOUBLE_EQ(recorded->FSALDO, 8000);
+}
+
 }  // namespace
 }  // namespace brinsolate::test
