@@ -54,7 +54,7 @@ bool SameMemberEntries(const DBMEMBER& sent, const DBMEMBER& other) {
 }
 
 bool SentRequest::MayBe(const SentRequest& request) const {
-    if (server != request.server || IsBooking() != request.IsBooking()) return false;
+    if (IsBooking() != request.IsBooking()) return false;
     if (state == State::kNotWhole) return !IsBooking() || booking.memberId == request.booking.memberId;
     if (kind != request.kind) return false;
     return IsBooking() ? booking.SameAs(request.booking) : SameMemberEntries(member, request.member);
@@ -79,8 +79,8 @@ std::vector<SentRequest*> SentRequests::Alike(const SentRequest& request) {
 
 bool SentRequests::UnknownIdAlike(const SentRequest& request, std::int64_t now) const {
     return std::any_of(records_.begin(), records_.end(), [&](const SentRequest& record) {
-        return record.state == State::kUnknownId && SecondsSince(record, now, request.serverMinutes) <= kKeptSeconds &&
-               record.MayBe(request);
+        return record.state == State::kUnknownId && record.server == request.server &&
+               SecondsSince(record, now, request.serverMinutes) <= kKeptSeconds && record.MayBe(request);
     });
 }
 
@@ -117,7 +117,7 @@ void SentRequests::DropOld(std::int64_t now, std::optional<long long> serverMinu
         const SentRequest& record = *at;
         const bool kept = IsKept(record.state);
         const bool metByLost = kept && std::any_of(records_.begin(), records_.end(), [&](const SentRequest& lost) {
-                                   return lost.state == State::kLost &&
+                                   return lost.state == State::kLost && lost.server == record.server &&
                                           SecondsSince(record, lost.sentAt, lost.serverMinutes) <= kKeptSeconds &&
                                           lost.MayBe(record);
                                });
@@ -146,10 +146,13 @@ RepeatStep Ask(std::optional<bool> yes, std::string question, const RequestNames
 
 }  // namespace
 
-RepeatStep DecideRepeat(const SentRequest& record, const LookedUp& found, const RepeatClocks& clocks,
-                        const RequestNames& names, std::optional<bool> yes) {
+RepeatStep DecideRepeat(const SentRequest& record, const std::string& server, const LookedUp& found,
+                        const RepeatClocks& clocks, const RequestNames& names, std::optional<bool> yes) {
     using Result = LookedUp::Result;
-    const std::string when = SentWhen(record, clocks.serverNow, clocks.localNow);
+    // Kept for another address, it may have gone to this server under another name.
+    const bool elsewhere = record.server != server;
+    const std::string when = SentWhen(record, clocks.serverNow, clocks.localNow) +
+                             (elsewhere && !record.server.empty() ? " to " + record.server : "");
     switch (record.state) {
         case State::kAnswered:
         case State::kUnknownId: return {Act::kSend, Then::kUnchanged, {}};
@@ -163,6 +166,8 @@ RepeatStep DecideRepeat(const SentRequest& record, const LookedUp& found, const 
         case State::kUnread: break;
     }
     const std::string lead = names.what + " " + when + " got no answer";
+    if (elsewhere)
+        return Ask(yes, lead + " and may have been " + names.done + " there; " + names.check, names, Then::kUnknownId);
     switch (found.result) {
         case Result::kNotLookedUp: return {Act::kLookUp, Then::kUnchanged, {}};
         case Result::kFound: {

@@ -84,8 +84,9 @@ struct SentRequest {
     std::int32_t id = 0;  // kAnswered: the booking's or member's id
 
     bool IsBooking() const { return kind != SentKind::kNewMember; }
-    // The same request on the same server. A record that is not whole may be
-    // any request of its kind on its server (for a booking: of its member).
+    // The same request, on any server: one kept for another address may have
+    // gone to the same server under another name. A record that is not whole
+    // may be any request of its kind (for a booking: of its member).
     bool MayBe(const SentRequest& request) const;
 };
 
@@ -215,12 +216,13 @@ inline constexpr long long kMayStillArriveMinutes = 6;
 // answer, or after a restart. Later the customer may be paying again.
 inline constexpr long long kRepeatFollowsMinutes = 10;
 
-// What a repeat does about `record`, which may be the same request (MayBe),
-// by what its look-up `found`, the clocks, and the operator's answer `yes`
-// once asked. `names` name the record. The states, look-ups and answers
-// this decides on, and what it decides: src/link/server/README.md.
-RepeatStep DecideRepeat(const SentRequest& record, const LookedUp& found, const RepeatClocks& clocks,
-                        const RequestNames& names, std::optional<bool> yes = std::nullopt);
+// What a repeat going to `server` (ServerIdentity) does about `record`,
+// which may be the same request (MayBe), by what its look-up `found`, the
+// clocks, and the operator's answer `yes` once asked. `names` name the
+// record. The states, look-ups and answers this decides on, and what it
+// decides: src/link/server/README.md.
+RepeatStep DecideRepeat(const SentRequest& record, const std::string& server, const LookedUp& found,
+                        const RepeatClocks& clocks, const RequestNames& names, std::optional<bool> yes = std::nullopt);
 
 // Seconds since 1970 of a moment on this computer's local clock.
 std::int64_t LocalSeconds(const LocalTime& time);

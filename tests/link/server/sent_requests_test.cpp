@@ -93,7 +93,7 @@ TEST(SentRequests, ARequestStoredBeforeItWentIsLostForTheNextRun) {
     EXPECT_EQ(OpenAlike(next, deduct), nullptr) << "a deduct of the top-up's amount";
     SentRequest elsewhere = TopUp(4000, "cash");
     elsewhere.server = "http://127.0.0.1:9090/x";
-    EXPECT_EQ(OpenAlike(next, elsewhere), nullptr) << "another server";
+    EXPECT_NE(OpenAlike(next, elsewhere), nullptr) << "another address may be the same server";
 }
 
 // Answered requests are kept only as long as a look-up for one alike may
@@ -204,7 +204,8 @@ TEST(RepeatDecision, FollowsTheTableOfStatesLookUpsClocksAndAnswers) {
         std::optional<bool> answer;
         Act act;
         Then then;
-        const char* says;  // in the question
+        const char* says;              // in the question
+        const char* server = kServer;  // the record's; the repeat goes to kServer
     } rows[] = {
         // answered and unknown-id records hold no repeat back: the look-ups pass their rows over
         {"answered", State::kAnswered, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 4), asked, Act::kSend,
@@ -275,6 +276,20 @@ TEST(RepeatDecision, FollowsTheTableOfStatesLookUpsClocksAndAnswers) {
          Then::kForget, nullptr},
         {"not whole: No", State::kNotWhole, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 5), no, Act::kKeep,
          Then::kUnchanged, nullptr},
+        // kept for another address, which may name the same server: asked, never looked up there
+        {"lost elsewhere", State::kLost, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 5), asked, Act::kAsk,
+         Then::kUnchanged,
+         "sent at 09:03 to http://localhost:8080/x got no answer and may have been booked there; check the "
+         "member's history",
+         "http://localhost:8080/x"},
+        {"lost elsewhere: Yes", State::kLost, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 5), yes, Act::kSend,
+         Then::kUnknownId, nullptr, "http://localhost:8080/x"},
+        {"lost elsewhere: No", State::kLost, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 5), no, Act::kKeep,
+         Then::kUnchanged, nullptr, "http://localhost:8080/x"},
+        {"not whole elsewhere", State::kNotWhole, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 5), asked, Act::kAsk,
+         Then::kUnchanged, "sent at 09:03 to http://localhost:8080/x got no answer", "http://localhost:8080/x"},
+        {"answered elsewhere", State::kAnswered, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 5), asked, Act::kSend,
+         Then::kUnchanged, nullptr, "http://localhost:8080/x"},
     };
     for (const auto& row : rows) {
         SentRequest record = TopUp(1000);
@@ -284,7 +299,8 @@ TEST(RepeatDecision, FollowsTheTableOfStatesLookUpsClocksAndAnswers) {
         LookedUp found;
         found.result = row.found;
         found.found = "found on 02/04";
-        const RepeatStep step = DecideRepeat(record, found, {kNow, row.now}, kNames, row.answer);
+        record.server = row.server;
+        const RepeatStep step = DecideRepeat(record, kServer, found, {kNow, row.now}, kNames, row.answer);
         EXPECT_EQ(step.act, row.act) << row.what;
         EXPECT_EQ(step.then, row.then) << row.what;
         if (row.says) {

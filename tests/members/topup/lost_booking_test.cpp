@@ -324,5 +324,34 @@ TEST_F(LostBooking, ATopUpFoundAnHourAfterItWentIsNoAnswerWithoutTheOperator) {
     EXPECT_DOUBLE_EQ(recorded->FSALDO, 8000);
 }
 
+// A top-up lost under one name of the server and saved again under another
+// (127.0.0.1 and localhost), which may be the same server: what the history
+// shows there cannot be told apart, so the operator is asked, with the
+// address it went to; No books nothing.
+TEST_F(LostBooking, ATopUpLostUnderAnotherNameOfTheServerIsPutToTheOperator) {
+    const int32_t id = AddMember("N-1", "Name");
+    Refuse(kHistoryPage);
+    LoseAnswersOf(kBookingPage);
+    EXPECT_EQ(SaveAmount<WINTOPUP>("N-1", 4000, false).first, 0);  // booked, its answer lost
+    LoseAnswersOf(kBookingPage, false);
+    Refuse(kHistoryPage, false);
+    const std::string address = testing::ScopedServer(Scope());  // 127.0.0.1:PORT/scope
+    NewSession("WINETEST");                                      // the program starts again, its server named otherwise
+    testing::LogIn(Session(), Scope());
+    Session().CSERVER = "localhost" + address.substr(address.find(':'));
+
+    seam.messageBoxes.clear();
+    EXPECT_EQ(SaveAmount<WINTOPUP>("N-1", 4000, false).first, 0);  // the question, No
+    ASSERT_EQ(seam.messageBoxes.size(), 1u) << ::testing::PrintToString(BoxTexts());
+    const std::string& question = seam.messageBoxes[0].text;
+    EXPECT_EQ(question.rfind("The top-up of 4.000,00 for this member sent at ", 0), 0u) << question;
+    EXPECT_TRUE(question.ends_with(" to http://" + address +
+                                   " got no answer and may have been booked there; check the member's history "
+                                   "before booking it again\r\n\r\nBook this top-up now ?"))
+        << question;
+    EXPECT_EQ(Requests(kBookingPage), 1);
+    EXPECT_EQ(BookingsOf(id), "{\"records\":1");
+}
+
 }  // namespace
 }  // namespace brinsolate::test
