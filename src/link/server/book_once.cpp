@@ -92,6 +92,7 @@ public:
                 "A booking for this member sent",
                 "booked",
                 "is not in the member's history yet",
+                "the member's history does not show it",
                 "check the member's history before booking it again",
                 "Book this " + operation + " now ?",
                 "No keeps that booking as this one and books nothing now"};

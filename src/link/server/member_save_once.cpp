@@ -65,6 +65,15 @@ DBMEMBER EntriesOf(const DBMEMBER& member) {
     return entries;
 }
 
+// The operator's text for a new member the server registered with an answer
+// whose id or PIN did not read (`reason`).
+std::string UnreadMemberSaveText(const DBMEMBER& member, const std::string& reason) {
+    return "The new member \"" + ServerTrimmed(member.CNAMA) +
+           "\" was registered, but its answer did not read; saving it again looks for the member before anything is "
+           "registered\r\n\r\n" +
+           reason;
+}
+
 class MemberSaveRoad : public OnceRoad {
 public:
     explicit MemberSaveRoad(const DBMEMBER& member) : member_(member) {}
@@ -122,6 +131,7 @@ public:
                 "A new member saved",
                 "registered",
                 "is not registered yet",
+                "the member search does not show it",
                 "search for the member before saving it again",
                 "Save this member now ?",
                 "No keeps that member as this one and registers nothing now"};
@@ -149,7 +159,9 @@ std::optional<Answer<SavedMember>> SaveMemberOnce(PageLink& session, bool isNew,
     if (end->how == OnceEnd::How::kFound)
         return Answer<SavedMember>{AnswerKind::Ok, {end->found.id, {}, end->found.pinLost}, {}};
     if (!end->answer.Ok()) return end->answer.With(SavedMember{});
-    return ReadSavedMember(end->answer.value);
+    const Answer<SavedMember> saved = ReadSavedMember(end->answer.value);
+    if (saved.Ok()) return saved;
+    return Answer<SavedMember>{saved.kind, SavedMember{}, UnreadMemberSaveText(member, saved.text)};
 }
 
 std::string LostMemberSaveText(const DBMEMBER& member, const std::string& reason) {

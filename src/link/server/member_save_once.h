@@ -25,11 +25,13 @@ class PageLink;
 // server keeps them (ServerTrimmed, server_value.h); a member whose code the
 // server gives is looked up before it is sent too, so that a namesake
 // registered earlier is never taken for it. A lost save alike found (the
-// newest member with its entries that was not there before), saved the same
-// day on the server's clock, is answered as saved without its PIN, which
-// only the lost answer carried (`pinLost`), and nothing is sent. Nothing when
-// the operator chose not to save. Changes of an existing member are sent as
-// they are: saving them twice changes nothing.
+// newest member with its entries that was not there before), taken for
+// this one (send_once.h), is answered as saved without its PIN, which only
+// the lost answer carried (`pinLost`), and nothing is sent. A member the
+// server registered with an answer whose id or PIN does not read is refused
+// with a text that says it was registered. Nothing when the operator chose
+// not to save. Changes of an existing member are sent as they are: saving
+// them twice changes nothing.
 std::optional<Answer<SavedMember>> SaveMemberOnce(PageLink& session, bool isNew, std::int32_t id,
                                                   const DBMEMBER& member, const AskOperator& ask);
 

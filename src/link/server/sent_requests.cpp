@@ -165,9 +165,13 @@ RepeatStep DecideRepeat(const SentRequest& record, const std::string& server, co
         case State::kLost:
         case State::kUnread: break;
     }
-    const std::string lead = names.what + " " + when + " got no answer";
+    // An unread one is known done: the server said so, in an answer that did not read.
+    const bool unread = record.state == State::kUnread;
+    const std::string lead =
+        names.what + " " + when + (unread ? " was " + names.done + ", but its answer did not read" : " got no answer");
+    const std::string mayBeDone = unread ? "" : " and may have been " + names.done;
     if (elsewhere)
-        return Ask(yes, lead + " and may have been " + names.done + " there; " + names.check, names, Then::kUnknownId);
+        return Ask(yes, lead + mayBeDone + (unread ? "" : " there") + "; " + names.check, names, Then::kUnknownId);
     switch (found.result) {
         case Result::kNotLookedUp: return {Act::kLookUp, Then::kUnchanged, {}};
         case Result::kFound: {
@@ -180,13 +184,13 @@ RepeatStep DecideRepeat(const SentRequest& record, const std::string& server, co
             if (step.act == Act::kKeep) step = {Act::kTakeFound, Then::kAnswered, {}};
             return step;
         }
-        case Result::kCannotTell:
-            return Ask(yes, lead + " and may have been " + names.done + "; " + names.check, names, Then::kUnknownId);
+        case Result::kCannotTell: return Ask(yes, lead + mayBeDone + "; " + names.check, names, Then::kUnknownId);
         case Result::kNotThere: break;
     }
-    const bool mayStillArrive =
-        record.state != State::kUnread && (!record.serverMinutes || !clocks.serverNow ||
-                                           *clocks.serverNow < *record.serverMinutes + kMayStillArriveMinutes);
+    // Not there: done, it is one the look-up does not show.
+    if (unread) return Ask(yes, lead + ", and " + names.notShown + ": " + names.check, names, Then::kUnknownId);
+    const bool mayStillArrive = !record.serverMinutes || !clocks.serverNow ||
+                                *clocks.serverNow < *record.serverMinutes + kMayStillArriveMinutes;
     if (!mayStillArrive) return {Act::kSend, Then::kForget, {}};
     return Ask(yes,
                lead + " and " + names.notYet + "; it may still reach the server until " + MayArriveUntil(record) +

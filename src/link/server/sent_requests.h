@@ -170,12 +170,13 @@ struct LookedUp {
 
 // How the operator's questions name a request.
 struct RequestNames {
-    std::string what;     // "The top-up of 4.000,00 (remark "cash") for this member sent"
-    std::string unknown;  // what a record that does not read whole is: "A booking for this member sent"
-    std::string done;     // "booked"
-    std::string notYet;   // "is not in the member's history yet"
-    std::string check;    // "check the member's history before booking it again"
-    std::string sendNow;  // "Book this top-up now ?"
+    std::string what;      // "The top-up of 4.000,00 (remark "cash") for this member sent"
+    std::string unknown;   // what a record that does not read whole is: "A booking for this member sent"
+    std::string done;      // "booked"
+    std::string notYet;    // "is not in the member's history yet"
+    std::string notShown;  // one known done that the look-up does not find: "the member's history does not show it"
+    std::string check;     // "check the member's history before booking it again"
+    std::string sendNow;   // "Book this top-up now ?"
     // What No does when one was found: "No keeps that booking as this one and books nothing now".
     std::string keepFound;
 };

@@ -138,7 +138,8 @@ TEST_F(MemberSaving, ANewMemberWithIssueTickedGetsItsIdOnTheCardAndTheServerItsS
 // A card holds four bytes of id: an answered id it cannot hold must stop the
 // save before the card is written, not reach the card cut to 32 bits. An id
 // is read whole: "2abc" is no member 2, whose card would be written and to
-// whom the first top-up would be booked.
+// whom the first top-up would be booked. The server said "Ok:", so the box
+// says the member was registered (each case saves another member).
 TEST_F(MemberSaving, AnAnsweredIdOutsideTheMemberRangeOrNotWholeWritesNoCardAndBooksNothing) {
     TheBranch().LUSEACR120 = true;
     AnswerSaveQuestionsYes();
@@ -152,8 +153,10 @@ TEST_F(MemberSaving, AnAnsweredIdOutsideTheMemberRangeOrNotWholeWritesNoCardAndB
     } cases[] = {
         {"4294967297", "4294967297"}, {"2147483648", "2147483648"}, {"0", "0"},     {"-5", "-5"},   {"none", "none"},
         {"2abc;639494", "2abc"},      {"12abc", "12abc"},           {"2.5", "2.5"}, {"2 3", "2 3"}, {"1e3", "1e3"}};
+    int saved = 0;
     for (const auto& c : cases) {
         const std::string id = c.id;
+        const std::string name = "Big Id " + std::to_string(++saved);
         SCOPED_TRACE(c.answer);
         seam.messageBoxes.clear();
         ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangedit.php", "text", std::string("Ok:") + c.answer),
@@ -162,7 +165,7 @@ TEST_F(MemberSaving, AnAnsweredIdOutsideTheMemberRangeOrNotWholeWritesNoCardAndB
         ASSERT_TRUE(form.INIT(nullptr));
         std::vector<Step> steps{
             SetText(form, WINMEMBER::kIdKode, "M-BIG"),
-            SetText(form, WINMEMBER::kIdNama, "Big Id"),
+            SetText(form, WINMEMBER::kIdNama, name),
             [&] { return ::CheckDlgButton(form.HANDLE(), WINMEMBER::kIdAcr120, BST_CHECKED) != FALSE; },
             ClickSave(form),
             WaitUntil([&] { return !Refusals().empty(); }, "the refusal"),
@@ -172,7 +175,12 @@ TEST_F(MemberSaving, AnAnsweredIdOutsideTheMemberRangeOrNotWholeWritesNoCardAndB
                 return true;
             }};
         EXPECT_EQ(RunModal(form, std::move(steps)), 0);
-        EXPECT_EQ(Refusals(), std::vector<std::string>{"The server answered an invalid member id: " + id})
+        EXPECT_EQ(Refusals(),
+                  std::vector<std::string>{"The new member \"" + name +
+                                           "\" was registered, but its answer did not read; saving it "
+                                           "again looks for the member before anything is registered\r\n\r\n"
+                                           "The server answered an invalid member id: " +
+                                           id})
             << "no card written, no first top-up offered";
         const reader_sim::Block record = cards_.LoadCard("blank")->ReadBlock(41);
         EXPECT_EQ(record[0] | record[1] | record[2] | record[3], 0) << "the card is still blank";
@@ -648,6 +656,49 @@ TEST_F(MemberSaving, ANewMemberWhoseAnswerIsNotTheServersOwnIsFoundNotRegistered
         EXPECT_EQ(Requests("/jsphp/pelangedit.php"), sent);
         EXPECT_EQ(MembersNamed(name), "{\"records\":1") << "one member";
     }
+}
+
+// The server registered a new member and said so, but its answer's PIN did
+// not read. A repeat whose member search does not list it (a row limit,
+// entries kept in another form) cannot tell it is not there: the operator
+// is asked, in words that say it was registered, and No registers nothing.
+TEST_F(MemberSaving, AnUnreadNewMemberIsNotRegisteredAgainWithoutTheOperator) {
+    Settings("membernocode=1");
+    TheBranch().LMEMBERNOKODE = true;
+    AnswerSaveQuestionsYes();
+    const auto save = [&](size_t boxes) {
+        WINMEMBERBARU form;
+        EXPECT_TRUE(form.INIT(nullptr));
+        std::vector<Step> steps{
+            SetText(form, WINMEMBER::kIdNama, "Unread Member"), ClickSave(form),
+            WaitUntil([&] { return seam.messageBoxes.size() >= boxes && ::IsWindowEnabled(form.HANDLE()); },
+                      "the boxes"),
+            [&] {
+                form.ENDDIALOG(0);
+                return true;
+            }};
+        RunModal(form, std::move(steps));
+    };
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangedit.php", "replaced", "200 {answer}x"), "Ok:1");
+    save(2);  // registered, its PIN unreadable
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangedit.php", "", ""), "Ok:1");
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangcari.php", "text", "{\"records\":0,\"rows\":[]}"), "Ok:1");
+    save(4);  // the question, No
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangcari.php", "", ""), "Ok:1");
+    const std::vector<std::string> texts = Refusals();
+    ASSERT_EQ(texts.size(), 2u) << ::testing::PrintToString(texts);
+    EXPECT_EQ(texts[0].rfind("The new member \"Unread Member\" was registered, but its answer did not read; saving "
+                             "it again looks for the member before anything is registered\r\n\r\n",
+                             0),
+              0u)
+        << texts[0];
+    EXPECT_EQ(texts[1].rfind("The new member \"Unread Member\" saved at ", 0), 0u) << texts[1];
+    EXPECT_TRUE(
+        texts[1].ends_with(" was registered, but its answer did not read, and the member search does not show "
+                           "it: search for the member before saving it again\r\n\r\nSave this member now ?"))
+        << texts[1];
+    EXPECT_EQ(Requests("/jsphp/pelangedit.php"), 1);
+    EXPECT_EQ(MembersNamed("Unread Member"), "{\"records\":1") << "one member";
 }
 
 // A new member whose save got no answer two days ago, found registered
