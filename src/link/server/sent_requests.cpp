@@ -115,6 +115,11 @@ void SentRequests::Forget(SentRequest& record) {
 void SentRequests::DropOld(std::int64_t now, std::optional<long long> serverMinutesNow) {
     for (auto at = records_.begin(); at != records_.end();) {
         const SentRequest& record = *at;
+        // Its age is on the server's clock, which cannot be read now: keeping it costs a question at most.
+        if (record.serverMinutes && !serverMinutesNow) {
+            ++at;
+            continue;
+        }
         const bool kept = IsKept(record.state);
         const bool metByLost = kept && std::any_of(records_.begin(), records_.end(), [&](const SentRequest& lost) {
                                    return lost.state == State::kLost && lost.server == record.server &&

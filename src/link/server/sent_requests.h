@@ -126,7 +126,9 @@ public:
     // their row, and the others older than kLostKeptSeconds: at `now`
     // (LocalSeconds), when the server's clock reads `serverMinutesNow`. A
     // record's age is on the server's clock when both times are known
-    // (SecondsSince), so a step of this computer's clock drops nothing early.
+    // (SecondsSince), so a step of this computer's clock drops nothing early;
+    // one that holds the server's time of its sending is kept while the
+    // server's clock cannot be read.
     void DropOld(std::int64_t now, std::optional<long long> serverMinutesNow);
 
     // The records that may be `request` (MayBe), the oldest first.

@@ -143,7 +143,8 @@ TEST(SentRequests, SettledRequestsAreKeptAsLongAsALookUpMayMeetThemAndLostOnesAW
 // step of this computer's clock between a booking and the next (a time sync,
 // a clock set at a restart) drops neither the answered booking whose row a
 // look-up must not take, nor the lost one a repeat must find. Only a program
-// that has read the server's clock drops them.
+// that reads the server's clock drops them: while it cannot be read (a date
+// without minutes, a failing page), this computer's clock drops nothing.
 TEST(SentRequests, AStepOfThisComputersClockDropsNothingEarly) {
     constexpr long long kServerMinutes = 28'000'000;
     constexpr std::int64_t kWeekOn = SentRequests::kLostKeptSeconds + 86400;
@@ -162,9 +163,14 @@ TEST(SentRequests, AStepOfThisComputersClockDropsNothingEarly) {
     SentRequest repeat = TopUp(3100, "twin");
     repeat.serverMinutes = kServerMinutes + 1;
     for (const std::int64_t step : {kWeekOn, -kWeekOn}) {
-        next.DropOld(kNow + step, kServerMinutes + 1);
-        EXPECT_NE(OpenAlike(next, TopUp(3000, "week")), nullptr) << "clock stepped " << step << " s";
-        EXPECT_EQ(next.AnsweredIds(repeat), std::set<std::int32_t>{26}) << "clock stepped " << step << " s";
+        for (const std::optional<long long> serverNow :
+             {std::optional<long long>(kServerMinutes + 1), std::optional<long long>()}) {
+            next.DropOld(kNow + step, serverNow);
+            const std::string what =
+                "clock stepped " + std::to_string(step) + " s, the server's " + (serverNow ? "read" : "unread");
+            EXPECT_NE(OpenAlike(next, TopUp(3000, "week")), nullptr) << what;
+            EXPECT_EQ(next.AnsweredIds(repeat), std::set<std::int32_t>{26}) << what;
+        }
     }
     next.DropOld(kNow - kWeekOn, kServerMinutes + SentRequests::kKeptSeconds / 60 + 1);
     EXPECT_TRUE(next.AnsweredIds(repeat).empty()) << "ten minutes on, on the server's clock";

@@ -353,5 +353,33 @@ TEST_F(LostBooking, ATopUpLostUnderAnotherNameOfTheServerIsPutToTheOperator) {
     EXPECT_EQ(BookingsOf(id), "{\"records\":1");
 }
 
+// A top-up lost, and repeated with this computer's clock a week ahead (set
+// wrong, or set back before the sending) while the server's clock cannot be
+// read: the lost record holds the server's time of its sending, so it is
+// kept, and found; nothing is booked again.
+TEST_F(LostBooking, ALostTopUpIsKeptWhileTheServersClockCannotBeRead) {
+    const int32_t id = AddMember("W-1", "Week");
+    Refuse(kHistoryPage);
+    LoseAnswersOf(kBookingPage);
+    EXPECT_EQ(SaveAmount<WINTOPUP>("W-1", 4000, false).first, 0);  // booked, its answer lost
+    LoseAnswersOf(kBookingPage, false);
+    Refuse(kHistoryPage, false);
+    SwitchClock(false);
+    seam.now.date = seam.now.date.AddDays(8);
+    NewSession("WINETEST");  // the program starts again, and cannot read the server's clock
+    testing::LogIn(Session(), Scope());
+
+    seam.messageBoxes.clear();
+    const auto [result, recorded] = SaveAmount<WINTOPUP>("W-1", 4000, true);  // the question, No: the one found
+    SwitchClock(true);
+    EXPECT_EQ(result, 1);
+    const std::vector<std::string> texts = BoxTexts();
+    ASSERT_EQ(texts.size(), 2u) << ::testing::PrintToString(texts);
+    EXPECT_NE(texts[0].find(" got no answer; the member's history shows it booked on "), std::string::npos) << texts[0];
+    EXPECT_EQ(seam.messageBoxes[1].caption, "Booked before");
+    EXPECT_EQ(Requests(kBookingPage), 1);
+    EXPECT_EQ(BookingsOf(id), "{\"records\":1");
+}
+
 }  // namespace
 }  // namespace brinsolate::test
