@@ -1,5 +1,6 @@
-# Sourced by the build commands (test.sh, run.sh): sets `launcher` to the
-# CMake arguments that compile through ccache, and ccache's settings.
+# Sourced by test.sh and build-program.sh (which the run command builds
+# through): sets `launcher` to the CMake arguments that compile through
+# ccache, and ccache's settings.
 #
 # ccache keeps compile results between runs and worktrees: paths relative to
 # the repository root, and the precompiled headers' sloppiness. Only a cache

@@ -29,7 +29,9 @@ void ExpectFillerLetters(const std::string& filler) {
     ASSERT_EQ(filler.size(), 12u);
     for (size_t i = 0; i < filler.size(); ++i) {
         EXPECT_TRUE(filler[i] >= 'A' && filler[i] <= 'Z') << filler;
-        if (i > 0) EXPECT_NE(filler[i], filler[i - 1]) << filler;
+        if (i > 0) {
+            EXPECT_NE(filler[i], filler[i - 1]) << filler;
+        }
     }
 }
 

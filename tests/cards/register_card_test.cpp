@@ -195,7 +195,9 @@ TEST_F(CardWindowTest, RegisterRefusesCodesThatAreNoKeysBeforeTheReaderIsTouched
             BoxesShown(1),
             [&] {
                 for (int id : {W::kIdOldKey, W::kIdKey, W::kIdStart}) EXPECT_TRUE(Enabled(window, id)) << id;
-                if (c.focus) EXPECT_EQ(::GetFocus(), ::GetDlgItem(window.HANDLE(), c.focus));
+                if (c.focus) {
+                    EXPECT_EQ(::GetFocus(), ::GetDlgItem(window.HANDLE(), c.focus));
+                }
                 return true;
             },
             ClickRegister(window, W::kIdClose),

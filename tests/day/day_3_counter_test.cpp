@@ -44,7 +44,11 @@ std::string PrintedAfter(const std::string& page, const std::string& label, int 
         const size_t start = page.find_first_not_of(" \r\n", at);
         if (start == std::string::npos) break;
         at = std::min(page.find_first_of("\r\n", start), page.size());
+#pragma GCC diagnostic push  // GCC 12's known false report on the std::string code inlined here
+#pragma GCC diagnostic ignored "-Wrestrict"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
         texts += (i ? "|" : "") + page.substr(start, at - start);
+#pragma GCC diagnostic pop
     }
     return texts;
 }

@@ -33,7 +33,11 @@ bool ServeCard(const Program& app, const reader_sim::CardFolder& cards, const st
 
 std::string GroupedAmount(long long whole) {
     std::string text = std::to_string(whole);
+#pragma GCC diagnostic push  // GCC 12's known false report on the std::string code inlined here
+#pragma GCC diagnostic ignored "-Wrestrict"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
     for (int at = int(text.size()) - 3; at > 0; at -= 3) text.insert(size_t(at), ".");
+#pragma GCC diagnostic pop
     return text;
 }
 

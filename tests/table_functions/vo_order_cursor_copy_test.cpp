@@ -72,7 +72,11 @@ protected:
         for (int i = 1; i <= count; ++i) {
             ASSERT_TRUE(VOAPPEND(nullptr, true, false));
             CurrentTable()->Put(1, double(count - i));
+#pragma GCC diagnostic push  // GCC 12's known false report on the std::string code inlined here
+#pragma GCC diagnostic ignored "-Wrestrict"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
             CurrentTable()->Put(2, "N" + std::to_string(i));
+#pragma GCC diagnostic pop
         }
     }
     RecordingProgressUi ui_;

@@ -76,7 +76,11 @@ void _LISTBOXICON::AUTOSETTABS(int nFirst, int nStep, int nCount) {
 
 void _LISTBOXICON::SHOWTABS(int nCount) {
     std::string ruler = "T";
+#pragma GCC diagnostic push  // GCC 12's known false report on the std::string code inlined here
+#pragma GCC diagnostic ignored "-Wrestrict"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
     for (int i = 1; i <= nCount; ++i) ruler += "\t" + std::to_string(i % 10);
+#pragma GCC diagnostic pop
     ADDITEM(ruler, 0, Value(0), Value(1));
 }
 

@@ -116,7 +116,11 @@ Value CalculatorState::EntryValue() const {
 std::string CalculatorState::EntryForm() const {
     const std::size_t dot = entry_.find('.');
     std::string picture = kPicture;
+#pragma GCC diagnostic push  // GCC 12's known false report on the std::string code inlined here
+#pragma GCC diagnostic ignored "-Wrestrict"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
     if (dot != std::string::npos) picture += "." + std::string(entry_.size() - dot - 1, '9');
+#pragma GCC diagnostic pop
     return FormatPicture(EntryValue(), picture) + " ";
 }
 
@@ -129,8 +133,12 @@ std::string CalculatorState::AccumulatorForm() const {
     if (accumulator_.AsFloat() < 0 && VOINTEGER(accumulator_).AsFloat() == 0 && shown.size() > 1 &&
         shown[shown.size() - 2] == ' ')
         shown[shown.size() - 2] = '-';
+#pragma GCC diagnostic push  // GCC 12's known false report on the std::string code inlined here
+#pragma GCC diagnostic ignored "-Wrestrict"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
     if (NumberText(accumulator_).find(National().decimalSeparator) != std::string::npos)
         shown += DecimalSeparator() + VORETDEC(accumulator_);
+#pragma GCC diagnostic pop
     return shown + " ";
 }
 

@@ -15,7 +15,11 @@ const char kNote[] = "\r\n\r\nNB: This is 32bit app, if you run on 64bit OS, the
 
 std::vector<std::string> Addresses(std::size_t count) {
     std::vector<std::string> addresses;
+#pragma GCC diagnostic push  // GCC 12's known false report on the std::string code inlined here
+#pragma GCC diagnostic ignored "-Wrestrict"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
     for (std::size_t i = 0; i < count; ++i) addresses.push_back("m" + std::to_string(i) + "@x.id");
+#pragma GCC diagnostic pop
     return addresses;
 }
 

@@ -313,7 +313,9 @@ TEST_F(CellEditors, EveryControlClassIsMadeAsAnEditorOfItsFamily) {
                 // A rich edit keeps its scroll bars to itself; a multi-line edit shows WS_VSCROLL.
                 EXPECT_EQ(StyleOf(*editor) & (ES_MULTILINE | ES_AUTOVSCROLL), DWORD(ES_MULTILINE | ES_AUTOVSCROLL))
                     << c.className;
-                if (c.family == kMulti) EXPECT_TRUE(StyleOf(*editor) & WS_VSCROLL) << c.className;
+                if (c.family == kMulti) {
+                    EXPECT_TRUE(StyleOf(*editor) & WS_VSCROLL) << c.className;
+                }
                 break;
             case kCombo:
                 EXPECT_TRUE(dynamic_cast<COMBOBOX*>(editor.get())) << c.className;

@@ -139,7 +139,11 @@ TEST(NumericKeys, PastedNumberIsCheckedAtOnceAndANumberBeyondThePictureIsRefused
     EXPECT_EQ(amount.VALUE(), Value(50)) << "the range applies to a pasted number";
 
     amount.SLERANGE(nullptr);
+#pragma GCC diagnostic push  // GCC 12's known false report on the std::string code inlined here
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
     const std::string tooLargeTexts[] = {"12" + std::string(100000, '3'), "1234567"};
+#pragma GCC diagnostic pop
     for (const std::string& tooLarge : tooLargeTexts) {
         VOCLIPBOARDCOPY(tooLarge);
         ::SendMessageA(amount.HANDLE(), WM_PASTE, 0, 0);

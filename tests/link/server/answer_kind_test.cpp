@@ -41,7 +41,7 @@ TEST(AnswerKind, APageSentOnceIsRefusedOnlyByItsPlainRefusal) {
         const char* what;
         HttpAnswer answer;
         AnswerKind kind;
-        std::string text;  // or the values after "Ok:"
+        const char* text;  // or the values after "Ok:"
     } cases[] = {
         {"done", {HttpOutcome::Answered, "Ok:57;20240131 09:30;1000", 200}, AnswerKind::Ok, "57;20240131 09:30;1000"},
         {"done, another status", {HttpOutcome::Answered, "Ok:57", 500}, AnswerKind::Ok, "57"},

@@ -233,13 +233,17 @@ TEST_F(LiveServer, TheOutcomeSaysWhetherThePageWentOutAndItsAnswerCame) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (*c.faultPage) ASSERT_EQ(SwitchFault(Scope(), c.faultPage, c.kind, c.arg), "Ok:1");
+        if (*c.faultPage) {
+            ASSERT_EQ(SwitchFault(Scope(), c.faultPage, c.kind, c.arg), "Ok:1");
+        }
         session.CSERVER = c.address.empty() ? testing::ScopedServer(Scope()) : c.address;
         session.DATARESET();
         session.DATAADD("remark", Value(c.field));
         const HttpAnswer answer = session.PostForm(page);
         EXPECT_EQ(answer.outcome, c.outcome) << answer.text;
-        if (*c.faultPage) ASSERT_EQ(SwitchFault(Scope(), c.faultPage, ""), "Ok:1");
+        if (*c.faultPage) {
+            ASSERT_EQ(SwitchFault(Scope(), c.faultPage, ""), "Ok:1");
+        }
     }
 }
 

@@ -31,7 +31,11 @@ std::vector<std::string> ConfigurationRows(HWND dialog) {
             item.pszText = text;
             item.cchTextMax = sizeof text;
             ::SendMessageA(list, LVM_GETITEMTEXTA, WPARAM(row), LPARAM(&item));
+#pragma GCC diagnostic push  // GCC 12's known false report on the std::string code inlined here
+#pragma GCC diagnostic ignored "-Wrestrict"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
             shown += (column == 1 ? "" : " ") + std::string(text);
+#pragma GCC diagnostic pop
         }
         rows.push_back((ListView_GetCheckState(list, row) ? "[x] " : "") + shown);
     }

@@ -47,6 +47,11 @@ protected:
     }
 };
 
+// GCC 12's known false report on the std::string code inlined in this test: it names the test's last
+// line, so the pragmas take in the whole test.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
 TEST_F(XlsWorkbook, LongAndWideTextsSurviveTheContinuationRecords) {
     Rows rows;
     // Texts in code page 1252 beyond Latin-1 (the euro sign, curly quotes)
@@ -62,12 +67,17 @@ TEST_F(XlsWorkbook, LongAndWideTextsSurviveTheContinuationRecords) {
     EXPECT_EQ(bytes.compare(0, 8, std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)), 0);
     EXPECT_EQ(bytes.size() % 512, 0u);
 }
+#pragma GCC diagnostic pop
 
 TEST_F(XlsWorkbook, ALargeSheetGetsAnExtendedSectorTable) {
     Rows rows;
     for (std::size_t r = 0; r < kMaxRows; ++r) {
         auto& row = rows.emplace_back();
+#pragma GCC diagnostic push  // GCC 12's known false report on the std::string code inlined here
+#pragma GCC diagnostic ignored "-Wrestrict"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
         for (int c = 0; c < 5; ++c) row.push_back("r" + std::to_string(r) + "c" + std::to_string(c));
+#pragma GCC diagnostic pop
     }
     const std::string bytes = Write("large", "Morvek", rows, rows);
     EXPECT_GT(Read32(bytes, 0x48), 0u) << "DIFAT sectors in use";

@@ -25,7 +25,11 @@ protected:
     void AddRows(int count) {
         for (int i = 1; i <= count; ++i) {
             LISTVIEWITEM item;
+#pragma GCC diagnostic push  // GCC 12's known false report on the std::string code inlined here
+#pragma GCC diagnostic ignored "-Wrestrict"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
             item.SETVALUE(Value("r" + std::to_string(i)), "TEXT"_sym);
+#pragma GCC diagnostic pop
             item.SETVALUE(Value(i * 10), "RECNO"_sym);
             Rows().ADDITEM(item);
         }

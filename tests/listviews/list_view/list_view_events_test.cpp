@@ -29,7 +29,11 @@ protected:
     }
     _LISTVIEW& Rows() { return *dialog.rows; }
     void AddRows(int count) {
+#pragma GCC diagnostic push  // GCC 12's known false report on the std::string code inlined here
+#pragma GCC diagnostic ignored "-Wrestrict"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
         for (int i = 1; i <= count; ++i) dialog.AddRow("r" + std::to_string(i), i);
+#pragma GCC diagnostic pop
     }
     void Select(const std::vector<int>& rows) {
         ListView_SetItemState(Rows().HANDLE(), -1, 0, LVIS_SELECTED);
@@ -96,7 +100,11 @@ TEST_F(ListViewEvents, OnlyTheFirstRowOfAFillPostsAnEmptinessReport) {
     ServeQueue();
     int posted = 0;
     for (int i = 1; i <= 5; ++i) {
+#pragma GCC diagnostic push  // GCC 12's known false report on the std::string code inlined here
+#pragma GCC diagnostic ignored "-Wrestrict"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
         dialog.AddRow("r" + std::to_string(i), i);
+#pragma GCC diagnostic pop
         MSG waiting;
         if (::PeekMessageA(&waiting, Rows().HANDLE(), msg::kListViewDeferred, msg::kListViewDeferred, PM_NOREMOVE))
             ++posted;

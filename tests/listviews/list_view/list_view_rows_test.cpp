@@ -223,7 +223,11 @@ TEST_F(ListViewRows, AHeldFillDrawsTheRowsAtIntervalsAndAtTheEnd) {
         HeldFill held(&Rows());
         dialog.paints = 0;
         for (int i = 1; i <= kRows; ++i) {
+#pragma GCC diagnostic push  // GCC 12's known false report on the std::string code inlined here
+#pragma GCC diagnostic ignored "-Wrestrict"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
             dialog.AddRow("r" + std::to_string(i), i);
+#pragma GCC diagnostic pop
             ::Sleep(40);  // a slow source of rows
         }
         paintsDuring = dialog.paints;
@@ -238,7 +242,11 @@ TEST_F(ListViewRows, AHeldFillDrawsTheRowsAtIntervalsAndAtTheEnd) {
 }
 
 TEST_F(ListViewRows, DeleteAllEmptiesStoreAndControl) {
+#pragma GCC diagnostic push  // GCC 12's known false report on the std::string code inlined here
+#pragma GCC diagnostic ignored "-Wrestrict"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
     for (int i = 1; i <= 3; ++i) dialog.AddRow("r" + std::to_string(i), i);
+#pragma GCC diagnostic pop
     Rows().DELETEALL(true);
     EXPECT_EQ(Rows().ITEMCOUNT(), 0);
     EXPECT_TRUE(Rows().ADATALV().empty());

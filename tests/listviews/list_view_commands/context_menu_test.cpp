@@ -99,7 +99,11 @@ TEST_F(ContextMenu, ColumnConfigurationIsGreyedAndInertWhenLocked) {
 
 TEST_F(ContextMenu, InformationCountsRowsAndSelectedRows) {
     ASSERT_TRUE(dialog.Open({}, [](_LISTVIEW& list) { list.NEWLVCOLUMN("NAME"_sym, "Name", 10, Value(1)); }));
+#pragma GCC diagnostic push  // GCC 12's known false report on the std::string code inlined here
+#pragma GCC diagnostic ignored "-Wrestrict"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
     for (int i = 1; i <= 12; ++i) dialog.AddRow("r" + std::to_string(i), Value());
+#pragma GCC diagnostic pop
     dialog.rows->DESELECTALL();
     dialog.Select({2, 5, 9});
     dialog.rows->LVMENUEVENT(8007);

@@ -57,15 +57,23 @@ protected:
         for (int i = 1; i <= 8; ++i) {
             const bool none = std::find(noRecord.begin(), noRecord.end(), i) != noRecord.end();
             const bool kept = std::find(protectedRows.begin(), protectedRows.end(), i) != protectedRows.end();
+#pragma GCC diagnostic push  // GCC 12's known false report on the std::string code inlined here
+#pragma GCC diagnostic ignored "-Wrestrict"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
             this->dialog.AddRow("r" + std::to_string(i), Value(none ? -1 : i), kept);
+#pragma GCC diagnostic pop
         }
         this->dialog.rows->DESELECTALL();
         this->dialog.log.clear();
     }
     RowNames Without(std::initializer_list<int> removed) const {
         RowNames names;
+#pragma GCC diagnostic push  // GCC 12's known false report on the std::string code inlined here
+#pragma GCC diagnostic ignored "-Wrestrict"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
         for (int i = 1; i <= 8; ++i)
             if (std::find(removed.begin(), removed.end(), i) == removed.end()) names.push_back("r" + std::to_string(i));
+#pragma GCC diagnostic pop
         return names;
     }
     std::string Box(std::size_t i) const {

@@ -172,7 +172,11 @@ TEST_F(ExcelExport, AReadOnlyTemplateLeavesNoReadOnlyWorkbook) {
 }
 
 TEST_F(ExcelExport, MoreColumnsThanASheetHoldsAreRefusedBeforeAnyFile) {
+#pragma GCC diagnostic push  // GCC 12's known false report on the std::string code inlined here
+#pragma GCC diagnostic ignored "-Wrestrict"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
     for (int i = 1; i <= 253; ++i) dialog.rows->NEWLVCOLUMN(Symbol("C" + std::to_string(i)), "c", 2, Value(1));
+#pragma GCC diagnostic pop
     AddRows();
     dialog.rows->EXPORT2XLS();
     EXPECT_TRUE(seam.saveDialogs.empty());

@@ -162,7 +162,11 @@ TEST_F(OperatorLogin, EveryFailureShowsOneBoxAndKeepsTheWindowOpen) {
         WINLOGIN login;
         ASSERT_TRUE(login.INIT(nullptr));
         std::vector<Step> steps{[&] {
+#pragma GCC diagnostic push  // GCC 12's known false report on the std::string code inlined here
+#pragma GCC diagnostic ignored "-Wrestrict"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
             ::SetDlgItemTextA(login.HANDLE(), WINLOGIN::kIdAddress, (" " + Address() + " ").c_str());
+#pragma GCC diagnostic pop
             return true;
         }};
         if (c.createDatabase) steps.push_back(Click(login, WINLOGIN::kIdCreateDatabase));

@@ -136,7 +136,9 @@ TEST(MeaningfulPictures, EveryResourcePictureIsDrawnFromItsMeaning) {
 TEST(MeaningfulPictures, EveryButtonGlyphIsItsOwnPictureWithItsTwinInGrey) {
     constexpr int kSilver = 7, kGrey = 8, kWhite = 15;
     const ImageSpec common{20, 20, 4};
-    std::map<std::vector<uint8_t>, std::string> glyphs;  // each its own picture
+    // Each its own picture, keyed by its bytes as a text: a map keyed by the byte vector draws GCC 12's
+    // known false -Wstringop-overread report, made in the library's code where no pragma of ours reaches.
+    std::map<std::string, std::string> glyphs;
     int count = 0;
     for (const PictureEntry& entry : ProgramPictures()) {
         const bool glyph = entry.name.starts_with("BMP") && !entry.name.starts_with("BMP_");
@@ -144,7 +146,7 @@ TEST(MeaningfulPictures, EveryButtonGlyphIsItsOwnPictureWithItsTwinInGrey) {
         SCOPED_TRACE(entry.name);
         ++count;
         const auto picture = DrawBitmapFile(entry.name, common);
-        const auto [earlier, fresh] = glyphs.emplace(picture, entry.name);
+        const auto [earlier, fresh] = glyphs.emplace(std::string(picture.begin(), picture.end()), entry.name);
         EXPECT_TRUE(fresh) << "looks like " << earlier->second;
 
         // The twin: the same shape on the button face, in grey and white.

@@ -50,7 +50,7 @@ protected:
         APPLICATIONNAMESET("ERRORHANDLERTEST");
         LANGUAGESET(2);
         std::remove(ErrorLogPath().c_str());
-        SetTableDriverLink({[this] { ++tablesClosed; }, [] { return WorkAreaState{"MEMBER", 3, 9}; }});
+        SetTableDriverLink({[this] { ++tablesClosed; }, [] { return WorkAreaState{"MEMBER", 3, 9}; }, {}});
     }
     ~ErrorHandler() override {
         std::remove(ErrorLogPath().c_str());

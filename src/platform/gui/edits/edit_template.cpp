@@ -154,8 +154,12 @@ Value NumberFromPictureText(std::string_view text, std::string_view picture) {
         if (IsDigit(c)) number += c;
         else if (inDecimals) number += '0';
     }
+#pragma GCC diagnostic push  // GCC 12's known false report on the std::string code inlined here
+#pragma GCC diagnostic ignored "-Wrestrict"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
     if (number.empty() || number.front() == '.') number.insert(0, "0");
     if (negative) number.insert(0, "-");
+#pragma GCC diagnostic pop
     const Value read = TextToNumber(number, '.');
     return decimals > 0 ? Value::Float(read.AsFloat(), decimals) : read;
 }
