@@ -30,6 +30,12 @@ std::string BookingNamed(SentKind kind, double amount) {
     return std::string("The ") + Operation(kind) + " of " + shown;
 }
 
+// What a record that does not read whole may be, by what of it read.
+std::string UnknownNamed(const SentRequest& record) {
+    if (record.kind == SentKind::kUnknown) return "A booking or new member sent";
+    return record.booking.memberId == 0 ? "A booking sent" : "A booking for this member sent";
+}
+
 class BookingRoad : public OnceRoad {
 public:
     BookingRoad(BookingPage page, const BookingForm& form) : page_(page), form_(form) {}
@@ -89,7 +95,7 @@ public:
         const std::string remark = booking.remark.empty() ? std::string() : " (remark \"" + booking.remark + "\")";
         const std::string operation = Operation(request.kind);
         return {BookingNamed(request.kind, booking.amount) + remark + " for this member sent",
-                "A booking for this member sent",
+                UnknownNamed(request),
                 "booked",
                 "is not in the member's history yet",
                 "the member's history does not show it",

@@ -128,7 +128,7 @@ public:
 
     RequestNames NamesOf(const SentRequest& request) const override {
         return {"The new member \"" + ServerTrimmed(request.member.CNAMA) + "\" saved",
-                "A new member saved",
+                request.kind == SentKind::kUnknown ? "A booking or new member sent" : "A new member saved",
                 "registered",
                 "is not registered yet",
                 "the member search does not show it",

@@ -54,8 +54,10 @@ bool SameMemberEntries(const DBMEMBER& sent, const DBMEMBER& other) {
 }
 
 bool SentRequest::MayBe(const SentRequest& request) const {
+    if (state == State::kNotWhole && kind == SentKind::kUnknown) return true;
     if (IsBooking() != request.IsBooking()) return false;
-    if (state == State::kNotWhole) return !IsBooking() || booking.memberId == request.booking.memberId;
+    if (state == State::kNotWhole)
+        return !IsBooking() || booking.memberId == 0 || booking.memberId == request.booking.memberId;
     if (kind != request.kind) return false;
     return IsBooking() ? booking.SameAs(request.booking) : SameMemberEntries(member, request.member);
 }

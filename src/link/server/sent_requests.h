@@ -23,7 +23,12 @@ namespace brinsolate {
 
 struct LocalTime;
 
-enum class SentKind { kTopUp, kDeduct, kNewMember };
+enum class SentKind {
+    kTopUp,
+    kDeduct,
+    kNewMember,
+    kUnknown,  // a record that does not read whole, its kind among what did not read
+};
 
 // A top-up or deduct as it was sent.
 struct SentBooking {
@@ -86,7 +91,9 @@ struct SentRequest {
     bool IsBooking() const { return kind != SentKind::kNewMember; }
     // The same request, on any server: one kept for another address may have
     // gone to the same server under another name. A record that is not whole
-    // may be any request of its kind (for a booking: of its member).
+    // may be any request of its kind (for a booking: of its member), and
+    // what of it did not read may be anything: an unread kind any request,
+    // an unread member any member's.
     bool MayBe(const SentRequest& request) const;
 };
 

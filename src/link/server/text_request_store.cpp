@@ -122,8 +122,8 @@ bool Fill(SentRequest& record, TextSections& sections) {
     const auto text = [&](const char* value) { return sections.Text(record.name, value); };
     const std::optional<SentKind> kind = Named(kKindNames, text("Kind"));
     record.server = text("Server");
+    record.kind = kind.value_or(SentKind::kUnknown);
     if (!kind) return false;
-    record.kind = *kind;
     const std::optional<std::int64_t> sentAt = WholeNumberText(text("SentAt"));
     const std::string serverTime = text("ServerTime");
     const std::optional<std::int64_t> serverMinutes = WholeNumberText(serverTime);
@@ -166,12 +166,15 @@ bool Fill(SentRequest& record, TextSections& sections) {
     return read && born && inactive && (male == "1" || male == "0");
 }
 
-// The record of section `name`; nothing when its first write never ended, or
-// the name is none of this store's.
+// The record of section `name`; nothing when its first write never ended (no
+// check, and no state past "sending": its request never went), or the name
+// is none of this store's.
 std::optional<SentRequest> Read(TextSections& sections, const std::string& name) {
     const std::string check = sections.Text(name, kCheck);
+    const std::string state = sections.Text(name, "State");
     const std::optional<std::int64_t> namedAt = WholeNumberText(name.substr(0, name.find('-')));
-    if (check.empty() || !namedAt) return std::nullopt;
+    if (!namedAt || (check.empty() && (state.empty() || state == NameOf(kStateNames, State::kSending))))
+        return std::nullopt;
     SentRequest record;
     record.name = name;
     record.sentAt = *namedAt;

@@ -5,8 +5,9 @@
 //
 // Every value is a text the registry reads back whole (its reader takes 2048
 // bytes), with a check of them all written last: a section without it holds
-// a request that never went and is removed; one whose values do not match
-// their check (cut, or a write that never ended) does not read whole.
+// a request that never went and is removed, unless its state was written
+// past "sending" (its check lost since); one whose values do not match their
+// check (cut, or a write that never ended) does not read whole.
 #pragma once
 
 #include <memory>

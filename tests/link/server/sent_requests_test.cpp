@@ -139,6 +139,39 @@ TEST(SentRequests, SettledRequestsAreKeptAsLongAsALookUpMayMeetThemAndLostOnesAW
     EXPECT_TRUE(registry.empty()) << registry.size() << " left";
 }
 
+// A record that does not read whole may be any request of what of it did
+// not read: it is asked about before each booking of its member, before
+// any booking when its member did not read, and before anything when its
+// kind did not.
+TEST(SentRequests, ARecordThatDoesNotReadWholeMayBeAnyRequestOfWhatDidNotRead) {
+    SentRequest ofMember7 = TopUp(100, "cash");
+    ofMember7.state = State::kNotWhole;
+    SentRequest ofNoMember = ofMember7;
+    ofNoMember.booking.memberId = 0;
+    SentRequest ofNoKind = ofNoMember;
+    ofNoKind.kind = SentKind::kUnknown;
+    SentRequest ofMember8 = TopUp(9);
+    ofMember8.booking.memberId = 8;
+    SentRequest deduct = TopUp(5);
+    deduct.kind = SentKind::kDeduct;
+    const struct {
+        const char* what;
+        const SentRequest& record;
+        SentRequest request;
+        bool mayBe;
+    } cases[] = {
+        {"member 7's, another top-up of it", ofMember7, TopUp(9), true},
+        {"member 7's, a deduct of it", ofMember7, deduct, true},
+        {"member 7's, member 8's", ofMember7, ofMember8, false},
+        {"member 7's, a new member", ofMember7, NewMember("Rina"), false},
+        {"no member's, member 8's", ofNoMember, ofMember8, true},
+        {"no member's, a new member", ofNoMember, NewMember("Rina"), false},
+        {"no kind's, member 8's", ofNoKind, ofMember8, true},
+        {"no kind's, a new member", ofNoKind, NewMember("Rina"), true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.record.MayBe(c.request), c.mayBe) << c.what;
+}
+
 // Records sent with the server's time are aged on the server's clock: a
 // step of this computer's clock between a booking and the next (a time sync,
 // a clock set at a restart) drops neither the answered booking whose row a

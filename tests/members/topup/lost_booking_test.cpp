@@ -4,6 +4,7 @@
 // lost too, an answer that was not the server's own, a top-up held on the
 // way, days between, a step of the computer's clock.
 #include "booking_fixture.h"
+#include "core/registry/registry_functions.h"
 #include "first_program.h"
 #include "link/server/server_clock.h"
 #include "live_server.h"
@@ -377,6 +378,35 @@ TEST_F(LostBooking, ALostTopUpIsKeptWhileTheServersClockCannotBeRead) {
     ASSERT_EQ(texts.size(), 2u) << ::testing::PrintToString(texts);
     EXPECT_NE(texts[0].find(" got no answer; the member's history shows it booked on "), std::string::npos) << texts[0];
     EXPECT_EQ(seam.messageBoxes[1].caption, "Booked before");
+    EXPECT_EQ(Requests(kBookingPage), 1);
+    EXPECT_EQ(BookingsOf(id), "{\"records\":1");
+}
+
+// A top-up lost, whose record in the registry no longer reads whole (its
+// member's id damaged): it may be any booking, so the operator is asked
+// before the next booking, and No books nothing.
+TEST_F(LostBooking, ALostTopUpWhoseRecordNoLongerReadsIsPutToTheOperator) {
+    const int32_t id = AddMember("R-1", "Record");
+    Refuse(kHistoryPage);
+    LoseAnswersOf(kBookingPage);
+    EXPECT_EQ(SaveAmount<WINTOPUP>("R-1", 4000, false).first, 0);  // booked, its answer lost
+    LoseAnswersOf(kBookingPage, false);
+    Refuse(kHistoryPage, false);
+    const std::vector<std::string> records = RegistrySectionSubkeys("SentRequests");
+    ASSERT_EQ(records.size(), 1u);
+    QZREGWRITESTRING("SentRequests\\" + records[0], "Member", std::to_string(id) + "?");
+    NewSession("WINETEST");
+    testing::LogIn(Session(), Scope());
+
+    seam.messageBoxes.clear();
+    EXPECT_EQ(SaveAmount<WINTOPUP>("R-1", 4000, false).first, 0);  // the question, No
+    ASSERT_EQ(seam.messageBoxes.size(), 1u) << ::testing::PrintToString(BoxTexts());
+    const std::string& question = seam.messageBoxes[0].text;
+    EXPECT_EQ(question.rfind("A booking sent at ", 0), 0u) << question;
+    EXPECT_TRUE(
+        question.ends_with(" got no answer and may have been booked; its record no longer reads whole: check "
+                           "the member's history before booking it again\r\n\r\nBook this top-up now ?"))
+        << question;
     EXPECT_EQ(Requests(kBookingPage), 1);
     EXPECT_EQ(BookingsOf(id), "{\"records\":1");
 }

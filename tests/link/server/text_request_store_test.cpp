@@ -1,0 +1,86 @@
+// The requests sent once as named texts, natively over sections in memory:
+// what a record that was damaged, or whose writing a kill broke, reads back
+// as. A record whose request may have gone is never dropped for it: it
+// comes back not whole, with what of it read, and is asked about.
+#include "link/server/text_request_store.h"
+
+#include <map>
+
+#include <gtest/gtest.h>
+
+namespace brinsolate {
+namespace {
+
+using State = SentRequest::State;
+
+struct MemorySections : TextSections {
+    std::map<std::string, std::map<std::string, std::string>>& kept;
+    explicit MemorySections(std::map<std::string, std::map<std::string, std::string>>& sections) : kept(sections) {}
+    std::vector<std::string> Names() override {
+        std::vector<std::string> names;
+        for (const auto& [name, values] : kept) names.push_back(name);
+        return names;
+    }
+    std::string Text(const std::string& name, const char* value) override {
+        const auto section = kept.find(name);
+        if (section == kept.end() || !section->second.contains(value)) return {};
+        return section->second.at(value);
+    }
+    void Write(const std::string& name, const char* value, const std::string& text) override {
+        kept[name][value] = text;
+    }
+    void Remove(const std::string& name) override { kept.erase(name); }
+    std::string NewName(std::int64_t sentAt) override { return std::to_string(sentAt) + "-1-1"; }
+};
+
+SentRequest LostTopUp() {
+    SentRequest lost;
+    lost.server = "http://127.0.0.1:8080/app";
+    lost.booking = {42, 1234.5, "paid", "COUNTER-1", 3, "Cash"};
+    lost.sentAt = 1'800'000'000;
+    lost.serverMinutes = 30'000'000;
+    lost.state = State::kLost;
+    return lost;
+}
+
+TEST(TextRequestStore, ARecordThatMayHaveGoneIsKeptWithWhatOfItReads) {
+    const struct {
+        const char* what;
+        std::map<std::string, std::string> changed;  // "" drops the value
+        bool kept;
+        State state;
+        SentKind kind;
+        std::int32_t member;
+    } cases[] = {
+        {"whole", {}, true, State::kLost, SentKind::kTopUp, 42},
+        {"its first write unfinished", {{"State", ""}, {"Id", ""}, {"Check", ""}}, false, {}, {}, 0},
+        {"its check not written after \"sending\"", {{"State", "sending"}, {"Check", ""}}, false, {}, {}, 0},
+        {"its check lost past \"sending\"", {{"Check", ""}}, true, State::kNotWhole, SentKind::kTopUp, 42},
+        {"its member unreadable", {{"Member", "42x"}}, true, State::kNotWhole, SentKind::kTopUp, 0},
+        {"its kind unreadable", {{"Kind", "top-up?"}}, true, State::kNotWhole, SentKind::kUnknown, 0},
+        {"a text cut", {{"Remark", "pa"}}, true, State::kNotWhole, SentKind::kTopUp, 42},
+        {"its state unreadable", {{"State", "los"}}, true, State::kNotWhole, SentKind::kTopUp, 42},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::map<std::string, std::map<std::string, std::string>> sections;
+        SentRequest record = LostTopUp();
+        TextRequestStore(std::make_unique<MemorySections>(sections)).Write(record);
+        for (const auto& [value, text] : c.changed) {
+            if (text.empty()) sections[record.name].erase(value);
+            else sections[record.name][value] = text;
+        }
+        const std::vector<SentRequest> read = TextRequestStore(std::make_unique<MemorySections>(sections)).Load();
+        ASSERT_EQ(read.size(), c.kept ? 1u : 0u);
+        EXPECT_EQ(sections.size(), read.size()) << "a record that never went is removed";
+        if (!c.kept) continue;
+        EXPECT_EQ(read[0].state, c.state);
+        EXPECT_EQ(read[0].kind, c.kind);
+        EXPECT_EQ(read[0].booking.memberId, c.member);
+        EXPECT_EQ(read[0].sentAt, record.sentAt);
+        EXPECT_EQ(read[0].server, record.server);
+    }
+}
+
+}  // namespace
+}  // namespace brinsolate
