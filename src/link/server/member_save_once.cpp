@@ -146,7 +146,7 @@ private:
 std::optional<Answer<SavedMember>> SaveMemberOnce(PageLink& session, bool isNew, std::int32_t id,
                                                   const DBMEMBER& member, const AskOperator& ask) {
     if (!isNew) {
-        const Answer<std::string> values = OnceValuesOf(PostMemberSave(session, false, id, member));
+        const Answer<std::string> values = OkValuesOf(PostMemberSave(session, false, id, member));
         return values.Ok() ? ReadSavedMember(values.value) : values.With(SavedMember{});
     }
     SentRequest request;

@@ -30,8 +30,10 @@ class PageLink;
 // the lost answer carried (`pinLost`), and nothing is sent. A member the
 // server registered with an answer whose id or PIN does not read is refused
 // with a text that says it was registered. Nothing when the operator chose
-// not to save. Changes of an existing member are sent as they are: saving
-// them twice changes nothing.
+// not to save. Changes of an existing member are sent as they are (saving
+// them twice changes nothing), and an answer that is no "Ok:" is their
+// refusal, its text as it came.
+
 std::optional<Answer<SavedMember>> SaveMemberOnce(PageLink& session, bool isNew, std::int32_t id,
                                                   const DBMEMBER& member, const AskOperator& ask);
 

@@ -34,7 +34,9 @@ Answer<std::string> OkValuesOf(const HttpAnswer& answer);
 // line of text without markup, with the status 200), which says the page did
 // nothing. Any other answer (another status such as a gateway's 504, a page
 // of HTML, blanks, a PHP notice before "Ok:") may come from after the page
-// did its work: it is lost, and its text is a short sentence, not the page.
+// did its work: it is lost, and its text is a short sentence with the first
+// line of the answer's own words beside it (markup taken out, cut short),
+// never the page.
 Answer<std::string> OnceValuesOf(const HttpAnswer& answer);
 
 // Ok with the root object of an answer that begins with '{"' and parses;

@@ -249,6 +249,28 @@ TEST_F(MemberSaving, AnEditSavesTheMemberAndEndsWithOne) {
     EXPECT_EQ(stored->CNAMA, "New Name");
 }
 
+// An edit is not sent once (saved twice, nothing changes): its page's
+// answer that is no "Ok:" is shown as the server wrote it, markup and all.
+TEST_F(MemberSaving, AnEditRefusedShowsTheServersAnswerAsItCame) {
+    AnswerSaveQuestionsYes();
+    AddMember("E-2", "Old Name");
+    auto member = ServerMember("E-2");
+    ASSERT_NE(member, nullptr);
+    const std::string answer = "Member is locked !<br>\nTry again later";
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangedit.php", "text", answer), "Ok:1");
+    WINMEMBEREDIT form;
+    ASSERT_TRUE(form.INIT(nullptr, member));
+    std::vector<Step> steps{SetText(form, WINMEMBER::kIdNama, "New Name"), ClickSave(form),
+                            WaitUntil([&] { return !Refusals().empty(); }, "the refusal"), [&] {
+                                form.ENDDIALOG(0);
+                                return true;
+                            }};
+    EXPECT_EQ(RunModal(form, std::move(steps)), 0);
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangedit.php", "", ""), "Ok:1");
+    EXPECT_EQ(Refusals(), std::vector<std::string>{answer});
+    EXPECT_EQ(ServerMember("E-2")->CNAMA, "Old Name");
+}
+
 TEST_F(MemberSaving, AVoucherRangeIsSavedInOrderEachWithItsFirstTopUp) {
     VoucherMode();
     AnswerSaveQuestionsYes();

@@ -159,12 +159,12 @@ TEST_F(LostBooking, AnAnswerThatIsNotTheServersOwnIsLookedUpNotTakenForARefusal)
         EXPECT_DOUBLE_EQ(recorded ? recorded->FSALDO : 0, 700 * sent);
     }
     // A page not of the server that did nothing: the box says the top-up may
-    // have been booked, in a short sentence, not the page.
+    // have been booked, in a short sentence with the page's first words, not the page.
     seam.messageBoxes.clear();
     ASSERT_EQ(testing::SwitchFault(Scope(), kBookingPage, "text", "<html><body>502 Bad Gateway</body></html>"), "Ok:1");
     EXPECT_EQ(SaveAmount<WINTOPUP>("G-1", 700, false).first, 0);
-    EXPECT_EQ(BoxTexts(),
-              std::vector<std::string>{LostTopUpLead("700,00") + "The answer that came was not the page's own"});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{LostTopUpLead("700,00") +
+                                                   "The answer that came was not the page's own: \"502 Bad Gateway\""});
     EXPECT_EQ(BookingsOf(id), "{\"records\":" + std::to_string(sent));
 }
 
