@@ -62,7 +62,11 @@ ServerAddress SplitServerAddress(std::string_view address, std::string_view path
     result.port = result.secure ? 443 : 80;
     result.path = std::string(path);
     if (const auto slash = address.find('/'); slash != std::string_view::npos) {
-        result.path = std::string(address.substr(slash)) + result.path;
+        // One "/" between the address's path and the page's: many servers answer "//page" with 404.
+        std::string_view prefix = address.substr(slash);
+        if (path.starts_with('/'))
+            while (prefix.ends_with('/')) prefix.remove_suffix(1);
+        result.path = std::string(prefix) + result.path;
         address = address.substr(0, slash);
     }
     result.host = std::string(address);

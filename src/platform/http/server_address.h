@@ -4,7 +4,8 @@
 // optionally "/" and a path prefix, optionally preceded by "http://" or
 // "https://" (any case). "HTTPS://host:8443/app" with the page "/_getcode.php"
 // gives a secure connection to the host "host" on port 8443 and the path
-// "/app/_getcode.php". Without a port, or with a colon and nothing after it,
+// "/app/_getcode.php" ("HTTPS://host:8443/app/" too: one "/" joins the
+// two paths). Without a port, or with a colon and nothing after it,
 // the port is 80 (443 for https). An address that names no single host and
 // port the way WinINet reads them is refused with its own text: a user name
 // or password ("name:secret@host"), an IPv6 address ("[::1]:8080").

@@ -29,6 +29,10 @@ TEST(ServerAddress, SplitsSchemeHostPortAndPathPrefix) {
         {"http://server.lan:/app", "/a.php", "server.lan", 80, false, "/app/a.php"},
         {"https://server.lan:/app", "/a.php", "server.lan", 443, true, "/app/a.php"},
         {"server.lan/a/b", "/c.php", "server.lan", 80, false, "/a/b/c.php"},
+        {"http://server.lan:8080/", "/jsphp/x.php", "server.lan", 8080, false, "/jsphp/x.php"},  // one "/" between
+        {"server.lan/app/", "/c.php", "server.lan", 80, false, "/app/c.php"},
+        {"server.lan/app//", "/c.php", "server.lan", 80, false, "/app/c.php"},
+        {"server.lan/app/", "", "server.lan", 80, false, "/app/"},
         {"server.lan/x:1", "/c.php", "server.lan", 80, false, "/x:1/c.php"},  // a colon after the slash is path
         {"server.lan/x://y", "/c.php", "server.lan", 80, false, "/x://y/c.php"},
         {"", "/c.php", "", 80, false, "/c.php"},
