@@ -36,15 +36,14 @@ std::optional<OnceEnd> SendOnce(PageLink& session, SentRequest request, OnceRoad
     for (SentRequest* record : sent.Alike(request)) {
         const RequestNames names = road.NamesOf(*record);
         LookedUp found;
-        RepeatStep step = DecideRepeat(*record, request.server, found, clocks, names);
+        RepeatStep step = DecideRepeat(*record, request, found, clocks, names);
         if (step.act == Act::kLookUp) {
             found = road.LookUp(session, *record);
             before = found.rows;
             clocks.serverNow = ServerMinutesNow(session);
-            step = DecideRepeat(*record, request.server, found, clocks, names);
+            step = DecideRepeat(*record, request, found, clocks, names);
         }
-        if (step.act == Act::kAsk)
-            step = DecideRepeat(*record, request.server, found, clocks, names, ask(step.question));
+        if (step.act == Act::kAsk) step = DecideRepeat(*record, request, found, clocks, names, ask(step.question));
         // A record that does not read whole, sent again, may have been done too.
         mayBeDone = mayBeDone || step.then == Then::kUnknownId ||
                     (step.then == Then::kForget && record->state == State::kNotWhole);

@@ -53,13 +53,16 @@ bool SameMemberEntries(const DBMEMBER& sent, const DBMEMBER& other) {
            (sent.WJENISKEL == 1) == (other.WJENISKEL == 1);
 }
 
-bool SentRequest::MayBe(const SentRequest& request) const {
-    if (state == State::kNotWhole && kind == SentKind::kUnknown) return true;
-    if (IsBooking() != request.IsBooking()) return false;
-    if (state == State::kNotWhole)
-        return !IsBooking() || booking.memberId == 0 || booking.memberId == request.booking.memberId;
+bool SentRequest::SameEntries(const SentRequest& request) const {
     if (kind != request.kind) return false;
     return IsBooking() ? booking.SameAs(request.booking) : SameMemberEntries(member, request.member);
+}
+
+bool SentRequest::MayBe(const SentRequest& request) const {
+    if (state != State::kNotWhole) return SameEntries(request);
+    if (kind == SentKind::kUnknown) return true;
+    if (IsBooking() != request.IsBooking()) return false;
+    return !IsBooking() || booking.memberId == 0 || booking.memberId == request.booking.memberId;
 }
 
 SentRequests::SentRequests(std::unique_ptr<SentRequestStore> store) : store_(std::move(store)) {
@@ -153,21 +156,22 @@ RepeatStep Ask(std::optional<bool> yes, std::string question, const RequestNames
 
 }  // namespace
 
-RepeatStep DecideRepeat(const SentRequest& record, const std::string& server, const LookedUp& found,
+RepeatStep DecideRepeat(const SentRequest& record, const SentRequest& repeat, const LookedUp& found,
                         const RepeatClocks& clocks, const RequestNames& names, std::optional<bool> yes) {
     using Result = LookedUp::Result;
     // Kept for another address, it may have gone to this server under another name.
-    const bool elsewhere = record.server != server;
+    const bool elsewhere = record.server != repeat.server;
     const std::string when = SentWhen(record, clocks.serverNow, clocks.localNow) +
                              (elsewhere && !record.server.empty() ? " to " + record.server : "");
     switch (record.state) {
         case State::kAnswered:
         case State::kUnknownId: return {Act::kSend, Then::kUnchanged, {}};
         case State::kNotWhole:
+            // Yes tells about this request: the record is forgotten only when what of it reads is this request's.
             return Ask(yes,
                        names.unknown + " " + when + " got no answer and may have been " + names.done +
                            "; its record no longer reads whole: " + names.check,
-                       names, Then::kForget);
+                       names, record.SameEntries(repeat) ? Then::kForget : Then::kUnchanged);
         case State::kSending:
         case State::kLost:
         case State::kUnread: break;

@@ -95,6 +95,8 @@ struct SentRequest {
     // what of it did not read may be anything: an unread kind any request,
     // an unread member any member's.
     bool MayBe(const SentRequest& request) const;
+    // The same kind and entries as `request` (as far as they read).
+    bool SameEntries(const SentRequest& request) const;
 };
 
 // Where the records are kept between runs.
@@ -226,12 +228,12 @@ inline constexpr long long kMayStillArriveMinutes = 6;
 // answer, or after a restart. Later the customer may be paying again.
 inline constexpr long long kRepeatFollowsMinutes = 10;
 
-// What a repeat going to `server` (ServerIdentity) does about `record`,
-// which may be the same request (MayBe), by what its look-up `found`, the
-// clocks, and the operator's answer `yes` once asked. `names` name the
-// record. The states, look-ups and answers this decides on, and what it
-// decides: src/link/server/README.md.
-RepeatStep DecideRepeat(const SentRequest& record, const std::string& server, const LookedUp& found,
+// What `repeat`, about to go to its server, does about `record`, which may
+// be the same request (MayBe), by what its look-up `found`, the clocks, and
+// the operator's answer `yes` once asked. `names` name the record. The
+// states, look-ups and answers this decides on, and what it decides:
+// src/link/server/README.md.
+RepeatStep DecideRepeat(const SentRequest& record, const SentRequest& repeat, const LookedUp& found,
                         const RepeatClocks& clocks, const RequestNames& names, std::optional<bool> yes = std::nullopt);
 
 // Seconds since 1970 of a moment on this computer's local clock.

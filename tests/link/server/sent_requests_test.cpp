@@ -245,7 +245,8 @@ TEST(RepeatDecision, FollowsTheTableOfStatesLookUpsClocksAndAnswers) {
         Act act;
         Then then;
         const char* says;              // in the question
-        const char* server = kServer;  // the record's; the repeat goes to kServer
+        const char* server = kServer;  // the record's; the repeat of 1.000,00 goes to kServer
+        double amount = 1000;          // the record's
     } rows[] = {
         // answered and unknown-id records hold no repeat back: the look-ups pass their rows over
         {"answered", State::kAnswered, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 4), asked, Act::kSend,
@@ -324,6 +325,8 @@ TEST(RepeatDecision, FollowsTheTableOfStatesLookUpsClocksAndAnswers) {
          "record no longer reads whole: check the member's history"},
         {"not whole: Yes", State::kNotWhole, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 5), yes, Act::kSend,
          Then::kForget, nullptr},
+        {"not whole, another booking of its member: Yes", State::kNotWhole, At(4, 9, 3), Result::kNotLookedUp,
+         At(4, 9, 5), yes, Act::kSend, Then::kUnchanged, nullptr, kServer, 2000},
         {"not whole: No", State::kNotWhole, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 5), no, Act::kKeep,
          Then::kUnchanged, nullptr},
         // kept for another address, which may name the same server: asked, never looked up there
@@ -342,7 +345,7 @@ TEST(RepeatDecision, FollowsTheTableOfStatesLookUpsClocksAndAnswers) {
          Then::kUnchanged, nullptr, "http://localhost:8080/x"},
     };
     for (const auto& row : rows) {
-        SentRequest record = TopUp(1000);
+        SentRequest record = TopUp(row.amount);
         record.state = row.state;
         record.serverMinutes = row.sent;
         record.sentAt = kNow;
@@ -350,7 +353,7 @@ TEST(RepeatDecision, FollowsTheTableOfStatesLookUpsClocksAndAnswers) {
         found.result = row.found;
         found.found = "found on 02/04";
         record.server = row.server;
-        const RepeatStep step = DecideRepeat(record, kServer, found, {kNow, row.now}, kNames, row.answer);
+        const RepeatStep step = DecideRepeat(record, TopUp(1000), found, {kNow, row.now}, kNames, row.answer);
         EXPECT_EQ(step.act, row.act) << row.what;
         EXPECT_EQ(step.then, row.then) << row.what;
         if (row.says) {
