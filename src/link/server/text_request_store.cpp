@@ -123,7 +123,6 @@ bool Fill(SentRequest& record, TextSections& sections) {
     const std::optional<SentKind> kind = Named(kKindNames, text("Kind"));
     record.server = text("Server");
     record.kind = kind.value_or(SentKind::kUnknown);
-    if (!kind) return false;
     const std::optional<std::int64_t> sentAt = WholeNumberText(text("SentAt"));
     const std::string serverTime = text("ServerTime");
     const std::optional<std::int64_t> serverMinutes = WholeNumberText(serverTime);
@@ -138,6 +137,8 @@ bool Fill(SentRequest& record, TextSections& sections) {
         record.state = *state;
         record.id = *id;
     }
+    // Its times read, a record of no kind known may be anything (SentRequest::MayBe).
+    if (!kind) return false;
     if (record.IsBooking()) {
         SentBooking& booking = record.booking;
         const std::optional<std::int32_t> member = AsInt32(WholeNumberText(text("Member")));

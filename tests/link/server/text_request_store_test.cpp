@@ -78,6 +78,7 @@ TEST(TextRequestStore, ARecordThatMayHaveGoneIsKeptWithWhatOfItReads) {
         EXPECT_EQ(read[0].kind, c.kind);
         EXPECT_EQ(read[0].booking.memberId, c.member);
         EXPECT_EQ(read[0].sentAt, record.sentAt);
+        EXPECT_EQ(read[0].serverMinutes, record.serverMinutes) << "its age is on the server's clock";
         EXPECT_EQ(read[0].server, record.server);
     }
 }
