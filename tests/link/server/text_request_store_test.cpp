@@ -4,34 +4,17 @@
 // comes back not whole, with what of it read, and is asked about.
 #include "link/server/text_request_store.h"
 
-#include <map>
-
 #include <gtest/gtest.h>
+
+#include "memory_sections.h"
 
 namespace brinsolate {
 namespace {
 
-using State = SentRequest::State;
+using test::KeptSections;
+using test::MemorySections;
 
-struct MemorySections : TextSections {
-    std::map<std::string, std::map<std::string, std::string>>& kept;
-    explicit MemorySections(std::map<std::string, std::map<std::string, std::string>>& sections) : kept(sections) {}
-    std::vector<std::string> Names() override {
-        std::vector<std::string> names;
-        for (const auto& [name, values] : kept) names.push_back(name);
-        return names;
-    }
-    std::string Text(const std::string& name, const char* value) override {
-        const auto section = kept.find(name);
-        if (section == kept.end() || !section->second.contains(value)) return {};
-        return section->second.at(value);
-    }
-    void Write(const std::string& name, const char* value, const std::string& text) override {
-        kept[name][value] = text;
-    }
-    void Remove(const std::string& name) override { kept.erase(name); }
-    std::string NewName(std::int64_t sentAt) override { return std::to_string(sentAt) + "-1-1"; }
-};
+using State = SentRequest::State;
 
 SentRequest LostTopUp() {
     SentRequest lost;
@@ -63,16 +46,16 @@ TEST(TextRequestStore, ARecordThatMayHaveGoneIsKeptWithWhatOfItReads) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::map<std::string, std::map<std::string, std::string>> sections;
+        KeptSections kept;
         SentRequest record = LostTopUp();
-        TextRequestStore(std::make_unique<MemorySections>(sections)).Write(record);
+        TextRequestStore(std::make_unique<MemorySections>(kept)).Write(record);
         for (const auto& [value, text] : c.changed) {
-            if (text.empty()) sections[record.name].erase(value);
-            else sections[record.name][value] = text;
+            if (text.empty()) kept.sections[record.name].erase(value);
+            else kept.sections[record.name][value] = text;
         }
-        const std::vector<SentRequest> read = TextRequestStore(std::make_unique<MemorySections>(sections)).Load();
+        const std::vector<SentRequest> read = TextRequestStore(std::make_unique<MemorySections>(kept)).Load();
         ASSERT_EQ(read.size(), c.kept ? 1u : 0u);
-        EXPECT_EQ(sections.size(), read.size()) << "a record that never went is removed";
+        EXPECT_EQ(kept.sections.size(), read.size()) << "a record that never went is removed";
         if (!c.kept) continue;
         EXPECT_EQ(read[0].state, c.state);
         EXPECT_EQ(read[0].kind, c.kind);
