@@ -2,7 +2,8 @@
 // the first top-up of each new voucher. A booking whose answer was lost may
 // have been booked, and the booking pages give a booking no reference a
 // repeat could be refused by, so before the same booking is sent again the
-// member's history is asked whether it is there (send_once.h).
+// member's history is asked whether it is there, and what it cannot tell is
+// put to the operator (send_once.h).
 #pragma once
 
 #include <optional>
@@ -16,10 +17,10 @@ namespace brinsolate {
 class PageLink;
 
 // Books `form` on `page` once (send_once.h). A lost booking alike found in
-// the member's history, sent the same day on the server's clock, is the
-// answer, marked `earlier` (nothing new is booked); a booking whose answer
-// is lost now and is not in the history yet is answered as lost. Nothing
-// when the operator chose not to book.
+// the member's history and taken for this one (sent a few minutes before,
+// or the operator's No) is the answer, marked `earlier` (nothing new is
+// booked); a booking whose answer is lost now and is not in the history yet
+// is answered as lost. Nothing when the operator chose not to book.
 std::optional<Answer<Booking>> BookOnce(PageLink& session, BookingPage page, const BookingForm& form,
                                         const AskOperator& ask);
 

@@ -1,8 +1,9 @@
 // Members are saved through SaveMemberOnce. A new member's save whose answer
-// was lost (none came, none of the server's own, or one whose id or PIN does
-// not read) may have registered the member, and saving it again would
-// register it twice: with codes from the server nothing refuses the second.
-// So before the same member is saved again it is looked up on the server
+// was lost (none came, or none of the server's own) may have registered the
+// member, and one whose answer's id or PIN does not read did, and saving it
+// again would register it twice: with codes from the server nothing refuses
+// the second. So before the same member is saved again it is looked up on
+// the server, and what the search cannot tell is put to the operator
 // (send_once.h).
 #pragma once
 

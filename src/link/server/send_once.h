@@ -3,9 +3,11 @@
 // answer was lost may have been done, and may still reach the server; the
 // pages give no reference a repeat could be refused by. So each request is
 // remembered (sent_requests.h) from before it goes until its answer is
-// read, and before the same request goes again the one whose answer was
-// lost is looked up on the server. The states and what moves a request
-// between them: src/link/server/README.md.
+// read, and a while after, and before the same request goes again each
+// record that may be it is decided on (DecideRepeat): looked up on the
+// server, taken for its answer, or put to the operator. The states, what
+// moves a request between them, and the repeat's table:
+// src/link/server/README.md.
 #pragma once
 
 #include <optional>
@@ -50,8 +52,9 @@ struct OnceEnd {
     How how = How::kAnswered;
     Answer<std::string> answer;
     LookedUp found;
-    // kFound for an earlier request alike whose answer was lost: that one,
-    // and when it went (SentWhen). Nothing when it is this request's own.
+    // kFound for an earlier request alike whose answer was lost, taken for
+    // this one: that one, and when it went (SentWhen). Nothing when it is
+    // this request's own, lost now and found at once.
     std::optional<SentRequest> earlier;
     std::string earlierWhen;
 };

@@ -1,12 +1,14 @@
 // The requests that must not be done twice, each remembered from before it
 // goes until its answer is read, and a while after: bookings (top-up,
 // deduct, a voucher's first top-up) and new members' saves. Neither page
-// gives a reference a repeat could be refused by, so a request whose answer
-// was lost (none came, or none of the server's own) is looked up on the
-// server before the same request goes again (send_once.h). The records
-// outlive the program (a restart, or a kill between a request and its
-// answer) in the store the session gives them. The states and what moves a
-// request between them: src/link/server/README.md.
+// gives a reference a repeat could be refused by, so before the same request
+// goes again each record that may be it is decided on (DecideRepeat): one
+// whose answer was lost (none came, or none of the server's own) is looked
+// up on the server, and what cannot be told is put to the operator
+// (send_once.h). The records outlive the program (a restart, or a kill
+// between a request and its answer) in the store the session gives them.
+// The states, what moves a request between them, and the repeat's table:
+// src/link/server/README.md.
 #pragma once
 
 #include <cstdint>
@@ -67,13 +69,13 @@ struct RowsBefore {
 struct SentRequest {
     enum class State {
         kSending,    // stored before it goes; a program ended here left it lost
-        kLost,       // no answer of the server came: it may have been done, and may still reach the server
+        kLost,       // no answer of the server's own came: it may have been done, and may still reach the server
         kUnread,     // the server said "Ok:", but a new member's id or PIN did not read
         kAnswered,   // done under a known id: answered, or found
         kUnknownId,  // done, or it may be, under an id never known: a booking whose id did not
                      // read, or one the operator sent again while this one could not be told
-        kNotWhole,   // its stored record did not read back whole: what of it read is kept, and
-                     // nothing of it tells
+        kNotWhole,   // its stored record did not read back whole: what of it read is kept, and it
+                     // may be any request of what did not read (MayBe)
     };
 
     std::string name;  // the store's name for it; given by the first Write
@@ -154,8 +156,6 @@ public:
     void Settle(SentRequest& record, State state, std::int32_t id = 0);
     // Not done: nothing of it is kept.
     void Forget(SentRequest& record);
-
-    const std::list<SentRequest>& Records() const { return records_; }
 
 private:
     void Remove(std::list<SentRequest>::iterator at);
