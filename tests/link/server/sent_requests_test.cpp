@@ -279,7 +279,6 @@ TEST(RepeatDecision, FollowsTheTableOfStatesLookUpsClocksAndAnswers) {
          Then::kAnswered, nullptr},
         {"found, past midnight", State::kLost, At(3, 23, 59), Result::kFound, At(4, 0, 1), asked, Act::kTakeFound,
          Then::kAnswered, nullptr},
-
         {"found, its time unknown", State::kLost, std::nullopt, Result::kFound, At(4, 9, 3), asked, Act::kAsk,
          Then::kUnchanged, "found on 02/04"},
         {"found, the clock unread", State::kLost, At(4, 9, 3), Result::kFound, std::nullopt, asked, Act::kAsk,

@@ -60,6 +60,20 @@ protected:
         form.ODCTIPEPEMBAYARAN->SHOW();
     }
     static std::string History(int32_t id) { return Post("/jsphp/mutasilist.php", {{"id", Value(id)}}); }
+    // Saves a new member named `name` in a new form, ended once `boxes` boxes came.
+    void SaveNewMember(const std::string& name, size_t boxes) {
+        WINMEMBERBARU form;
+        EXPECT_TRUE(form.INIT(nullptr));
+        std::vector<Step> steps{
+            SetText(form, WINMEMBER::kIdNama, name), ClickSave(form),
+            WaitUntil([&] { return seam.messageBoxes.size() >= boxes && ::IsWindowEnabled(form.HANDLE()); },
+                      "the boxes"),
+            [&] {
+                form.ENDDIALOG(0);
+                return true;
+            }};
+        RunModal(form, std::move(steps));
+    }
 };
 
 TEST_F(MemberSaving, ANewMemberIsStoredWithItsAutoPinAndTheFormIsReadyForTheNext) {
@@ -688,24 +702,11 @@ TEST_F(MemberSaving, AnUnreadNewMemberIsNotRegisteredAgainWithoutTheOperator) {
     Settings("membernocode=1");
     TheBranch().LMEMBERNOKODE = true;
     AnswerSaveQuestionsYes();
-    const auto save = [&](size_t boxes) {
-        WINMEMBERBARU form;
-        EXPECT_TRUE(form.INIT(nullptr));
-        std::vector<Step> steps{
-            SetText(form, WINMEMBER::kIdNama, "Unread Member"), ClickSave(form),
-            WaitUntil([&] { return seam.messageBoxes.size() >= boxes && ::IsWindowEnabled(form.HANDLE()); },
-                      "the boxes"),
-            [&] {
-                form.ENDDIALOG(0);
-                return true;
-            }};
-        RunModal(form, std::move(steps));
-    };
     ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangedit.php", "replaced", "200 {answer}x"), "Ok:1");
-    save(2);  // registered, its PIN unreadable
+    SaveNewMember("Unread Member", 2);  // registered, its PIN unreadable
     ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangedit.php", "", ""), "Ok:1");
     ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangcari.php", "text", "{\"records\":0,\"rows\":[]}"), "Ok:1");
-    save(4);  // the question, No
+    SaveNewMember("Unread Member", 4);  // the question, No
     ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangcari.php", "", ""), "Ok:1");
     const std::vector<std::string> texts = Refusals();
     ASSERT_EQ(texts.size(), 2u) << ::testing::PrintToString(texts);
@@ -737,20 +738,7 @@ TEST_F(MemberSaving, ANewMemberLostDaysAgoAndFoundIsKeptWhenTheOperatorSaysNo) {
     ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/getserverdatetime.php", "text", DateToDigits(day) + now.substr(8)),
               "Ok:1");
     LoseAnswersOf("/jsphp/pelangedit.php", true, "slow");  // it reaches the page five seconds later
-    const auto save = [&](size_t boxes) {
-        WINMEMBERBARU form;
-        EXPECT_TRUE(form.INIT(nullptr));
-        std::vector<Step> steps{
-            SetText(form, WINMEMBER::kIdNama, "Days Member"), ClickSave(form),
-            WaitUntil([&] { return seam.messageBoxes.size() >= boxes && ::IsWindowEnabled(form.HANDLE()); },
-                      "the boxes"),
-            [&] {
-                form.ENDDIALOG(0);
-                return true;
-            }};
-        RunModal(form, std::move(steps));
-    };
-    save(2);  // its answer lost, not registered yet
+    SaveNewMember("Days Member", 2);                       // its answer lost, not registered yet
     LoseAnswersOf("/jsphp/pelangedit.php", false);
     ASSERT_TRUE(WithinSeconds(20, [] { return MembersNamed("Days Member") == "{\"records\":1"; })) << "the held save";
     ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/getserverdatetime.php", "", ""), "Ok:1");
@@ -758,7 +746,7 @@ TEST_F(MemberSaving, ANewMemberLostDaysAgoAndFoundIsKeptWhenTheOperatorSaysNo) {
     testing::LogIn(Session(), Scope());
     TheBranch().LMEMBERNOKODE = true;
     seam.messageBoxes.clear();
-    save(4);  // the question, No: its PIN box and the top-up offer
+    SaveNewMember("Days Member", 4);  // the question, No: its PIN box and the top-up offer
     const std::vector<std::string> texts = Refusals();
     ASSERT_EQ(texts.size(), 3u) << ::testing::PrintToString(texts);
     EXPECT_EQ(texts[0].rfind("The new member \"Days Member\" saved on " + DateToText(day) + " at ", 0), 0u) << texts[0];

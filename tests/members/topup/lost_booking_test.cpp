@@ -25,6 +25,15 @@ protected:
         return history.substr(0, history.find(','));
     }
     static void SwitchClock(bool readable) { Refuse(kClockPage, !readable); }
+    // The server books a top-up of `amount` for the member `kode`, and its
+    // answer is lost while the history cannot tell: the next Save meets it lost.
+    void LoseATopUp(const char* kode, int amount) {
+        Refuse(kHistoryPage);
+        LoseAnswersOf(kBookingPage);
+        EXPECT_EQ(SaveAmount<WINTOPUP>(kode, amount, false).first, 0);
+        LoseAnswersOf(kBookingPage, false);
+        Refuse(kHistoryPage, false);
+    }
     // `page` answers "Not allowed !" (or its own answer again).
     static void Refuse(const std::string& page, bool refused = true) {
         ASSERT_EQ(testing::SwitchFault(Scope(), page, refused ? "text" : "", refused ? "Not allowed !" : ""), "Ok:1");
@@ -108,11 +117,7 @@ TEST_F(LostBooking, ATopUpLostWhenItsProgramEndedIsFoundByTheNextProgram) {
 TEST_F(LostBooking, ARowThereBeforeARepeatWentNeverStandsForIt) {
     const int32_t id = AddMember("Y-1", "Yes");
     SwitchClock(false);
-    Refuse(kHistoryPage);
-    LoseAnswersOf(kBookingPage);
-    EXPECT_EQ(SaveAmount<WINTOPUP>("Y-1", 4000, false).first, 0);  // booked, its answer lost
-    LoseAnswersOf(kBookingPage, false);
-    Refuse(kHistoryPage, false);
+    LoseATopUp("Y-1", 4000);
     ASSERT_EQ(testing::SwitchFault(Scope(), kBookingPage, "drop", ""), "Ok:1");
     seam.messageBoxScript.assign(1, [](const MessageBoxRequest&) { return IDYES; });
     EXPECT_EQ(SaveAmount<WINTOPUP>("Y-1", 4000, false, "", 2).first, 0);  // the question; Yes, lost unbooked
@@ -230,11 +235,7 @@ TEST_F(LostBooking, ATopUpLostDaysAgoIsBookedAgainOnlyOnYes) {
         ASSERT_EQ(testing::SwitchFault(Scope(), kClockPage, "text", twoDaysAgo), "Ok:1");
         NewSession("WINETEST");  // a session that reads that clock
         testing::LogIn(Session(), Scope());
-        Refuse(kHistoryPage);
-        LoseAnswersOf(kBookingPage);
-        EXPECT_EQ(SaveAmount<WINTOPUP>(c.kode, 100000, false).first, 0);  // booked, not told
-        LoseAnswersOf(kBookingPage, false);
-        Refuse(kHistoryPage, false);
+        LoseATopUp(c.kode, 100000);
         SwitchClock(true);
         NewSession("WINETEST");  // days later, the program starts again
         testing::LogIn(Session(), Scope());
@@ -273,11 +274,7 @@ TEST_F(LostBooking, ATopUpLostDaysAgoIsBookedAgainOnlyOnYes) {
 // still found, and nothing is booked twice.
 TEST_F(LostBooking, ATopUpIsFoundWhateverTheComputersClockDidSinceItWasSent) {
     const int32_t id = AddMember("C-1", "Clock");
-    Refuse(kHistoryPage);
-    LoseAnswersOf(kBookingPage);
-    EXPECT_EQ(SaveAmount<WINTOPUP>("C-1", 4000, false).first, 0);
-    LoseAnswersOf(kBookingPage, false);
-    Refuse(kHistoryPage, false);
+    LoseATopUp("C-1", 4000);
     const std::string later = ServerClockIn(5);
     ASSERT_FALSE(later.empty());
     if (later.substr(8, 4) < "0010") GTEST_SKIP() << "five minutes from now is another day on the server";
@@ -298,11 +295,7 @@ TEST_F(LostBooking, ATopUpIsFoundWhateverTheComputersClockDidSinceItWasSent) {
 // answer the Save on its own. The operator is asked, and Yes books anew.
 TEST_F(LostBooking, ATopUpFoundAnHourAfterItWentIsNoAnswerWithoutTheOperator) {
     const int32_t id = AddMember("A-1", "An hour");
-    Refuse(kHistoryPage);
-    LoseAnswersOf(kBookingPage);
-    EXPECT_EQ(SaveAmount<WINTOPUP>("A-1", 4000, false).first, 0);  // booked, its answer lost
-    LoseAnswersOf(kBookingPage, false);
-    Refuse(kHistoryPage, false);
+    LoseATopUp("A-1", 4000);
     const std::string later = ServerClockIn(60);
     ASSERT_FALSE(later.empty());
     ASSERT_EQ(testing::SwitchFault(Scope(), kClockPage, "text", later), "Ok:1");
@@ -331,11 +324,7 @@ TEST_F(LostBooking, ATopUpFoundAnHourAfterItWentIsNoAnswerWithoutTheOperator) {
 // address it went to; No books nothing.
 TEST_F(LostBooking, ATopUpLostUnderAnotherNameOfTheServerIsPutToTheOperator) {
     const int32_t id = AddMember("N-1", "Name");
-    Refuse(kHistoryPage);
-    LoseAnswersOf(kBookingPage);
-    EXPECT_EQ(SaveAmount<WINTOPUP>("N-1", 4000, false).first, 0);  // booked, its answer lost
-    LoseAnswersOf(kBookingPage, false);
-    Refuse(kHistoryPage, false);
+    LoseATopUp("N-1", 4000);
     const std::string address = testing::ScopedServer(Scope());  // 127.0.0.1:PORT/scope
     NewSession("WINETEST");                                      // the program starts again, its server named otherwise
     testing::LogIn(Session(), Scope());
@@ -360,11 +349,7 @@ TEST_F(LostBooking, ATopUpLostUnderAnotherNameOfTheServerIsPutToTheOperator) {
 // kept, and found; nothing is booked again.
 TEST_F(LostBooking, ALostTopUpIsKeptWhileTheServersClockCannotBeRead) {
     const int32_t id = AddMember("W-1", "Week");
-    Refuse(kHistoryPage);
-    LoseAnswersOf(kBookingPage);
-    EXPECT_EQ(SaveAmount<WINTOPUP>("W-1", 4000, false).first, 0);  // booked, its answer lost
-    LoseAnswersOf(kBookingPage, false);
-    Refuse(kHistoryPage, false);
+    LoseATopUp("W-1", 4000);
     SwitchClock(false);
     seam.now.date = seam.now.date.AddDays(8);
     NewSession("WINETEST");  // the program starts again, and cannot read the server's clock
@@ -387,11 +372,7 @@ TEST_F(LostBooking, ALostTopUpIsKeptWhileTheServersClockCannotBeRead) {
 // before the next booking, and No books nothing.
 TEST_F(LostBooking, ALostTopUpWhoseRecordNoLongerReadsIsPutToTheOperator) {
     const int32_t id = AddMember("R-1", "Record");
-    Refuse(kHistoryPage);
-    LoseAnswersOf(kBookingPage);
-    EXPECT_EQ(SaveAmount<WINTOPUP>("R-1", 4000, false).first, 0);  // booked, its answer lost
-    LoseAnswersOf(kBookingPage, false);
-    Refuse(kHistoryPage, false);
+    LoseATopUp("R-1", 4000);
     const std::vector<std::string> records = RegistrySectionSubkeys("SentRequests");
     ASSERT_EQ(records.size(), 1u);
     QZREGWRITESTRING("SentRequests\\" + records[0], "Member", std::to_string(id) + "?");
