@@ -128,6 +128,12 @@ bool WorkArea::LockFile() {
 }
 
 void WorkArea::UnlockAll() {
+    // A change a failed memo spoiled is dropped: its locks go with it.
+    if (dirty_ && Spoiled()) {
+        TableError dropped = DropSpoiled();
+        table_->UnlockAll(number_);
+        throw dropped;
+    }
     // Locks go only after the change is written (Append does the same), so a
     // change is never written without its lock.
     FlushRecord();
@@ -276,6 +282,7 @@ void WorkArea::Put(int pos, const FieldValue& value) {
 }
 
 bool WorkArea::Append(bool releaseLocks) {
+    if (releaseLocks && dirty_ && Spoiled()) UnlockAll();  // drops the spoiled change with its locks, and throws
     FlushRecord();
     if (readOnly_) throw TableError(TableErrorCode::ReadOnly, "Table is read-only: " + alias_, Path());
     if (table_->FileLockedByOther(number_)) return false;

@@ -74,7 +74,10 @@ public:
     // made to the record as the last holder of the lock left it.
     bool LockRecord(uint32_t recno);
     bool LockFile();
-    // Writes a changed record first: once the lock is gone, another area may write it.
+    // Writes a changed record first: once the lock is gone, another area may
+    // write it. A change a failed memo spoiled is dropped, every lock
+    // released, and the drop reported (TableError(WriteFailed)); so does
+    // Append(true), which then appends nothing.
     void UnlockAll();
     bool HoldsRecord(uint32_t recno) const { return table_->HoldsRecord(number_, recno); }
     bool HoldsFile() const { return table_->HoldsFile(number_); }

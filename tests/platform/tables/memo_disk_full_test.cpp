@@ -144,6 +144,50 @@ TEST_F(MemoDiskFull, ARecordWhoseMemoCouldNotBeWrittenIsNotWritten) {
     }
 }
 
+// In a shared table the locks go with the change a failed memo spoiled: the
+// UnlockAll (or an append that releases the locks) that drops the change
+// reports it and releases every lock, so another program may lock the record
+// and append.
+TEST_F(MemoDiskFull, TheLocksGoWithTheChangeAFailedMemoSpoiled) {
+    struct Case {
+        const char* what;
+        bool append;       // the memo of an appended record fails, record 1 locked before; else record 1's
+        bool byAppend;     // the change is dropped by Append(true), else by UnlockAll
+        const char* says;  // the failure says so
+    };
+    const Case cases[] = {
+        {"record 1, UnlockAll", false, false, "The change of record 1 of NOTES is not written"},
+        {"record 1, an append releasing the locks", false, true, "The change of record 1 of NOTES is not written"},
+        {"an appended record, UnlockAll", true, false, "is not written: a memo of its change"},
+    };
+    for (const Case& c : cases) {
+        Fill(true);
+        WorkArea& t = *areas_.CurrentArea();
+        const uint32_t last = t.LastRec();
+        t.GoTo(1);
+        ASSERT_TRUE(t.LockRecord(1)) << c.what;
+        if (c.append) {
+            ASSERT_TRUE(t.Append(false)) << c.what;
+        }
+        t.Put(1, 1000.0);
+        EXPECT_THROW(t.Put(2, std::string(2000, 'x')), TableError) << c.what;
+        try {
+            c.byAppend ? void(t.Append(true)) : t.UnlockAll();
+            ADD_FAILURE() << c.what << ": the change without its memo was reported written";
+        } catch (const TableError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.what << ": " << e.what();
+        }
+        EXPECT_TRUE(t.LockList().empty()) << c.what;
+        WorkAreas other;
+        WorkArea& o = other.Use(Table(), "", true, false);
+        EXPECT_TRUE(o.LockRecord(1)) << c.what << ": another program locks the record";
+        EXPECT_TRUE(o.Append(false)) << c.what << ": another program appends";
+        EXPECT_EQ(o.RecNo(), last + 1) << c.what;
+        other.CloseAll();
+        areas_.CloseAll();
+    }
+}
+
 // Records appended and filled without a commit, then a memo that fails: on
 // the record appended after them, or on record 1. The change the memo spoiled
 // is dropped, every other change is written, by the close or by a commit, and
