@@ -26,6 +26,7 @@
 // many more.
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -986,6 +987,10 @@ TEST_F(TableModel, EveryPromiseHoldsWhileWritesFail) {
         SeedRun run(seed, dir_ / "run", &other, tally);
         ++tally.seeds;
         const auto broken = run.Go(settings.steps);
+        if (settings.seeds >= 1000 && tally.seeds % 500 == 0) {  // a long run by hand tells how far it is
+            std::printf("%s\n", tally.Describe().c_str());
+            std::fflush(stdout);
+        }
         if (broken) {
             ADD_FAILURE() << "seed " << seed << " (again: BRI_MODEL_SEED=" << seed << "), " << *broken << "\n"
                           << run.Trace();
