@@ -1,6 +1,7 @@
 // Appends a million report rows with and without one order, writes the same
 // rows with libxbase64 and the same rows and keys with SQLite (one index) for
-// comparison; scans a million records summing one field; seeks 100,000 keys
+// comparison; scans a million records summing one field, in record order
+// and in the order; seeks 100,000 keys
 // in tables of 10,000, 100,000 and 1,000,000 records reading one field of
 // each found record, both with the records read before and read the first
 // time; opens a million-record table with its order and seeks one key, in
@@ -49,10 +50,21 @@ uint32_t RecordCount() {
 }
 constexpr int kSeeks = 100'000;
 
+// The run's own scratch folder in the temporary folder, made at its first
+// use and removed at the run's end: two runs at once never touch each
+// other's files.
+std::filesystem::path runFolder;
+
 std::string Scratch(const char* name) {
-    const auto dir = std::filesystem::temp_directory_path() / "bri_tables_bench";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
+    if (runFolder.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "bri_tables_bench.XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            std::perror("tables_bench: no scratch folder");
+            std::exit(1);
+        }
+        runFolder = pattern;
+    }
+    return (runFolder / name).string();
 }
 
 // A transaction-history report row; the member id is scattered so the order is not filled in sequence.
@@ -230,6 +242,33 @@ void BM_SqliteScan(benchmark::State& state) {
         double sum = 0;
         while (sqlite3_step(scan.statement) == SQLITE_ROW) sum += sqlite3_column_double(scan.statement, 0);
         sqlite3_reset(scan.statement);
+        return sum;
+    });
+}
+
+// A walk of the order: every record in member-id order, summing ID; SQLite
+// reads the rows through its index in the same order.
+void BM_EngineWalk(benchmark::State& state) {
+    const uint32_t count = uint32_t(state.range(0));
+    WorkAreas areas;
+    WorkArea& t = areas.Use(TablesOf(count).dbf, "", false, true);
+    t.SetOrder("PELANG_ID");
+    TimedPasses(state, count, ScanSum(count), [&] {
+        double sum = 0;
+        for (t.GoTop(); !t.Eof(); t.Skip(1)) sum += std::get<double>(t.Get(12));
+        return sum;
+    });
+}
+
+void BM_SqliteWalk(benchmark::State& state) {
+    const uint32_t count = uint32_t(state.range(0));
+    if (TablesOf(count).sqlite.empty()) return state.SkipWithError("SQLite cannot make the table");
+    SqliteReader reader(TablesOf(count).sqlite);
+    SqliteStatement walk(reader.sql.db, "SELECT ID FROM ROWS INDEXED BY PELANG ORDER BY PELANG_ID");
+    TimedPasses(state, count, ScanSum(count), [&] {
+        double sum = 0;
+        while (sqlite3_step(walk.statement) == SQLITE_ROW) sum += sqlite3_column_double(walk.statement, 0);
+        sqlite3_reset(walk.statement);
         return sum;
     });
 }
@@ -682,6 +721,8 @@ BENCHMARK(BM_EngineAppendOneOrder)->Iterations(1)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_SqliteAppendOneIndex)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EngineScan)->Arg(1'000'000)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SqliteScan)->Arg(1'000'000)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineWalk)->Arg(1'000'000)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SqliteWalk)->Arg(1'000'000)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EngineSeek)->Apply(AtSeekSizes);
 BENCHMARK(BM_SqliteSeek)->Apply(AtSeekSizes);
 BENCHMARK(BM_EngineSeekFirstRead)->Apply(AtSeekSizes);
@@ -706,11 +747,14 @@ int main(int argc, char** argv) {
     brinsolate::bench::PeerRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    std::filesystem::remove_all(std::filesystem::temp_directory_path() / "bri_tables_bench");
+    if (!runFolder.empty()) std::filesystem::remove_all(runFolder);
     if (engineAppendRate > 0 && xbaseAppendRate > 0)
         std::printf("plain append, engine / libxbase64: %.2f times as fast\n", engineAppendRate / xbaseAppendRate);
     reporter.PrintRatio("scan of 1,000,000 records", "BM_EngineScan/1000000/iterations:1/repeats:5/real_time",
                         "BM_SqliteScan/1000000/iterations:1/repeats:5/real_time");
+    reporter.PrintRatio("walk of the order, 1,000,000 records",
+                        "BM_EngineWalk/1000000/iterations:1/repeats:5/real_time",
+                        "BM_SqliteWalk/1000000/iterations:1/repeats:5/real_time");
     for (const char* count : {"10000", "100000", "1000000"}) {
         reporter.PrintRatio((std::string("100,000 seeks in ") + count + " records").c_str(),
                             std::string("BM_EngineSeek/") + count + "/iterations:1/repeats:5/real_time",

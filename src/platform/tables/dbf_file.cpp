@@ -86,7 +86,7 @@ DbfFile::DbfFile(const std::string& path, bool readOnly, bool exclusive)
         if (std::fread(head.data() + 32, 1, head.size() - 32, file_) != head.size() - 32)
             throw TableError(TableErrorCode::CorruptTable, "Corrupt table (short header): " + path, path);
         header_ = DecodeHeader(head, path);
-        if (shared_) headStart_ = head.substr(0, kHeadStart);
+        headStart_ = head.substr(0, kHeadStart);
         const int64_t size = Seek64(file_, 0, SEEK_END) == 0 ? Tell64(file_) : -1;
         if (size < 0) throw TableError(TableErrorCode::OpenFailed, "Cannot read " + path, path, LastOsError());
         // A count beyond the file's end means a damaged table, which only the repair may touch.
@@ -185,9 +185,13 @@ void DbfFile::WritePastRecords(uint64_t offset, const char* bytes, size_t count)
     // back to the records it holds and their end mark, as the last Flush left
     // it. Cutting a file and writing over its last byte take no room.
     const int error = LastOsError();
-    const uint64_t end = Offset(uint64_t(onDisk_) + 1);
-    if (Truncate64(file_, end + 1) == 0) WriteAt(file_, end, &kEndMark, 1);
+    CutBack();
     Fail("write", error);
+}
+
+bool DbfFile::CutBack() {
+    const uint64_t end = Offset(uint64_t(onDisk_) + 1);
+    return Truncate64(file_, end + 1) == 0 && WriteAt(file_, end, &kEndMark, 1) == 0;
 }
 
 uint32_t DbfFile::WriteWaiting() {
@@ -219,11 +223,26 @@ void DbfFile::Flush() {
         PutLittleEndian32(head.data() + kWriteCountAt, LittleEndian32(headStart_.data() + kWriteCountAt) + 1);
         headBytes = kHeadStart;
     }
-    if (WriteAt(file_, 0, head.data(), headBytes) != 0) Fail("write", LastOsError());
+    if (WriteAt(file_, 0, head.data(), headBytes) != 0) {
+        // An I/O error may refuse a write that landed: the header is written
+        // back as the file had it and the file cut back to its records, so
+        // the failed commit leaves nothing of itself. Should that fail too,
+        // the file's header is not known.
+        const int error = LastOsError();
+        DecodeDate(headStart_);
+        if (WriteAt(file_, 0, headStart_.data(), headBytes) == 0) CutBack();
+        Fail("write", error);
+    }
     DropWritten(written);
     counted_ = written;
     changed_ = false;
-    if (shared_) headStart_.assign(head, 0, kHeadStart);
+    headStart_.assign(head, 0, kHeadStart);
+}
+
+void DbfFile::DecodeDate(const std::string& head) {
+    header_.year = 1900 + uint8_t(head[1]);
+    header_.month = uint8_t(head[2]);
+    header_.day = uint8_t(head[3]);
 }
 
 std::string DbfFile::ReadHeadStart() {
@@ -238,9 +257,7 @@ bool DbfFile::Reload() {
     std::string head = ReadHeadStart();
     if (head == headStart_) return false;
     if (header_.recordCount == counted_) header_.recordCount = onDisk_ = counted_ = LittleEndian32(head.data() + 4);
-    header_.year = 1900 + uint8_t(head[1]);
-    header_.month = uint8_t(head[2]);
-    header_.day = uint8_t(head[3]);
+    DecodeDate(head);
     headStart_ = std::move(head);
     ForgetReads();  // whatever was read may have been written since
     return true;

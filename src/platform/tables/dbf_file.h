@@ -68,9 +68,11 @@ public:
     void DropAppend();
     // When anything changed: writes the pending records (not an appended one
     // still unwritten), the end mark, then the header. Throws
-    // TableError(WriteFailed): the file is then cut back to the records it held
-    // (unless the header's own write failed: its bytes are not known), and
-    // every record the header does not count stays for the next Flush.
+    // TableError(WriteFailed): the file is then cut back to the records it
+    // held, and every record the header does not count stays for the next
+    // Flush. A header write that fails (an I/O error, which may let it land)
+    // is written back as it was first; should that fail too, the header's
+    // bytes are not known.
     void Flush();
 
     // A shared file: whether another program has written since this one last
@@ -100,6 +102,10 @@ private:
     void DropWritten(uint32_t recno);
     // Writes past the records in the file; a failed write is cut back (see Flush).
     void WritePastRecords(uint64_t offset, const char* bytes, size_t count);
+    // Cuts the file back to the records it holds and their end mark; answers whether it could.
+    bool CutBack();
+    // Takes the date of the header's first bytes.
+    void DecodeDate(const std::string& head);
     [[noreturn]] void Fail(const char* what, int osError) const;
     // The header's first bytes as the file has them now (date, count, write count).
     std::string ReadHeadStart();
@@ -114,7 +120,7 @@ private:
     std::string pending_;      // records onDisk_+1 .. recordCount
     uint32_t unwritten_ = 0;   // the record appended last while Write has not reached it; 0 none
     bool changed_ = false;     // header or end mark to be written
-    std::string headStart_;    // the header's first 20 bytes as last read or written (a shared file)
+    std::string headStart_;    // the header's first 20 bytes as last read or written
     uint32_t lastRead_ = 0;    // the record read last
     uint32_t aheadFirst_ = 0;  // records aheadFirst_ .. + ahead_.size() / length, read ahead; 0 none
     std::string ahead_;

@@ -78,14 +78,14 @@ void WorkArea::Phantom() {
 }
 
 void WorkArea::FlushRecord() {
-    if (std::find(spoiled_.begin(), spoiled_.end(), true) != spoiled_.end()) DropSpoiled();
     if (!dirty_) return;
+    if (Spoiled()) throw DropSpoiled();
     table_->WriteRecord(recno_, buffer_.data(), changed_);
     dirty_ = false;
     std::fill(changed_.begin(), changed_.end(), false);
 }
 
-void WorkArea::DropSpoiled() {
+TableError WorkArea::DropSpoiled() {
     // Written without its memo, the record would reach other programs blank or half filled.
     const uint32_t recno = recno_;
     // An appended record the table never took goes, with its number and
@@ -101,11 +101,12 @@ void WorkArea::DropSpoiled() {
     dirty_ = false;
     std::fill(changed_.begin(), changed_.end(), false);
     std::fill(spoiled_.begin(), spoiled_.end(), false);
+    spoiledFields_ = 0;
     const std::string which = std::to_string(recno) + " of " + alias_;
-    throw TableError(TableErrorCode::WriteFailed,
-                     appended ? "Record " + which + " is not written: a memo of its change could not be written"
-                              : "The change of record " + which + " is not written: a memo of it could not be written",
-                     Path());
+    return TableError(TableErrorCode::WriteFailed,
+                      appended ? "Record " + which + " is not written: a memo of its change could not be written"
+                               : "The change of record " + which + " is not written: a memo of it could not be written",
+                      Path());
 }
 
 void WorkArea::Reread() {
@@ -127,6 +128,12 @@ bool WorkArea::LockFile() {
 }
 
 void WorkArea::UnlockAll() {
+    // A change a failed memo spoiled is dropped: its locks go with it.
+    if (dirty_ && Spoiled()) {
+        TableError dropped = DropSpoiled();
+        table_->UnlockAll(number_);
+        throw dropped;
+    }
     // Locks go only after the change is written (Append does the same), so a
     // change is never written without its lock.
     FlushRecord();
@@ -259,9 +266,12 @@ void WorkArea::Put(int pos, const FieldValue& value) {
         try {
             block = table_->WriteMemo(*text);
         } catch (const TableError&) {
+            if (!spoiled_[size_t(pos - 1)]) ++spoiledFields_;
             spoiled_[size_t(pos - 1)] = true;
+            dirty_ = true;  // the record's next write drops its change
             throw;
         }
+        if (spoiled_[size_t(pos - 1)]) --spoiledFields_;
         spoiled_[size_t(pos - 1)] = false;
         MemoFile::PutBlock(block, field);
     } else {
@@ -272,6 +282,7 @@ void WorkArea::Put(int pos, const FieldValue& value) {
 }
 
 bool WorkArea::Append(bool releaseLocks) {
+    if (releaseLocks && dirty_ && Spoiled()) UnlockAll();  // drops the spoiled change with its locks, and throws
     FlushRecord();
     if (readOnly_) throw TableError(TableErrorCode::ReadOnly, "Table is read-only: " + alias_, Path());
     if (table_->FileLockedByOther(number_)) return false;
@@ -289,6 +300,17 @@ bool WorkArea::Append(bool releaseLocks) {
 }
 
 void WorkArea::Commit() {
+    if (dirty_ && Spoiled()) {
+        // Only the change the failed memo spoiled is dropped: the table's
+        // other changes (records appended before it) are written still.
+        TableError dropped = DropSpoiled();
+        try {
+            table_->Flush();
+        } catch (const TableError& e) {
+            throw TableError(e.Code(), std::string(e.what()) + "; " + dropped.what(), e.Path(), e.OsError());
+        }
+        throw dropped;
+    }
     FlushRecord();
     table_->Flush();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/tables/open_table.h"
+#include "platform/tables/table_error.h"
 
 namespace brinsolate::tables {
 
@@ -73,7 +74,10 @@ public:
     // made to the record as the last holder of the lock left it.
     bool LockRecord(uint32_t recno);
     bool LockFile();
-    // Writes a changed record first: once the lock is gone, another area may write it.
+    // Writes a changed record first: once the lock is gone, another area may
+    // write it. A change a failed memo spoiled is dropped, every lock
+    // released, and the drop reported (TableError(WriteFailed)); so does
+    // Append(true), which then appends nothing.
     void UnlockAll();
     bool HoldsRecord(uint32_t recno) const { return table_->HoldsRecord(number_, recno); }
     bool HoldsFile() const { return table_->HoldsFile(number_); }
@@ -125,8 +129,10 @@ private:
     void LoadEntry(const KeyList& keys, KeyList::Pos entry);
     void Phantom();
     void FlushRecord();
-    // Drops the current record's change, which a failed memo write spoiled, and throws TableError(WriteFailed).
-    [[noreturn]] void DropSpoiled();
+    // The current record's change a failed memo write spoiled, to be dropped at its next write.
+    bool Spoiled() const { return spoiledFields_ != 0; }
+    // Drops that change and answers the TableError(WriteFailed) that reports it.
+    TableError DropSpoiled();
     IndexTag* Controlling() const { return order_ ? orders_[size_t(order_ - 1)].tag : nullptr; }
     RecordView View() const { return table_->View(Record().data(), recno_); }
     // The current record's bytes, read from the file on first use after a
@@ -145,8 +151,11 @@ private:
     std::optional<std::string> entryKey_;
     mutable std::string buffer_;
     mutable bool unread_ = false;  // buffer_ waits for the record recno_
-    bool dirty_ = false;           // buffer differs from the file
-    std::vector<bool> spoiled_;    // per field: its memo could not be written, so the change is not to be written
+    bool dirty_ = false;           // buffer differs from the file, or holds a spoiled change
+    // Per field: its memo could not be written, so the change is not to be
+    // written; and how many are: a move asks only that count.
+    std::vector<bool> spoiled_;
+    int spoiledFields_ = 0;
     std::vector<bool> changed_;
 
     std::vector<OrderRef> orders_;

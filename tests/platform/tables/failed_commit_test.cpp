@@ -121,6 +121,38 @@ TEST_F(FailedCommit, TheNextCommitWritesTheRecordOrFailsToo) {
     }
 }
 
+// The header's write meets an I/O error that let it land (a share dropped
+// before it answered): the header is written back as it was and the file cut
+// back to its records, so the commit reported failed leaves nothing of
+// itself, for another program nor in the file; the next commit writes it.
+TEST_F(FailedCommit, AHeaderWriteThatFailedButLandedLeavesNothingOfTheCommit) {
+    for (const bool shared : {true, false}) {
+        const std::string what = shared ? "shared" : "exclusive";
+        WorkArea& t = Members(shared);
+        const std::string before = ReadBytes("MEMBER.DBF");
+        Append(t);
+        {
+            int headers = 0;
+            RefusedWrites refused(
+                [&](const std::string& file, uint64_t offset) {
+                    return file == "MEMBER.DBF" && offset == 0 && ++headers == 1;
+                },
+                true);
+            EXPECT_THROW(t.Commit(), TableError) << what;
+        }
+        const std::string after = ReadBytes("MEMBER.DBF");
+        EXPECT_EQ(after.size(), before.size()) << what << ": cut back to its records and their end mark";
+        EXPECT_EQ(after.substr(0, 12), before.substr(0, 12)) << what << ": the header as it was";
+        if (shared) {
+            WorkAreas other;
+            EXPECT_EQ(other.Use(Table(), "", true, true).LastRec(), kBefore) << what << ": another program's count";
+        }
+        EXPECT_NO_THROW(t.Commit()) << what << ": once the write can be made";
+        areas_.CloseAll();
+        ExpectWhole(kBefore + 1, what);
+    }
+}
+
 // After a failed commit took an appended record, a memo put to it fails: the
 // change is not written, and the record stays as the failed commit gave it,
 // to be written by the next commit. The area stays on it, and the failure

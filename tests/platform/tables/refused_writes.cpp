@@ -12,6 +12,7 @@ namespace {
 
 struct Refusal {
     std::function<bool(const std::string&, uint64_t)> refuse;
+    bool landing = false;
     int refused = 0;
 };
 Refusal* active = nullptr;
@@ -30,8 +31,8 @@ bool Refuses(int fd, uint64_t offset) {
 
 }  // namespace
 
-RefusedWrites::RefusedWrites(std::function<bool(const std::string&, uint64_t)> refuse) {
-    active = new Refusal{std::move(refuse)};
+RefusedWrites::RefusedWrites(std::function<bool(const std::string&, uint64_t)> refuse, bool landing) {
+    active = new Refusal{std::move(refuse), landing};
 }
 
 RefusedWrites::~RefusedWrites() {
@@ -48,6 +49,7 @@ extern "C" ssize_t pwrite(int fd, const void* bytes, size_t count, off_t offset)
     using Write = ssize_t (*)(int, const void*, size_t, off_t);
     static const Write next = reinterpret_cast<Write>(dlsym(RTLD_NEXT, "pwrite"));
     if (brinsolate::tables::testing::Refuses(fd, uint64_t(offset))) {
+        if (brinsolate::tables::testing::active->landing) next(fd, bytes, count, offset);
         errno = EIO;
         return -1;
     }

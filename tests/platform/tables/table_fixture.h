@@ -1,8 +1,11 @@
-// A scratch folder per test and a few helpers for building tables.
+// A scratch folder per test and a few helpers for building tables. The
+// folder lies in the temporary folder, or in BRI_TABLES_TEST_FOLDER when it
+// is set (a small disk of its own, for a test that fills it).
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,7 +20,8 @@ class TableTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
+        const char* parent = std::getenv("BRI_TABLES_TEST_FOLDER");
+        dir_ = (parent && *parent ? std::filesystem::path(parent) : std::filesystem::temp_directory_path()) /
                ("bri_tables_" + std::string(info->test_suite_name()) + "_" + info->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
