@@ -102,6 +102,9 @@ TEST_F(DbfBytes, NumbersUseADecimalPointAndFitTheirWidth) {
     }
 }
 
+// GCC 12's known false report on the strings of the case table's fields, as the test ends.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 TEST_F(DbfBytes, RefusesValuesThatWouldBeLostOrMisread) {
     struct Case {
         FieldDef field;
@@ -126,6 +129,7 @@ TEST_F(DbfBytes, RefusesValuesThatWouldBeLostOrMisread) {
         }
     }
 }
+#pragma GCC diagnostic pop
 
 TEST_F(DbfBytes, CreationRefusesImpossibleFields) {
     struct Case {

@@ -273,7 +273,10 @@ Rec ReadRecord(WorkArea& t) {
 
 std::string Joined(const std::vector<uint32_t>& recnos) {
     std::string out;
-    for (uint32_t r : recnos) out += (out.empty() ? "" : " ") + std::to_string(r);
+    for (uint32_t r : recnos) {
+        if (!out.empty()) out += ' ';
+        out += std::to_string(r);
+    }
     return out;
 }
 

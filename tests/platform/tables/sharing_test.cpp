@@ -162,7 +162,11 @@ TEST_F(Sharing, AWalkEndsWhenAnotherProgramMovesAKeyBackAheadOfIt) {
     WorkArea& build = areas_.Use(path, "", false, false);
     for (int i = 1; i <= kRecords; ++i) {
         ASSERT_TRUE(build.Append(false));
+#pragma GCC diagnostic push  // GCC 12's known false report on the std::string code inlined here
+#pragma GCC diagnostic ignored "-Wrestrict"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
         build.Put(1, "K" + std::to_string(10000 + i));
+#pragma GCC diagnostic pop
     }
     ASSERT_TRUE(build.CreateOrder(WorkArea::StructuralBagPath(path), {"NAME", "NAME", "", false}));
     areas_.CloseAll();
