@@ -258,9 +258,10 @@ TEST_F(LostBooking, ATopUpLostDaysAgoIsBookedAgainOnlyOnYes) {
                                "Book this top-up now ?"))
             << question;
         EXPECT_EQ(seam.messageBoxes[1].caption, c.caption);
-        if (!c.yes)
+        if (!c.yes) {
             EXPECT_EQ(seam.messageBoxes[1].text,
                       "The top-up of 100.000,00 sent " + sentOn + " was booked then; nothing new was booked now");
+        }
         EXPECT_EQ(Requests(kBookingPage), sentBefore + (c.yes ? 2 : 1));
         EXPECT_EQ(BookingsOf(id), "{\"records\":" + std::to_string(c.bookings));
         ASSERT_NE(recorded, nullptr);
