@@ -42,12 +42,11 @@ public:
 
     // The booking page posted; only BookOnce books.
     HttpAnswer Send(PageLink& session) override {
-        return PostPage(session, PathOf(page_),
-                        {{"id", Value(form_.memberId)},
-                         {"luntip", form_.paymentType},
-                         {"nilai", form_.amount},
-                         {"catatan", Value(form_.remark)},
-                         {"validasi", Value(form_.validasi)}});
+        return session.PostOnce(PathOf(page_), {{"id", Value(form_.memberId)},
+                                                {"luntip", form_.paymentType},
+                                                {"nilai", form_.amount},
+                                                {"catatan", Value(form_.remark)},
+                                                {"validasi", Value(form_.validasi)}});
     }
 
     LookedUp LookUp(PageLink& session, const SentRequest& sent) override {

@@ -22,19 +22,21 @@ using Members = std::vector<std::shared_ptr<DBMEMBER>>;
 // the member's id, for a new member with PINs on followed by ";" + its
 // first PIN (member_save_answer.h); or a text. Only SaveMemberOnce saves.
 HttpAnswer PostMemberSave(PageLink& link, bool isNew, std::int32_t id, const DBMEMBER& member) {
-    return PostPage(link, "/jsphp/pelangedit.php",
-                    {{"new", Value(isNew)},
-                     {"id", Value(id)},
-                     {"kode", Value(member.CKODE)},
-                     {"nama", Value(member.CNAMA)},
-                     {"alamat", Value(member.CALAMAT)},
-                     {"telepon", Value(member.CTELEPON)},
-                     {"noktp", Value(member.CNOKTP)},
-                     {"tgllahir", Value(member.DTGLLAHIR)},
-                     {"jeniskel", Value(std::int32_t(member.WJENISKEL))},
-                     {"email", Value(member.CEMAIL)},
-                     {"catatan", Value(member.CCATATAN)},
-                     {"nonaktif", Value(member.DNONAKTIF)}});
+    const PageFields fields{{"new", Value(isNew)},
+                            {"id", Value(id)},
+                            {"kode", Value(member.CKODE)},
+                            {"nama", Value(member.CNAMA)},
+                            {"alamat", Value(member.CALAMAT)},
+                            {"telepon", Value(member.CTELEPON)},
+                            {"noktp", Value(member.CNOKTP)},
+                            {"tgllahir", Value(member.DTGLLAHIR)},
+                            {"jeniskel", Value(std::int32_t(member.WJENISKEL))},
+                            {"email", Value(member.CEMAIL)},
+                            {"catatan", Value(member.CCATATAN)},
+                            {"nonaktif", Value(member.DNONAKTIF)}};
+    // A new member's save is sent once; an edit saved twice changes nothing.
+    constexpr std::string_view kPage = "/jsphp/pelangedit.php";
+    return isNew ? link.PostOnce(kPage, fields) : link.Post(kPage, fields);
 }
 
 // The members on the server with `sent`'s entries; nothing when the search cannot tell.

@@ -1,6 +1,7 @@
 #include "link/server/qzhttp.h"
 
 #include <chrono>
+#include <utility>
 
 #include "link/server/process_code.h"
 #include "link/server/registry_request_store.h"
@@ -32,6 +33,13 @@ HttpAnswer QZHTTP::Post(std::string_view path, PageFields fields) {
     DATARESET();
     for (const auto& [name, value] : fields) DATAADD(name, value);
     return PostForm(path);
+}
+
+HttpAnswer QZHTTP::PostOnce(std::string_view path, PageFields fields) {
+    const HttpConnection before = std::exchange(connection_, HttpConnection::kOwn);
+    HttpAnswer answer = Post(path, fields);
+    connection_ = before;
+    return answer;
 }
 
 CarriedServerClock::Seconds QZHTTP::MonotonicSeconds() const {
@@ -76,7 +84,7 @@ HttpAnswer QZHTTP::PostForm(std::string_view path) {
     if (IsRequestRunning()) return {HttpOutcome::NotSent, std::string(kBusyText)};
     // A refused form, or a failed code exchange, sends nothing of the page.
     if (!form_.Refusal().empty()) return {HttpOutcome::NotSent, form_.Refusal()};
-    return PostRequest(CSERVER, path, form_.ClosedBody(), FormHeaders());
+    return PostRequest(CSERVER, path, form_.ClosedBody(), FormHeaders(), connection_);
 }
 
 DEFINE_CLASS(QZHTTP)

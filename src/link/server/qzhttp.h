@@ -60,6 +60,10 @@ class QZHTTP : public CHTTP, public PageLink {
 
     // PageLink: the page posted in a fresh frame (DATARESET, DATAADD, PostForm).
     HttpAnswer Post(std::string_view path, PageFields fields) override;
+    // Its process code's exchange and the page each on a connection of its
+    // own (HttpConnection::kOwn): one kept alive by an earlier request would
+    // be the page's, and a close of it before the answer would send the page again.
+    HttpAnswer PostOnce(std::string_view path, PageFields fields) override;
     const std::string& ServerAddress() const override { return CSERVER; }
     const std::string& ComputerName() const override { return CCOMPUTER; }
     // Kept in the user's registry key, read from there when first asked.
@@ -73,6 +77,7 @@ class QZHTTP : public CHTTP, public PageLink {
 
 private:
     RequestForm form_;
+    HttpConnection connection_ = HttpConnection::kKept;  // what the form's posts go on
     std::unique_ptr<SentRequests> unanswered_;
     CarriedServerClock serverClock_;
     const SessionOperator* who_;

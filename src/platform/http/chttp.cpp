@@ -14,6 +14,8 @@ namespace {
 // INTERNET_FLAG_NO_AUTO_REDIRECT: a redirect would carry the form, process
 // code and PINs included, to whatever host it names, and keep the session there.
 constexpr DWORD kRequestFlags = 0x84400000 | INTERNET_FLAG_NO_AUTO_REDIRECT;
+// A request on a connection of its own keeps none alive.
+constexpr std::string_view kConnectionClose = "Connection: close\r\n";
 
 // The application's loop, once, over what is queued now.
 void RunQueuedMessages() { ApplicationExec(1); }
@@ -65,8 +67,8 @@ private:
 CHTTP::CHTTP(std::string sessionName) : CSESSION(std::move(sessionName)), pump_(RunQueuedMessages) {}
 
 HttpAnswer CHTTP::PostRequest(std::string_view address, std::string_view path, std::string_view body,
-                              std::string_view headers) {
-    return Request("POST", address, path, body, &headers);
+                              std::string_view headers, HttpConnection connection) {
+    return Request("POST", address, path, body, &headers, connection);
 }
 
 std::string CHTTP::GETDOCUMENTBYFORM(std::string_view address, std::string_view path, std::string_view body,
@@ -75,11 +77,11 @@ std::string CHTTP::GETDOCUMENTBYFORM(std::string_view address, std::string_view 
 }
 
 std::string CHTTP::GETDOCUMENTBYURL2(std::string_view address, std::string_view path) {
-    return Request("GET", address, path, {}, nullptr).text;
+    return Request("GET", address, path, {}, nullptr, HttpConnection::kKept).text;
 }
 
 HttpAnswer CHTTP::Request(const char* verb, std::string_view address, std::string_view fullPath, std::string_view body,
-                          const std::string_view* headers) {
+                          const std::string_view* headers, HttpConnection connection) {
     if (running_) return NotSent(std::string(kBusyText));
     const ServerAddress server = SplitServerAddress(address, fullPath);
     if (!server.fault.empty()) return NotSent("HTTP: " + server.fault);
@@ -95,14 +97,18 @@ HttpAnswer CHTTP::Request(const char* verb, std::string_view address, std::strin
     const std::string& path = server.path;
     // A secure request checks the server's certificate; no flag here lets an
     // untrusted or mismatched one pass.
-    const DWORD flags = kRequestFlags | (server.secure ? INTERNET_FLAG_SECURE : 0);
+    const bool own = connection == HttpConnection::kOwn;
+    const DWORD flags = (own ? kRequestFlags & ~INTERNET_FLAG_KEEP_CONNECTION : kRequestFlags) |
+                        (server.secure ? INTERNET_FLAG_SECURE : 0);
     request_.reset(
         WinInet().openRequest(connection_.get(), verb, path.c_str(), "HTTP/1.0", nullptr, nullptr, flags, 0));
     if (!request_) return NotSent(StepError("OpenRequest error", path));
 
-    if (headers && !headers->empty()) {
-        const BOOL added = WinInet().addRequestHeaders(request_.get(), headers->data(),
-                                                       static_cast<DWORD>(headers->size()), HTTP_ADDREQ_FLAG_ADD);
+    const std::string extraHeaders =
+        std::string(headers ? *headers : std::string_view()) + std::string(own ? kConnectionClose : std::string_view());
+    if (!extraHeaders.empty()) {
+        const BOOL added = WinInet().addRequestHeaders(request_.get(), extraHeaders.data(),
+                                                       static_cast<DWORD>(extraHeaders.size()), HTTP_ADDREQ_FLAG_ADD);
         const std::string failure = added ? std::string() : StepError("AddRequestHeaders error", path);
         pump_();
         if (!added) {

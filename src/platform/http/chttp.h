@@ -2,7 +2,11 @@
 //
 // Every server request goes through PostRequest: the server address is
 // taken apart (server_address.h), the connection to that host and port is
-// made once and kept, and the request is sent as HTTP/1.0 without cache. Any
+// made once and kept, and the request is sent as HTTP/1.0 without cache,
+// keeping its connection alive for the next; one that must not be done twice
+// asks for a connection of its own (HttpConnection::kOwn), which closes
+// after its answer: WinINet sends a request again, unasked, when a connection
+// it reused closes before the answer came, and a server may have done it. Any
 // failing step answers a text that begins with "HTTP: " in place of the
 // answer, and so does an answer larger than kMaxAnswerSize; the outcome says
 // whether the request went out and a whole answer came back. A server's
@@ -30,6 +34,9 @@
 
 namespace brinsolate {
 
+// Whether a request may go on a connection kept alive from an earlier one.
+enum class HttpConnection { kKept, kOwn };
+
 class CHTTP : public CSESSION {
     DECLARE_CLASS(CHTTP, CSESSION)
 
@@ -37,7 +44,8 @@ class CHTTP : public CSESSION {
 
     // POST of `body` with the extra request `headers` to `path` on the server `address`.
     HttpAnswer PostRequest(std::string_view address, std::string_view path, std::string_view body,
-                           std::string_view headers = "Content-Type: application/x-www-form-urlencoded\r\n");
+                           std::string_view headers = "Content-Type: application/x-www-form-urlencoded\r\n",
+                           HttpConnection connection = HttpConnection::kKept);
     // The text of PostRequest: the response body or an "HTTP: " text.
     std::string GETDOCUMENTBYFORM(std::string_view address, std::string_view path, std::string_view body,
                                   std::string_view headers = "Content-Type: application/x-www-form-urlencoded\r\n");
@@ -69,7 +77,7 @@ protected:
 
 private:
     HttpAnswer Request(const char* verb, std::string_view address, std::string_view path, std::string_view body,
-                       const std::string_view* headers);
+                       const std::string_view* headers, HttpConnection connection);
     void Connect(const std::string& host, uint16_t port);
     void SetRequestTimeouts();
 

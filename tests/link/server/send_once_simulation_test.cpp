@@ -122,6 +122,7 @@ public:
         }
         return {};
     }
+    HttpAnswer PostOnce(std::string_view path, PageFields fields) override { return Post(path, fields); }
     const std::string& ServerAddress() const override { return address_; }
     const std::string& ComputerName() const override { return computer_; }
     SentRequests& Unanswered() override { return sent_; }

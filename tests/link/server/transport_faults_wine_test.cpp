@@ -7,6 +7,8 @@
 #include <regex>
 #include <string>
 
+#include "keep_alive_server.h"
+#include "link/server/page_request.h"
 #include "live_server.h"
 #include "platform/gui/app.h"
 #include "platform/gui/testing/input_events.h"
@@ -209,6 +211,24 @@ TEST_F(TransportFaults, KeysForTheWindowThatWaitsForTheRequestAreDropped) {
     ::EnableWindow(window.Handle(), TRUE);
     EXPECT_EQ(HIWORD(::GetQueueStatus(QS_KEY)), 0) << "a key is kept for later";
     EXPECT_EQ(KeyCountingWindow::keys, 0) << "the waiting window was handed a key";
+}
+
+// WinINet sends a request again, unasked, when the connection it reused for
+// it closes before the answer: a server that keeps its connections (most do,
+// and every gateway) would do a booking or a new member twice, the second
+// refused or not. A page sent once goes on a connection of its own, so that
+// the server that dropped it after doing its work is not sent it again.
+TEST(TransportOfAPageSentOnce, AConnectionClosedAfterThePageDidItsWorkIsNotSentItAgain) {
+    const std::string page = "/jsphp/mutasidebet.php";
+    test::KeepAliveServer server(page);
+    ASSERT_NE(server.Port(), 0);
+    QZHTTP session;
+    session.CSERVER = "127.0.0.1:" + std::to_string(server.Port());
+    session.SetTimeout(5000);
+    ASSERT_EQ(PostPage(session, "/jsphp/mutasilist.php").outcome, HttpOutcome::Answered) << "a connection kept";
+    const HttpAnswer answer = session.PostOnce(page, {});
+    EXPECT_EQ(answer.outcome, HttpOutcome::NoAnswer);
+    EXPECT_EQ(server.DroppedPageCame(), 1) << "the page went again";
 }
 
 }  // namespace
