@@ -34,7 +34,6 @@ class PageLink;
 // not to save. Changes of an existing member are sent as they are (saving
 // them twice changes nothing), and an answer that is no "Ok:" is their
 // refusal, its text as it came.
-
 std::optional<Answer<SavedMember>> SaveMemberOnce(PageLink& session, bool isNew, std::int32_t id,
                                                   const DBMEMBER& member, const AskOperator& ask);
 

@@ -229,7 +229,6 @@ const RequestNames kNames{"The top-up of 1.000,00 for this member sent",
 // clock now, and the operator's answer once asked. A found request is the
 // repeat's answer on its own only while the repeat follows it closely (ten
 // minutes on the server's clock): later the customer may pay again; while
-
 // one not found may still reach the server (five minutes after it went, a
 // minute for the clocks' minutes), "not there" is no answer; whatever cannot
 // be told is the operator's.
