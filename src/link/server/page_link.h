@@ -28,8 +28,8 @@ public:
     // A fresh frame (process code and the fixed fields), then `fields` in order, posted to `path`.
     virtual HttpAnswer Post(std::string_view path, PageFields fields) = 0;
     // The same for a page that must not be done twice: nothing sends it again
-    // unasked, as the transport may send a request whose connection closed
-    // before its answer came (chttp.h).
+    // unasked, as the transport may send a request whose reused connection
+    // closed before its answer came (chttp.h).
     virtual HttpAnswer PostOnce(std::string_view path, PageFields fields) = 0;
 
     // The server's address as the operator gave it.

@@ -60,9 +60,10 @@ class QZHTTP : public CHTTP, public PageLink {
 
     // PageLink: the page posted in a fresh frame (DATARESET, DATAADD, PostForm).
     HttpAnswer Post(std::string_view path, PageFields fields) override;
-    // Its process code's exchange and the page each on a connection of its
-    // own (HttpConnection::kOwn): one kept alive by an earlier request would
-    // be the page's, and a close of it before the answer would send the page again.
+    // Its process code's exchange and the page keep no connection alive
+    // (HttpConnection::kOwn): the code's exchange ends the one an earlier
+    // request kept, which WinINet may take for it, so the page goes on a new
+    // connection, which nothing sends it again on.
     HttpAnswer PostOnce(std::string_view path, PageFields fields) override;
     const std::string& ServerAddress() const override { return CSERVER; }
     const std::string& ComputerName() const override { return CCOMPUTER; }

@@ -14,7 +14,7 @@ namespace {
 // INTERNET_FLAG_NO_AUTO_REDIRECT: a redirect would carry the form, process
 // code and PINs included, to whatever host it names, and keep the session there.
 constexpr DWORD kRequestFlags = 0x84400000 | INTERNET_FLAG_NO_AUTO_REDIRECT;
-// A request on a connection of its own keeps none alive.
+// A request that keeps no connection alive says so.
 constexpr std::string_view kConnectionClose = "Connection: close\r\n";
 
 // The application's loop, once, over what is queued now.

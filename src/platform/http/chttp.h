@@ -3,10 +3,11 @@
 // Every server request goes through PostRequest: the server address is
 // taken apart (server_address.h), the connection to that host and port is
 // made once and kept, and the request is sent as HTTP/1.0 without cache,
-// keeping its connection alive for the next; one that must not be done twice
-// asks for a connection of its own (HttpConnection::kOwn), which closes
-// after its answer: WinINet sends a request again, unasked, when a connection
-// it reused closes before the answer came, and a server may have done it. Any
+// keeping its connection alive for the next. WinINet sends a request again,
+// unasked, when a connection it reused closes before the answer came, and the
+// server may have done it already: a request that must not be done twice
+// keeps no connection alive (HttpConnection::kOwn), and after one that did
+// not either, it goes on a new connection. Any
 // failing step answers a text that begins with "HTTP: " in place of the
 // answer, and so does an answer larger than kMaxAnswerSize; the outcome says
 // whether the request went out and a whole answer came back. A server's
@@ -34,7 +35,8 @@
 
 namespace brinsolate {
 
-// Whether a request may go on a connection kept alive from an earlier one.
+// Whether a request keeps its connection alive for the next: kOwn asks for
+// none ("Connection: close"); WinINet may still take one an earlier request kept.
 enum class HttpConnection { kKept, kOwn };
 
 class CHTTP : public CSESSION {

@@ -216,8 +216,9 @@ TEST_F(TransportFaults, KeysForTheWindowThatWaitsForTheRequestAreDropped) {
 // WinINet sends a request again, unasked, when the connection it reused for
 // it closes before the answer: a server that keeps its connections (most do,
 // and every gateway) would do a booking or a new member twice, the second
-// refused or not. A page sent once goes on a connection of its own, so that
-// the server that dropped it after doing its work is not sent it again.
+// refused or not. A page sent once goes on a new connection, kept for no
+// other request, so that the server that dropped it after doing its work is
+// not sent it again.
 TEST(TransportOfAPageSentOnce, AConnectionClosedAfterThePageDidItsWorkIsNotSentItAgain) {
     const std::string page = "/jsphp/mutasidebet.php";
     test::KeepAliveServer server(page);
