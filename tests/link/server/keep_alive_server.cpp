@@ -41,35 +41,19 @@ bool KeepsAlive(const std::string& request) {
 }  // namespace
 
 KeepAliveServer::KeepAliveServer(std::string droppedPage) : droppedPage_(std::move(droppedPage)) {
-    WSADATA data;
-    started_ = ::WSAStartup(MAKEWORD(2, 2), &data) == 0;
-    listener_ = ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = ::htonl(INADDR_LOOPBACK);
-    int size = sizeof address;
-    if (listener_ == INVALID_SOCKET || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-        ::listen(listener_, 4) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-        return;
-    port_ = ::ntohs(address.sin_port);
-    thread_ = std::thread([this] { Serve(); });
+    if (listener_.Port() != 0) thread_ = std::thread([this] { Serve(); });
 }
 
 KeepAliveServer::~KeepAliveServer() {
     stop_ = true;
     if (thread_.joinable()) thread_.join();
-    if (listener_ != INVALID_SOCKET) ::closesocket(listener_);
-    if (started_) ::WSACleanup();
 }
 
 void KeepAliveServer::Serve() {
+    constexpr long kWaitMicroseconds = 20000;  // how often the server looks whether it must stop
     while (!stop_) {
-        fd_set ready;
-        FD_ZERO(&ready);
-        FD_SET(listener_, &ready);
-        timeval wait{0, 20000};
-        if (::select(0, &ready, nullptr, nullptr, &wait) != 1) continue;
-        const SOCKET connection = ::accept(listener_, nullptr, nullptr);
+        if (!listener_.Called(kWaitMicroseconds)) continue;
+        const SOCKET connection = ::accept(listener_.Socket(), nullptr, nullptr);
         if (connection == INVALID_SOCKET) continue;
         Converse(connection);
         ::closesocket(connection);

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/win32/windows_api.h"
+#include "loopback_listener.h"
 
 namespace brinsolate::test {
 
@@ -20,7 +20,7 @@ public:
     KeepAliveServer(const KeepAliveServer&) = delete;
     KeepAliveServer& operator=(const KeepAliveServer&) = delete;
 
-    int Port() const { return port_; }
+    int Port() const { return listener_.Port(); }
     // How many times the dropped page came, on any connection.
     int DroppedPageCame() const { return droppedPageCame_; }
 
@@ -30,9 +30,7 @@ private:
     void Converse(SOCKET connection);
 
     std::string droppedPage_;
-    bool started_ = false;
-    SOCKET listener_ = INVALID_SOCKET;
-    int port_ = 0;
+    LoopbackListener listener_;
     std::atomic<bool> stop_{false};
     std::atomic<int> droppedPageCame_{0};
     std::thread thread_;

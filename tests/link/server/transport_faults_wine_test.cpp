@@ -8,6 +8,7 @@
 #include <string>
 
 #include "keep_alive_server.h"
+#include "loopback_listener.h"
 #include "link/server/page_request.h"
 #include "live_server.h"
 #include "platform/gui/app.h"
@@ -33,46 +34,6 @@ std::string RequestError(const std::string& path, const std::string& reason) {
 
 bool IsServerTime(const std::string& answer) { return std::regex_match(answer, std::regex("[0-9]{14}")); }
 
-// A loopback port that listens and never answers: a request sent there would
-// wait, and whether one came is read without accepting it.
-class SilentListener {
-public:
-    SilentListener() {
-        WSADATA data;
-        started_ = ::WSAStartup(MAKEWORD(2, 2), &data) == 0;
-        socket_ = ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = ::htonl(INADDR_LOOPBACK);
-        int size = sizeof address;
-        if (socket_ == INVALID_SOCKET || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-            ::listen(socket_, 4) != 0 || ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-            return;
-        port_ = ::ntohs(address.sin_port);
-    }
-    ~SilentListener() {
-        if (socket_ != INVALID_SOCKET) ::closesocket(socket_);
-        if (started_) ::WSACleanup();
-    }
-    SilentListener(const SilentListener&) = delete;
-    SilentListener& operator=(const SilentListener&) = delete;
-
-    int Port() const { return port_; }
-    // TRUE when a connection is waiting to be accepted.
-    bool Called() const {
-        fd_set ready;
-        FD_ZERO(&ready);
-        FD_SET(socket_, &ready);
-        timeval now{0, 0};
-        return ::select(0, &ready, nullptr, nullptr, &now) == 1;
-    }
-
-private:
-    bool started_ = false;
-    SOCKET socket_ = INVALID_SOCKET;
-    int port_ = 0;
-};
-
 class TransportFaults : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -91,7 +52,9 @@ protected:
 // The form, with its process code and operator, goes nowhere but to the
 // server of the address, and the session stays with that server.
 TEST_F(TransportFaults, ARedirectIsARequestErrorNamingItsStatusAndPlaceAndIsNotFollowed) {
-    SilentListener elsewhere;
+    // A port that listens and never answers: a request sent there would wait,
+    // and whether one came is read without accepting it.
+    test::LoopbackListener elsewhere;
     ASSERT_NE(elsewhere.Port(), 0);
     const std::string place = "http://127.0.0.1:" + std::to_string(elsewhere.Port()) + "/" + FaultScope() + kClockPage;
     session.SetTimeout(3000);  // a followed redirect would wait for the silent port this long
