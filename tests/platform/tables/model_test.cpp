@@ -41,18 +41,13 @@
 
 #include <gtest/gtest.h>
 
+#include "child_program.h"
 #include "platform/tables/process_id.h"
 #include "platform/tables/table_error.h"
 #include "platform/tables/work_areas.h"
 
-#ifdef _WIN32
-#include <process.h>
-#else
-#include <spawn.h>
-#include <sys/wait.h>
-
+#ifndef _WIN32
 #include "write_wall.h"
-extern char** environ;
 #endif
 
 namespace brinsolate::tables::testing {
@@ -71,13 +66,7 @@ public:
     ~SecondProgram() {
         if (!started_) return;
         Send({"quit"});
-#ifdef _WIN32
-        int code = 0;
-        _cwait(&code, child_, 0);
-#else
-        int status = 0;
-        waitpid(child_, &status, 0);
-#endif
+        ExitCode(child_);
     }
     SecondProgram(const SecondProgram&) = delete;
     SecondProgram& operator=(const SecondProgram&) = delete;
@@ -109,18 +98,8 @@ public:
 private:
     bool Start() {
         std::filesystem::create_directories(folder_);
-#ifdef _WIN32
-        // Wine's drive Z: is the Unix root, where the build put the program.
-        const std::string program = std::string("Z:") + BRI_MODEL_CHILD;
-        const std::string quoted[] = {"\"" + program + "\"", "serve", "\"" + folder_.string() + "\""};
-        const char* argv[] = {quoted[0].c_str(), quoted[1].c_str(), quoted[2].c_str(), nullptr};
-        child_ = _spawnv(_P_NOWAIT, program.c_str(), argv);
+        child_ = StartChild(BRI_MODEL_CHILD, {"serve", folder_.string()});
         started_ = child_ != -1;
-#else
-        std::string program = BRI_MODEL_CHILD, serve = "serve", folder = folder_.string();
-        char* argv[] = {program.data(), serve.data(), folder.data(), nullptr};
-        started_ = posix_spawn(&child_, argv[0], nullptr, nullptr, argv, environ) == 0;
-#endif
         return started_;
     }
     void Send(const std::vector<std::string>& words) {
@@ -134,11 +113,7 @@ private:
 
     std::filesystem::path folder_;
     bool started_ = false;
-#ifdef _WIN32
-    intptr_t child_ = -1;
-#else
-    pid_t child_ = -1;
-#endif
+    Child child_ = -1;
     std::string failure_;
 };
 

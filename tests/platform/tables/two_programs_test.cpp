@@ -10,59 +10,16 @@
 #include <thread>
 #include <vector>
 
+#include "child_program.h"
 #include "platform/tables/table_error.h"
 #include "table_fixture.h"
-
-#ifdef _WIN32
-#include <process.h>
-#else
-#include <spawn.h>
-#include <sys/wait.h>
-extern char** environ;
-#endif
 
 namespace brinsolate::tables::testing {
 namespace {
 
 constexpr int kDone = 0, kRefused = 3;
 
-#ifdef _WIN32
-using Child = intptr_t;
-
-Child Start(const std::vector<std::string>& arguments) {
-    // Wine's drive Z: is the Unix root, where the build put the child.
-    const std::string program = std::string("Z:") + BRI_SHARE_CHILD;
-    std::vector<std::string> quoted{"\"" + program + "\""};
-    for (const std::string& argument : arguments) quoted.push_back("\"" + argument + "\"");
-    std::vector<const char*> argv;
-    for (const std::string& argument : quoted) argv.push_back(argument.c_str());
-    argv.push_back(nullptr);
-    return _spawnv(_P_NOWAIT, program.c_str(), argv.data());
-}
-
-int ExitCode(Child child) {
-    int code = -1;
-    return child == -1 || _cwait(&code, child, 0) == -1 ? -1 : code;
-}
-#else
-using Child = pid_t;
-
-Child Start(const std::vector<std::string>& arguments) {
-    std::vector<std::string> words{BRI_SHARE_CHILD};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    return posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
-}
-
-int ExitCode(Child child) {
-    int status = 0;
-    if (child == -1 || waitpid(child, &status, 0) != child) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-#endif
+Child Start(const std::vector<std::string>& arguments) { return StartChild(BRI_SHARE_CHILD, arguments); }
 
 // The child's exit code once it has ended.
 int RunChild(const std::vector<std::string>& arguments) { return ExitCode(Start(arguments)); }
