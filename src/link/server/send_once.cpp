@@ -47,12 +47,10 @@ std::optional<OnceEnd> SendOnce(PageLink& session, SentRequest request, OnceRoad
         // A record that does not read whole, sent again, may have been done too.
         mayBeDone = mayBeDone || step.then == Then::kUnknownId ||
                     (step.then == Then::kForget && record->state == State::kNotWhole);
-        std::optional<OnceEnd> end;
-        if (step.act == Act::kTakeFound)
-            end =
-                OnceEnd{OnceEnd::How::kFound, {}, found, *record, SentWhen(*record, clocks.serverNow, clocks.localNow)};
         Apply(sent, *record, step.then, found.id);
-        if (step.act == Act::kTakeFound) return end;
+        if (step.act == Act::kTakeFound)
+            return OnceEnd{
+                OnceEnd::How::kFound, {}, found, *record, SentWhen(*record, clocks.serverNow, clocks.localNow)};
         if (step.act == Act::kKeep) return std::nullopt;
     }
     // Without the server's time of the sending, the rows read before it are
