@@ -6,8 +6,8 @@
 // keeping its connection alive for the next. WinINet sends a request again,
 // unasked, when a connection it reused closes before the answer came, and the
 // server may have done it already: a request that must not be done twice
-// keeps no connection alive (HttpConnection::kOwn), and after one that did
-// not either, it goes on a new connection. Any
+// keeps no connection alive (HttpConnection::kOwn), and sent after another
+// that kept none, it goes on a new connection, which nothing reuses. Any
 // failing step answers a text that begins with "HTTP: " in place of the
 // answer, and so does an answer larger than kMaxAnswerSize; the outcome says
 // whether the request went out and a whole answer came back. A server's
