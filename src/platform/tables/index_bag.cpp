@@ -454,8 +454,8 @@ IndexTag& IndexBag::PutAndSave(std::unique_ptr<IndexTag> tag, uint32_t recordCou
     return placed;
 }
 
-bool IndexBag::PendingOnDiskOnly() {
-    if (onDisk_ != OnDisk::InStep) return false;
+bool IndexBag::PendingOnDisk() {
+    if (onDisk_ == OnDisk::Nothing) return false;
     char state = 0;
     if (file_) return ReadAt(file_, kStateOffset, &state, 1) != 1 || state != kInStep;
     // Not written by this program yet (or never: a read-only table): read through a file of its own.

@@ -47,10 +47,12 @@ public:
     // Marks the bag on disk pending, before the table changes; the next save
     // marks it in step again. Throws TableError(WriteFailed).
     void MarkPending();
-    // Held in step with the table here, yet pending on disk: another program
-    // marked it before changing the table and never saved it (it stopped), or
-    // its state byte does not read.
-    bool PendingOnDiskOnly();
+    // Pending on disk (or its state byte does not read), once this program
+    // has read or written the file: held in step here, another program marked
+    // it before changing the table and never saved it (it stopped); held
+    // pending here too (read so, or a save failed), nothing tells whether
+    // another program stopped so since, for none marks it again.
+    bool PendingOnDisk();
     // Loaded from a pending bag: the keys are to be built from the table.
     bool NeedsRebuild() const { return needsRebuild_; }
     void Rebuilt() { needsRebuild_ = false; }

@@ -41,7 +41,7 @@ OpenTable::UpdateScope::~UpdateScope() {
 
 void OpenTable::Sync() {
     const bool reloaded = file_.Reload();
-    if (!reloaded && bagsCurrent_ && !BagLeftPendingElsewhere()) return;
+    if (!reloaded && bagsCurrent_ && !BagPendingOnDisk()) return;
     // A program stopped mid-commit may have written a record in place: what
     // was read of it before is read again, and the bags are built from the table.
     if (!reloaded) file_.ForgetReads();
@@ -50,8 +50,8 @@ void OpenTable::Sync() {
     bagsCurrent_ = true;
 }
 
-bool OpenTable::BagLeftPendingElsewhere() {
-    return std::any_of(bags_.begin(), bags_.end(), [](const auto& bag) { return bag->PendingOnDiskOnly(); });
+bool OpenTable::BagPendingOnDisk() {
+    return std::any_of(bags_.begin(), bags_.end(), [](const auto& bag) { return bag->PendingOnDisk(); });
 }
 
 void OpenTable::Refresh() {

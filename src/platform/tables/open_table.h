@@ -113,9 +113,9 @@ private:
     bool BuildKeys(IndexTag& tag, uint32_t count, uint32_t every, const std::function<bool(uint32_t, uint32_t)>& step);
     // A shared table: what other programs wrote, read again under the update lock.
     void Sync();
-    // A bag held in step here that is pending on disk: a program stopped
-    // between changing the table and its commit, and its header did not tell.
-    bool BagLeftPendingElsewhere();
+    // A bag pending on disk: a program may have stopped between changing the
+    // table and its commit, and its header did not tell.
+    bool BagPendingOnDisk();
     void ReloadBags();
 
     DbfFile file_;

@@ -167,24 +167,51 @@ void LeaveStoppedCommit(const std::string& table, const std::string& bag, uint64
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the stopped program's writes";
 }
 
+// TILL.DBF with ten active members, "Member 1" to "Member 10", and its own
+// bag ordered by NAME for AKTIF; closed.
+void CreateMembers(WorkAreas& areas, const std::string& path) {
+    areas.Create(path, {{"ID", 'N', 8, 0}, {"NAME", 'C', 30, 0}, {"AKTIF", 'L', 1, 0}});
+    WorkArea& t = areas.Use(path, "", false, false);
+    for (int i = 1; i <= 10; ++i) {
+        ASSERT_TRUE(t.Append(false));
+        t.Put(1, double(i));
+        t.Put(2, "Member " + std::to_string(i));
+        t.Put(3, true);
+    }
+    ASSERT_TRUE(t.CreateOrder(WorkArea::StructuralBagPath(path), {"NAME", "NAME", "AKTIF", false}));
+    areas.CloseAll();
+}
+
+// Where record `recno`'s NAME lies in TILL.DBF: past the header (32 bytes, 32
+// a field and the terminator) and the records before it, past its deletion
+// byte and its ID.
+uint64_t NameAt(uint32_t recno) { return 32 + 32 * 3 + 1 + (recno - 1) * uint64_t(1 + 8 + 30 + 1) + 1 + 8; }
+
+std::string Padded(const std::string& name) { return name + std::string(30 - name.size(), ' '); }
+
+// Opened afresh by another program, the table's NAME order walks the active
+// records by name, and a seek of `name` finds record `recno`.
+void ExpectOpensWhole(const std::string& path, const std::string& name, uint32_t recno) {
+    WorkAreas other;
+    try {
+        WorkArea& o = other.Use(path, "", true, false);
+        const std::vector<uint32_t> byName = ActiveByName(o);
+        ASSERT_TRUE(o.SetOrder("NAME"));
+        EXPECT_EQ(Walk(o), byName);
+        EXPECT_TRUE(o.Seek(name, false, false));
+        EXPECT_EQ(o.RecNo(), recno);
+    } catch (const TableError& e) {
+        ADD_FAILURE() << "the table does not open whole: " << e.what();
+    }
+}
+
 // A program that holds the bag in step and commits after that does not save
 // it in step without the stopped program's key: the table would never open
 // whole again (a seek misses the record, a walk finds the order corrupt). One
 // that only reads the table walks it without finding the order corrupt.
 TEST_F(KillTest, AProgramStoppedBeforeItsHeaderLeavesNoBagInStepWithoutItsRecord) {
     const std::string path = PathOf("TILL.DBF");
-    areas_.Create(path, {{"ID", 'N', 8, 0}, {"NAME", 'C', 30, 0}, {"AKTIF", 'L', 1, 0}});
-    {
-        WorkArea& t = areas_.Use(path, "", false, false);
-        for (int i = 1; i <= 10; ++i) {
-            ASSERT_TRUE(t.Append(false));
-            t.Put(1, double(i));
-            t.Put(2, "Member " + std::to_string(i));
-            t.Put(3, true);
-        }
-        ASSERT_TRUE(t.CreateOrder(WorkArea::StructuralBagPath(path), {"NAME", "NAME", "AKTIF", false}));
-    }
-    areas_.CloseAll();
+    CreateMembers(areas_, path);
 
     WorkArea& t = areas_.Use(path, "", true, false);
     ASSERT_TRUE(t.SetOrder("NAME"));
@@ -193,8 +220,7 @@ TEST_F(KillTest, AProgramStoppedBeforeItsHeaderLeavesNoBagInStepWithoutItsRecord
     WorkArea& r = reading.Use(path, "", true, true);
     ASSERT_TRUE(r.SetOrder("NAME"));
     ASSERT_TRUE(r.Seek(std::string("Member 3"), false, false));
-    const uint64_t nameAt = t.HeaderSize() + 4 * uint64_t(t.RecordSize()) + 1 + 8;
-    LeaveStoppedCommit(path, WorkArea::StructuralBagPath(path), nameAt, "Renamed 5" + std::string(30 - 9, ' '));
+    LeaveStoppedCommit(path, WorkArea::StructuralBagPath(path), NameAt(5), Padded("Renamed 5"));
 
     try {
         Walk(r);  // meets record 5 renamed, and goes on from its key as it is now
@@ -213,18 +239,26 @@ TEST_F(KillTest, AProgramStoppedBeforeItsHeaderLeavesNoBagInStepWithoutItsRecord
     ASSERT_TRUE(t.SetOrder("NAME"));
     EXPECT_NO_THROW(Walk(t)) << "a walk after the commit";
     areas_.CloseAll();
+    ExpectOpensWhole(path, "Renamed 5", 5);
+}
 
-    WorkAreas other;
-    try {
-        WorkArea& o = other.Use(path, "", true, false);
-        const std::vector<uint32_t> byName = ActiveByName(o);
-        ASSERT_TRUE(o.SetOrder("NAME"));
-        EXPECT_EQ(Walk(o), byName);
-        EXPECT_TRUE(o.Seek(std::string("Renamed 5"), false, false));
-        EXPECT_EQ(o.RecNo(), 5u);
-    } catch (const TableError& e) {
-        ADD_FAILURE() << "the table does not open whole: " << e.what();
-    }
+// A program that holds the bag pending itself (it read it so after a program
+// stopped, and has not saved it since) cannot tell by the bag's state that
+// another program stopped in a commit after that: its commit does not save
+// the bag in step without that program's key either.
+TEST_F(KillTest, AProgramHoldingThePendingBagSavesNoneWithoutALaterStoppedRecord) {
+    const std::string path = PathOf("TILL.DBF"), bag = WorkArea::StructuralBagPath(path);
+    CreateMembers(areas_, path);
+    LeaveStoppedCommit(path, bag, NameAt(5), Padded("Renamed 5"));
+    WorkArea& t = areas_.Use(path, "", true, false);  // the bag read pending: its keys built from the table
+    LeaveStoppedCommit(path, bag, NameAt(7), Padded("Renamed 7"));
+
+    t.GoTo(2);
+    ASSERT_TRUE(t.LockRecord(2));
+    t.Put(2, std::string("Renamed 2"));
+    EXPECT_NO_THROW(t.Commit());
+    areas_.CloseAll();
+    ExpectOpensWhole(path, "Renamed 7", 7);
 }
 
 }  // namespace
