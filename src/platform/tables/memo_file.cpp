@@ -98,13 +98,15 @@ std::string MemoFile::Read(uint32_t block) {
     const uint64_t at = uint64_t(block) * blockSize_;
     const uint64_t size = Size();
     if (at < kHeaderLength || at + kMemoLead > size) Corrupt("block " + std::to_string(block) + " outside the file");
+    // Past the stream's buffer: it may hold what another program's memo left
+    // there before a full disk cut it short and it was cut off again, where a
+    // later memo stands now.
     char lead[kMemoLead];
-    if (Seek64(file_, at, SEEK_SET) != 0 || std::fread(lead, 1, kMemoLead, file_) != kMemoLead)
-        Corrupt("block " + std::to_string(block) + " unreadable");
+    if (ReadAt(file_, at, lead, kMemoLead) != kMemoLead) Corrupt("block " + std::to_string(block) + " unreadable");
     const uint32_t length = GetBigEndian(lead + 4, 4);
     if (length > size - at - kMemoLead) Corrupt("memo at block " + std::to_string(block) + " cut short");
     std::string text(length, '\0');
-    if (length > 0 && std::fread(text.data(), 1, length, file_) != length)
+    if (length > 0 && ReadAt(file_, at + kMemoLead, text.data(), length) != length)
         Corrupt("memo at block " + std::to_string(block) + " unreadable");
     return text;
 }

@@ -111,5 +111,32 @@ TEST_F(Memos, AreNeitherKeysNorConditions) {
     EXPECT_EQ(Notes(t), (std::vector<std::string>{"first"}));
 }
 
+// A shared table's memo is read as the file holds it now. Another program's
+// memo that a full disk cut short stands in the file until that program cuts
+// it off again, and a later memo takes its blocks: a program that read the
+// file meanwhile reads the later memo, not what stood there before.
+TEST_F(Memos, AreReadAsTheFileHoldsThemNowInASharedTable) {
+    WriteNotes({"first"});
+    WorkAreas reading;  // another program
+    WorkArea& r = reading.Use(PathOf("NOTES.DBF"), "", true, true);
+    const std::string memos = ReadBytes("NOTES.FPT");
+    // A memo of 150 characters from the next free block: its lead (type 1, length 150) and the 120 the disk took.
+    WriteBytes("NOTES.FPT", memos + std::string("\0\0\0\x01\0\0\0\x96", 8) + std::string(120, 'x'));
+    EXPECT_EQ(std::get<std::string>(r.Get(2)), "first");
+    WriteBytes("NOTES.FPT", memos);
+
+    WorkArea& t = areas_.Use(PathOf("NOTES.DBF"), "", true, false);
+    ASSERT_TRUE(t.Append(true));
+    t.Put(1, 2.0);
+    t.Put(2, std::string("second"));
+    t.Commit();
+    r.GoTo(2);
+    try {
+        EXPECT_EQ(std::get<std::string>(r.Get(2)), "second");
+    } catch (const TableError& e) {
+        ADD_FAILURE() << e.what();
+    }
+}
+
 }  // namespace
 }  // namespace brinsolate::tables::testing
