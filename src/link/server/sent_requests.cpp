@@ -146,6 +146,7 @@ namespace {
 
 using Act = RepeatStep::Act;
 using Then = RepeatStep::Then;
+using State = SentRequest::State;
 
 // A question, and what its answer does: Yes sends the repeat and leaves the
 // record `thenYes`; No sends nothing and keeps the record as it is.
