@@ -109,7 +109,7 @@ public:
         lookedUp.id = found->LIID;
         lookedUp.found = "the member " + named + " with its entries was registered after it";
         lookedUp.okValues = std::to_string(found->LIID);
-        lookedUp.pinLost = !found->LEMPTYPIN;
+        lookedUp.pinUnseen = !found->LEMPTYPIN;
         return lookedUp;
     }
 
@@ -157,9 +157,16 @@ std::optional<Answer<SavedMember>> SaveMemberOnce(PageLink& session, bool isNew,
     MemberSaveRoad road(member);
     const std::optional<OnceEnd> end = SendOnce(session, std::move(request), road, ask);
     if (!end) return std::nullopt;
-    // Found: its PIN, if it got one, was only in the answer that was lost.
-    if (end->how == OnceEnd::How::kFound)
-        return Answer<SavedMember>{AnswerKind::Ok, {end->found.id, {}, end->found.pinLost}, {}};
+    // Found: its PIN, if it got one, was only in an answer that was lost, or
+    // that came with an id or PIN that did not read.
+    if (end->how == OnceEnd::How::kFound) {
+        using UnseenPin = SavedMember::UnseenPin;
+        const bool unread = end->earlier && end->earlier->state == State::kUnread;
+        const UnseenPin unseen = !end->found.pinUnseen ? UnseenPin::kNone
+                                 : unread              ? UnseenPin::kAnswerUnread
+                                                       : UnseenPin::kAnswerLost;
+        return Answer<SavedMember>{AnswerKind::Ok, {end->found.id, {}, unseen}, {}};
+    }
     if (!end->answer.Ok()) return end->answer.With(SavedMember{});
     const Answer<SavedMember> saved = ReadSavedMember(end->answer.value);
     if (saved.Ok()) return saved;

@@ -28,7 +28,8 @@ class PageLink;
 // registered earlier is never taken for it. A lost save alike found (the
 // newest member with its entries that was not there before), taken for
 // this one (send_once.h), is answered as saved without its PIN, which only
-// the lost answer carried (`pinLost`), and nothing is sent. A member the
+// the answer that was lost or did not read carried (`unseenPin`), and
+// nothing is sent. A member the
 // server registered with an answer whose id or PIN does not read is refused
 // with a text that says it was registered. Nothing when the operator chose
 // not to save. Changes of an existing member are sent as they are (saving

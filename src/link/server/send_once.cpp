@@ -47,10 +47,13 @@ std::optional<OnceEnd> SendOnce(PageLink& session, SentRequest request, OnceRoad
         // A record that does not read whole, sent again, may have been done too.
         mayBeDone = mayBeDone || step.then == Then::kUnknownId ||
                     (step.then == Then::kForget && record->state == State::kNotWhole);
-        Apply(sent, *record, step.then, found.id);
+        // Taken for the answer, the record is told as it was: lost, or answered unread.
+        std::optional<OnceEnd> taken;
         if (step.act == Act::kTakeFound)
-            return OnceEnd{
-                OnceEnd::How::kFound, {}, found, *record, SentWhen(*record, clocks.serverNow, clocks.localNow)};
+            taken =
+                OnceEnd{OnceEnd::How::kFound, {}, found, *record, SentWhen(*record, clocks.serverNow, clocks.localNow)};
+        Apply(sent, *record, step.then, found.id);
+        if (taken) return taken;
         if (step.act == Act::kKeep) return std::nullopt;
     }
     // Without the server's time of the sending, the rows read before it are

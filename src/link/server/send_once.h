@@ -52,9 +52,10 @@ struct OnceEnd {
     How how = How::kAnswered;
     Answer<std::string> answer;
     LookedUp found;
-    // kFound for an earlier request alike whose answer was lost, taken for
-    // this one: that one, and when it went (SentWhen). Nothing when it is
-    // this request's own, lost now and found at once.
+    // kFound for an earlier request alike whose answer was lost or did not
+    // read, taken for this one: that one as it was kept until now, and when
+    // it went (SentWhen). Nothing when it is this request's own, lost now
+    // and found at once.
     std::optional<SentRequest> earlier;
     std::string earlierWhen;
 };

@@ -174,8 +174,8 @@ struct LookedUp {
     std::string found;
     // kFound: the values of the "Ok:" answer the server would have given for it.
     std::string okValues;
-    // kFound, a new member: it has a PIN, which only the answer that was lost carried.
-    bool pinLost = false;
+    // kFound, a new member: it has a PIN, which only its save's answer carried.
+    bool pinUnseen = false;
     RowsBefore rows;  // what was read now: a request sent next is looked for after it
 };
 

@@ -182,10 +182,15 @@ int32_t WINMEMBER::BUTTONSIMPANEX(DBMEMBER& oMember, WINDOW& wait, const std::st
         }
     }
     if (!TheBranch().LVOUCHER && LNEW) {
+        using UnseenPin = SavedMember::UnseenPin;
         if (!pin.empty()) BOXINFO(&wait, "Auto-PIN", "This Member PIN: " + pin);
-        else if (saved->value.pinLost)
+        else if (saved->value.unseenPin == UnseenPin::kAnswerLost)
             BOXINFO(&wait, "Auto-PIN",
                     "This Member PIN was only in the answer that was lost; reset the member's PIN before it is used");
+        else if (saved->value.unseenPin == UnseenPin::kAnswerUnread)
+            BOXINFO(&wait, "Auto-PIN",
+                    "This Member PIN was only in the answer whose id or PIN did not read; reset the member's PIN "
+                    "before it is used");
     }
     return oMember.LIID;
 }

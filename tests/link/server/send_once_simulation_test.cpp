@@ -464,11 +464,11 @@ private:
                     Fail(tag + "another's member " + std::to_string(member->id) + " was taken for it");
                 const bool madeNow = std::find(madeNow_.begin(), madeNow_.end(), saved->value.id) != madeNow_.end();
                 if (!saved->value.pin.empty() && !madeNow) Fail(tag + "a PIN shown of a member not registered now");
-                if (saved->value.pin.empty() && !saved->value.pinLost && member && member->hasPin)
-                    Fail(tag + "its PIN neither shown nor said lost");
+                const bool pinUnseen = saved->value.unseenPin != SavedMember::UnseenPin::kNone;
+                if (saved->value.pin.empty() && !pinUnseen && member && member->hasPin)
+                    Fail(tag + "its PIN neither shown nor said unseen");
                 intent.open = false;
-                return Log(tag + "saved as " + std::to_string(saved->value.id) +
-                           (saved->value.pinLost ? ", PIN lost" : ""));
+                return Log(tag + "saved as " + std::to_string(saved->value.id) + (pinUnseen ? ", PIN unseen" : ""));
             }
             case AnswerKind::Lost: return Log(tag + "lost: " + saved->text.substr(0, saved->text.find("\r\n")));
             case AnswerKind::Refused:

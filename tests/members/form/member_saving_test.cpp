@@ -507,6 +507,8 @@ std::string LostLead(const std::string& name) {
 
 constexpr const char* kPinLost =
     "This Member PIN was only in the answer that was lost; reset the member's PIN before it is used";
+constexpr const char* kPinUnread =
+    "This Member PIN was only in the answer whose id or PIN did not read; reset the member's PIN before it is used";
 
 // Members whose codes the server gives: a save whose answer was lost must
 // not register the member twice. Here the save is held on the way and the
@@ -698,6 +700,8 @@ TEST_F(MemberSaving, ANewMemberWhoseAnswerIsNotTheServersOwnIsFoundNotRegistered
 // not read. A repeat whose member search does not list it (a row limit,
 // entries kept in another form) cannot tell it is not there: the operator
 // is asked, in words that say it was registered, and No registers nothing.
+// Once the search lists it, the next Save takes it as saved, and its PIN box
+// says that the answer came but did not read.
 TEST_F(MemberSaving, AnUnreadNewMemberIsNotRegisteredAgainWithoutTheOperator) {
     Settings("membernocode=1");
     TheBranch().LMEMBERNOKODE = true;
@@ -708,8 +712,9 @@ TEST_F(MemberSaving, AnUnreadNewMemberIsNotRegisteredAgainWithoutTheOperator) {
     ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangcari.php", "text", "{\"records\":0,\"rows\":[]}"), "Ok:1");
     SaveNewMember("Unread Member", 4);  // the question, No
     ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangcari.php", "", ""), "Ok:1");
+    SaveNewMember("Unread Member", 7);  // found: its PIN box and the top-up offer
     const std::vector<std::string> texts = Refusals();
-    ASSERT_EQ(texts.size(), 2u) << ::testing::PrintToString(texts);
+    ASSERT_EQ(texts.size(), 4u) << ::testing::PrintToString(texts);
     EXPECT_EQ(texts[0].rfind("The new member \"Unread Member\" was registered, but its answer did not read; saving "
                              "it again looks for the member before anything is registered\r\n\r\n",
                              0),
@@ -720,6 +725,8 @@ TEST_F(MemberSaving, AnUnreadNewMemberIsNotRegisteredAgainWithoutTheOperator) {
         texts[1].ends_with(" was registered, but its answer did not read, and the member search does not show "
                            "it: search for the member before saving it again\r\n\r\nSave this member now ?"))
         << texts[1];
+    EXPECT_EQ(texts[2], kPinUnread);
+    EXPECT_EQ(texts[3], "Top Up Value ?") << "saved, so the first top-up is offered";
     EXPECT_EQ(Requests("/jsphp/pelangedit.php"), 1);
     EXPECT_EQ(MembersNamed("Unread Member"), "{\"records\":1") << "one member";
 }

@@ -13,9 +13,11 @@ namespace brinsolate {
 struct SavedMember {
     std::int32_t id = 0;
     std::string pin;  // the first PIN of a new member, "" when none was made
-    // A member found registered after its save's answer was lost, with a
-    // PIN only that answer carried: nobody has seen it.
-    bool pinLost = false;
+    // A member found registered after its save, with a PIN only that save's
+    // answer carried: nobody has seen it, as the answer was lost or did not
+    // read.
+    enum class UnseenPin { kNone, kAnswerLost, kAnswerUnread };
+    UnseenPin unseenPin = UnseenPin::kNone;
 };
 
 // The values read whole: the id's digits up to ";" or the end, and after ";"
