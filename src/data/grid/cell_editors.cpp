@@ -18,6 +18,7 @@
 #include "platform/gui/edits/rich_edit.h"
 #include "platform/gui/edits/single_line_edit.h"
 #include "platform/gui/lists/combo_box.h"
+#include "platform/grid/grid_editors.h"
 #include "platform/runtime/field_spec.h"
 #include "platform/win32/handles.h"
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/list_look/list_look.h"
+#include "choices/combo_box/framework_combo_box.h"
 #include "devices/code_list/code_editor.h"
 #include "devices/code_list/list_hex.h"
 #include "devices/display_forwarders.h"

@@ -9,6 +9,7 @@
 
 #include "core/json/json_array.h"
 #include "core/json/json_parser.h"
+#include "core/private_messages.h"
 #include "data/grid/go_to_page.h"
 #include "data/grid/paged_browser.h"
 #include "edits/fixed_texts/fixed_text_base.h"

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "edits/single_line/single_line_edit.h"
 #include "link/records/topup_deduct_record.h"
 #include "live_members.h"
 #include "members/reports/receipt_windows.h"

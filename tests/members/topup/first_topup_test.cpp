@@ -1,6 +1,7 @@
 // The first top-up offered after a new member is saved from the member form.
 #include "booking_fixture.h"
 #include "edits/single_line/single_line_edit.h"
+#include "link/records/member_record.h"
 #include "members/form/member_form.h"
 #include "members/reports/receipt_windows.h"
 #include "members/topup/topup_deduct_window.h"
