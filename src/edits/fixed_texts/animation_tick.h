@@ -17,16 +17,4 @@ inline bool IsAnimationTick(const EVENT& e, bool busy) {
     return e.MESSAGE() == WM_TIMER && e.WPARAM() == kAnimationTimer && !busy && !GLOBALERRORGET();
 }
 
-// Marks a tick as under way for its scope.
-class TickUnderWay {
-public:
-    explicit TickUnderWay(bool& busy) : busy_(busy) { busy_ = true; }
-    ~TickUnderWay() { busy_ = false; }
-    TickUnderWay(const TickUnderWay&) = delete;
-    TickUnderWay& operator=(const TickUnderWay&) = delete;
-
-private:
-    bool& busy_;
-};
-
 }  // namespace brinsolate::fixed_texts

@@ -2,6 +2,7 @@
 
 #include "edits/fixed_texts/animation_tick.h"
 #include "platform/gui/brush.h"
+#include "platform/runtime/scoped_flag.h"
 #include "platform/win32/handles.h"
 
 namespace brinsolate {
@@ -27,7 +28,7 @@ void FIXEDTEXTBLINKING::Start() {
 
 LRESULT FIXEDTEXTBLINKING::DISPATCH(EVENT& oEvent) {
     if (fixed_texts::IsAnimationTick(oEvent, busy_) && ISVISIBLE()) {
-        const fixed_texts::TickUnderWay tick(busy_);
+        const ScopedFlag tick(busy_);
         blank_ = !blank_;
         REDRAWCONTROL();
     } else if (oEvent.MESSAGE() == WM_PAINT && blank_ && ISVISIBLE()) {

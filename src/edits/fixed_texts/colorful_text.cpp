@@ -7,6 +7,7 @@
 #include "edits/fixed_texts/text_painting.h"
 #include "platform/gui/brush.h"
 #include "platform/runtime/random.h"
+#include "platform/runtime/scoped_flag.h"
 #include "platform/win32/handles.h"
 
 namespace brinsolate {
@@ -43,7 +44,7 @@ void FIXEDTEXTCOLORFULL::Start() {
 
 LRESULT FIXEDTEXTCOLORFULL::DISPATCH(EVENT& oEvent) {
     if (fixed_texts::IsAnimationTick(oEvent, busy_)) {
-        const fixed_texts::TickUnderWay tick(busy_);
+        const ScopedFlag tick(busy_);
         ::InvalidateRect(HANDLE(), nullptr, TRUE);
         ::UpdateWindow(HANDLE());
     } else if (oEvent.MESSAGE() == WM_PAINT) {

@@ -1,6 +1,7 @@
 #include "edits/fixed_texts/moving_text.h"
 
 #include "edits/fixed_texts/animation_tick.h"
+#include "platform/runtime/scoped_flag.h"
 
 namespace brinsolate {
 
@@ -30,7 +31,7 @@ void FIXEDTEXTMOVING::CAPTION(const std::string& cText) {
 
 LRESULT FIXEDTEXTMOVING::DISPATCH(EVENT& oEvent) {
     if (fixed_texts::IsAnimationTick(oEvent, busy_) && ISVISIBLE()) {
-        const fixed_texts::TickUnderWay tick(busy_);
+        const ScopedFlag tick(busy_);
         position_ = position_ == 0 || position_ >= period_.size() ? 1 : uint16_t(position_ + 1);
         _FIXEDTEXT::CAPTION(period_.substr(position_ - 1) + runningText_);
     }

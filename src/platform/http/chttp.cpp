@@ -4,6 +4,7 @@
 #include "platform/gui/input_held.h"
 #include "platform/http/server_address.h"
 #include "platform/http/wininet_error_text.h"
+#include "platform/runtime/scoped_flag.h"
 #include "platform/win32/wininet_functions.h"
 
 namespace brinsolate {
@@ -50,18 +51,6 @@ std::string FailureReason(const RequestExchange& exchange) {
 HttpAnswer NotSent(std::string text) { return {HttpOutcome::NotSent, std::move(text)}; }
 HttpAnswer NoAnswer(std::string text) { return {HttpOutcome::NoAnswer, std::move(text)}; }
 
-// Marks the session busy for the length of one request.
-class RunningRequest {
-public:
-    explicit RunningRequest(bool& running) : running_(running) { running_ = true; }
-    ~RunningRequest() { running_ = false; }
-    RunningRequest(const RunningRequest&) = delete;
-    RunningRequest& operator=(const RunningRequest&) = delete;
-
-private:
-    bool& running_;
-};
-
 }  // namespace
 
 CHTTP::CHTTP(std::string sessionName) : CSESSION(std::move(sessionName)), pump_(RunQueuedMessages) {}
@@ -86,7 +75,7 @@ HttpAnswer CHTTP::Request(const char* verb, std::string_view address, std::strin
     const ServerAddress server = SplitServerAddress(address, fullPath);
     if (!server.fault.empty()) return NotSent("HTTP: " + server.fault);
     if (server.host.empty()) return NotSent(std::string(kNoAddressText));
-    RunningRequest running(running_);
+    const ScopedFlag running(running_);  // the session is busy for the length of one request
     const HeldInputDropped held;
 
     if (!InternetHandle() && !OPEN()) return NotSent("HTTP: Session error");
