@@ -113,6 +113,8 @@ private:
     bool SaveVoucherRange(std::shared_ptr<DBMEMBER>& saved);
     // Writes the member's id onto a blank card and tells the server its serial.
     void IssueCard(DBMEMBER& oMember);
+
+    bool saving_ = false;  // a Save runs, with its boxes
 };
 
 class WINMEMBERBARU : public WINMEMBER {

@@ -20,6 +20,7 @@
 #include "platform/gui/edits/multi_line_edit.h"
 #include "platform/gui/input_held.h"
 #include "platform/gui/pointer.h"
+#include "platform/runtime/scoped_flag.h"
 #include "cards/card_layout.h"
 #include "cards/card_operations.h"
 #include "link/server/book_once.h"
@@ -37,6 +38,12 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == st
 }  // namespace
 
 void WINMEMBER::BUTTONSIMPAN() {
+    // One Save at a time, until the form ends or is reset: its boxes (the
+    // Auto-PIN one among them), the card and the first top-up let the queue
+    // run, and a click sent straight to Save (by an automation tool: the form
+    // is disabled under them) would register a second member.
+    if (saving_) return;
+    const ScopedFlag saving(saving_);
     if (!BOXASK(this, LANGUAGEGET() == 2 ? "Save your data ?" : "Data sudah benar ?", 2)) {
         ODCKODE->SETFOCUS();
         return;

@@ -14,7 +14,9 @@
 #include "platform/gui/edits/fixed_text.h"
 #include "platform/gui/edits/multi_line_edit.h"
 #include "platform/gui/font.h"
+#include "platform/gui/input_held.h"
 #include "platform/gui/pointer.h"
+#include "platform/runtime/scoped_flag.h"
 #include "link/server/book_once.h"
 #include "link/server/server_session.h"
 #include "utility/busy_windows/wait_window.h"
@@ -28,26 +30,6 @@ std::string TrimmedRemark(const std::string& text) {
     const size_t first = text.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : WithoutTrailingBlanks(text.substr(first));
 }
-
-// The dialog stays disabled while it books: the please-wait window lets the
-// queue run, and a second Save or a Close must not reach it mid-request.
-class BookingInProgress {
-public:
-    BookingInProgress(WINDOW& dialog, bool& flag) : dialog_(dialog.HANDLE()), flag_(flag) {
-        flag_ = true;
-        ::EnableWindow(dialog_, FALSE);
-    }
-    ~BookingInProgress() {
-        ::EnableWindow(dialog_, TRUE);
-        flag_ = false;
-    }
-    BookingInProgress(const BookingInProgress&) = delete;
-    BookingInProgress& operator=(const BookingInProgress&) = delete;
-
-private:
-    HWND dialog_;
-    bool& flag_;
-};
 
 }  // namespace
 
@@ -138,7 +120,12 @@ void _WINTOPUPDEDUCT::ShowKind() {
 }
 
 void _WINTOPUPDEDUCT::BUTTONSIMPAN() {
+    // One Save at a time, until its dialog ends or its box lets the operator
+    // Save again: the boxes and the receipt let the queue run, and a click
+    // sent straight to Save (by an automation tool: the dialog is disabled
+    // under them) would book a second time.
     if (saving_) return;
+    const ScopedFlag saving(saving_);
     const BookingKind& kind = Kind();
     // A negative amount would book the opposite operation under this one's right.
     if (ODCTOPUP->VALUE().AsFloat() <= 0) {
@@ -148,7 +135,8 @@ void _WINTOPUPDEDUCT::BUTTONSIMPAN() {
     }
     std::optional<Answer<Booking>> booked;
     {
-        BookingInProgress booking(*this, saving_);
+        // The dialog takes no input while it books: the please-wait window lets the queue run.
+        InputHeld held(this);
         POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kBusy));
         WINTUNGGU wait;
         const bool shown = wait.INIT(this);

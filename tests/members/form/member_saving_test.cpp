@@ -33,6 +33,13 @@ bool IsSixDigits(const std::string& text) {
     return text.size() == 6 && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
+// How many members the server holds under `name`, as its search answers.
+std::string MembersNamed(const std::string& name) {
+    const std::string found =
+        testing::PostForm(Session(), "/jsphp/pelangcari.php", {{"id", Value(0)}, {"nama", Value(name)}});
+    return found.substr(0, found.find(','));
+}
+
 class MemberSaving : public LiveMembersTest {
 protected:
     // Every Save question answered Yes; the other boxes take their default.
@@ -111,6 +118,39 @@ TEST_F(MemberSaving, ANewMemberIsStoredWithItsAutoPinAndTheFormIsReadyForTheNext
     EXPECT_EQ(stored->WJENISKEL, 0);
     EXPECT_EQ(stored->DTGLLAHIR, Date::FromYMD(1990, 1, 31));
     EXPECT_FALSE(stored->LEMPTYPIN);
+}
+
+// A click sent straight to Save while the Save's boxes are up (an
+// automation tool's: a person's mouse meets the disabled form) starts no
+// second Save: with codes from the server it would register a second
+// member, with a new PIN.
+TEST_F(MemberSaving, ASaveClickedWhileItsBoxesAreUpRegistersNothingTwice) {
+    Settings("membernocode=1");
+    TheBranch().LMEMBERNOKODE = true;
+    WINMEMBERBARU form;
+    ASSERT_TRUE(form.INIT(nullptr));
+    int clicks = 0;
+    const auto clickSaveAnd = [&](int button) {
+        return [&, button](const MessageBoxRequest&) {
+            ++clicks;
+            ::SendMessageA(::GetDlgItem(form.HANDLE(), WINMEMBER::kIdSave), BM_CLICK, 0, 0);
+            return button;
+        };
+    };
+    // "Save your data ?", the Auto-PIN box, "Top Up Value ?": each clicked under.
+    seam.messageBoxScript = {clickSaveAnd(IDYES), clickSaveAnd(IDOK), clickSaveAnd(IDNO)};
+    std::vector<Step> steps{
+        SetText(form, WINMEMBER::kIdNama, "Clicked Twice"), ClickSave(form),
+        WaitUntil([&] { return TextOf(form.HANDLE(), WINMEMBER::kIdNama).empty(); }, "the form reset"), [&] {
+            form.ENDDIALOG(0);
+            return true;
+        }};
+    EXPECT_EQ(RunModal(form, std::move(steps)), 0);
+    EXPECT_EQ(clicks, 3);
+    ASSERT_EQ(seam.messageBoxes.size(), 3u) << ::testing::PrintToString(BoxTexts());
+    EXPECT_EQ(seam.messageBoxes[1].caption, "Auto-PIN");
+    EXPECT_EQ(Requests("/jsphp/pelangedit.php"), 1);
+    EXPECT_EQ(MembersNamed("Clicked Twice"), "{\"records\":1") << "one member";
 }
 
 TEST_F(MemberSaving, ANewMemberWithIssueTickedGetsItsIdOnTheCardAndTheServerItsSerial) {
@@ -488,13 +528,6 @@ TEST_F(MemberSaving, AFirstTopUpLostBeyondWhatTheHistoryTellsEndsTheRangeSayingI
     EXPECT_NE(History(voucher->LIID).find("\"catatan\":\"PRE-TOPUP\""), std::string::npos) << "the server booked it";
     EXPECT_EQ(ServerMember("VC0002"), nullptr) << "the range ended";
     EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 1);
-}
-
-// How many members the server holds under `name`, as its search answers.
-std::string MembersNamed(const std::string& name) {
-    const std::string found =
-        testing::PostForm(Session(), "/jsphp/pelangcari.php", {{"id", Value(0)}, {"nama", Value(name)}});
-    return found.substr(0, found.find(','));
 }
 
 // What the box of a new member whose save got no answer says first; the

@@ -220,13 +220,20 @@ TEST_F(TopUpDeduct, RefusalsKeepTheDialogOpenAndBookNothing) {
     EXPECT_EQ(HistoryAnswer(member->LIID).find("\"id\":"), std::string::npos) << "nothing was booked";
 }
 
-TEST_F(TopUpDeduct, ASecondSaveWhileTheRequestRunsBooksNothingTwice) {
+// A second Save while the request runs, while its box is up and while its
+// receipt is up books nothing twice. The box and the receipt disable the
+// dialog, but an automation tool's click sent straight to Save reaches it.
+TEST_F(TopUpDeduct, ASecondSaveWhileTheRequestRunsOrItsBoxOrReceiptIsUpBooksNothingTwice) {
     const int32_t id = AddMember("S-1", "Slow");
     ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/mutasidebet.php", "slow", "1"), "Ok:1");
     WINTOPUP dialog;
     ASSERT_TRUE(dialog.INIT(nullptr, ServerMember("S-1")));
     dialog.ODCTOPUP->VALUE(Value(700));
-    seam.AnswerMessageBoxes({IDOK});
+    HWND save = ::GetDlgItem(dialog.HANDLE(), _WINTOPUPDEDUCT::kIdSave);
+    seam.messageBoxScript = {[&](const MessageBoxRequest&) {
+        ::SendMessageA(save, BM_CLICK, 0, 0);
+        return IDOK;
+    }};
     int pumped = 0;
     // The transport lets the queue run while it waits: a second Save arrives then.
     Session().SetMessagePump([&] {
@@ -234,7 +241,18 @@ TEST_F(TopUpDeduct, ASecondSaveWhileTheRequestRunsBooksNothingTwice) {
         ApplicationExec(1);
     });
     HWND receipt = nullptr;
+    // A receipt of a second booking, after the first receipt, is closed too, so
+    // that a dialog that booked twice still ends.
+    testing::ModalScript furtherReceipts({[&] {
+        HWND active = ::GetActiveWindow();
+        char title[16] = {};
+        if (receipt && active != receipt && ::GetWindowTextA(active, title, sizeof title) &&
+            std::string(title) == "Print")
+            testing::ClickControl(active, WINCETAK::kIdClose);
+        return false;
+    }});
     EXPECT_EQ(RunModal(dialog, {ClickItem(dialog, _WINTOPUPDEDUCT::kIdSave), ActiveTitled("Print", receipt),
+                                [&] { return ::PostMessageA(save, BM_CLICK, 0, 0) != FALSE; },
                                 [&] { return testing::ClickControl(receipt, WINCETAK::kIdClose); }}),
               1);
     Session().SetMessagePump([] { ApplicationExec(1); });
