@@ -17,8 +17,8 @@
 // seed picks the table, its memo file or its bag, the call, a full disk or
 // a file size limit and the room left; a later step may free the disk. Run
 // under with_file_size_limit.sh (natively, and on the Windows build under
-// Wine) every file stops at 64 KiB instead, each seed starting its files at
-// random distances from it.
+// Wine) every file stops at its limit instead (BRI_FILE_SIZE_LIMIT: 16 KiB
+// as CMake runs it), each seed starting its files at random distances from it.
 //
 // A failing seed is printed with its steps; BRI_MODEL_SEED=N runs that seed
 // alone, the same way. BRI_MODEL_SEEDS=N runs N seeds from
