@@ -252,16 +252,22 @@ TEST_F(TwoPrograms, AnAppendWaitingInOneAreaKeepsTheOtherProgramsAppendsAfterIt)
         cases[i].write(b);
         waiting.push_back(&a);
     }
-    std::vector<Child> others;
-    for (const std::string& path : paths) others.push_back(Start({"add", path, "WHILE OURS WAITS"}));
+    const auto startEach = [&](const std::string& text) {
+        std::vector<Child> others;
+        for (const std::string& path : paths) others.push_back(Start({"add", path, text}));
+        return others;
+    };
+    std::vector<int> whileOursWaits;
+    for (const Child other : startEach("WHILE OURS WAITS")) whileOursWaits.push_back(ExitCode(other));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(whileOursWaits[i], kRefused) << cases[i].way << ": the other program's append did not wait for ours";
+    for (WorkArea* a : waiting) a->Commit();
+    const std::vector<Child> afterOurs = startEach("AFTER OURS");
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].way);
-        const int whileOursWaits = ExitCode(others[i]);
-        EXPECT_EQ(whileOursWaits, kRefused) << "the other program's append did not wait for ours";
-        waiting[i]->Commit();
-        ASSERT_EQ(RunChild({"add", paths[i], "AFTER OURS"}), kDone);
+        ASSERT_EQ(ExitCode(afterOurs[i]), kDone);
         std::vector<std::string> appended{cases[i].first, "TWO", "HERE"};
-        if (whileOursWaits == kDone) appended.push_back("WHILE OURS WAITS");
+        if (whileOursWaits[i] == kDone) appended.push_back("WHILE OURS WAITS");
         appended.push_back("AFTER OURS");
         EXPECT_EQ(Texts(paths[i], "afterwards"), appended) << "every append reported done, whole, once, after ours";
     }
