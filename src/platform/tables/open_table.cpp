@@ -262,6 +262,11 @@ bool OpenTable::LockRecord(int area, uint32_t recno) {
     if (exclusive_) return true;
     if (fileLock_ != 0 && fileLock_ != area) return false;
     if (const auto it = recordLocks_.find(recno); it != recordLocks_.end()) return it->second == area;
+    // Only a record the table holds (another program's appends read first):
+    // a number past them is the next append's, whose area locks it. An
+    // appended record another area dropped is gone, and its lock with it.
+    if (recno > file_.RecordCount()) RefreshCount();
+    if (recno == 0 || recno > file_.RecordCount()) return false;
     if (!locks_->LockRecord(recno)) return false;  // held by another program
     recordLocks_.emplace(recno, area);
     return true;

@@ -252,7 +252,9 @@ FieldValue WorkArea::Get(int pos) const {
 
 void WorkArea::Put(int pos, const FieldValue& value) {
     if (readOnly_) throw TableError(TableErrorCode::ReadOnly, "Table is read-only: " + alias_, Path());
-    if (eof_) throw TableError(TableErrorCode::WriteFailed, "No current record to write in " + alias_, Path());
+    // A record gone (an appended one another area dropped) reads blank and is not written.
+    if (eof_ || recno_ > Count())
+        throw TableError(TableErrorCode::WriteFailed, "No current record to write in " + alias_, Path());
     if (shared_ && !HoldsRecord(recno_) && !HoldsFile())
         throw TableError(TableErrorCode::UnlockedRecord,
                          "Record " + std::to_string(recno_) + " of " + alias_ + " is not locked", Path());

@@ -54,7 +54,8 @@ public:
     void Skip(int64_t count);  // 0 writes a changed record and rereads the current one
 
     // Values of the current record. Put throws TableError(ReadOnly), (UnlockedRecord),
-    // (DataType), (DataWidth) or (WriteFailed) on the phantom record. A memo
+    // (DataType), (DataWidth) or (WriteFailed) on the phantom record and on a
+    // record gone (an appended one another area dropped, which reads blank). A memo
     // that cannot be written throws too and spoils the record's change unless
     // the field is put again: the next write of the record (a commit, a move,
     // the close) writes none of it, drops an appended record the table never
@@ -71,7 +72,8 @@ public:
 
     // Locks, held against other work areas and other programs. Locking reads
     // the current record again (unless it was changed here), so a change is
-    // made to the record as the last holder of the lock left it.
+    // made to the record as the last holder of the lock left it. A record the
+    // table does not hold is not locked: its number is the next append's.
     bool LockRecord(uint32_t recno);
     bool LockFile();
     // Writes a changed record first: once the lock is gone, another area may

@@ -188,6 +188,47 @@ TEST_F(MemoDiskFull, TheLocksGoWithTheChangeAFailedMemoSpoiled) {
     }
 }
 
+// Another work area stood on a record appended in this one when the record
+// was dropped (its memo failed): the record is gone. That area reads it
+// blank, and neither locks it nor writes it, also under the file lock (its
+// commit reported done while nothing reached the file). The number goes to
+// the next append, with its lock.
+TEST_F(MemoDiskFull, AnotherAreaOnADroppedAppendedRecordNeitherLocksNorWritesIt) {
+    for (const bool fileLock : {false, true}) {
+        const std::string what = fileLock ? "under the file lock" : "with the record lock";
+        const uint32_t committed = Fill(true);
+        WorkArea& t = *areas_.CurrentArea();
+        t.UnlockAll();
+        WorkArea& other = areas_.Use(Table(), "OTHER", true, false);
+        ASSERT_TRUE(t.Append(false)) << what;
+        const uint32_t dropped = t.RecNo();
+        t.Put(1, double(dropped));
+        other.GoTo(dropped);
+        EXPECT_THROW(t.Put(2, std::string(2000, 'x')), TableError) << what;
+        EXPECT_THROW(t.Commit(), TableError) << what << ": the appended record without its memo";
+        if (fileLock) {
+            ASSERT_TRUE(other.LockFile()) << what;
+        } else {
+            EXPECT_FALSE(other.LockRecord(dropped)) << what << ": a record gone";
+        }
+        try {
+            other.Put(1, 5.0);
+            ADD_FAILURE() << what << ": a put on a record gone";
+        } catch (const TableError& e) {
+            EXPECT_EQ(e.Code(), TableErrorCode::WriteFailed) << what << ": " << e.what();
+        }
+        EXPECT_EQ(other.RecNo(), dropped) << what;
+        EXPECT_EQ(std::get<double>(other.Get(1)), 0.0) << what << ": a record gone reads blank";
+        other.UnlockAll();
+        other.Commit();
+        ExpectCommitted(committed, what);
+        ASSERT_TRUE(t.Append(false)) << what;
+        EXPECT_EQ(t.RecNo(), dropped) << what << ": the next append takes the number";
+        EXPECT_TRUE(t.HoldsRecord(dropped)) << what << ": with its lock";
+        areas_.CloseAll();
+    }
+}
+
 // Records appended and filled without a commit, then a memo that fails: on
 // the record appended after them, or on record 1. The change the memo spoiled
 // is dropped, every other change is written, by the close or by a commit, and

@@ -12,6 +12,8 @@
 // with the changes
 //   rename TABLE RECNO NAME
 //   append TABLE ID NAME NOTE
+// Before it appends it makes "appending" in FOLDER (the test removes it), so
+// the test can tell it waits for an append of the test's own.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -43,9 +45,11 @@ int Rename(const std::string& table, uint32_t recno, const std::string& name) {
     return kDone;
 }
 
-int Append(const std::string& table, double id, const std::string& name, const std::string& note) {
+int Append(const std::string& table, double id, const std::string& name, const std::string& note,
+           const std::filesystem::path& appending) {
     WorkAreas areas;
     WorkArea& t = areas.Use(table, "", true, false);
+    std::ofstream(appending).put('1');
     if (!t.Append(true)) return kRefused;
     t.Put(1, id);
     t.Put(2, name);
@@ -55,13 +59,13 @@ int Append(const std::string& table, double id, const std::string& name, const s
 }
 
 // Makes one change; answers its code and what failed.
-std::pair<int, std::string> Change(const std::vector<std::string>& words) {
+std::pair<int, std::string> Change(const std::vector<std::string>& words, const std::filesystem::path& folder) {
     const std::string command = words.size() > 1 ? words[0] : "", table = words.size() > 1 ? words[1] : "";
     try {
         if (command == "rename" && words.size() == 4)
             return {Rename(table, uint32_t(std::stoul(words[2])), words[3]), ""};
         if (command == "append" && words.size() == 5)
-            return {Append(table, std::stod(words[2]), words[3], words[4]), ""};
+            return {Append(table, std::stod(words[2]), words[3], words[4], folder / "appending"), ""};
     } catch (const TableError& e) {
         if (e.CanRetry()) return {kRefused, e.what()};
         return {e.Code() == TableErrorCode::WriteFailed ? kNotWritten : kFailed, e.what()};
@@ -99,7 +103,7 @@ int main(int argc, char** argv) {
         words.pop_back();
         std::filesystem::remove(request);
         if (!words.empty() && words[0] == "quit") return kDone;
-        const auto [code, failure] = Change(words);
+        const auto [code, failure] = Change(words, folder);
         std::ofstream(folder / "answer.tmp", std::ios::binary) << code << "\n" << failure << "\n.\n";
         std::filesystem::rename(folder / "answer.tmp", answer);
         idleSince = std::chrono::steady_clock::now();

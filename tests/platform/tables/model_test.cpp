@@ -1,24 +1,28 @@
 // The table engine against a model of its promises, with write failures
 // injected. Each seed makes one random sequence of appends, puts (memos
 // among them), key renames, moves, seeks, commits, unlocks, closes and
-// reopens, exclusive or shared, with a second program (model_child.cpp)
-// renaming and appending between the steps of a shared table; a write fails
-// as a full disk or a file size limit fails it. The model follows what each
-// call reported: a memo that failed spoils its record's change, which the
-// record's next write drops and reports; a commit that failed leaves its
-// records waiting, written by the next. After every step it checks what the
-// promises say: the work area shows what the model holds, every change
-// reported done is in the file whole (read by another program: after every
-// step of a shared table, after each close of an exclusive one), a change
-// reported failed left nothing of itself, every other change was kept, the
-// table opens, and every order walks its records in key order.
+// reopens, exclusive or shared. A shared table is open in two work areas,
+// each step drawn in one of them, and a second program (model_child.cpp)
+// renames and appends between the steps, also while a record appended here
+// waits to be written; a write fails as a full disk or a file size limit
+// fails it. The model follows what each call reported: a memo that failed
+// spoils its record's change, which the record's next write drops and
+// reports; a commit that failed leaves its records waiting, written by the
+// next; while an appended record waits, an append in the other area is
+// refused and the other program's waits for it; a lock keeps the other area
+// out. After every step it checks what the promises say: each work area
+// shows what the model holds, every change reported done is in the file
+// whole (read by another program: after every step of a shared table, after
+// each close of an exclusive one), a change reported failed left nothing of
+// itself, every other change was kept, the table opens, and every order
+// walks its records in key order.
 //
 // Natively the failure comes at a random write call (write_wall.h): the
 // seed picks the table, its memo file or its bag, the call, a full disk or
 // a file size limit and the room left; a later step may free the disk. Run
 // under with_file_size_limit.sh (natively, and on the Windows build under
-// Wine) every file stops at 64 KiB instead, each seed starting its files at
-// random distances from it.
+// Wine) every file stops at its limit instead (BRI_FILE_SIZE_LIMIT: 16 KiB
+// as CMake runs it), each seed starting its files at random distances from it.
 //
 // A failing seed is printed with its steps; BRI_MODEL_SEED=N runs that seed
 // alone, the same way. BRI_MODEL_SEEDS=N runs N seeds from
@@ -73,24 +77,39 @@ public:
 
     // Makes the change; answers the program's code (model_child.cpp), -1 when it does not answer.
     int Change(const std::vector<std::string>& words) {
-        if (!started_) return -1;
         Send(words);
-        const std::filesystem::path answer = folder_ / "answer";
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        for (;;) {
-            if (std::chrono::steady_clock::now() > until) return -1;
-            std::vector<std::string> lines;
-            if (std::filesystem::exists(answer)) {
-                std::ifstream in(answer, std::ios::binary);
-                for (std::string line; std::getline(in, line);) lines.push_back(line);
-            }
-            if (lines.size() == 3 && lines[2] == ".") {
-                std::filesystem::remove(answer);
-                failure_ = lines[1];
-                return std::atoi(lines[0].c_str());
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return Answer();
+    }
+    // Hands the program a change, without waiting for it.
+    void Send(const std::vector<std::string>& words) {
+        {
+            std::ofstream out(folder_ / "request.tmp", std::ios::binary);
+            for (const std::string& word : words) out << word << "\n";
+            out << ".\n";
         }
+        std::filesystem::rename(folder_ / "request.tmp", folder_ / "request");
+    }
+    // Waits for the program to come to the append it was handed; false when it does not.
+    bool AtAppend() {
+        return started_ && Within([&] { return std::filesystem::exists(folder_ / "appending"); });
+    }
+    // Waits for the answer to the change handed: the program's code, -1 when it does not answer.
+    int Answer() {
+        const std::filesystem::path answer = folder_ / "answer";
+        std::vector<std::string> lines;
+        const bool answered = started_ && Within([&] {
+                                  lines.clear();
+                                  if (std::filesystem::exists(answer)) {
+                                      std::ifstream in(answer, std::ios::binary);
+                                      for (std::string line; std::getline(in, line);) lines.push_back(line);
+                                  }
+                                  return lines.size() == 3 && lines[2] == ".";
+                              });
+        if (!answered) return -1;
+        std::filesystem::remove(answer);
+        std::filesystem::remove(folder_ / "appending");
+        failure_ = lines[1];
+        return std::atoi(lines[0].c_str());
     }
     // What failed in the last change.
     const std::string& Failure() const { return failure_; }
@@ -102,13 +121,14 @@ private:
         started_ = child_ != -1;
         return started_;
     }
-    void Send(const std::vector<std::string>& words) {
-        {
-            std::ofstream out(folder_ / "request.tmp", std::ios::binary);
-            for (const std::string& word : words) out << word << "\n";
-            out << ".\n";
+    // Whether `done` comes true within a minute.
+    static bool Within(const std::function<bool()>& done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        std::filesystem::rename(folder_ / "request.tmp", folder_ / "request");
+        return true;
     }
 
     std::filesystem::path folder_;
@@ -335,14 +355,30 @@ struct Broken {
 // What the runs met, summed over the seeds.
 struct Tally {
     int seeds = 0, walled = 0, memoFailures = 0, drops = 0, tableFailures = 0, failedCloses = 0, otherChanges = 0,
-        otherRefused = 0;
+        otherRefused = 0, otherWaited = 0, areaRefusals = 0;
     std::string Describe() const {
         std::ostringstream out;
         out << seeds << " seeds, " << walled << " with a write that failed: " << memoFailures << " memos failed, "
             << drops << " changes dropped, " << tableFailures << " table writes failed (" << failedCloses
-            << " at a close), " << otherChanges << " changes of the other program (" << otherRefused << " refused)";
+            << " at a close), " << otherChanges << " changes of the other program (" << otherRefused << " refused, "
+            << otherWaited << " appends waiting for ours), " << areaRefusals
+            << " appends and locks refused for the other area";
         return out.str();
     }
+};
+
+// A work area of the table as the model holds it: a shared table is open in
+// two areas of this program, an exclusive one in one.
+struct AreaModel {
+    std::string alias;
+    WorkArea* t = nullptr;
+    uint32_t recno = 0;
+    bool eof = true;
+    bool dirty = false;  // the record is changed (its buffer), or spoiled
+    Rec buffer;
+    std::set<int> spoiled;  // memo fields whose put failed
+    std::set<uint32_t> locks;
+    bool viewKnown = true;  // false: it may show its record as read before another's change
 };
 
 class SeedRun {
@@ -385,12 +421,13 @@ private:
     }
     template <class Call>
     std::optional<std::string> Try(const std::string& what, Call call) {
+        const std::string said = (open_.size() > 1 ? at_->alias + ": " : "") + what;
         try {
             call();
-            Note(what + ": done");
+            Note(said + ": done");
             return std::nullopt;
         } catch (const TableError& e) {
-            Note(what + ": " + e.what());
+            Note(said + ": " + e.what());
             return std::string(e.what());
         }
     }
@@ -452,26 +489,41 @@ private:
 
     // ---- the model's moves ----
     void Phantom() {
-        recno_ = uint32_t(held_.size() + 1);
-        eof_ = true;
-        buffer_ = Rec{};
+        at_->recno = uint32_t(held_.size() + 1);
+        at_->eof = true;
+        at_->buffer = Rec{};
     }
     void Land(uint64_t recno) {
         if (recno >= 1 && recno <= held_.size()) {
-            recno_ = uint32_t(recno);
-            eof_ = false;
-            buffer_ = held_[recno - 1];
+            at_->recno = uint32_t(recno);
+            at_->eof = false;
+            at_->buffer = held_[recno - 1];
         } else {
             Phantom();
         }
-        viewKnown_ = true;
+        at_->viewKnown = true;
+    }
+    // What an area standing on the record reads: a record gone (an appended
+    // one another area dropped) reads blank.
+    Rec Shown(uint32_t recno) const { return recno <= held_.size() ? held_[recno - 1] : Rec{}; }
+    // The record changed under the areas standing on it (but the writer's):
+    // each shows it as read before, until it moves.
+    void Touched(uint32_t recno, const AreaModel* writer) {
+        for (AreaModel& area : open_)
+            if (&area != writer && area.recno == recno && !area.dirty) area.viewKnown = false;
+    }
+    // The area holding the record's lock; none.
+    const AreaModel* LockHolder(uint32_t recno) const {
+        for (const AreaModel& area : open_)
+            if (area.locks.count(recno)) return &area;
+        return nullptr;
     }
 
-    Write Pending() const { return !dirty_ ? Write::Nothing : spoiled_.empty() ? Write::Record : Write::Drop; }
+    Write Pending() const { return !at_->dirty ? Write::Nothing : at_->spoiled.empty() ? Write::Record : Write::Drop; }
 
     std::string DropText() const {
-        const std::string which = std::to_string(recno_) + " of MODEL is not written";
-        return untaken_ ? "Record " + which : "The change of record " + which;
+        const std::string which = std::to_string(at_->recno) + " of " + at_->alias + " is not written";
+        return untaken_ == at_ ? "Record " + which : "The change of record " + which;
     }
 
     // A write that failed must be one a full disk or a file size limit can fail.
@@ -484,9 +536,10 @@ private:
         if (Begins(failure, "Cannot write " + table_)) {
             ++tally_.tableFailures;
             const uint64_t bytes = HeaderBytes() + disk_.size() * shape_.RecordBytes() + 1;
-            Expect(FileBytes("MODEL.DBF") == bytes, "a failed write left the table " +
-                                                        std::to_string(FileBytes("MODEL.DBF")) +
-                                                        " bytes, not its records' " + std::to_string(bytes));
+            // The table let go, the other program's append that waited for it may follow at once.
+            Expect(FileBytes("MODEL.DBF") == bytes || letGo_, "a failed write left the table " +
+                                                                  std::to_string(FileBytes("MODEL.DBF")) +
+                                                                  " bytes, not its records' " + std::to_string(bytes));
         } else {
             ++tally_.memoFailures;
         }
@@ -505,16 +558,16 @@ private:
             failure && failure->find(DropText()) != std::string::npos,
             "the spoiled change is reported dropped (\"" + DropText() + "\"), reported: " + failure.value_or("done"));
         ++tally_.drops;
-        if (untaken_) {
+        if (untaken_ == at_) {
             held_.pop_back();
-            untaken_ = false;
-            locks_.erase(recno_);
+            untaken_ = nullptr;
+            at_->locks.erase(at_->recno);
             Phantom();
         } else {
-            buffer_ = held_[recno_ - 1];
+            at_->buffer = held_[at_->recno - 1];
         }
-        dirty_ = false;
-        spoiled_.clear();
+        at_->dirty = false;
+        at_->spoiled.clear();
     }
 
     // The table takes the area's record: a record in the file is written over
@@ -522,17 +575,19 @@ private:
     // report failed (the record then waits, and the area keeps it changed).
     // Answers whether the call went on.
     bool ApplyRecordWrite(const std::optional<std::string>& failure) {
-        held_[recno_ - 1] = buffer_;
-        untaken_ = false;
-        if (recno_ <= disk_.size()) disk_[recno_ - 1] = buffer_;
+        const uint32_t recno = at_->recno;
+        held_[recno - 1] = at_->buffer;
+        if (untaken_ == at_) untaken_ = nullptr;
+        if (recno <= disk_.size()) disk_[recno - 1] = at_->buffer;
+        Touched(recno, at_);
         if (shared_) {
             if (failure) {
                 ExpectWriteFailure(*failure);
                 return false;
             }
-            disk_ = held_;
+            disk_ = UntakenLeftOut();
         }
-        dirty_ = false;
+        at_->dirty = false;
         return true;
     }
 
@@ -547,8 +602,13 @@ private:
         rest();
     }
 
-    // ---- the steps ----
+    // ---- the steps, each in one of the areas ----
     void Step() {
+        at_ = &open_[draw_.Below(open_.size())];
+        // While a record appended here waits, the other program now and then
+        // appends, and the other area now and then goes to that record.
+        if (untaken_ && shared_ && other_ && draw_.Chance(10)) return ChildAppend();
+        if (untaken_ && untaken_ != at_ && draw_.Chance(15)) return GoTo(held_.size());
         const uint64_t pick = draw_.Below(100);
         if (pick < 20) return Append();
         if (pick < 42) return PutFields();
@@ -571,34 +631,51 @@ private:
         const Write write = Pending();
         bool appended = false;
         const std::string what = std::string("append") + (release ? ", releasing the locks" : "");
-        const auto failure = Try(what, [&] { appended = t_->Append(release); });
+        const auto failure = Try(what, [&] { appended = at_->t->Append(release); });
         if (write == Write::Drop) {
             ApplyDrop(failure);
-            if (release) locks_.clear();  // the locks go with the dropped change
+            if (release) at_->locks.clear();  // the locks go with the dropped change
             return;
         }
         if (write == Write::Record && !ApplyRecordWrite(failure)) return;
         Expect(!failure, "the append failed: " + failure.value_or(""));
+        if (release) at_->locks.clear();
+        // Another area's appended record waits: a record after it could reach the file only with it.
+        if (untaken_) {
+            ++tally_.areaRefusals;
+            return Expect(!appended, "an append went through while " + untaken_->alias + "'s appended record waits");
+        }
         Expect(appended, "the append was refused");
-        if (release) locks_.clear();
         held_.push_back(Rec{});
-        untaken_ = true;
+        untaken_ = at_;
         Land(held_.size());
-        dirty_ = true;
-        if (shared_) locks_.insert(recno_);
+        at_->dirty = true;
+        if (shared_) at_->locks.insert(at_->recno);
         Put(kId, Id());
         Put(kName, Name());
         if (draw_.Chance(60)) Put(kNote, Memo());
         if (draw_.Chance(25)) Put(kRemark, Memo());
     }
 
-    void Lock() {
-        if (eof_) return;
+    // Locks the area's record; answers whether it may. Another area's lock
+    // keeps it out, and so does a record gone (an appended one another area
+    // dropped): its number is the next append's, whose area locks it.
+    bool Lock() {
+        const uint32_t recno = at_->recno;
         bool locked = false;
-        const auto failure = Try("lock record " + std::to_string(recno_), [&] { locked = t_->LockRecord(recno_); });
-        Expect(!failure && locked, "the record lock was refused");
-        locks_.insert(recno_);
-        if (!dirty_) Land(recno_);  // read again, as the last holder left it
+        const auto failure = Try("lock record " + std::to_string(recno), [&] { locked = at_->t->LockRecord(recno); });
+        Expect(!failure, "locking failed: " + failure.value_or(""));
+        const AreaModel* holder = LockHolder(recno);
+        if ((holder && holder != at_) || recno > held_.size()) {
+            ++tally_.areaRefusals;
+            Expect(!locked, "record " + std::to_string(recno) + " was locked, though " +
+                                (holder ? holder->alias + " holds it" : "it is gone"));
+            return false;
+        }
+        Expect(locked, "the record lock was refused");
+        at_->locks.insert(recno);
+        if (!at_->dirty) Land(recno);  // read again, as the last holder left it
+        return true;
     }
 
     void Put(int field, const std::string& text) { Put(field, FieldValue(text)); }
@@ -608,30 +685,30 @@ private:
         std::string shown = std::holds_alternative<double>(value) ? std::to_string(std::get<double>(value))
                                                                   : std::get<std::string>(value).substr(0, 16);
         const uint64_t memos = FileBytes("MODEL.FPT");
-        const auto failure = Try(std::string("put ") + names[field] + " " + shown, [&] { t_->Put(field, value); });
+        const auto failure = Try(std::string("put ") + names[field] + " " + shown, [&] { at_->t->Put(field, value); });
         if (field == kNote || field == kRemark) {
             if (failure) {
                 ExpectWriteFailure(*failure);
                 Expect(FileBytes("MODEL.FPT") == memos, "a memo that failed left the memo file " +
                                                             std::to_string(FileBytes("MODEL.FPT")) + " bytes, not " +
                                                             std::to_string(memos));
-                spoiled_.insert(field);
-                dirty_ = true;
+                at_->spoiled.insert(field);
+                at_->dirty = true;
                 return;
             }
-            spoiled_.erase(field);
-            (field == kNote ? buffer_.note : buffer_.remark) = std::get<std::string>(value);
+            at_->spoiled.erase(field);
+            (field == kNote ? at_->buffer.note : at_->buffer.remark) = std::get<std::string>(value);
         } else {
             Expect(!failure, "a put of a field failed: " + failure.value_or(""));
-            if (field == kId) buffer_.id = std::get<double>(value);
-            if (field == kName) buffer_.name = std::get<std::string>(value);
+            if (field == kId) at_->buffer.id = std::get<double>(value);
+            if (field == kName) at_->buffer.name = std::get<std::string>(value);
         }
-        dirty_ = true;
+        at_->dirty = true;
     }
 
     void PutFields() {
-        if (eof_) return GoTo();
-        if (shared_) Lock();
+        if (at_->eof) return GoTo();
+        if (shared_ && !Lock()) return PutUnlocked();
         const int puts = 1 + int(draw_.Below(3));
         for (int i = 0; i < puts; ++i) {
             switch (draw_.Below(4)) {
@@ -643,25 +720,36 @@ private:
         }
     }
 
+    // A put without the record's lock is refused, and so is one on a record gone.
+    void PutUnlocked() {
+        const bool gone = at_->recno > held_.size();
+        const std::string says = gone ? std::string("No current record")
+                                      : "Record " + std::to_string(at_->recno) + " of " + at_->alias + " is not locked";
+        const auto failure = Try("put NAME", [&] { at_->t->Put(kName, std::string("none")); });
+        Expect(failure && Begins(*failure, says),
+               std::string("a put ") + (gone ? "on a record gone" : "without the lock") + " is refused (\"" + says +
+                   "\"), reported: " + failure.value_or("done"));
+    }
+
     void PutOnPhantom() {
-        if (!eof_) return Skip();
-        const auto failure = Try("put on the phantom record", [&] { t_->Put(kName, std::string("none")); });
+        if (!at_->eof) return Skip();
+        const auto failure = Try("put on the phantom record", [&] { at_->t->Put(kName, std::string("none")); });
         Expect(failure && Begins(*failure, "No current record"), "a put on the phantom record is refused");
     }
 
-    void GoTo() {
-        const uint64_t recno = draw_.Below(held_.size() + 3);  // 0 and past the end too
+    void GoTo() { GoTo(draw_.Below(held_.size() + 3)); }  // 0 and past the end too
+    void GoTo(uint64_t recno) {
         Writing(
-            "go to " + std::to_string(recno), [&] { t_->GoTo(uint32_t(recno)); }, [&] { Land(recno); });
+            "go to " + std::to_string(recno), [&] { at_->t->GoTo(uint32_t(recno)); }, [&] { Land(recno); });
     }
 
     void Skip() {
         const int64_t count = int64_t(draw_.Below(7)) - 3;
         Writing(
-            "skip " + std::to_string(count), [&] { t_->Skip(count); },
+            "skip " + std::to_string(count), [&] { at_->t->Skip(count); },
             [&] {
-                if (count == 0) return Land(recno_);
-                const int64_t target = int64_t(recno_) + count;
+                if (count == 0) return Land(at_->recno);
+                const int64_t target = int64_t(at_->recno) + count;
                 if (target < 1) return Land(1);
                 Land(uint64_t(std::min<int64_t>(target, int64_t(held_.size()) + 1)));
             });
@@ -670,7 +758,7 @@ private:
     void TopOrBottom() {
         const bool top = draw_.Chance(50);
         Writing(
-            top ? "go top" : "go bottom", [&] { top ? t_->GoTop() : t_->GoBottom(); },
+            top ? "go top" : "go bottom", [&] { top ? at_->t->GoTop() : at_->t->GoBottom(); },
             [&] { Land(top ? 1 : held_.size()); });
     }
 
@@ -685,9 +773,9 @@ private:
         Writing(
             "seek \"" + name + "\" in NAME",
             [&] {
-                t_->SetOrder("NAME");
-                found = t_->Seek(name, false, false);
-                t_->SetOrder(0);
+                at_->t->SetOrder("NAME");
+                found = at_->t->Seek(name, false, false);
+                at_->t->SetOrder(0);
             },
             [&] {
                 // The first record in the order whose key begins with the name.
@@ -711,7 +799,7 @@ private:
     }
 
     void Commit() {
-        Committing("commit", [&] { t_->Commit(); });
+        Committing("commit", [&] { at_->t->Commit(); });
     }
 
     // A commit or a close: the area's record, then the table.
@@ -722,47 +810,65 @@ private:
             ApplyDrop(failure);
             // The table is written still; a write of it that failed too is named first.
             if (Begins(*failure, "Cannot write ")) return ExpectWriteFailure(*failure);
-            disk_ = held_;
+            disk_ = UntakenLeftOut();
             return;
         }
         if (write == Write::Record && !ApplyRecordWrite(failure)) return;
         if (failure) return ExpectWriteFailure(*failure);
-        disk_ = held_;
+        disk_ = UntakenLeftOut();
     }
 
     void UnlockAll() {
         const Write write = Pending();
-        const auto failure = Try("unlock all", [&] { t_->UnlockAll(); });
+        const auto failure = Try("unlock all", [&] { at_->t->UnlockAll(); });
         if (write == Write::Drop) {
             ApplyDrop(failure);
-            locks_.clear();  // the locks go with the dropped change
+            at_->locks.clear();  // the locks go with the dropped change
             return;
         }
         if (write == Write::Record && !ApplyRecordWrite(failure)) return;
         Expect(!failure, "unlock all failed: " + failure.value_or(""));
-        locks_.clear();
+        at_->locks.clear();
+    }
+
+    // Closes the areas one by one, each committing its record and the table;
+    // with the last goes what a failed close left waiting (and the locks).
+    // `otherWaits`: the other program waits for our append lock, and may
+    // write the table as soon as the last area lets it go.
+    void CloseAreas(bool otherWaits = false) {
+        for (AreaModel& area : open_) {
+            at_ = &area;
+            letGo_ = otherWaits && &area == &open_.back();
+            const int failures = tally_.tableFailures;
+            Committing("close", [&] { areas_.Close(area.t->Number()); });
+            if (tally_.tableFailures > failures) ++tally_.failedCloses;
+            area.locks.clear();
+        }
+        letGo_ = false;
+        open_.clear();
+        at_ = untaken_ = nullptr;
+        held_ = disk_;
     }
 
     void Close() {
-        if (!t_) return;
-        const int failures = tally_.tableFailures;
-        Committing("close", [&] { areas_.CloseAll(); });
-        if (tally_.tableFailures > failures) ++tally_.failedCloses;
-        t_ = nullptr;
-        held_ = disk_;
-        untaken_ = dirty_ = false;
-        spoiled_.clear();
-        locks_.clear();
+        if (open_.empty()) return;
+        CloseAreas();
         CheckFile("after the close");
     }
 
+    // A shared table opens in two areas, an exclusive one in one.
     void Reopen() {
         shared_ = draw_.Chance(50);
-        const auto failure = Try(std::string("open ") + (shared_ ? "shared" : "exclusive"),
-                                 [&] { t_ = &areas_.Use(table_, "", shared_, false); });
-        Expect(!failure, "the table does not open: " + failure.value_or(""));
         held_ = disk_;
-        Land(1);
+        open_.assign(shared_ ? 2 : 1, AreaModel{});
+        for (size_t i = 0; i < open_.size(); ++i) {
+            at_ = &open_[i];
+            at_->alias = i == 0 ? "MODEL" : "TWIN";
+            const auto failure = Try(std::string("open ") + (shared_ ? "shared" : "exclusive"),
+                                     [&] { at_->t = &areas_.Use(table_, at_->alias, shared_, false); });
+            Expect(!failure, "the table does not open: " + failure.value_or(""));
+            Land(1);
+        }
     }
 
     void CloseAndReopen() {
@@ -786,27 +892,64 @@ private:
         Note("the other program renames record " + std::to_string(recno) + " \"" + name +
              "\": " + std::to_string(code) + " " + other_->Failure());
         ++tally_.otherChanges;
-        if (locks_.count(recno)) {
+        if (LockHolder(recno)) {
             ++tally_.otherRefused;
             return Expect(code == kChildRefused, "the other program took a record locked here");
         }
         if (code == kChildNotWritten && injection_.ForEveryProgram()) return;
         Expect(code == kChildDone, "the other program's rename ended " + std::to_string(code));
         disk_[recno - 1].name = held_[recno - 1].name = name;
-        if (recno == recno_ && !dirty_) viewKnown_ = false;  // shown as read before, until the area moves
+        Touched(recno, nullptr);
     }
 
     void ChildAppend() {
-        // This program holds the append lock while a record of it waits: the other would wait for it.
-        if (untaken_ || held_.size() > disk_.size()) return ChildRename();
+        if (untaken_ && held_.size() == disk_.size() + 1) return ChildAppendWhileOursWaits();
+        // Records written here wait to be counted (a commit failed): the
+        // other would wait for our append lock until it gives up.
+        if (held_.size() > disk_.size()) return ChildRename();
         const Rec r{Id(), Name(), Memo(150), ""};
         const int code = other_->Change({"append", table_, std::to_string(int(r.id)), r.name, r.note});
         Note("the other program appends " + Show(r) + ": " + std::to_string(code) + " " + other_->Failure());
+        ApplyChildAppend(r, code);
+    }
+
+    // The other program appends while the record appended in one area here
+    // waits: it waits for our append lock, which goes once our record is
+    // written or dropped (or the table let go, when its write failed), and
+    // its record follows.
+    void ChildAppendWhileOursWaits() {
+        const Rec r{Id(), Name(), Memo(150), ""};
+        other_->Send({"append", table_, std::to_string(int(r.id)), r.name, r.note});
+        Expect(other_->AtAppend(), "the other program did not come to its append");
+        Note("the other program appends " + Show(r) + " while record " + std::to_string(held_.size()) + " waits");
+        ++tally_.otherWaited;
+        // Our record is written by a commit, an unlock or a move.
+        at_ = untaken_;
+        if (const uint64_t how = draw_.Below(3); how == 0) {
+            Commit();
+        } else if (how == 1) {
+            UnlockAll();
+        } else {
+            GoTo();
+        }
+        const bool stillWaits = held_.size() > disk_.size();
+        if (stillWaits) CloseAreas(true);
+        const int code = other_->Answer();
+        Note("the other program's append: " + std::to_string(code) + " " + other_->Failure());
+        ApplyChildAppend(r, code);
+        if (stillWaits) {
+            CheckFile("after the close");
+            Reopen();
+        }
+    }
+
+    void ApplyChildAppend(const Rec& r, int code) {
         ++tally_.otherChanges;
         if (code == kChildNotWritten && injection_.ForEveryProgram()) return;
         Expect(code == kChildDone, "the other program's append ended " + std::to_string(code));
         disk_.push_back(r);
         held_.push_back(r);
+        Touched(uint32_t(held_.size()), nullptr);
     }
 
     // ---- checks ----
@@ -816,46 +959,53 @@ private:
         // Setting the first order writes the area's record.
         bool set = false;
         Writing(
-            "set order " + tags_[0].name, [&] { t_->SetOrder(tags_[0].name); }, [&] { set = true; });
+            "set order " + tags_[0].name, [&] { at_->t->SetOrder(tags_[0].name); }, [&] { set = true; });
         if (!set) return;
         for (const TagDefinition& tag : tags_) {
             std::vector<uint32_t> walked;
             const auto failure = Try("walk " + tag.name, [&] {
-                t_->SetOrder(tag.name);
-                for (t_->GoTop(); !t_->Eof() && walked.size() <= held_.size(); t_->Skip(1)) {
-                    walked.push_back(t_->RecNo());
-                    const Rec got = ReadRecord(*t_);
-                    Expect(t_->RecNo() <= held_.size() && got == held_[t_->RecNo() - 1],
-                           "walking " + tag.name + ": record " + std::to_string(t_->RecNo()) + " reads " + Show(got));
+                at_->t->SetOrder(tag.name);
+                for (at_->t->GoTop(); !at_->t->Eof() && walked.size() <= held_.size(); at_->t->Skip(1)) {
+                    walked.push_back(at_->t->RecNo());
+                    const Rec got = ReadRecord(*at_->t);
+                    Expect(
+                        at_->t->RecNo() <= held_.size() && got == held_[at_->t->RecNo() - 1],
+                        "walking " + tag.name + ": record " + std::to_string(at_->t->RecNo()) + " reads " + Show(got));
                 }
             });
             Expect(!failure, "walking " + tag.name + " failed: " + failure.value_or(""));
-            const auto expected = OrderOf(held_, tag);
+            // Another area's appended record gets its keys when it is written.
+            const auto expected = OrderOf(UntakenLeftOut(), tag);
             Expect(walked == expected,
                    "order " + tag.name + " walks " + Joined(walked) + ", its records sort " + Joined(expected));
         }
-        const auto failure = Try("natural order", [&] { t_->SetOrder(0); });
+        const auto failure = Try("natural order", [&] { at_->t->SetOrder(0); });
         Expect(!failure, "setting the natural order failed");
         Phantom();
     }
 
-    // What the area shows, after every step.
+    // What the areas show, after every step.
     void Check() {
-        if (!t_) return;
-        Expect(t_->RecNo() == recno_ && t_->Eof() == eof_, "the area is on record " + std::to_string(t_->RecNo()) +
-                                                               (t_->Eof() ? " (eof)" : "") + ", not " +
-                                                               std::to_string(recno_) + (eof_ ? " (eof)" : ""));
-        const uint32_t last = t_->LastRec();
-        Expect(last == held_.size(), "LastRec " + std::to_string(last) + ", not " + std::to_string(held_.size()));
-        if (shared_) {
-            const std::vector<uint32_t> held = t_->LockList();
-            const std::vector<uint32_t> want(locks_.begin(), locks_.end());
-            Expect(held == want, "the area holds the locks of " + Joined(held) + ", not " + Joined(want));
+        if (open_.empty()) return;
+        for (const AreaModel& area : open_) {
+            WorkArea& t = *area.t;
+            Expect(t.RecNo() == area.recno && t.Eof() == area.eof,
+                   area.alias + " is on record " + std::to_string(t.RecNo()) + (t.Eof() ? " (eof)" : "") + ", not " +
+                       std::to_string(area.recno) + (area.eof ? " (eof)" : ""));
         }
-        if (viewKnown_ && !eof_) {
-            const Rec want = dirty_ ? buffer_ : held_[recno_ - 1];
-            const Rec got = ReadRecord(*t_);
-            Expect(got == want, "the area shows " + Show(got) + ", not " + Show(want));
+        const uint32_t last = open_[0].t->LastRec();
+        Expect(last == held_.size(), "LastRec " + std::to_string(last) + ", not " + std::to_string(held_.size()));
+        for (const AreaModel& area : open_) {
+            if (shared_) {
+                const std::vector<uint32_t> held = area.t->LockList();
+                const std::vector<uint32_t> want(area.locks.begin(), area.locks.end());
+                Expect(held == want, area.alias + " holds the locks of " + Joined(held) + ", not " + Joined(want));
+            }
+            if (area.viewKnown && !area.eof) {
+                const Rec want = area.dirty ? area.buffer : Shown(area.recno);
+                const Rec got = ReadRecord(*area.t);
+                Expect(got == want, area.alias + " shows " + Show(got) + ", not " + Show(want));
+            }
         }
         if (shared_) {
             CheckFile("read by another program");
@@ -917,18 +1067,13 @@ private:
     int memos_ = 0;
 
     WorkAreas areas_;
-    WorkArea* t_ = nullptr;
     bool shared_ = false;
-    std::vector<Rec> disk_;  // what the file holds: every change reported done
-    std::vector<Rec> held_;  // what the table holds in this program
-    bool untaken_ = false;   // held_'s last record is the area's appended one, never written
-    uint32_t recno_ = 0;
-    bool eof_ = true;
-    bool dirty_ = false;  // the area's record is changed (its buffer), or spoiled
-    Rec buffer_;
-    std::set<int> spoiled_;  // memo fields whose put failed
-    std::set<uint32_t> locks_;
-    bool viewKnown_ = true;  // false: the area may show its record as read before the other program's change
+    std::vector<Rec> disk_;         // what the file holds: every change reported done
+    std::vector<Rec> held_;         // what the table holds in this program
+    std::vector<AreaModel> open_;   // the areas open on the table
+    AreaModel* at_ = nullptr;       // the area of the step
+    AreaModel* untaken_ = nullptr;  // the area whose appended record, never written, ends held_
+    bool letGo_ = false;            // the last area closes while the other program waits to append
 };
 
 // CI's runs, each well under half a minute: seeds of a run with a write

@@ -8,8 +8,9 @@
 //   table_share_child lock TABLE RECNO|file    (opens TABLE shared)
 //   table_share_child change TABLE TEXT
 //       opens TABLE shared, puts TEXT into record 1 and appends record ID 99 with TEXT
-//   table_share_child memo TABLE TEXT
-//       opens TABLE (whose TEXT is a memo) shared and appends a record with TEXT
+//   table_share_child add TABLE TEXT
+//       opens TABLE (whose TEXT is a text or a memo) shared and appends a
+//       record: ID its record number, TEXT
 //   table_share_child put TABLE RECNO TEXT
 //       opens TABLE shared and puts TEXT into record RECNO
 //   table_share_child twoareas TABLE FOLDER
@@ -143,7 +144,7 @@ int Rename(const std::string& table, int count, const std::string& folder) {
     return kDone;
 }
 
-int AppendMemo(const std::string& table, const std::string& text) {
+int Add(const std::string& table, const std::string& text) {
     WorkAreas areas;
     WorkArea& t = areas.Use(table, "", true, false);
     if (!t.Append(true)) return kRefused;
@@ -166,7 +167,7 @@ int main(int argc, char** argv) {
         }
         if (command == "lock" && argc == 4) return Lock(table, argv[3]);
         if (command == "change" && argc == 4) return Change(table, argv[3]);
-        if (command == "memo" && argc == 4) return AppendMemo(table, argv[3]);
+        if (command == "add" && argc == 4) return Add(table, argv[3]);
         if (command == "put" && argc == 5) return Put(table, uint32_t(std::stoul(argv[3])), argv[4]);
         if (command == "twoareas" && argc == 4) return TwoAreas(table, argv[3]);
         if (command == "rename" && argc == 5) return Rename(table, std::stoi(argv[3]), argv[4]);

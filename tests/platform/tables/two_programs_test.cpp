@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,9 +37,9 @@ bool WaitFor(const std::filesystem::path& file) {
 
 class TwoPrograms : public TableTest {
 protected:
-    // TILL.DBF with ID and TEXT, its own bag ordered by ID, and the records given.
-    std::string Till(const std::vector<std::string>& texts) {
-        const std::string path = PathOf("TILL.DBF");
+    // A till (TILL.DBF unless named) with ID and TEXT, its own bag ordered by ID, and the records given.
+    std::string Till(const std::vector<std::string>& texts, const std::string& name = "TILL.DBF") {
+        const std::string path = PathOf(name);
         areas_.Create(path, {{"ID", 'N', 8, 0}, {"TEXT", 'C', 20, 0}});
         WorkArea& t = areas_.Use(path, "", false, false);
         for (const std::string& text : texts) {
@@ -53,6 +54,20 @@ protected:
     static std::string Text(WorkArea& t) {
         const std::string text = std::get<std::string>(t.Get(2));
         return text.substr(0, text.find_last_not_of(' ') + 1);
+    }
+    // The texts of a till's records in record order, as another program reads
+    // them; each record's ID is its number, and the order ID holds them all.
+    std::vector<std::string> Texts(const std::string& path, const std::string& when) {
+        WorkAreas reader;
+        WorkArea& t = reader.Use(path, "", true, true);
+        std::vector<std::string> texts;
+        for (t.GoTop(); !t.Eof(); t.Skip(1)) {
+            EXPECT_EQ(std::get<double>(t.Get(1)), double(t.RecNo())) << when << ": record " << t.RecNo();
+            texts.push_back(Text(t));
+        }
+        EXPECT_TRUE(t.SetOrder("ID")) << when;
+        EXPECT_EQ(t.KeyCount(), t.LastRec()) << when << ": a record without its key";
+        return texts;
     }
 };
 
@@ -174,16 +189,10 @@ TEST_F(TwoPrograms, ASharedReadersSkipSeesWhatTheOtherCommitted) {
 TEST_F(TwoPrograms, AnotherAreasUnwrittenAppendIsNeitherSeenNorLeftByAKill) {
     const std::string path = Till({"ONE", "TWO"});
     const auto expectWhole = [&](const char* when) {
-        WorkAreas reader;
-        WorkArea& t = reader.Use(path, "", true, true);
-        t.GoTo(1);
-        EXPECT_EQ(Text(t), "CHANGED BY B") << when << ": the second area's commit";
-        for (t.GoTop(); !t.Eof(); t.Skip(1)) {
-            EXPECT_EQ(std::get<double>(t.Get(1)), double(t.RecNo())) << when << ": record " << t.RecNo();
-            EXPECT_NE(Text(t), "") << when << ": record " << t.RecNo();
-        }
-        ASSERT_TRUE(t.SetOrder("ID"));
-        EXPECT_EQ(t.KeyCount(), t.LastRec()) << when << ": a record without its key";
+        const std::vector<std::string> texts = Texts(path, when);
+        ASSERT_FALSE(texts.empty()) << when;
+        EXPECT_EQ(texts[0], "CHANGED BY B") << when << ": the second area's commit";
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), ""), 0) << when << ": a blank record";
     };
     const Child other = Start({"twoareas", path, dir_.string()});
     ASSERT_TRUE(WaitFor(dir_ / "twoareas.ready")) << "the other program did not write within a minute";
@@ -191,6 +200,77 @@ TEST_F(TwoPrograms, AnotherAreasUnwrittenAppendIsNeitherSeenNorLeftByAKill) {
     WriteBytes("go", "1");
     ASSERT_EQ(ExitCode(other), kDone);
     expectWhole("after it was killed");
+}
+
+// A record appended in one work area waits to be written while another area
+// of the table writes, each way it can. Our append lock stays until our
+// record is written: the other program's append waits for it (and is refused
+// when it does not end) rather than take our record's number, where one of
+// the two would be written over. Each case has a till of its own, and the
+// other programs wait at once.
+TEST_F(TwoPrograms, AnAppendWaitingInOneAreaKeepsTheOtherProgramsAppendsAfterIt) {
+    const auto change = [](WorkArea& b) {
+        b.GoTo(1);
+        ASSERT_TRUE(b.LockRecord(1));
+        b.Put(2, std::string("CHANGED BY B"));
+    };
+    const struct {
+        const char* way;  // area B's write while A's record waits
+        std::function<void(WorkArea&)> write;
+        const char* first;  // record 1 afterwards
+    } cases[] = {
+        {"B commits a change",
+         [&](WorkArea& b) {
+             change(b);
+             b.Commit();
+         },
+         "CHANGED BY B"},
+        {"B unlocks a change",
+         [&](WorkArea& b) {
+             change(b);
+             b.UnlockAll();
+         },
+         "CHANGED BY B"},
+        {"B appends, releasing the locks",
+         [&](WorkArea& b) {
+             change(b);
+             EXPECT_FALSE(b.Append(true)) << "an append while another area's appended record waits";
+         },
+         "CHANGED BY B"},
+        {"B commits no change", [](WorkArea& b) { b.Commit(); }, "ONE"},
+    };
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        paths.push_back(Till({"ONE", "TWO"}, "TILL" + std::to_string(i) + ".DBF"));
+    std::vector<WorkArea*> waiting;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        WorkArea& a = areas_.Use(paths[i], "A" + std::to_string(i), true, false);
+        WorkArea& b = areas_.Use(paths[i], "B" + std::to_string(i), true, false);
+        ASSERT_TRUE(a.Append(false));
+        a.Put(1, double(a.RecNo()));
+        a.Put(2, std::string("HERE"));
+        cases[i].write(b);
+        waiting.push_back(&a);
+    }
+    const auto startEach = [&](const std::string& text) {
+        std::vector<Child> others;
+        for (const std::string& path : paths) others.push_back(Start({"add", path, text}));
+        return others;
+    };
+    std::vector<int> whileOursWaits;
+    for (const Child other : startEach("WHILE OURS WAITS")) whileOursWaits.push_back(ExitCode(other));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(whileOursWaits[i], kRefused) << cases[i].way << ": the other program's append did not wait for ours";
+    for (WorkArea* a : waiting) a->Commit();
+    const std::vector<Child> afterOurs = startEach("AFTER OURS");
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].way);
+        ASSERT_EQ(ExitCode(afterOurs[i]), kDone);
+        std::vector<std::string> appended{cases[i].first, "TWO", "HERE"};
+        if (whileOursWaits[i] == kDone) appended.push_back("WHILE OURS WAITS");
+        appended.push_back("AFTER OURS");
+        EXPECT_EQ(Texts(paths[i], "afterwards"), appended) << "every append reported done, whole, once, after ours";
+    }
 }
 
 // The other program renames records (lock, put, commit, unlock) and appends
@@ -241,7 +321,7 @@ TEST_F(TwoPrograms, MemosOfBothKeepTheirBlocks) {
         t.Commit();
     };
     append("FIRST HERE");
-    ASSERT_EQ(RunChild({"memo", path, "THERE"}), kDone);
+    ASSERT_EQ(RunChild({"add", path, "THERE"}), kDone);
     append("SECOND HERE");  // its blocks follow the other's memo
     std::vector<std::string> texts;
     for (t.GoTop(); !t.Eof(); t.Skip(1)) texts.push_back(std::get<std::string>(t.Get(2)));
