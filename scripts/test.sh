@@ -35,6 +35,19 @@ echo "== build: win32 shipping program (compile only)"
 configure_and_build build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw32.cmake -DCMAKE_BUILD_TYPE= -DBRI_TESTS=OFF \
   -DCMAKE_UNITY_BUILD=ON || exit 1
 
+# Every source and header compiled on its own (syntax only): the unity
+# batches hide a file that leans on what an earlier file of its batch
+# brought in. It runs at the lowest priority while the tests run, mostly
+# beside the Windows tests, which keep one core busy at a time. A run for
+# some tests only (arguments) leaves it out.
+alone=0
+if (($# == 0)); then
+  echo "== check: every source and header compiles on its own (beside the tests)"
+  alone_log=$(mktemp)
+  nice -n 19 python3 "$root/scripts/check-compiles-alone.py" -j "$jobs" build/native build/win64 >"$alone_log" 2>&1 &
+  alone_pid=$!
+fi
+
 echo "== test: native"
 ctest --test-dir build/native --output-on-failure -j "$jobs" "$@"
 native=$?
@@ -45,4 +58,12 @@ echo "== test: Windows, under Wine"
 "$root/scripts/with-wine.sh" ctest --test-dir build/win64 --output-on-failure "$@"
 windows=$?
 
-[ $native -eq 0 ] && [ $windows -eq 0 ]
+if (($# == 0)); then
+  echo "== check: every source and header compiles on its own"
+  wait "$alone_pid"
+  alone=$?
+  cat "$alone_log"
+  rm -f "$alone_log"
+fi
+
+[ $native -eq 0 ] && [ $windows -eq 0 ] && [ $alone -eq 0 ]
