@@ -34,111 +34,18 @@
 #include "link/records/topup_deduct_record.h"
 #include "link/server/book_once.h"
 #include "link/server/member_save_once.h"
-#include "link/server/page_link.h"
 #include "link/server/sent_requests.h"
 #include "link/server/server_value.h"
-#include "link/server/text_request_store.h"
 #include "platform/runtime/national_format.h"
 #include "platform/runtime/testing/recording_services.h"
-#include "memory_sections.h"
+#include "simulated_program.h"
 #include "simulated_server.h"
 
 namespace brinsolate::test {
 namespace {
 
-// The program killed: its stack unwinds to the operator, who starts it again.
-struct Killed {};
-
 constexpr long long kStart = 1'718'000'000;  // 10 June 2024, on the server's clock
 constexpr std::int64_t kUnit = SimulatedServer::kUnit;
-
-// TRUE for the pages that book or register.
-bool Makes(std::string_view path) {
-    return path == "/jsphp/mutasidebet.php" || path == "/jsphp/mutasikredit.php" || path == "/jsphp/pelangedit.php";
-}
-
-// What one post meets on its way.
-enum class Fate {
-    kAnswered,
-    kRefused,
-    kNotSent,
-    kLostBefore,
-    kLostAfter,
-    kReplaced,
-    kGarbled,
-    kHeld,
-    kKillBefore,
-    kKillAfter
-};
-
-// One run of the program: its session's link to the server in memory.
-class ProgramRun : public PageLink {
-public:
-    // `registry` is the user's registry key, each write of which may be the program's last (`beforeWrite`).
-    ProgramRun(SimulatedServer& server, KeptSections& registry, std::function<void()> beforeWrite, std::string address,
-               std::function<Fate(std::string_view)> fate, int& intent, std::vector<std::int32_t>& madeNow)
-        : server_(server),
-          address_(std::move(address)),
-          fate_(std::move(fate)),
-          intent_(intent),
-          madeNow_(madeNow),
-          sent_(
-              std::make_unique<TextRequestStore>(std::make_unique<MemorySections>(registry, std::move(beforeWrite)))) {}
-
-    HttpAnswer Post(std::string_view path, PageFields fields) override {
-        PageForm form{{"computer", computer_}};
-        for (const auto& [name, value] : fields) form[std::string(name)] = ServerValueText(value);
-        const Fate fate = fate_(path);
-        const auto handled = [&] {
-            const std::string answer = server_.Handle(path, form, intent_);
-            if (Makes(path) && answer.starts_with("Ok:")) madeNow_.push_back(std::atoi(answer.c_str() + 3));
-            return answer;
-        };
-        switch (fate) {
-            case Fate::kAnswered: return {HttpOutcome::Answered, handled(), 200};
-            case Fate::kRefused: return {HttpOutcome::Answered, "Not allowed !", 200};
-            case Fate::kNotSent: return {HttpOutcome::NotSent, "HTTP: The server could not be reached", 0};
-            case Fate::kLostBefore: return {HttpOutcome::NoAnswer, "HTTP: The answer did not come in time", 0};
-            case Fate::kLostAfter:
-                handled();
-                return {HttpOutcome::NoAnswer, "HTTP: The answer did not come in time", 0};
-            case Fate::kReplaced: {
-                const std::string answer = handled();
-                if (answer.size() % 3 == 0)
-                    return {HttpOutcome::Answered, "<html><body>504 Gateway Time-out</body></html>", 504};
-                if (answer.size() % 3 == 1) return {HttpOutcome::Answered, "\r\n", 200};
-                return {HttpOutcome::Answered, "\nNotice: Undefined index in page.php on line 9\n" + answer, 200};
-            }
-            case Fate::kGarbled: {
-                std::string answer = handled();
-                if (answer.starts_with("Ok:")) answer.insert(answer.find_first_not_of("0123456789", 3), "x");
-                return {HttpOutcome::Answered, answer, 200};
-            }
-            case Fate::kHeld:
-                server_.Hold(server_.seconds + 1 + static_cast<long long>(path.size() * 7 % 299), path, form, intent_);
-                return {HttpOutcome::NoAnswer, "HTTP: The answer did not come in time", 0};
-            case Fate::kKillBefore: throw Killed{};
-            case Fate::kKillAfter: handled(); throw Killed{};
-        }
-        return {};
-    }
-    HttpAnswer PostOnce(std::string_view path, PageFields fields) override { return Post(path, fields); }
-    const std::string& ServerAddress() const override { return address_; }
-    const std::string& ComputerName() const override { return computer_; }
-    SentRequests& Unanswered() override { return sent_; }
-    CarriedServerClock& ServerClockKept() override { return clock_; }
-    CarriedServerClock::Seconds MonotonicSeconds() const override { return server_.seconds; }
-
-private:
-    SimulatedServer& server_;
-    std::string address_;
-    std::string computer_ = "COUNTER-1";
-    std::function<Fate(std::string_view)> fate_;
-    int& intent_;
-    std::vector<std::int32_t>& madeNow_;
-    SentRequests sent_;
-    CarriedServerClock clock_;
-};
 
 struct Intent {
     int tag = 0;
@@ -197,19 +104,16 @@ private:
         if (failure_.empty()) failure_ = what;
     }
 
-    Fate FateOf(std::string_view path) {
-        if (!faulty_ || std::uniform_real_distribution<double>(0, 1)(rng_) >= faultRate_) return Fate::kAnswered;
+    PostFate FateOf(std::string_view path) {
+        if (!faulty_ || std::uniform_real_distribution<double>(0, 1)(rng_) >= faultRate_) return {};
         static constexpr Fate kFates[] = {Fate::kRefused,  Fate::kNotSent,    Fate::kLostBefore, Fate::kLostAfter,
                                           Fate::kReplaced, Fate::kGarbled,    Fate::kHeld,       Fate::kLostAfter,
                                           Fate::kHeld,     Fate::kKillBefore, Fate::kKillAfter};
         Fate fate = kFates[Below(std::size(kFates))];
         if (!Makes(path) && fate == Fate::kGarbled) fate = Fate::kLostAfter;
         if (!Makes(path) && fate == Fate::kHeld) fate = Fate::kLostBefore;
-        static const char* const kNames[] = {
-            "answered", "refused", "not sent",        "lost before the server",   "lost after the server",
-            "replaced", "garbled", "held on the way", "killed before the server", "killed after the server"};
-        Log("  " + std::string(path) + ": " + kNames[static_cast<int>(fate)]);
-        return fate;
+        Log("  " + std::string(path) + ": " + FateName(fate));
+        return {fate, 1 + static_cast<long long>(path.size() * 7 % 299)};
     }
 
     void Start() {
