@@ -2,8 +2,10 @@
 // top-ups and deducts and registers members against a server in memory
 // whose answers meet every fate (answered, refused, lost before the server
 // or after it, replaced by a gateway's page, garbled after "Ok:", held on the
-// way and arriving minutes later), while the program is restarted (under
-// another name of the same server too), killed between any two of its
+// way and arriving at any time within the five minutes a lost request may
+// still arrive in), while the operator's next move comes at random or at
+// the edges of the minutes the road counts by, the program is restarted
+// (under another name of the same server too), killed between any two of its
 // posts or registry writes, its records damaged, this computer's clock
 // stepped either way and the server's clock read with or without minutes,
 // or not at all. The operator answers the program's questions as one who
@@ -112,8 +114,32 @@ private:
         Fate fate = kFates[Below(std::size(kFates))];
         if (!Makes(path) && fate == Fate::kGarbled) fate = Fate::kLostAfter;
         if (!Makes(path) && fate == Fate::kHeld) fate = Fate::kLostBefore;
-        Log("  " + std::string(path) + ": " + FateName(fate));
-        return {fate, 1 + static_cast<long long>(path.size() * 7 % 299)};
+        const long long heldFor = fate == Fate::kHeld ? HeldFor() : 0;
+        Log("  " + std::string(path) + ": " + FateName(fate) +
+            (heldFor ? " for " + std::to_string(heldFor) + " s" : std::string()));
+        return {fate, heldFor};
+    }
+
+    // How long a held request takes to reach the server: any time within the
+    // five minutes a lost one may still arrive in, often at their very edges.
+    long long HeldFor() {
+        static constexpr long long kEdges[] = {1, 2, 298, 299, 300};
+        return OneIn(3) ? kEdges[Below(std::size(kEdges))] : 1 + Below(300);
+    }
+
+    // Time passes: at random, or up to just before, at, or just after a
+    // moment the road counts by: the next held request reaching the server,
+    // the end of the minutes a request lost at the last Save may still
+    // arrive in, and of the ten in which a found one answers a repeat on its
+    // own (and an answered one is kept), on the server's clock.
+    void Wait() {
+        const long long sentMinute = lastSaved_ / 60;
+        std::vector<long long> moments{(sentMinute + kMayStillArriveMinutes) * 60,
+                                       (sentMinute + kRepeatFollowsMinutes + 1) * 60};
+        if (const std::optional<long long> arrival = server_.NextArrival()) moments.push_back(*arrival);
+        const long long moment = moments[Below(static_cast<int>(moments.size()))] + Below(3) - 1;
+        if (OneIn(2) && moment > server_.seconds) return server_.Pass(moment - server_.seconds);
+        server_.Pass(OneIn(6) ? 3600 * (1 + Below(30)) : 5 + Below(900));
     }
 
     void Start() {
@@ -169,7 +195,7 @@ private:
         if (open && server_.seconds - open->firstSent > 2 * 86400) return Continue(*open, true);
         if (roll < 40 && open) return Continue(*open, OneIn(3));
         if (roll < 62) return Begin();
-        if (roll < 80) return server_.Pass(OneIn(6) ? 3600 * (1 + Below(30)) : 5 + Below(900));
+        if (roll < 80) return Wait();
         if (roll < 88) {
             Log("the program ends");
             return Restart();
@@ -291,6 +317,7 @@ private:
         AgeUntimed();
         if (intent.saves++ == 0) intent.firstSent = server_.seconds;
         intent.lastSent = server_.seconds;
+        lastSaved_ = server_.seconds;
         std::vector<std::string> recordsBefore;
         for (const auto& [name, values] : registry_.sections) recordsBefore.push_back(name);
         services_.now = LocalNow();
@@ -449,7 +476,8 @@ private:
     KeptSections registry_;
     RecordingServices services_;
     long long localOffset_ = 0;
-    int current_ = 0;  // the intent the program works on
+    long long lastSaved_ = 0;  // the server's clock at the last Save
+    int current_ = 0;          // the intent the program works on
     std::vector<std::int32_t> madeNow_;
     std::unique_ptr<ProgramRun> run_;
     std::vector<std::int32_t> members_;
