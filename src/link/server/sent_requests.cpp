@@ -84,16 +84,16 @@ std::vector<SentRequest*> SentRequests::Alike(const SentRequest& request) {
 
 bool SentRequests::UnknownIdAlike(const SentRequest& request, std::int64_t now) const {
     return std::any_of(records_.begin(), records_.end(), [&](const SentRequest& record) {
-        return record.state == State::kUnknownId && record.server == request.server &&
-               SecondsSince(record, now, request.serverMinutes) <= kKeptSeconds && record.MayBe(request);
+        return record.state == State::kUnknownId && SecondsSince(record, now, request.serverMinutes) <= kKeptSeconds &&
+               record.MayBe(request);
     });
 }
 
-std::set<std::int32_t> SentRequests::AnsweredIds(const SentRequest& request) const {
-    std::set<std::int32_t> ids;
+AnsweredBookings SentRequests::AnsweredIds(const SentRequest& request) const {
+    AnsweredBookings ids;
     for (const SentRequest& record : records_)
-        if (record.state == State::kAnswered && record.IsBooking() && record.server == request.server)
-            ids.insert(record.id);
+        if (record.state == State::kAnswered && record.IsBooking())
+            (record.server == request.server ? ids.here : ids.elsewhere).insert(record.id);
     return ids;
 }
 

@@ -116,6 +116,14 @@ public:
     virtual void Remove(const SentRequest& record) = 0;
 };
 
+// The booking ids answered to this program, by where they were answered.
+struct AnsweredBookings {
+    std::set<std::int32_t> here;  // on the request's server: no lost booking there is one of them
+    // At other addresses, which may name the same server: a row of one of
+    // these ids may be that booking or a lost one, when they name another.
+    std::set<std::int32_t> elsewhere;
+};
+
 class SentRequests {
 public:
     using State = SentRequest::State;
@@ -145,10 +153,11 @@ public:
     // The records that may be `request` (MayBe), the oldest first.
     std::vector<SentRequest*> Alike(const SentRequest& request);
     // TRUE when a booking alike of an unknown id, sent within kKeptSeconds
-    // before `request` goes at `now`, may lie among the rows it is looked for in.
+    // before `request` goes at `now` (to any address: another may name the
+    // same server), may lie among the rows it is looked for in.
     bool UnknownIdAlike(const SentRequest& request, std::int64_t now) const;
-    // The booking ids known on `request`'s server: no lost booking is one of them.
-    std::set<std::int32_t> AnsweredIds(const SentRequest& request) const;
+    // The booking ids answered to this program, on `request`'s server and elsewhere.
+    AnsweredBookings AnsweredIds(const SentRequest& request) const;
 
     // Stores `request` (kSending) before it goes, sent at `now`, and keeps it.
     SentRequest& Sending(SentRequest request, std::int64_t now);

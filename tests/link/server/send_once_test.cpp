@@ -23,7 +23,8 @@
 namespace brinsolate::test {
 namespace {
 
-// The same top-up twice, the program started again between them.
+// The same top-up twice, the program started again between them (at the
+// same address, or at another name of the same server).
 class TopUpTwice {
 public:
     TopUpTwice() {
@@ -31,11 +32,11 @@ public:
         member_ = server_.AddMember("Member", 100'000 * SimulatedServer::kUnit);
     }
 
-    // The program started again: its booking post meets `fate` (held: for
-    // half a minute); every other post is answered.
-    std::optional<Answer<Booking>> Book(Fate fate) {
+    // The program started again at `address`: its booking post meets `fate`
+    // (held: for half a minute); every other post is answered.
+    std::optional<Answer<Booking>> Book(Fate fate, const std::string& address) {
         run_ = std::make_unique<ProgramRun>(
-            server_, registry_, nullptr, "http://127.0.0.1:8080",
+            server_, registry_, nullptr, address,
             [fate](std::string_view path) {
                 return Makes(path) ? PostFate{fate, 30} : PostFate{};
             },
@@ -66,16 +67,19 @@ private:
     std::unique_ptr<ProgramRun> run_;
 };
 
-// Each case: how the first top-up's post fares, what became of its record,
-// when the second goes and how its post fares (the operator says Yes to
-// every question: the second is a payment of its own), and what the second
-// answers: lost while the server holds only the first, "Booked before" (the
-// first's booking, nothing new booked), or booked anew.
+// Each case: where the first top-up went and how its post fared, what
+// became of its record, when the second goes and how its post fares (the
+// operator says Yes to every question: the second is a payment of its own),
+// and what the second answers: lost while the server holds only the first,
+// "Booked before" (the first's booking, nothing new booked), or booked anew.
 TEST(SendOnceRoad, ALostBookingTakesNoRowButOneItsOwnSendingMayHaveMade) {
+    const char* const kHere = "http://127.0.0.1:8080";
+    const char* const kElsewhere = "http://localhost:8080";
     const struct {
         const char* what;
-        Fate first;    // held: for half a minute
-        bool damaged;  // the first's record no longer reads whole when the second goes
+        const char* firstAt;  // the second goes to http://127.0.0.1:8080
+        Fate first;           // held: for half a minute
+        bool damaged;         // the first's record no longer reads whole when the second goes
         long long apart;
         Fate second;
         AnswerKind answered;
@@ -83,24 +87,28 @@ TEST(SendOnceRoad, ALostBookingTakesNoRowButOneItsOwnSendingMayHaveMade) {
         int questions;
         int bookings;  // on the server after the second
     } cases[] = {
-        {"the first's id did not read; the second lost a minute on", Fate::kGarbled, false, 60, Fate::kLostBefore,
+        {"here, the first's id did not read; the second lost a minute on", kHere, Fate::kGarbled, false, 60,
+         Fate::kLostBefore, AnswerKind::Lost, false, 0, 1},
+        {"here, the first answered; the second lost a minute on", kHere, Fate::kAnswered, false, 60, Fate::kLostBefore,
          AnswerKind::Lost, false, 0, 1},
-        {"the first answered; the second lost a minute on", Fate::kAnswered, false, 60, Fate::kLostBefore,
-         AnswerKind::Lost, false, 0, 1},
-        {"the first answered, its record no longer whole; the second lost a minute on", Fate::kAnswered, true, 60,
-         Fate::kLostBefore, AnswerKind::Lost, false, 1, 1},
-        {"the first held on the way; the second nine minutes on", Fate::kHeld, false, 540, Fate::kAnswered,
+        {"here, the first answered, its record no longer whole; the second lost a minute on", kHere, Fate::kAnswered,
+         true, 60, Fate::kLostBefore, AnswerKind::Lost, false, 1, 1},
+        {"here, the first held on the way; the second nine minutes on", kHere, Fate::kHeld, false, 540, Fate::kAnswered,
          AnswerKind::Ok, true, 0, 1},
-        {"the first held on the way; the second eleven minutes on", Fate::kHeld, false, 660, Fate::kAnswered,
-         AnswerKind::Ok, false, 1, 2},
+        {"here, the first held on the way; the second eleven minutes on", kHere, Fate::kHeld, false, 660,
+         Fate::kAnswered, AnswerKind::Ok, false, 1, 2},
+        {"elsewhere, the first's id did not read; the second lost a minute on", kElsewhere, Fate::kGarbled, false, 60,
+         Fate::kLostBefore, AnswerKind::Lost, false, 0, 1},
+        {"elsewhere, the first answered; the second lost a minute on", kElsewhere, Fate::kAnswered, false, 60,
+         Fate::kLostBefore, AnswerKind::Lost, false, 0, 1},
     };
     for (const auto& c : cases) {
         TopUpTwice twice;
-        const std::optional<Answer<Booking>> first = twice.Book(c.first);
+        const std::optional<Answer<Booking>> first = twice.Book(c.first, c.firstAt);
         ASSERT_TRUE(first) << c.what;
         if (c.damaged) twice.DamageRecords();
         twice.Server().Pass(c.apart);
-        const std::optional<Answer<Booking>> second = twice.Book(c.second);
+        const std::optional<Answer<Booking>> second = twice.Book(c.second, kHere);
         ASSERT_TRUE(second) << c.what;
         EXPECT_EQ(second->kind, c.answered) << c.what << ": " << second->text;
         EXPECT_EQ(second->value.earlier.has_value(), c.bookedBefore) << c.what;

@@ -108,7 +108,7 @@ TEST(SentRequests, SettledRequestsAreKeptAsLongAsALookUpMayMeetThemAndLostOnesAW
 
     requests.Settle(requests.Sending(TopUp(100), kNow), State::kAnswered, 41);
     requests.Settle(requests.Sending(TopUp(200), kNow), State::kUnknownId);
-    EXPECT_EQ(requests.AnsweredIds(TopUp(1)), std::set<std::int32_t>{41});
+    EXPECT_EQ(requests.AnsweredIds(TopUp(1)).here, std::set<std::int32_t>{41});
     EXPECT_TRUE(requests.UnknownIdAlike(TopUp(200), kNow + 60));
     EXPECT_FALSE(requests.UnknownIdAlike(TopUp(200), kNow + SentRequests::kKeptSeconds + 1));
 
@@ -116,12 +116,12 @@ TEST(SentRequests, SettledRequestsAreKeptAsLongAsALookUpMayMeetThemAndLostOnesAW
     requests.Settle(requests.Sending(TopUp(100), kNow), State::kLost);
     requests.DropOld(kNow + SentRequests::kKeptSeconds + 1, std::nullopt);
     requests.Sending(TopUp(300), kNow + SentRequests::kKeptSeconds + 1);
-    EXPECT_EQ(requests.AnsweredIds(TopUp(1)), std::set<std::int32_t>{41});
+    EXPECT_EQ(requests.AnsweredIds(TopUp(1)).here, std::set<std::int32_t>{41});
     EXPECT_EQ(registry.size(), 3u) << "the unknown-id booking is gone, the answered one kept";
     requests.Forget(*const_cast<SentRequest*>(OpenAlike(requests, TopUp(100))));
     requests.DropOld(kNow + SentRequests::kKeptSeconds + 2, std::nullopt);
     requests.Sending(TopUp(400), kNow + SentRequests::kKeptSeconds + 2);
-    EXPECT_TRUE(requests.AnsweredIds(TopUp(1)).empty());
+    EXPECT_TRUE(requests.AnsweredIds(TopUp(1)).here.empty());
 
     // A week on, nothing lost is remembered, nor what did not read whole.
     SentRequest damaged = TopUp(500);
@@ -202,11 +202,11 @@ TEST(SentRequests, AStepOfThisComputersClockDropsNothingEarly) {
             const std::string what =
                 "clock stepped " + std::to_string(step) + " s, the server's " + (serverNow ? "read" : "unread");
             EXPECT_NE(OpenAlike(next, TopUp(3000, "week")), nullptr) << what;
-            EXPECT_EQ(next.AnsweredIds(repeat), std::set<std::int32_t>{26}) << what;
+            EXPECT_EQ(next.AnsweredIds(repeat).here, std::set<std::int32_t>{26}) << what;
         }
     }
     next.DropOld(kNow - kWeekOn, kServerMinutes + SentRequests::kKeptSeconds / 60 + 1);
-    EXPECT_TRUE(next.AnsweredIds(repeat).empty()) << "ten minutes on, on the server's clock";
+    EXPECT_TRUE(next.AnsweredIds(repeat).here.empty()) << "ten minutes on, on the server's clock";
     EXPECT_NE(OpenAlike(next, TopUp(3000, "week")), nullptr);
     next.DropOld(kNow - kWeekOn, kServerMinutes + SentRequests::kLostKeptSeconds / 60 + 1);
     EXPECT_EQ(OpenAlike(next, TopUp(3000, "week")), nullptr) << "a week on, on the server's clock";
