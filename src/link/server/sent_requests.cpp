@@ -84,7 +84,8 @@ std::vector<SentRequest*> SentRequests::Alike(const SentRequest& request) {
 
 bool SentRequests::UnknownIdAlike(const SentRequest& request, std::int64_t now) const {
     return std::any_of(records_.begin(), records_.end(), [&](const SentRequest& record) {
-        return record.state == State::kUnknownId && SecondsSince(record, now, request.serverMinutes) <= kKeptSeconds &&
+        return record.state == State::kUnknownId &&
+               (!record.serverMinutes || SecondsSince(record, now, request.serverMinutes) <= kKeptSeconds) &&
                record.MayBe(request);
     });
 }
@@ -131,8 +132,10 @@ void SentRequests::DropOld(std::int64_t now, std::optional<long long> serverMinu
                                           SecondsSince(record, lost.sentAt, lost.serverMinutes) <= kKeptSeconds &&
                                           lost.MayBe(record);
                                });
+        // Without the server's time of its sending, its age is on this computer's clock, which a step may have
+        // moved: it is kept as long as a lost one.
         const std::int64_t age = SecondsSince(record, now, serverMinutesNow);
-        if ((kept && age > kKeptSeconds && !metByLost) || age > kLostKeptSeconds) Remove(at++);
+        if ((kept && record.serverMinutes && age > kKeptSeconds && !metByLost) || age > kLostKeptSeconds) Remove(at++);
         else ++at;
     }
 }

@@ -132,7 +132,9 @@ public:
     // than any look-up for a request sent after it reaches back.
     static constexpr std::int64_t kKeptSeconds = 600;
     // How long a lost or unread one is kept (and one that is not whole): the
-    // repeat a week later is no repeat.
+    // repeat a week later is no repeat. An answered one, or one of an unknown
+    // id, sent without the server's time is kept as long: this computer's
+    // clock, which ages it, may have been stepped.
     static constexpr std::int64_t kLostKeptSeconds = 7 * 86400;
 
     // The records of `store`; those whose program ended while they were
@@ -140,9 +142,10 @@ public:
     // server's clock: this computer's may have been set meanwhile.
     explicit SentRequests(std::unique_ptr<SentRequestStore> store);
 
-    // Drops answered and unknown-id records older than kKeptSeconds, unless a
-    // lost one alike sent before them (or not long after) may still meet
-    // their row, and the others older than kLostKeptSeconds: at `now`
+    // Drops answered and unknown-id records sent with the server's time older
+    // than kKeptSeconds, unless a lost one alike sent before them (or not
+    // long after) may still meet their row, and the others older than
+    // kLostKeptSeconds: at `now`
     // (LocalSeconds), when the server's clock reads `serverMinutesNow`. A
     // record's age is on the server's clock when both times are known
     // (SecondsSince), so a step of this computer's clock drops nothing early;
@@ -153,8 +156,9 @@ public:
     // The records that may be `request` (MayBe), the oldest first.
     std::vector<SentRequest*> Alike(const SentRequest& request);
     // TRUE when a booking alike of an unknown id, sent within kKeptSeconds
-    // before `request` goes at `now` (to any address: another may name the
-    // same server), may lie among the rows it is looked for in.
+    // before `request` goes at `now` (or kept, without the server's time of
+    // its sending; to any address: another may name the same server), may
+    // lie among the rows it is looked for in.
     bool UnknownIdAlike(const SentRequest& request, std::int64_t now) const;
     // The booking ids answered to this program, on `request`'s server and elsewhere.
     AnsweredBookings AnsweredIds(const SentRequest& request) const;

@@ -23,13 +23,21 @@
 namespace brinsolate::test {
 namespace {
 
+// What befalls the first of two top-ups alike before the second goes.
+enum class Meanwhile {
+    kNothing,
+    kCheckLost,       // it no longer reads whole
+    kClockSetADayOn,  // it went while the server's clock gave no minutes; this computer's clock is set a day on
+};
+
 // The same top-up twice, the program started again between them (at the
 // same address, or at another name of the same server).
 class TopUpTwice {
 public:
-    TopUpTwice() {
+    explicit TopUpTwice(Meanwhile meanwhile) : meanwhile_(meanwhile) {
         server_.seconds = 1'718'020'000;  // 10 June 2024, 11:46:40 on the server's clock
         member_ = server_.AddMember("Member", 100'000 * SimulatedServer::kUnit);
+        if (meanwhile == Meanwhile::kClockSetADayOn) server_.clockPage = SimulatedServer::ClockPage::kHourOnly;
     }
 
     // The program started again at `address`: its booking post meets `fate`
@@ -48,9 +56,13 @@ public:
         });
     }
 
-    // The record of the first top-up no longer reads whole: its check is lost.
-    void DamageRecords() {
-        for (auto& [name, values] : registry_.sections) values.erase("Check");
+    // After the first top-up: what befalls it, and `seconds` pass.
+    void Between(long long seconds) {
+        if (meanwhile_ == Meanwhile::kCheckLost)
+            for (auto& [name, values] : registry_.sections) values.erase("Check");
+        if (meanwhile_ == Meanwhile::kClockSetADayOn) services_.now.date = services_.now.date.AddDays(1);
+        server_.clockPage = SimulatedServer::ClockPage::kFull;
+        server_.Pass(seconds);
     }
 
     SimulatedServer& Server() { return server_; }
@@ -58,6 +70,7 @@ public:
     int questions = 0;
 
 private:
+    Meanwhile meanwhile_;
     SimulatedServer server_;
     KeptSections registry_;
     RecordingServices services_;
@@ -75,11 +88,12 @@ private:
 TEST(SendOnceRoad, ALostBookingTakesNoRowButOneItsOwnSendingMayHaveMade) {
     const char* const kHere = "http://127.0.0.1:8080";
     const char* const kElsewhere = "http://localhost:8080";
+    using enum Meanwhile;
     const struct {
         const char* what;
         const char* firstAt;  // the second goes to http://127.0.0.1:8080
         Fate first;           // held: for half a minute
-        bool damaged;         // the first's record no longer reads whole when the second goes
+        Meanwhile meanwhile;
         long long apart;
         Fate second;
         AnswerKind answered;
@@ -87,27 +101,28 @@ TEST(SendOnceRoad, ALostBookingTakesNoRowButOneItsOwnSendingMayHaveMade) {
         int questions;
         int bookings;  // on the server after the second
     } cases[] = {
-        {"here, the first's id did not read; the second lost a minute on", kHere, Fate::kGarbled, false, 60,
+        {"here, the first's id did not read; the second lost a minute on", kHere, Fate::kGarbled, kNothing, 60,
          Fate::kLostBefore, AnswerKind::Lost, false, 0, 1},
-        {"here, the first answered; the second lost a minute on", kHere, Fate::kAnswered, false, 60, Fate::kLostBefore,
-         AnswerKind::Lost, false, 0, 1},
+        {"here, the first answered; the second lost a minute on", kHere, Fate::kAnswered, kNothing, 60,
+         Fate::kLostBefore, AnswerKind::Lost, false, 0, 1},
         {"here, the first answered, its record no longer whole; the second lost a minute on", kHere, Fate::kAnswered,
-         true, 60, Fate::kLostBefore, AnswerKind::Lost, false, 1, 1},
-        {"here, the first held on the way; the second nine minutes on", kHere, Fate::kHeld, false, 540, Fate::kAnswered,
-         AnswerKind::Ok, true, 0, 1},
-        {"here, the first held on the way; the second eleven minutes on", kHere, Fate::kHeld, false, 660,
+         kCheckLost, 60, Fate::kLostBefore, AnswerKind::Lost, false, 1, 1},
+        {"here, the first held on the way; the second nine minutes on", kHere, Fate::kHeld, kNothing, 540,
+         Fate::kAnswered, AnswerKind::Ok, true, 0, 1},
+        {"here, the first held on the way; the second eleven minutes on", kHere, Fate::kHeld, kNothing, 660,
          Fate::kAnswered, AnswerKind::Ok, false, 1, 2},
-        {"elsewhere, the first's id did not read; the second lost a minute on", kElsewhere, Fate::kGarbled, false, 60,
+        {"elsewhere, the first's id did not read; the second lost a minute on", kElsewhere, Fate::kGarbled, kNothing,
+         60, Fate::kLostBefore, AnswerKind::Lost, false, 0, 1},
+        {"elsewhere, the first answered; the second lost a minute on", kElsewhere, Fate::kAnswered, kNothing, 60,
          Fate::kLostBefore, AnswerKind::Lost, false, 0, 1},
-        {"elsewhere, the first answered; the second lost a minute on", kElsewhere, Fate::kAnswered, false, 60,
-         Fate::kLostBefore, AnswerKind::Lost, false, 0, 1},
+        {"here, the first answered, this computer's clock set a day on; the second lost a minute on", kHere,
+         Fate::kAnswered, kClockSetADayOn, 60, Fate::kLostBefore, AnswerKind::Lost, false, 0, 1},
     };
     for (const auto& c : cases) {
-        TopUpTwice twice;
+        TopUpTwice twice(c.meanwhile);
         const std::optional<Answer<Booking>> first = twice.Book(c.first, c.firstAt);
         ASSERT_TRUE(first) << c.what;
-        if (c.damaged) twice.DamageRecords();
-        twice.Server().Pass(c.apart);
+        twice.Between(c.apart);
         const std::optional<Answer<Booking>> second = twice.Book(c.second, kHere);
         ASSERT_TRUE(second) << c.what;
         EXPECT_EQ(second->kind, c.answered) << c.what << ": " << second->text;
