@@ -128,7 +128,7 @@ void SentRequests::DropOld(std::int64_t now, std::optional<long long> serverMinu
         }
         const bool kept = IsKept(record.state);
         const bool metByLost = kept && std::any_of(records_.begin(), records_.end(), [&](const SentRequest& lost) {
-                                   return lost.state == State::kLost && lost.server == record.server &&
+                                   return (lost.state == State::kLost || lost.state == State::kUnread) &&
                                           SecondsSince(record, lost.sentAt, lost.serverMinutes) <= kKeptSeconds &&
                                           lost.MayBe(record);
                                });

@@ -122,16 +122,22 @@ TEST(SentRequests, SettledRequestsAreKeptAsLongAsALookUpMayMeetThemAndLostOnesAW
     EXPECT_FALSE(requests.UnknownIdAlike(at(TopUp(200), kKeptOn), kKeptOn));
     EXPECT_TRUE(requests.UnknownIdAlike(at(TopUp(200, "untimed"), kKeptOn), kKeptOn)) << "its age is not known";
 
-    // A lost one alike the answered booking, sent just before it, keeps it.
+    // A lost one alike the answered booking, sent just before it, keeps it,
+    // and an unread new member the new member of an unknown id sent before it.
     requests.Settle(requests.Sending(at(TopUp(100), kNow), kNow), State::kLost);
+    requests.Settle(requests.Sending(at(NewMember("Rina"), kNow), kNow), State::kUnknownId);
+    requests.Settle(requests.Sending(at(NewMember("Rina"), kNow + 300), kNow + 300), State::kUnread);
     requests.DropOld(kKeptOn, kKeptOn / 60);
     requests.Sending(TopUp(300), kKeptOn);
     EXPECT_EQ(requests.AnsweredIds(TopUp(1)).here, std::set<std::int32_t>{41});
-    EXPECT_EQ(registry.size(), 4u) << "the unknown-id booking is gone, the answered and the untimed ones kept";
+    EXPECT_EQ(requests.Alike(NewMember("Rina")).size(), 2u);
+    EXPECT_EQ(registry.size(), 6u) << "the unknown-id booking is gone, the answered and the untimed ones kept";
     requests.Forget(*const_cast<SentRequest*>(OpenAlike(requests, TopUp(100))));
+    requests.Forget(*const_cast<SentRequest*>(OpenAlike(requests, NewMember("Rina"))));
     requests.DropOld(kKeptOn + 60, kKeptOn / 60 + 1);
     requests.Sending(TopUp(400), kKeptOn + 60);
     EXPECT_TRUE(requests.AnsweredIds(TopUp(1)).here.empty());
+    EXPECT_TRUE(requests.Alike(NewMember("Rina")).empty());
 
     // A week on, nothing lost is remembered, nor what did not read whole.
     SentRequest damaged = TopUp(500);
