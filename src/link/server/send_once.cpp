@@ -44,9 +44,8 @@ std::optional<OnceEnd> SendOnce(PageLink& session, SentRequest request, OnceRoad
             step = DecideRepeat(*record, request, found, clocks, names);
         }
         if (step.act == Act::kAsk) step = DecideRepeat(*record, request, found, clocks, names, ask(step.question));
-        // A record that does not read whole, sent again, may have been done too.
-        mayBeDone = mayBeDone || step.then == Then::kUnknownId ||
-                    (step.then == Then::kForget && record->state == State::kNotWhole);
+        // A record that does not read whole, gone past, may have been done too.
+        mayBeDone = mayBeDone || step.then == Then::kUnknownId || record->state == State::kNotWhole;
         // Taken for the answer, the record is told as it was: lost, or answered unread.
         std::optional<OnceEnd> taken;
         if (step.act == Act::kTakeFound)

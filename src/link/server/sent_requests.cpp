@@ -171,11 +171,12 @@ RepeatStep DecideRepeat(const SentRequest& record, const SentRequest& repeat, co
         case State::kAnswered:
         case State::kUnknownId: return {Act::kSend, Then::kUnchanged, {}};
         case State::kNotWhole:
-            // Yes tells about this request: the record is forgotten only when what of it reads is this request's.
+            // Yes tells about this request: when what of it reads is this request's, that one was sent again
+            // while it could not be told (of an id never known), else it stays as it is.
             return Ask(yes,
                        names.unknown + " " + when + " got no answer and may have been " + names.done +
                            "; its record no longer reads whole: " + names.check,
-                       names, record.SameEntries(repeat) ? Then::kForget : Then::kUnchanged);
+                       names, record.SameEntries(repeat) ? Then::kUnknownId : Then::kUnchanged);
         case State::kSending:
         case State::kLost:
         case State::kUnread: break;

@@ -31,6 +31,7 @@ constexpr const char* kElsewhere = "http://localhost:8080";  // another name of 
 enum class Meanwhile {
     kNothing,
     kFirstCheckLost,    // the first top-up's record no longer reads whole
+    kFirstRemarkLost,   // nor with the remark it went with
     kHourOnly,          // the server's clock gives no minutes as this one goes
     kLocalClockADayOn,  // this computer's clock is set a day on
 };
@@ -88,6 +89,7 @@ private:
         switch (meanwhile) {
             case Meanwhile::kNothing: break;
             case Meanwhile::kFirstCheckLost: registry_.sections.begin()->second.erase("Check"); break;
+            case Meanwhile::kFirstRemarkLost: registry_.sections.begin()->second["Remark"] += "?"; break;
             case Meanwhile::kHourOnly: server_.clockPage = SimulatedServer::ClockPage::kHourOnly; break;
             case Meanwhile::kLocalClockADayOn: services_.now.date = services_.now.date.AddDays(1); break;
         }
@@ -134,6 +136,19 @@ TEST(SendOnceRoad, ALostBookingTakesNoRowButOneItsOwnSendingMayHaveMade) {
          Shown::kLost,
          1,
          1},
+        {"the first held until just before six minutes on, its record no longer whole; the second lost six minutes on",
+         {{.fate = Fate::kHeld, .heldFor = 299},
+          {.meanwhile = kFirstRemarkLost, .after = 360, .fate = Fate::kLostBefore}},
+         true,
+         Shown::kLost,
+         1,
+         1},
+        {"the first answered, its record no longer whole; the second answered; the third lost",
+         {{}, {.meanwhile = kFirstCheckLost, .after = 30}, {.after = 30, .fate = Fate::kLostBefore}},
+         true,
+         Shown::kLost,
+         1,
+         2},
         {"the first held on the way; the second nine minutes on",
          {{.fate = Fate::kHeld}, {.after = 540}},
          true,

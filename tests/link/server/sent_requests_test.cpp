@@ -343,7 +343,7 @@ TEST(RepeatDecision, FollowsTheTableOfStatesLookUpsClocksAndAnswers) {
          "A booking for this member sent at 09:03 got no answer and may have been booked; its "
          "record no longer reads whole: check the member's history"},
         {"not whole: Yes", State::kNotWhole, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 5), yes, Act::kSend,
-         Then::kForget, nullptr},
+         Then::kUnknownId, nullptr},
         {"not whole, another booking of its member: Yes", State::kNotWhole, At(4, 9, 3), Result::kNotLookedUp,
          At(4, 9, 5), yes, Act::kSend, Then::kUnchanged, nullptr, kServer, 2000},
         {"not whole: No", State::kNotWhole, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 5), no, Act::kKeep,
