@@ -90,6 +90,16 @@ bool SentRequests::UnknownIdAlike(const SentRequest& request, std::int64_t now) 
     });
 }
 
+bool SentRequests::IdlessAlikeMayFollow(const SentRequest& record) const {
+    return std::any_of(records_.begin(), records_.end(), [&](const SentRequest& other) {
+        if (&other == &record || (other.state != State::kUnknownId && other.state != State::kNotWhole) ||
+            !other.MayBe(record))
+            return false;
+        return !other.serverMinutes || !record.serverMinutes ||
+               *record.serverMinutes < *other.serverMinutes + kMayStillArriveMinutes;
+    });
+}
+
 AnsweredBookings SentRequests::AnsweredIds(const SentRequest& request) const {
     AnsweredBookings ids;
     for (const SentRequest& record : records_)

@@ -160,6 +160,12 @@ public:
     // its sending; to any address: another may name the same server), may
     // lie among the rows it is looked for in.
     bool UnknownIdAlike(const SentRequest& request, std::int64_t now) const;
+    // TRUE when another request alike `record` done, or that may be, under
+    // an id never known (or one that no longer reads whole) may have reached
+    // the server after `record` went: sent less than kMayStillArriveMinutes
+    // before it, or after it, or either time not known. A look-up of
+    // `record` cannot tell that one's row or member from its own.
+    bool IdlessAlikeMayFollow(const SentRequest& record) const;
     // The booking ids answered to this program, on `request`'s server and elsewhere.
     AnsweredBookings AnsweredIds(const SentRequest& request) const;
 
