@@ -32,28 +32,30 @@ enum class Meanwhile {
     kNothing,
     kFirstCheckLost,    // the first top-up's record no longer reads whole
     kFirstRemarkLost,   // nor with the remark it went with
-    kHourOnly,          // the server's clock gives no minutes as this one goes
     kLocalClockADayOn,  // this computer's clock is set a day on
 };
 
 // One top-up of a case: what befalls first, how long after the one before
-// it goes, where, and how its booking post fares.
+// it goes, where, whether the server's clock gives minutes as it goes, how
+// its booking post fares, and the operator's answer to its questions.
 struct TopUpStep {
     Meanwhile meanwhile = Meanwhile::kNothing;
     long long after = 0;
     const char* at = kHere;
+    bool hourOnly = false;
     Fate fate = Fate::kAnswered;
     long long heldFor = 30;
+    bool yes = true;
 };
 
 // What the operator was shown for the last top-up.
 enum class Shown { kNothing, kLost, kBooked, kBookedBefore };
 
 // The same top-up of 250 for one member, each time by a program started
-// again; the operator answers every question `yes`.
+// again.
 class SameTopUp {
 public:
-    explicit SameTopUp(bool yes) : yes_(yes) {
+    SameTopUp() {
         server_.seconds = 1'718'020'000;  // 10 June 2024, 11:46:40 on the server's clock
         member_ = server_.AddMember("Member", 100'000 * SimulatedServer::kUnit);
     }
@@ -61,6 +63,7 @@ public:
     Shown Book(const TopUpStep& step) {
         Befall(step.meanwhile);
         server_.Pass(step.after);
+        if (step.hourOnly) server_.clockPage = SimulatedServer::ClockPage::kHourOnly;
         ProgramRun run(
             server_, registry_, nullptr, step.at,
             [&step](std::string_view path) {
@@ -69,9 +72,9 @@ public:
             intent_, made_);
         const BookingForm form{member_, Value(1), Value::Float(250, 2), "cash", "", "Cash"};
         const std::optional<Answer<Booking>> booked =
-            BookOnce(run, BookingPage::kTopUp, form, [this](const std::string&) {
+            BookOnce(run, BookingPage::kTopUp, form, [this, &step](const std::string&) {
                 ++questions;
-                return yes_;
+                return step.yes;
             });
         server_.clockPage = SimulatedServer::ClockPage::kFull;
         if (!booked) return Shown::kNothing;
@@ -90,12 +93,10 @@ private:
             case Meanwhile::kNothing: break;
             case Meanwhile::kFirstCheckLost: registry_.sections.begin()->second.erase("Check"); break;
             case Meanwhile::kFirstRemarkLost: registry_.sections.begin()->second["Remark"] += "?"; break;
-            case Meanwhile::kHourOnly: server_.clockPage = SimulatedServer::ClockPage::kHourOnly; break;
             case Meanwhile::kLocalClockADayOn: services_.now.date = services_.now.date.AddDays(1); break;
         }
     }
 
-    bool yes_;
     SimulatedServer server_;
     KeptSections registry_;
     RecordingServices services_;
@@ -104,78 +105,67 @@ private:
     std::vector<std::int32_t> made_;
 };
 
-// Each case: the top-ups in order, the operator's answer to every question,
-// and what the last one showed, with the questions asked and the bookings
-// on the server after it. "Lost" is the answer of a lost top-up that its
-// look-up did not find: the server holds only the others.
+// Each case: the top-ups in order, and what the last one showed, with the
+// questions asked and the bookings on the server after it. "Lost" is the
+// answer of a lost top-up that its look-up did not find: the server holds
+// only the others.
 TEST(SendOnceRoad, ALostBookingTakesNoRowButOneItsOwnSendingMayHaveMade) {
     using enum Meanwhile;
     const struct {
         const char* what;
         std::initializer_list<TopUpStep> steps;
-        bool yes;
         Shown shown;
         int questions;
         int bookings;
     } cases[] = {
         {"the first's id did not read; the second lost a minute on",
          {{.fate = Fate::kGarbled}, {.after = 60, .fate = Fate::kLostBefore}},
-         true,
          Shown::kLost,
          0,
          1},
         {"the first answered; the second lost a minute on",
          {{}, {.after = 60, .fate = Fate::kLostBefore}},
-         true,
          Shown::kLost,
          0,
          1},
         {"the first answered, its record no longer whole; the second lost a minute on",
          {{}, {.meanwhile = kFirstCheckLost, .after = 60, .fate = Fate::kLostBefore}},
-         true,
          Shown::kLost,
          1,
          1},
         {"the first held until just before six minutes on, its record no longer whole; the second lost six minutes on",
          {{.fate = Fate::kHeld, .heldFor = 299},
           {.meanwhile = kFirstRemarkLost, .after = 360, .fate = Fate::kLostBefore}},
-         true,
          Shown::kLost,
          1,
          1},
         {"the first answered, its record no longer whole; the second answered; the third lost",
          {{}, {.meanwhile = kFirstCheckLost, .after = 30}, {.after = 30, .fate = Fate::kLostBefore}},
-         true,
          Shown::kLost,
          1,
          2},
         {"the first answered; the second lost; the first's record no longer whole; the second again",
          {{}, {.after = 30, .fate = Fate::kLostBefore}, {.meanwhile = kFirstCheckLost, .after = 30}},
-         true,
          Shown::kBooked,
          2,
          2},
         {"the first held on the way; the second nine minutes on",
          {{.fate = Fate::kHeld}, {.after = 540}},
-         true,
          Shown::kBookedBefore,
          0,
          1},
         {"the first held on the way; the second eleven minutes on",
          {{.fate = Fate::kHeld}, {.after = 660}},
-         true,
          Shown::kBooked,
          1,
          2},
         {"the first held on the way; the second lost before it arrived; the second again after",
          {{.fate = Fate::kHeld}, {.after = 10, .fate = Fate::kLostBefore}, {.after = 50}},
-         true,
          Shown::kBooked,
          2,
          2},
         {"the first's id did not read elsewhere; the second lost a minute on",
          {{.at = kElsewhere, .fate = Fate::kGarbled}, {.after = 60, .fate = Fate::kLostBefore}},
-         true,
          Shown::kLost,
          0,
          1},
@@ -183,31 +173,27 @@ TEST(SendOnceRoad, ALostBookingTakesNoRowButOneItsOwnSendingMayHaveMade) {
          {{.at = kElsewhere, .fate = Fate::kHeld, .heldFor = 299},
           {.after = 10},
           {.after = 350, .fate = Fate::kLostBefore}},
-         true,
          Shown::kLost,
          1,
          2},
         {"the first answered elsewhere; the second lost a minute on",
          {{.at = kElsewhere}, {.after = 60, .fate = Fate::kLostBefore}},
-         true,
          Shown::kLost,
          0,
          1},
         {"the first answered elsewhere; the second lost a minute on, and again ten minutes on: No",
-         {{.at = kElsewhere}, {.after = 60, .fate = Fate::kLostBefore}, {.after = 600}},
-         false,
+         {{.at = kElsewhere}, {.after = 60, .fate = Fate::kLostBefore}, {.after = 600, .yes = false}},
          Shown::kNothing,
          1,
          1},
         {"the first answered without the server's minutes; this computer's clock a day on; the second lost",
-         {{.meanwhile = kHourOnly}, {.meanwhile = kLocalClockADayOn, .after = 60, .fate = Fate::kLostBefore}},
-         true,
+         {{.hourOnly = true}, {.meanwhile = kLocalClockADayOn, .after = 60, .fate = Fate::kLostBefore}},
          Shown::kLost,
          0,
          1},
     };
     for (const auto& c : cases) {
-        SameTopUp topUp(c.yes);
+        SameTopUp topUp;
         Shown shown = Shown::kNothing;
         for (const TopUpStep& step : c.steps) shown = topUp.Book(step);
         EXPECT_EQ(shown, c.shown) << c.what;
