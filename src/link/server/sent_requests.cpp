@@ -137,11 +137,13 @@ void SentRequests::DropOld(std::int64_t now, std::optional<long long> serverMinu
             continue;
         }
         const bool kept = IsKept(record.state);
-        const bool metByLost = kept && std::any_of(records_.begin(), records_.end(), [&](const SentRequest& lost) {
-                                   return (lost.state == State::kLost || lost.state == State::kUnread) &&
-                                          SecondsSince(record, lost.sentAt, lost.serverMinutes) <= kKeptSeconds &&
-                                          lost.MayBe(record);
-                               });
+        const bool metByLost =
+            kept && std::any_of(records_.begin(), records_.end(), [&](const SentRequest& lost) {
+                // Without the server's time of its sending, when it went is not known.
+                return (lost.state == State::kLost || lost.state == State::kUnread) &&
+                       (!lost.serverMinutes || SecondsSince(record, lost.sentAt, lost.serverMinutes) <= kKeptSeconds) &&
+                       lost.MayBe(record);
+            });
         // Without the server's time of its sending, its age is on this computer's clock, which a step may have
         // moved: it is kept as long as a lost one.
         const std::int64_t age = SecondsSince(record, now, serverMinutesNow);

@@ -144,9 +144,9 @@ public:
 
     // Drops answered and unknown-id records sent with the server's time older
     // than kKeptSeconds, unless a lost or unread one alike (to any address)
-    // sent before them, or not long after, may still meet their row, and the
-    // others older than kLostKeptSeconds: at `now` (LocalSeconds), when the
-    // server's clock reads `serverMinutesNow`. A
+    // sent before them, or not long after (or when, not known), may still
+    // meet their row, and the others older than kLostKeptSeconds: at `now`
+    // (LocalSeconds), when the server's clock reads `serverMinutesNow`. A
     // record's age is on the server's clock when both times are known
     // (SecondsSince), so a step of this computer's clock drops nothing early;
     // one that holds the server's time of its sending is kept while the
