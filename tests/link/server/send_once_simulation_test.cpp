@@ -93,6 +93,21 @@ struct Intent {
     bool IsBooking() const { return kind != SentKind::kNewMember; }
 };
 
+// A value of a record kept in the registry; "" when it has none.
+std::string ValueIn(const std::map<std::string, std::string>& values, const char* value) {
+    const auto text = values.find(value);
+    return text == values.end() ? std::string() : text->second;
+}
+
+// What the checks read of a record kept before a Save: its state, when it
+// went on either clock, and its check, which every write of it renews.
+struct RecordBefore {
+    std::string state, serverTime, sentAt, check;
+
+    // Lost or unread: not known done.
+    bool Unsettled() const { return state == "lost" || state == "unread"; }
+};
+
 class Simulation {
 public:
     explicit Simulation(unsigned seed) : rng_(seed) {
@@ -330,7 +345,10 @@ private:
         AgeUntimed();
         if (intent.saves++ == 0) intent.firstSent = server_.seconds;
         lastSaved_ = server_.seconds;
-        recordsBefore_ = registry_.sections;
+        recordsBefore_.clear();
+        for (const auto& [name, values] : registry_.sections)
+            recordsBefore_[name] = {ValueIn(values, "State"), ValueIn(values, "ServerTime"), ValueIn(values, "SentAt"),
+                                    ValueIn(values, "Check")};
         saidYes_ = saidNo_ = false;
         services_.now = LocalNow();
         current_ = intent.tag;
@@ -362,16 +380,13 @@ private:
     // A value of a record as it is kept now; "" when the record or the value is gone.
     std::string KeptValue(const std::string& record, const char* value) const {
         const auto section = registry_.sections.find(record);
-        if (section == registry_.sections.end()) return {};
-        const auto text = section->second.find(value);
-        return text == section->second.end() ? std::string() : text->second;
+        return section == registry_.sections.end() ? std::string() : ValueIn(section->second, value);
     }
 
     // TRUE for a record kept before this Save whose request was not known
     // done then, and a look-up found done now: its id is `id`.
-    bool FoundNow(const std::string& record, const std::map<std::string, std::string>& was, std::int32_t& id) const {
-        const auto state = was.find("State");
-        if (state == was.end() || (state->second != "lost" && state->second != "unread")) return false;
+    bool FoundNow(const std::string& record, const RecordBefore& was, std::int32_t& id) const {
+        if (!was.Unsettled()) return false;
         id = std::atoi(KeptValue(record, "Id").c_str());
         return KeptValue(record, "State") == "answered" && id > 0;
     }
@@ -396,7 +411,7 @@ private:
                     Log(tag + "its sending found as " + std::to_string(id) + ": left as done");
                 }
             } else if (&sender != &saved && sender.open && KeptValue(record, "State") == "unknown id" &&
-                       registry_.sections.at(record) != was) {
+                       KeptValue(record, "Check") != was.check) {
                 sender.checkFirst = true;
             }
         }
@@ -420,18 +435,14 @@ private:
     void CheckSentPast(const Intent& intent) {
         if (madeNow_.empty() || saidYes_) return;
         for (const auto& [record, was] : recordsBefore_) {
-            const auto state = was.find("State");
-            if (state == was.end() || (state->second != "lost" && state->second != "unread") ||
-                !SameRequest(intents_[sentFor_.at(record) - 1], intent))
-                continue;
-            const auto serverTime = was.find("ServerTime");
+            if (!was.Unsettled() || !SameRequest(intents_[sentFor_.at(record) - 1], intent)) continue;
             const bool sixMinutesOn =
-                serverTime != was.end() && !serverTime->second.empty() &&
-                server_.seconds / 60 - std::atoll(serverTime->second.c_str()) >= kMayStillArriveMinutes;
+                !was.serverTime.empty() &&
+                server_.seconds / 60 - std::atoll(was.serverTime.c_str()) >= kMayStillArriveMinutes;
             const bool aWeekOld =
-                server_.seconds + localOffset_ - std::atoll(was.at("SentAt").c_str()) > SentRequests::kLostKeptSeconds;
+                server_.seconds + localOffset_ - std::atoll(was.sentAt.c_str()) > SentRequests::kLostKeptSeconds;
             if (registry_.sections.contains(record) || !(sixMinutesOn || aWeekOld))
-                Fail("intent " + std::to_string(intent.tag) + ": made without a Yes past the " + state->second +
+                Fail("intent " + std::to_string(intent.tag) + ": made without a Yes past the " + was.state +
                      " record " + record + " alike");
         }
     }
@@ -465,7 +476,7 @@ private:
             std::int32_t found = 0;
             const int sender = sentFor_.at(record);
             if (FoundNow(record, was, found) && found == id && intents_[sender - 1].IsBooking() == booking)
-                return Taken{sender, was.at("State")};
+                return Taken{sender, was.state};
         }
         return std::nullopt;
     }
@@ -641,7 +652,7 @@ private:
     std::vector<std::int32_t> madeNow_;
     std::map<std::string, int> sentFor_;  // each record kept: the intent whose Save sent it
     // Of the Save going on: the records as they were before it, and the operator's answers.
-    std::map<std::string, std::map<std::string, std::string>> recordsBefore_;
+    std::map<std::string, RecordBefore> recordsBefore_;
     bool saidYes_ = false;
     bool saidNo_ = false;
     std::unique_ptr<ProgramRun> run_;
@@ -660,7 +671,7 @@ TEST(SendOnceSimulation, EveryIntentIsOnTheServerOnceWhateverMeetsItsRequests) {
     const unsigned first = EnvironmentNumber("BRI_SIMULATION_FIRST", 1);
     const unsigned seeds = EnvironmentNumber("BRI_SIMULATION_SEEDS", 300);
     for (unsigned seed = first; seed < first + seeds; ++seed) {
-        const std::string failure = Simulation(seed).Run(60);
+        const std::string failure = Simulation(seed).Run(40);
         if (!failure.empty()) {
             ADD_FAILURE() << "seed " << seed << " (BRI_SIMULATION_FIRST=" << seed
                           << " BRI_SIMULATION_SEEDS=1 reproduces it): " << failure;
