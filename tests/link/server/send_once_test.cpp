@@ -2,9 +2,10 @@
 // memory: the same top-up booked again soon after (a customer who pays the
 // same again, or the operator's repeat), each booking post meeting the fate
 // the case gives it. A lost top-up's look-up reaches back to the rows of the
-// ones alike before it: such a row is never the lost one's, unless that one
-// was its own sending's and the ten minutes in which a found booking answers
-// a repeat on its own have not passed.
+// ones alike before it, and to rows that reach the server late: it takes
+// none of them for its own unless nothing else may have made it, asking the
+// operator when it cannot tell, and a booking it finds answers a repeat on
+// its own only within ten minutes of the sending it was found for.
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
