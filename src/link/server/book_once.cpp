@@ -53,11 +53,17 @@ public:
         BASMUTATION history;
         if (!MemberHistory(session, sent.booking.memberId, history).Ok())
             return {LookedUp::Result::kCannotTell, 0, {}, {}, false, {RowsBefore::Read::kUnreadable, 0}};
-        const LostBookingFound found = FindLostBooking(history, sent, session.Unanswered().AnsweredIds(sent));
+        const AnsweredBookings answered = session.Unanswered().AnsweredIds(sent);
+        const LostBookingFound found = FindLostBooking(history, sent, answered.here);
         LookedUp lookedUp;
         lookedUp.rows = {RowsBefore::Read::kRead, found.newest};
         switch (found.search) {
             case LostBookingSearch::kFound: {
+                // Answered at another address, which may name this server, the row may be that booking.
+                if (answered.elsewhere.contains(found.id)) {
+                    lookedUp.result = LookedUp::Result::kCannotTell;
+                    break;
+                }
                 const std::string when =
                     found.day.IsEmpty() ? std::string() : " on " + DateToText(found.day) + " at " + found.time;
                 lookedUp.result = LookedUp::Result::kFound;

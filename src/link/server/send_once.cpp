@@ -29,6 +29,14 @@ std::optional<OnceEnd> SendOnce(PageLink& session, SentRequest request, OnceRoad
     RepeatClocks clocks{LocalSeconds(Services().Now()), ServerMinutesNow(session)};
     request.server = ServerIdentity(session.ServerAddress());
     sent.DropOld(clocks.localNow, clocks.serverNow);
+    // What a look-up of `record` found; nothing found when a request alike of an id never known may have
+    // reached the server after it went.
+    const auto lookUp = [&](const SentRequest& record) {
+        LookedUp found = road.LookUp(session, record);
+        if (found.result == LookedUp::Result::kFound && sent.IdlessAlikeMayFollow(record))
+            found.result = LookedUp::Result::kCannotTell;
+        return found;
+    };
     // What this request is looked for after, once a look-up read it.
     std::optional<RowsBefore> before;
     // An earlier one alike may have been done under an id never known.
@@ -38,15 +46,14 @@ std::optional<OnceEnd> SendOnce(PageLink& session, SentRequest request, OnceRoad
         LookedUp found;
         RepeatStep step = DecideRepeat(*record, request, found, clocks, names);
         if (step.act == Act::kLookUp) {
-            found = road.LookUp(session, *record);
+            found = lookUp(*record);
             before = found.rows;
             clocks.serverNow = ServerMinutesNow(session);
             step = DecideRepeat(*record, request, found, clocks, names);
         }
         if (step.act == Act::kAsk) step = DecideRepeat(*record, request, found, clocks, names, ask(step.question));
-        // A record that does not read whole, sent again, may have been done too.
-        mayBeDone = mayBeDone || step.then == Then::kUnknownId ||
-                    (step.then == Then::kForget && record->state == State::kNotWhole);
+        // A record that does not read whole, gone past, may have been done too.
+        mayBeDone = mayBeDone || step.then == Then::kUnknownId || record->state == State::kNotWhole;
         // Taken for the answer, the record is told as it was: lost, or answered unread.
         std::optional<OnceEnd> taken;
         if (step.act == Act::kTakeFound)
@@ -70,7 +77,7 @@ std::optional<OnceEnd> SendOnce(PageLink& session, SentRequest request, OnceRoad
         const State state = road.StateOfOk(answer.value, id);
         sent.Settle(sending, state, id);
     } else if (answer.kind == AnswerKind::Lost) {
-        const LookedUp found = road.LookUp(session, sending);
+        const LookedUp found = lookUp(sending);
         if (found.result == LookedUp::Result::kFound) {
             sent.Settle(sending, State::kAnswered, found.id);
             return OnceEnd{OnceEnd::How::kFound, {}, found, std::nullopt, {}};

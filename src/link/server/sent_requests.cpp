@@ -84,16 +84,27 @@ std::vector<SentRequest*> SentRequests::Alike(const SentRequest& request) {
 
 bool SentRequests::UnknownIdAlike(const SentRequest& request, std::int64_t now) const {
     return std::any_of(records_.begin(), records_.end(), [&](const SentRequest& record) {
-        return record.state == State::kUnknownId && record.server == request.server &&
-               SecondsSince(record, now, request.serverMinutes) <= kKeptSeconds && record.MayBe(request);
+        return record.state == State::kUnknownId &&
+               (!record.serverMinutes || SecondsSince(record, now, request.serverMinutes) <= kKeptSeconds) &&
+               record.MayBe(request);
     });
 }
 
-std::set<std::int32_t> SentRequests::AnsweredIds(const SentRequest& request) const {
-    std::set<std::int32_t> ids;
+bool SentRequests::IdlessAlikeMayFollow(const SentRequest& record) const {
+    return std::any_of(records_.begin(), records_.end(), [&](const SentRequest& other) {
+        if (&other == &record || (other.state != State::kUnknownId && other.state != State::kNotWhole) ||
+            !other.MayBe(record))
+            return false;
+        return !other.serverMinutes || !record.serverMinutes ||
+               *record.serverMinutes < *other.serverMinutes + kMayStillArriveMinutes;
+    });
+}
+
+AnsweredBookings SentRequests::AnsweredIds(const SentRequest& request) const {
+    AnsweredBookings ids;
     for (const SentRequest& record : records_)
-        if (record.state == State::kAnswered && record.IsBooking() && record.server == request.server)
-            ids.insert(record.id);
+        if (record.state == State::kAnswered && record.IsBooking())
+            (record.server == request.server ? ids.here : ids.elsewhere).insert(record.id);
     return ids;
 }
 
@@ -126,13 +137,17 @@ void SentRequests::DropOld(std::int64_t now, std::optional<long long> serverMinu
             continue;
         }
         const bool kept = IsKept(record.state);
-        const bool metByLost = kept && std::any_of(records_.begin(), records_.end(), [&](const SentRequest& lost) {
-                                   return lost.state == State::kLost && lost.server == record.server &&
-                                          SecondsSince(record, lost.sentAt, lost.serverMinutes) <= kKeptSeconds &&
-                                          lost.MayBe(record);
-                               });
+        const bool metByLost =
+            kept && std::any_of(records_.begin(), records_.end(), [&](const SentRequest& lost) {
+                // Without the server's time of its sending, when it went is not known.
+                return (lost.state == State::kLost || lost.state == State::kUnread) &&
+                       (!lost.serverMinutes || SecondsSince(record, lost.sentAt, lost.serverMinutes) <= kKeptSeconds) &&
+                       lost.MayBe(record);
+            });
+        // Without the server's time of its sending, its age is on this computer's clock, which a step may have
+        // moved: it is kept as long as a lost one.
         const std::int64_t age = SecondsSince(record, now, serverMinutesNow);
-        if ((kept && age > kKeptSeconds && !metByLost) || age > kLostKeptSeconds) Remove(at++);
+        if ((kept && record.serverMinutes && age > kKeptSeconds && !metByLost) || age > kLostKeptSeconds) Remove(at++);
         else ++at;
     }
 }
@@ -168,11 +183,12 @@ RepeatStep DecideRepeat(const SentRequest& record, const SentRequest& repeat, co
         case State::kAnswered:
         case State::kUnknownId: return {Act::kSend, Then::kUnchanged, {}};
         case State::kNotWhole:
-            // Yes tells about this request: the record is forgotten only when what of it reads is this request's.
+            // Yes tells about this request: when what of it reads is this request's, that one was sent again
+            // while it could not be told (of an id never known), else it stays as it is.
             return Ask(yes,
                        names.unknown + " " + when + " got no answer and may have been " + names.done +
                            "; its record no longer reads whole: " + names.check,
-                       names, record.SameEntries(repeat) ? Then::kForget : Then::kUnchanged);
+                       names, record.SameEntries(repeat) ? Then::kUnknownId : Then::kUnchanged);
         case State::kSending:
         case State::kLost:
         case State::kUnread: break;

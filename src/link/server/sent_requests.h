@@ -116,6 +116,14 @@ public:
     virtual void Remove(const SentRequest& record) = 0;
 };
 
+// The booking ids answered to this program, by where they were answered.
+struct AnsweredBookings {
+    std::set<std::int32_t> here;  // on the request's server: no lost booking there is one of them
+    // At other addresses, which may name the same server: a row of one of
+    // these ids may be that booking or a lost one, when they name another.
+    std::set<std::int32_t> elsewhere;
+};
+
 class SentRequests {
 public:
     using State = SentRequest::State;
@@ -124,7 +132,9 @@ public:
     // than any look-up for a request sent after it reaches back.
     static constexpr std::int64_t kKeptSeconds = 600;
     // How long a lost or unread one is kept (and one that is not whole): the
-    // repeat a week later is no repeat.
+    // repeat a week later is no repeat. An answered one, or one of an unknown
+    // id, sent without the server's time is kept as long: this computer's
+    // clock, which ages it, may have been stepped.
     static constexpr std::int64_t kLostKeptSeconds = 7 * 86400;
 
     // The records of `store`; those whose program ended while they were
@@ -132,9 +142,10 @@ public:
     // server's clock: this computer's may have been set meanwhile.
     explicit SentRequests(std::unique_ptr<SentRequestStore> store);
 
-    // Drops answered and unknown-id records older than kKeptSeconds, unless a
-    // lost one alike sent before them (or not long after) may still meet
-    // their row, and the others older than kLostKeptSeconds: at `now`
+    // Drops answered and unknown-id records sent with the server's time older
+    // than kKeptSeconds, unless a lost or unread one alike (to any address)
+    // sent before them, or not long after (or when, not known), may still
+    // meet their row, and the others older than kLostKeptSeconds: at `now`
     // (LocalSeconds), when the server's clock reads `serverMinutesNow`. A
     // record's age is on the server's clock when both times are known
     // (SecondsSince), so a step of this computer's clock drops nothing early;
@@ -145,10 +156,18 @@ public:
     // The records that may be `request` (MayBe), the oldest first.
     std::vector<SentRequest*> Alike(const SentRequest& request);
     // TRUE when a booking alike of an unknown id, sent within kKeptSeconds
-    // before `request` goes at `now`, may lie among the rows it is looked for in.
+    // before `request` goes at `now` (or kept, without the server's time of
+    // its sending; to any address: another may name the same server), may
+    // lie among the rows it is looked for in.
     bool UnknownIdAlike(const SentRequest& request, std::int64_t now) const;
-    // The booking ids known on `request`'s server: no lost booking is one of them.
-    std::set<std::int32_t> AnsweredIds(const SentRequest& request) const;
+    // TRUE when another request alike `record` done, or that may be, under
+    // an id never known (or one that no longer reads whole) may have reached
+    // the server after `record` went: sent less than kMayStillArriveMinutes
+    // before it, or after it, or either time not known. A look-up of
+    // `record` cannot tell that one's row or member from its own.
+    bool IdlessAlikeMayFollow(const SentRequest& record) const;
+    // The booking ids answered to this program, on `request`'s server and elsewhere.
+    AnsweredBookings AnsweredIds(const SentRequest& request) const;
 
     // Stores `request` (kSending) before it goes, sent at `now`, and keeps it.
     SentRequest& Sending(SentRequest request, std::int64_t now);

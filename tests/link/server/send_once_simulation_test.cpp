@@ -2,18 +2,33 @@
 // top-ups and deducts and registers members against a server in memory
 // whose answers meet every fate (answered, refused, lost before the server
 // or after it, replaced by a gateway's page, garbled after "Ok:", held on the
-// way and arriving minutes later), while the program is restarted (under
-// another name of the same server too), killed between any two of its
+// way and arriving at any time within the five minutes a lost request may
+// still arrive in), while the operator's next move comes at random or at
+// the edges of the minutes the road counts by, the program is restarted
+// (under another name of the same server too), killed between any two of its
 // posts or registry writes, its records damaged, this computer's clock
 // stepped either way and the server's clock read with or without minutes,
 // or not at all. The operator answers the program's questions as one who
 // checks the server would, and now and then the other way.
 //
+// Customers pay the same again at any moment: at once, within the ten
+// minutes in which a found booking answers a repeat on its own, and while
+// one alike is still open. The operator knows his sendings by their times:
+// an answer taken from another one's sending leaves his payment to be done,
+// and a sending his Yes settled while it may have been done (asked about as
+// another alike was saved) he looks for on the server before saving its
+// payment again, as the question told him.
+//
 // After every step and at the end: no intent is on the server more often
-// than once and once more for each Yes given against the facts; at the end
-// each intent the operator saw done is there (unless a No against the facts
-// took another booking for it), and each refused one is not; every box said
-// what happened.
+// than once and once more for each Yes given against the facts; a request
+// went past a lost or unread one alike only on a Yes, or once the road
+// forgot that one; what a look-up found for a sending is that sending's own
+// booking or member, and an answer taken from an earlier sending ("Booked
+// before") made nothing now; a new member found says its PIN unseen with
+// the answer that carried it, lost or unread; at the end each intent the
+// operator saw done is there (unless a No against the facts took another
+// booking for it), and each refused one is not; every box said what
+// happened.
 //
 // Each seed is one sequence; a failure names its seed and steps, and
 //   BRI_SIMULATION_SEEDS=N BRI_SIMULATION_FIRST=S
@@ -27,6 +42,7 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -34,111 +50,18 @@
 #include "link/records/topup_deduct_record.h"
 #include "link/server/book_once.h"
 #include "link/server/member_save_once.h"
-#include "link/server/page_link.h"
 #include "link/server/sent_requests.h"
 #include "link/server/server_value.h"
-#include "link/server/text_request_store.h"
 #include "platform/runtime/national_format.h"
 #include "platform/runtime/testing/recording_services.h"
-#include "memory_sections.h"
+#include "simulated_program.h"
 #include "simulated_server.h"
 
 namespace brinsolate::test {
 namespace {
 
-// The program killed: its stack unwinds to the operator, who starts it again.
-struct Killed {};
-
 constexpr long long kStart = 1'718'000'000;  // 10 June 2024, on the server's clock
 constexpr std::int64_t kUnit = SimulatedServer::kUnit;
-
-// TRUE for the pages that book or register.
-bool Makes(std::string_view path) {
-    return path == "/jsphp/mutasidebet.php" || path == "/jsphp/mutasikredit.php" || path == "/jsphp/pelangedit.php";
-}
-
-// What one post meets on its way.
-enum class Fate {
-    kAnswered,
-    kRefused,
-    kNotSent,
-    kLostBefore,
-    kLostAfter,
-    kReplaced,
-    kGarbled,
-    kHeld,
-    kKillBefore,
-    kKillAfter
-};
-
-// One run of the program: its session's link to the server in memory.
-class ProgramRun : public PageLink {
-public:
-    // `registry` is the user's registry key, each write of which may be the program's last (`beforeWrite`).
-    ProgramRun(SimulatedServer& server, KeptSections& registry, std::function<void()> beforeWrite, std::string address,
-               std::function<Fate(std::string_view)> fate, int& intent, std::vector<std::int32_t>& madeNow)
-        : server_(server),
-          address_(std::move(address)),
-          fate_(std::move(fate)),
-          intent_(intent),
-          madeNow_(madeNow),
-          sent_(
-              std::make_unique<TextRequestStore>(std::make_unique<MemorySections>(registry, std::move(beforeWrite)))) {}
-
-    HttpAnswer Post(std::string_view path, PageFields fields) override {
-        PageForm form{{"computer", computer_}};
-        for (const auto& [name, value] : fields) form[std::string(name)] = ServerValueText(value);
-        const Fate fate = fate_(path);
-        const auto handled = [&] {
-            const std::string answer = server_.Handle(path, form, intent_);
-            if (Makes(path) && answer.starts_with("Ok:")) madeNow_.push_back(std::atoi(answer.c_str() + 3));
-            return answer;
-        };
-        switch (fate) {
-            case Fate::kAnswered: return {HttpOutcome::Answered, handled(), 200};
-            case Fate::kRefused: return {HttpOutcome::Answered, "Not allowed !", 200};
-            case Fate::kNotSent: return {HttpOutcome::NotSent, "HTTP: The server could not be reached", 0};
-            case Fate::kLostBefore: return {HttpOutcome::NoAnswer, "HTTP: The answer did not come in time", 0};
-            case Fate::kLostAfter:
-                handled();
-                return {HttpOutcome::NoAnswer, "HTTP: The answer did not come in time", 0};
-            case Fate::kReplaced: {
-                const std::string answer = handled();
-                if (answer.size() % 3 == 0)
-                    return {HttpOutcome::Answered, "<html><body>504 Gateway Time-out</body></html>", 504};
-                if (answer.size() % 3 == 1) return {HttpOutcome::Answered, "\r\n", 200};
-                return {HttpOutcome::Answered, "\nNotice: Undefined index in page.php on line 9\n" + answer, 200};
-            }
-            case Fate::kGarbled: {
-                std::string answer = handled();
-                if (answer.starts_with("Ok:")) answer.insert(answer.find_first_not_of("0123456789", 3), "x");
-                return {HttpOutcome::Answered, answer, 200};
-            }
-            case Fate::kHeld:
-                server_.Hold(server_.seconds + 1 + static_cast<long long>(path.size() * 7 % 299), path, form, intent_);
-                return {HttpOutcome::NoAnswer, "HTTP: The answer did not come in time", 0};
-            case Fate::kKillBefore: throw Killed{};
-            case Fate::kKillAfter: handled(); throw Killed{};
-        }
-        return {};
-    }
-    HttpAnswer PostOnce(std::string_view path, PageFields fields) override { return Post(path, fields); }
-    const std::string& ServerAddress() const override { return address_; }
-    const std::string& ComputerName() const override { return computer_; }
-    SentRequests& Unanswered() override { return sent_; }
-    CarriedServerClock& ServerClockKept() override { return clock_; }
-    CarriedServerClock::Seconds MonotonicSeconds() const override { return server_.seconds; }
-
-private:
-    SimulatedServer& server_;
-    std::string address_;
-    std::string computer_ = "COUNTER-1";
-    std::function<Fate(std::string_view)> fate_;
-    int& intent_;
-    std::vector<std::int32_t>& madeNow_;
-    SentRequests sent_;
-    CarriedServerClock clock_;
-};
 
 struct Intent {
     int tag = 0;
@@ -149,10 +72,16 @@ struct Intent {
     DBMEMBER entries;
     bool open = true;
     bool refused = false;
-    int yesAgainstFacts = 0;      // each may book it once more
-    bool noAgainstFacts = false;  // a booking found may have been taken for it
+    // A question settled one of its sendings, which may have been done, while
+    // another intent alike was saved: the operator looks on the server before
+    // saving it again, as the question told him.
+    bool checkFirst = false;
+    int yesAgainstFacts = 0;  // each may book it once more
+    // Another's booking or member may have been taken for it: a No against
+    // the facts, or a look-up that could no longer pass over the row of a
+    // record a week's step of this computer's clock dropped.
+    bool mayLackOwn = false;
     long long firstSent = 0;
-    long long lastSent = 0;
     int saves = 0;
     // This computer's clock at each Save that went without the server's time
     // (its clock page failing or without minutes): aged on this computer's
@@ -162,6 +91,21 @@ struct Intent {
     int untimedDropped = 0;  // of those, how many a Save saw a week old on this computer's clock
 
     bool IsBooking() const { return kind != SentKind::kNewMember; }
+};
+
+// A value of a record kept in the registry; "" when it has none.
+std::string ValueIn(const std::map<std::string, std::string>& values, const char* value) {
+    const auto text = values.find(value);
+    return text == values.end() ? std::string() : text->second;
+}
+
+// What the checks read of a record kept before a Save: its state, when it
+// went on either clock, and its check, which every write of it renews.
+struct RecordBefore {
+    std::string state, serverTime, sentAt, check;
+
+    // Lost or unread: not known done.
+    bool Unsettled() const { return state == "lost" || state == "unread"; }
 };
 
 class Simulation {
@@ -197,19 +141,40 @@ private:
         if (failure_.empty()) failure_ = what;
     }
 
-    Fate FateOf(std::string_view path) {
-        if (!faulty_ || std::uniform_real_distribution<double>(0, 1)(rng_) >= faultRate_) return Fate::kAnswered;
+    PostFate FateOf(std::string_view path) {
+        if (!faulty_ || std::uniform_real_distribution<double>(0, 1)(rng_) >= faultRate_) return {};
         static constexpr Fate kFates[] = {Fate::kRefused,  Fate::kNotSent,    Fate::kLostBefore, Fate::kLostAfter,
                                           Fate::kReplaced, Fate::kGarbled,    Fate::kHeld,       Fate::kLostAfter,
-                                          Fate::kHeld,     Fate::kKillBefore, Fate::kKillAfter};
+                                          Fate::kHeld,     Fate::kKillBefore, Fate::kKillAfter,  Fate::kGarbled};
         Fate fate = kFates[Below(std::size(kFates))];
         if (!Makes(path) && fate == Fate::kGarbled) fate = Fate::kLostAfter;
         if (!Makes(path) && fate == Fate::kHeld) fate = Fate::kLostBefore;
-        static const char* const kNames[] = {
-            "answered", "refused", "not sent",        "lost before the server",   "lost after the server",
-            "replaced", "garbled", "held on the way", "killed before the server", "killed after the server"};
-        Log("  " + std::string(path) + ": " + kNames[static_cast<int>(fate)]);
-        return fate;
+        const long long heldFor = fate == Fate::kHeld ? HeldFor() : 0;
+        Log("  " + std::string(path) + ": " + FateName(fate) +
+            (heldFor ? " for " + std::to_string(heldFor) + " s" : std::string()));
+        return {fate, heldFor};
+    }
+
+    // How long a held request takes to reach the server: any time within the
+    // five minutes a lost one may still arrive in, often at their very edges.
+    long long HeldFor() {
+        static constexpr long long kEdges[] = {1, 2, 298, 299, 300};
+        return OneIn(3) ? kEdges[Below(std::size(kEdges))] : 1 + Below(300);
+    }
+
+    // Time passes: at random, or up to just before, at, or just after a
+    // moment the road counts by: the next held request reaching the server,
+    // the end of the minutes a request lost at the last Save may still
+    // arrive in, and of the ten in which a found one answers a repeat on its
+    // own (and an answered one is kept), on the server's clock.
+    void Wait() {
+        const long long sentMinute = lastSaved_ / 60;
+        std::vector<long long> moments{(sentMinute + kMayStillArriveMinutes) * 60,
+                                       (sentMinute + kRepeatFollowsMinutes + 1) * 60};
+        if (const std::optional<long long> arrival = server_.NextArrival()) moments.push_back(*arrival);
+        const long long moment = moments[Below(static_cast<int>(moments.size()))] + Below(3) - 1;
+        if (OneIn(2) && moment > server_.seconds) return server_.Pass(moment - server_.seconds);
+        server_.Pass(OneIn(6) ? 3600 * (1 + Below(30)) : 5 + Below(900));
     }
 
     void Start() {
@@ -257,15 +222,18 @@ private:
     }
 
     void Step() {
+        // A customer who was just served now and then pays the same again at once.
+        if (const int done = std::exchange(justDone_, 0); done && OneIn(4)) return Begin(&intents_[done - 1]);
         const int roll = Below(100);
-        Intent* open = nullptr;
+        std::vector<Intent*> open;
         for (Intent& intent : intents_)
-            if (intent.open) open = &intent;
+            if (intent.open) open.push_back(&intent);
         // An intent is not left open for days: the operator looks on the server (a repeat a week on is none).
-        if (open && server_.seconds - open->firstSent > 2 * 86400) return Continue(*open, true);
-        if (roll < 40 && open) return Continue(*open, OneIn(3));
+        for (Intent* intent : open)
+            if (server_.seconds - intent->firstSent > 2 * 86400) return Continue(*intent, true);
+        if (roll < 40 && !open.empty()) return Continue(*open[Below(static_cast<int>(open.size()))], OneIn(3));
         if (roll < 62) return Begin();
-        if (roll < 80) return server_.Pass(OneIn(6) ? 3600 * (1 + Below(30)) : 5 + Below(900));
+        if (roll < 80) return Wait();
         if (roll < 88) {
             Log("the program ends");
             return Restart();
@@ -285,15 +253,15 @@ private:
                                                                                      : "nothing"));
     }
 
-    // A new customer: a booking or a member, now and then alike one served
-    // before (a customer who pays the same again), never alike one still open
-    // or sent within a quarter of an hour.
-    void Begin() {
+    // A new customer: a booking or a member, now and then alike one before
+    // (a customer who pays the same again), often the last one: at any
+    // moment, while that one is still open too.
+    void Begin(const Intent* twin = nullptr) {
         Intent intent;
         intent.tag = static_cast<int>(intents_.size()) + 1;
         const int kind = Below(3);
-        std::optional<Intent> twin;
-        if (!intents_.empty() && OneIn(3)) twin = intents_[Below(static_cast<int>(intents_.size()))];
+        const int begun = static_cast<int>(intents_.size());
+        if (!twin && begun > 0 && OneIn(2)) twin = &intents_[OneIn(3) ? Below(begun) : begun - 1];
         if (twin) {
             intent.kind = twin->kind;
             intent.member = twin->member;
@@ -314,21 +282,9 @@ private:
             intent.entries.DTGLLAHIR = Date::FromYMD(1990, 1 + Below(12), 1 + Below(28));
             intent.entries.WJENISKEL = Below(2);
         }
-        for (const Intent& other : intents_)
-            if (SameEntries(other, intent) && (other.open || server_.seconds - other.lastSent < 900)) return;
         intents_.push_back(intent);
         Log("intent " + std::to_string(intent.tag) + ": " + Describe(intent));
         Save(intents_.back());
-    }
-
-    static bool SameEntries(const Intent& one, const Intent& other) {
-        if (one.kind != other.kind) return false;
-        if (one.IsBooking())
-            return one.member == other.member && one.amount == other.amount &&
-                   ServerTrimmed(one.remark) == ServerTrimmed(other.remark);
-        DBMEMBER a = one.entries, b = other.entries;
-        a.CKODE = b.CKODE = "";
-        return SameMemberEntries(a, b);
     }
 
     std::string Describe(const Intent& intent) const {
@@ -344,12 +300,13 @@ private:
     // The operator goes on with an open intent: saves it again, or looks
     // on the server first and leaves it there when it is there.
     void Continue(Intent& intent, bool look) {
-        if (look) {
+        if (look || intent.checkFirst) {
             if (server_.CountOf(intent.tag) > 0) {
                 intent.open = false;
                 return Log("intent " + std::to_string(intent.tag) + " is on the server: left as done");
             }
             if (server_.Holds(intent.tag)) return server_.Pass(60);
+            intent.checkFirst = false;
         }
         Save(intent);
     }
@@ -363,7 +320,8 @@ private:
         const bool against = faulty_ && OneIn(10);
         const bool yes = against ? !facts : facts;
         if (against && yes) ++intent.yesAgainstFacts;
-        if (against && !yes) intent.noAgainstFacts = true;
+        if (against && !yes) intent.mayLackOwn = true;
+        (yes ? saidYes_ : saidNo_) = true;
         Log(std::string("asked, answers ") + (yes ? "Yes" : "No") + (against ? " against the facts" : "") + ": " +
             question.substr(0, question.find("\r\n")));
         return yes;
@@ -386,28 +344,154 @@ private:
     void Save(Intent& intent) {
         AgeUntimed();
         if (intent.saves++ == 0) intent.firstSent = server_.seconds;
-        intent.lastSent = server_.seconds;
-        std::vector<std::string> recordsBefore;
-        for (const auto& [name, values] : registry_.sections) recordsBefore.push_back(name);
+        lastSaved_ = server_.seconds;
+        recordsBefore_.clear();
+        for (const auto& [name, values] : registry_.sections)
+            recordsBefore_[name] = {ValueIn(values, "State"), ValueIn(values, "ServerTime"), ValueIn(values, "SentAt"),
+                                    ValueIn(values, "Check")};
+        saidYes_ = saidNo_ = false;
         services_.now = LocalNow();
         current_ = intent.tag;
         madeNow_.clear();
         const AskOperator ask = [&](const std::string& question) { return Reply(intent, question); };
+        bool killed = false;
         try {
             saving_ = true;
             if (intent.IsBooking()) SaveBooking(intent, ask);
             else SaveMember(intent, ask);
-            saving_ = false;
         } catch (const Killed&) {
-            saving_ = false;
+            killed = true;
             Log("intent " + std::to_string(intent.tag) + ": the program was killed");
-            Restart();
         }
-        for (const auto& [name, values] : registry_.sections)
-            if (std::find(recordsBefore.begin(), recordsBefore.end(), name) == recordsBefore.end() &&
-                (!values.contains("ServerTime") || values.at("ServerTime").empty()))
+        saving_ = false;
+        Learn(intent);
+        CheckSentPast(intent);
+        if (killed) Restart();
+        if (!intent.open) justDone_ = intent.tag;
+        for (const auto& [name, values] : registry_.sections) {
+            if (recordsBefore_.contains(name)) continue;
+            sentFor_[name] = intent.tag;
+            if (!values.contains("ServerTime") || values.at("ServerTime").empty())
                 intent.untimedAt.push_back(server_.seconds + localOffset_);
+        }
         Check();
+    }
+
+    // A value of a record as it is kept now; "" when the record or the value is gone.
+    std::string KeptValue(const std::string& record, const char* value) const {
+        const auto section = registry_.sections.find(record);
+        return section == registry_.sections.end() ? std::string() : ValueIn(section->second, value);
+    }
+
+    // TRUE for a record kept before this Save whose request was not known
+    // done then, and a look-up found done now: its id is `id`.
+    bool FoundNow(const std::string& record, const RecordBefore& was, std::int32_t& id) const {
+        if (!was.Unsettled()) return false;
+        id = std::atoi(KeptValue(record, "Id").c_str());
+        return KeptValue(record, "State") == "answered" && id > 0;
+    }
+
+    // What this Save told the operator of the sendings of other intents, as
+    // their records show it: one a look-up found is done (he saw its question
+    // or its box), and the row found must be that sending's own; one his Yes
+    // to a question settled while it may have been done (its state now
+    // "unknown id") he looks for on the server before saving its intent
+    // again, as the question said.
+    void Learn(const Intent& saved) {
+        for (const auto& [record, was] : recordsBefore_) {
+            Intent& sender = intents_[sentFor_.at(record) - 1];
+            const std::string tag = "intent " + std::to_string(sender.tag) + ": ";
+            std::int32_t id = 0;
+            if (FoundNow(record, was, id)) {
+                if (!MayTake(sender, TagOf(sender, id)))
+                    Fail(tag + "its sending was found as " + std::to_string(id) + ", which is intent " +
+                         std::to_string(TagOf(sender, id)) + "'s");
+                if (&sender != &saved && sender.open) {
+                    sender.open = false;
+                    Log(tag + "its sending found as " + std::to_string(id) + ": left as done");
+                }
+            } else if (&sender != &saved && sender.open && KeptValue(record, "State") == "unknown id" &&
+                       KeptValue(record, "Check") != was.check) {
+                sender.checkFirst = true;
+            }
+        }
+    }
+
+    // TRUE when what intent `owner` made may be taken for a sending of
+    // `taker`: it is its own, or a record of `owner` sent without the
+    // server's time was dropped by a week's step of this computer's clock
+    // (the README says its repeat is then not told apart), and then `taker`
+    // may end without its own.
+    bool MayTake(Intent& taker, int owner) {
+        if (owner == taker.tag) return true;
+        if (owner == 0 || intents_[owner - 1].untimedDropped == 0) return false;
+        taker.mayLackOwn = true;
+        return true;
+    }
+
+    // A request goes past a lost or unread one alike only on the operator's
+    // Yes, or once that one is forgotten: not there six minutes after it went
+    // on the server's clock, or a week old.
+    void CheckSentPast(const Intent& intent) {
+        if (madeNow_.empty() || saidYes_) return;
+        for (const auto& [record, was] : recordsBefore_) {
+            if (!was.Unsettled() || !SameRequest(intents_[sentFor_.at(record) - 1], intent)) continue;
+            const bool sixMinutesOn =
+                !was.serverTime.empty() &&
+                server_.seconds / 60 - std::atoll(was.serverTime.c_str()) >= kMayStillArriveMinutes;
+            const bool aWeekOld =
+                server_.seconds + localOffset_ - std::atoll(was.sentAt.c_str()) > SentRequests::kLostKeptSeconds;
+            if (registry_.sections.contains(record) || !(sixMinutesOn || aWeekOld))
+                Fail("intent " + std::to_string(intent.tag) + ": made without a Yes past the " + was.state +
+                     " record " + record + " alike");
+        }
+    }
+
+    // The same request for the program: the same kind and entries as the server keeps them.
+    static bool SameRequest(const Intent& one, const Intent& other) {
+        if (one.kind != other.kind) return false;
+        if (!one.IsBooking()) return SameMemberEntries(one.entries, other.entries);
+        return one.member == other.member && one.amount == other.amount &&
+               ServerTrimmed(one.remark) == ServerTrimmed(other.remark);
+    }
+
+    // The intent that made the booking or member `id` of `sender`'s kind; 0 when there is none.
+    int TagOf(const Intent& sender, std::int32_t id) const {
+        if (sender.IsBooking()) {
+            const SimulatedServer::Booking* row = server_.BookingById(id);
+            return row ? row->intent : 0;
+        }
+        const SimulatedServer::Member* member = server_.MemberById(id);
+        return member ? member->intent : 0;
+    }
+
+    // The earlier sending a look-up found now as `id`, of a booking or a new
+    // member: an answer taken from it.
+    struct Taken {
+        int sender = 0;
+        std::string was;  // its state before: "lost" or "unread"
+    };
+    std::optional<Taken> TakenAs(std::int32_t id, bool booking) const {
+        for (const auto& [record, was] : recordsBefore_) {
+            std::int32_t found = 0;
+            const int sender = sentFor_.at(record);
+            if (FoundNow(record, was, found) && found == id && intents_[sender - 1].IsBooking() == booking)
+                return Taken{sender, was.state};
+        }
+        return std::nullopt;
+    }
+
+    // An answer taken from an earlier sending alike, found now: nothing is
+    // made now. The operator knows his sendings by their times: it answers
+    // this intent when that sending was its own, or when his No took it for
+    // this one; else this one is still to be done.
+    void TakeEarlier(Intent& intent, const Taken& taken, const std::string& tag, const std::string& shown) {
+        if (!madeNow_.empty()) Fail(tag + shown + ", and made now");
+        if (taken.sender == intent.tag || saidNo_) {
+            intent.open = false;
+            return Log(tag + shown);
+        }
+        Log(tag + shown + ", intent " + std::to_string(taken.sender) + "'s sending: still to be done");
     }
 
     void SaveBooking(Intent& intent, const AskOperator& ask) {
@@ -425,16 +509,23 @@ private:
                 const Booking& booking = booked->value;
                 const std::int32_t id = booking.complete ? booking.record->LIID : 0;
                 const SimulatedServer::Booking* row = server_.BookingById(id);
-                if (booking.earlier && !madeNow_.empty()) Fail(tag + "\"Booked before\", and booked now");
                 if (booking.complete &&
                     (!row || row->member != intent.member || row->debet + row->kredit != intent.amount))
                     Fail(tag + "the booking shown, " + std::to_string(id) + ", is no booking of it");
                 if (!booking.complete && madeNow_.empty()) Fail(tag + "recorded, and nothing was booked");
-                if (row && row->intent != intent.tag && server_.CountOf(intent.tag) == 0 && !intent.noAgainstFacts)
-                    Fail(tag + "another's booking " + std::to_string(id) + " was taken for it");
+                const std::string shown =
+                    (booking.earlier ? "\"Booked before\": " : "\"Data successfully recorded !\": ") +
+                    std::to_string(id);
+                if (booking.earlier) {
+                    const std::optional<Taken> taken = TakenAs(id, true);
+                    if (!taken) return Fail(tag + shown + ", and no earlier sending was found");
+                    return TakeEarlier(intent, *taken, tag, shown);
+                }
+                if (row && !MayTake(intent, row->intent))
+                    Fail(tag + "intent " + std::to_string(row->intent) + "'s booking " + std::to_string(id) +
+                         " was taken for it");
                 intent.open = false;
-                return Log(tag + (booking.earlier ? "\"Booked before\": " + std::to_string(id)
-                                                  : "\"Data successfully recorded !\": " + std::to_string(id)));
+                return Log(tag + shown);
             }
             case AnswerKind::Lost: return Log(tag + "lost: " + booked->text.substr(0, booked->text.find("\r\n")));
             case AnswerKind::Refused:
@@ -457,18 +548,29 @@ private:
         }
         switch (saved->kind) {
             case AnswerKind::Ok: {
-                const SimulatedServer::Member* member = server_.MemberById(saved->value.id);
+                using UnseenPin = SavedMember::UnseenPin;
+                const SavedMember& shown = saved->value;
+                const SimulatedServer::Member* member = server_.MemberById(shown.id);
                 if (!member || !SameMemberEntries(intent.entries, ToRecord(*member)))
-                    Fail(tag + "the member shown, " + std::to_string(saved->value.id) + ", is not it");
-                else if (member->intent != intent.tag && server_.CountOf(intent.tag) == 0 && !intent.noAgainstFacts)
-                    Fail(tag + "another's member " + std::to_string(member->id) + " was taken for it");
-                const bool madeNow = std::find(madeNow_.begin(), madeNow_.end(), saved->value.id) != madeNow_.end();
-                if (!saved->value.pin.empty() && !madeNow) Fail(tag + "a PIN shown of a member not registered now");
-                const bool pinUnseen = saved->value.unseenPin != SavedMember::UnseenPin::kNone;
-                if (saved->value.pin.empty() && !pinUnseen && member && member->hasPin)
-                    Fail(tag + "its PIN neither shown nor said unseen");
+                    return Fail(tag + "the member shown, " + std::to_string(shown.id) + ", is not it");
+                const bool madeNow = std::find(madeNow_.begin(), madeNow_.end(), shown.id) != madeNow_.end();
+                if (!shown.pin.empty() && !madeNow) Fail(tag + "a PIN shown of a member not registered now");
+                // Its PIN, which only the answer of its save carried: shown, or said unseen with the
+                // answer that carried it, lost or unread.
+                const std::optional<Taken> taken = TakenAs(shown.id, false);
+                const UnseenPin unseen = !member->hasPin || !shown.pin.empty() ? UnseenPin::kNone
+                                         : taken && taken->was == "unread"     ? UnseenPin::kAnswerUnread
+                                                                               : UnseenPin::kAnswerLost;
+                static const char* const kUnseen[] = {"seen", "unseen, its answer lost", "unseen, its answer unread"};
+                const std::string said = std::string("saved as ") + std::to_string(shown.id) + ", its PIN " +
+                                         kUnseen[static_cast<int>(shown.unseenPin)];
+                if (shown.unseenPin != unseen) Fail(tag + said + ", and it is " + kUnseen[static_cast<int>(unseen)]);
+                if (taken) return TakeEarlier(intent, *taken, tag, said);
+                if (!MayTake(intent, member->intent))
+                    Fail(tag + "intent " + std::to_string(member->intent) + "'s member " + std::to_string(shown.id) +
+                         " was taken for it");
                 intent.open = false;
-                return Log(tag + "saved as " + std::to_string(saved->value.id) + (pinUnseen ? ", PIN unseen" : ""));
+                return Log(tag + said);
             }
             case AnswerKind::Lost: return Log(tag + "lost: " + saved->text.substr(0, saved->text.find("\r\n")));
             case AnswerKind::Refused:
@@ -531,8 +633,7 @@ private:
             const std::string tag = "intent " + std::to_string(intent.tag) + " (" + Describe(intent) + ")";
             if (intent.refused && count > intent.yesAgainstFacts + intent.untimedDropped)
                 Fail(tag + " was refused, and is on the server");
-            if (!intent.refused && count == 0 && !intent.noAgainstFacts)
-                Fail(tag + " was done, and is not on the server");
+            if (!intent.refused && count == 0 && !intent.mayLackOwn) Fail(tag + " was done, and is not on the server");
         }
         Check();
     }
@@ -545,8 +646,15 @@ private:
     KeptSections registry_;
     RecordingServices services_;
     long long localOffset_ = 0;
-    int current_ = 0;  // the intent the program works on
+    long long lastSaved_ = 0;  // the server's clock at the last Save
+    int justDone_ = 0;         // the intent the last Save left done, if any
+    int current_ = 0;          // the intent the program works on
     std::vector<std::int32_t> madeNow_;
+    std::map<std::string, int> sentFor_;  // each record kept: the intent whose Save sent it
+    // Of the Save going on: the records as they were before it, and the operator's answers.
+    std::map<std::string, RecordBefore> recordsBefore_;
+    bool saidYes_ = false;
+    bool saidNo_ = false;
     std::unique_ptr<ProgramRun> run_;
     std::vector<std::int32_t> members_;
     std::vector<Intent> intents_;
@@ -563,7 +671,7 @@ TEST(SendOnceSimulation, EveryIntentIsOnTheServerOnceWhateverMeetsItsRequests) {
     const unsigned first = EnvironmentNumber("BRI_SIMULATION_FIRST", 1);
     const unsigned seeds = EnvironmentNumber("BRI_SIMULATION_SEEDS", 300);
     for (unsigned seed = first; seed < first + seeds; ++seed) {
-        const std::string failure = Simulation(seed).Run(60);
+        const std::string failure = Simulation(seed).Run(40);
         if (!failure.empty()) {
             ADD_FAILURE() << "seed " << seed << " (BRI_SIMULATION_FIRST=" << seed
                           << " BRI_SIMULATION_SEEDS=1 reproduces it): " << failure;

@@ -97,8 +97,10 @@ TEST(SentRequests, ARequestStoredBeforeItWentIsLostForTheNextRun) {
 }
 
 // Answered requests are kept only as long as a look-up for one alike may
-// meet their rows; a request not made is not kept at all; lost, unread and
-// damaged ones live a week.
+// meet their rows (on the server's clock; a week when the server gave no
+// time of their sending, as this computer's clock, which then ages them, may
+// have been stepped); a request not made is not kept at all; lost, unread
+// and damaged ones live a week.
 TEST(SentRequests, SettledRequestsAreKeptAsLongAsALookUpMayMeetThemAndLostOnesAWeek) {
     std::map<std::string, SentRequest> registry;
     SentRequests requests(std::make_unique<MemoryStore>(registry));
@@ -106,22 +108,36 @@ TEST(SentRequests, SettledRequestsAreKeptAsLongAsALookUpMayMeetThemAndLostOnesAW
     requests.Forget(refused);
     EXPECT_TRUE(registry.empty());
 
-    requests.Settle(requests.Sending(TopUp(100), kNow), State::kAnswered, 41);
-    requests.Settle(requests.Sending(TopUp(200), kNow), State::kUnknownId);
-    EXPECT_EQ(requests.AnsweredIds(TopUp(1)), std::set<std::int32_t>{41});
-    EXPECT_TRUE(requests.UnknownIdAlike(TopUp(200), kNow + 60));
-    EXPECT_FALSE(requests.UnknownIdAlike(TopUp(200), kNow + SentRequests::kKeptSeconds + 1));
+    // Sent at `local` on this computer's clock, which the server's matches here.
+    const auto at = [](SentRequest request, std::int64_t local) {
+        request.serverMinutes = local / 60;
+        return request;
+    };
+    constexpr std::int64_t kKeptOn = kNow + SentRequests::kKeptSeconds + 60;  // a minute after the ten
+    requests.Settle(requests.Sending(at(TopUp(100), kNow), kNow), State::kAnswered, 41);
+    requests.Settle(requests.Sending(at(TopUp(200), kNow), kNow), State::kUnknownId);
+    requests.Settle(requests.Sending(TopUp(200, "untimed"), kNow), State::kUnknownId);
+    EXPECT_EQ(requests.AnsweredIds(TopUp(1)).here, std::set<std::int32_t>{41});
+    EXPECT_TRUE(requests.UnknownIdAlike(at(TopUp(200), kNow + 60), kNow + 60));
+    EXPECT_FALSE(requests.UnknownIdAlike(at(TopUp(200), kKeptOn), kKeptOn));
+    EXPECT_TRUE(requests.UnknownIdAlike(at(TopUp(200, "untimed"), kKeptOn), kKeptOn)) << "its age is not known";
 
-    // A lost one alike the answered booking, sent just before it, keeps it.
-    requests.Settle(requests.Sending(TopUp(100), kNow), State::kLost);
-    requests.DropOld(kNow + SentRequests::kKeptSeconds + 1, std::nullopt);
-    requests.Sending(TopUp(300), kNow + SentRequests::kKeptSeconds + 1);
-    EXPECT_EQ(requests.AnsweredIds(TopUp(1)), std::set<std::int32_t>{41});
-    EXPECT_EQ(registry.size(), 3u) << "the unknown-id booking is gone, the answered one kept";
+    // A lost one alike the answered booking, sent just before it, keeps it,
+    // and an unread new member the new member of an unknown id sent before it.
+    requests.Settle(requests.Sending(at(TopUp(100), kNow), kNow), State::kLost);
+    requests.Settle(requests.Sending(at(NewMember("Rina"), kNow), kNow), State::kUnknownId);
+    requests.Settle(requests.Sending(at(NewMember("Rina"), kNow + 300), kNow + 300), State::kUnread);
+    requests.DropOld(kKeptOn, kKeptOn / 60);
+    requests.Sending(TopUp(300), kKeptOn);
+    EXPECT_EQ(requests.AnsweredIds(TopUp(1)).here, std::set<std::int32_t>{41});
+    EXPECT_EQ(requests.Alike(NewMember("Rina")).size(), 2u);
+    EXPECT_EQ(registry.size(), 6u) << "the unknown-id booking is gone, the answered and the untimed ones kept";
     requests.Forget(*const_cast<SentRequest*>(OpenAlike(requests, TopUp(100))));
-    requests.DropOld(kNow + SentRequests::kKeptSeconds + 2, std::nullopt);
-    requests.Sending(TopUp(400), kNow + SentRequests::kKeptSeconds + 2);
-    EXPECT_TRUE(requests.AnsweredIds(TopUp(1)).empty());
+    requests.Forget(*const_cast<SentRequest*>(OpenAlike(requests, NewMember("Rina"))));
+    requests.DropOld(kKeptOn + 60, kKeptOn / 60 + 1);
+    requests.Sending(TopUp(400), kKeptOn + 60);
+    EXPECT_TRUE(requests.AnsweredIds(TopUp(1)).here.empty());
+    EXPECT_TRUE(requests.Alike(NewMember("Rina")).empty());
 
     // A week on, nothing lost is remembered, nor what did not read whole.
     SentRequest damaged = TopUp(500);
@@ -135,7 +151,7 @@ TEST(SentRequests, SettledRequestsAreKeptAsLongAsALookUpMayMeetThemAndLostOnesAW
     EXPECT_NE(OpenAlike(aDayOn, NewMember("Rina")), nullptr);
     EXPECT_NE(OpenAlike(aDayOn, TopUp(9)), nullptr) << "a record that is not whole may be any booking of its member";
     SentRequests aWeekOn(std::make_unique<MemoryStore>(registry));
-    aWeekOn.DropOld(kNow + SentRequests::kKeptSeconds + SentRequests::kLostKeptSeconds + 3, std::nullopt);
+    aWeekOn.DropOld(kKeptOn + 60 + SentRequests::kLostKeptSeconds + 1, std::nullopt);
     EXPECT_TRUE(registry.empty()) << registry.size() << " left";
 }
 
@@ -178,6 +194,8 @@ TEST(SentRequests, ARecordThatDoesNotReadWholeMayBeAnyRequestOfWhatDidNotRead) {
 // look-up must not take, nor the lost one a repeat must find. Only a program
 // that reads the server's clock drops them: while it cannot be read (a date
 // without minutes, a failing page), this computer's clock drops nothing.
+// One sent without the server's time is aged on this computer's clock: only
+// a step of it a week ahead drops that one, answered or not.
 TEST(SentRequests, AStepOfThisComputersClockDropsNothingEarly) {
     constexpr long long kServerMinutes = 28'000'000;
     constexpr std::int64_t kWeekOn = SentRequests::kLostKeptSeconds + 86400;
@@ -190,11 +208,14 @@ TEST(SentRequests, AStepOfThisComputersClockDropsNothingEarly) {
         SentRequest lost = TopUp(3000, "week");
         lost.serverMinutes = kServerMinutes;
         run.Settle(run.Sending(lost, kNow), State::kLost);
+        run.Settle(run.Sending(TopUp(3100, "twin"), kNow), State::kAnswered, 27);
     }
     SentRequests next(std::make_unique<MemoryStore>(registry));
     EXPECT_NE(OpenAlike(next, TopUp(3000, "week")), nullptr) << "nothing dropped before the server's clock is known";
     SentRequest repeat = TopUp(3100, "twin");
     repeat.serverMinutes = kServerMinutes + 1;
+    next.DropOld(kNow + 86400, kServerMinutes + 1);
+    EXPECT_EQ(next.AnsweredIds(repeat).here, (std::set<std::int32_t>{26, 27})) << "a step of a day";
     for (const std::int64_t step : {kWeekOn, -kWeekOn}) {
         for (const std::optional<long long> serverNow :
              {std::optional<long long>(kServerMinutes + 1), std::optional<long long>()}) {
@@ -202,11 +223,11 @@ TEST(SentRequests, AStepOfThisComputersClockDropsNothingEarly) {
             const std::string what =
                 "clock stepped " + std::to_string(step) + " s, the server's " + (serverNow ? "read" : "unread");
             EXPECT_NE(OpenAlike(next, TopUp(3000, "week")), nullptr) << what;
-            EXPECT_EQ(next.AnsweredIds(repeat), std::set<std::int32_t>{26}) << what;
+            EXPECT_EQ(next.AnsweredIds(repeat).here, std::set<std::int32_t>{26}) << what;
         }
     }
     next.DropOld(kNow - kWeekOn, kServerMinutes + SentRequests::kKeptSeconds / 60 + 1);
-    EXPECT_TRUE(next.AnsweredIds(repeat).empty()) << "ten minutes on, on the server's clock";
+    EXPECT_TRUE(next.AnsweredIds(repeat).here.empty()) << "ten minutes on, on the server's clock";
     EXPECT_NE(OpenAlike(next, TopUp(3000, "week")), nullptr);
     next.DropOld(kNow - kWeekOn, kServerMinutes + SentRequests::kLostKeptSeconds / 60 + 1);
     EXPECT_EQ(OpenAlike(next, TopUp(3000, "week")), nullptr) << "a week on, on the server's clock";
@@ -322,7 +343,7 @@ TEST(RepeatDecision, FollowsTheTableOfStatesLookUpsClocksAndAnswers) {
          "A booking for this member sent at 09:03 got no answer and may have been booked; its "
          "record no longer reads whole: check the member's history"},
         {"not whole: Yes", State::kNotWhole, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 5), yes, Act::kSend,
-         Then::kForget, nullptr},
+         Then::kUnknownId, nullptr},
         {"not whole, another booking of its member: Yes", State::kNotWhole, At(4, 9, 3), Result::kNotLookedUp,
          At(4, 9, 5), yes, Act::kSend, Then::kUnchanged, nullptr, kServer, 2000},
         {"not whole: No", State::kNotWhole, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 5), no, Act::kKeep,

@@ -152,6 +152,13 @@ bool SimulatedServer::Holds(int intent) const {
     return std::any_of(held_.begin(), held_.end(), [&](const Held& h) { return h.intent == intent; });
 }
 
+std::optional<long long> SimulatedServer::NextArrival() const {
+    const auto next = std::min_element(held_.begin(), held_.end(),
+                                       [](const Held& a, const Held& b) { return a.arrival < b.arrival; });
+    if (next == held_.end()) return std::nullopt;
+    return next->arrival;
+}
+
 int SimulatedServer::CountOf(int intent) const {
     return static_cast<int>(
         std::count_if(members_.begin(), members_.end(), [&](const Member& m) { return m.intent == intent; }) +

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,8 @@ public:
     void Pass(long long seconds);
     // TRUE while a request tagged `intent` is held on the way.
     bool Holds(int intent) const;
+    // When the next request held on the way reaches the server; nothing when none is held.
+    std::optional<long long> NextArrival() const;
 
     // What the server holds tagged `intent`.
     int CountOf(int intent) const;
