@@ -69,7 +69,15 @@ bool ShowFileDialog(FileDialogRequest& request, BOOL(WINAPI* show)(LPOPENFILENAM
 }  // namespace
 
 int WindowsServices::ShowMessageBox(const MessageBoxRequest& request) {
-    return ::MessageBoxA(Window(request.owner), request.text.c_str(), request.caption.c_str(), request.style);
+    // Windows enables the box's owner when the box ends, also one that held
+    // its input before it (a form whose request goes on after the operator's
+    // answer): it is left as the box found it.
+    HWND owner = Window(request.owner);
+    HWND held = owner ? ::GetAncestor(owner, GA_ROOT) : nullptr;
+    if (held && ::IsWindowEnabled(held)) held = nullptr;
+    const int answer = ::MessageBoxA(owner, request.text.c_str(), request.caption.c_str(), request.style);
+    if (held && ::IsWindow(held)) ::EnableWindow(held, FALSE);
+    return answer;
 }
 
 void WindowsServices::SoundBeep(uint32_t type) { ::MessageBeep(type); }

@@ -36,6 +36,27 @@ TEST(WindowsServices, MessageBoxAnswersTheButtonPressed) {
     EXPECT_EQ(services.ShowMessageBox({0, "Delete it ?", "Seam question", MB_YESNO}), IDNO);
 }
 
+// A form holds its input while its request runs, and a question of the
+// request's comes up over it: after the answer the request goes on, and the
+// form must still take no Close.
+TEST(WindowsServices, MessageBoxLeavesItsOwnerEnabledOrHeldAsItFoundIt) {
+    WindowsServices services;
+    for (const bool held : {true, false}) {
+        HWND form = ::CreateWindowExA(0, "STATIC", "Seam form", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
+                                      nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(form, nullptr);
+        ::EnableWindow(form, !held);
+        {
+            Operator person("Seam owner", [](HWND box) { ::PostMessageA(box, WM_COMMAND, IDYES, 0); });
+            EXPECT_EQ(
+                services.ShowMessageBox({reinterpret_cast<uintptr_t>(form), "Book it now ?", "Seam owner", MB_YESNO}),
+                IDYES);
+        }
+        EXPECT_EQ(::IsWindowEnabled(form) != FALSE, !held) << (held ? "held" : "enabled");
+        ::DestroyWindow(form);
+    }
+}
+
 TEST(WindowsServices, SaveDialogAnswersTheChosenFile) {
     WindowsServices services;
     FileDialogRequest request;
