@@ -5,12 +5,16 @@
 // ones alike before it, and to rows that reach the server late: it takes
 // none of them for its own unless nothing else may have made it, asking the
 // operator when it cannot tell, and a booking it finds answers a repeat on
-// its own only within ten minutes of the sending it was found for.
+// its own only within ten minutes of the sending it was found for. The
+// server's clock may be set back or on between a sending and its repeat:
+// a row is found by where it stands, and a request is waited for on every
+// clock.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +62,11 @@ struct TopUpStep {
 
 // What the operator was shown for the last top-up.
 enum class Shown { kNothing, kLost, kBooked, kBookedBefore };
+
+void PrintTo(Shown shown, std::ostream* os) {
+    static const char* const kShown[] = {"nothing", "lost", "\"Data successfully recorded !\"", "\"Booked before\""};
+    *os << kShown[static_cast<int>(shown)];
+}
 
 // The same top-up of 250 for one member, by a program that reads the
 // server's clock as it starts (the login does).

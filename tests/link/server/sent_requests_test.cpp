@@ -243,6 +243,56 @@ TEST(SentRequests, ASettingOfEitherClockDropsNothingEarly) {
     EXPECT_EQ(OpenAlike(run, TopUp(3000, "week")), nullptr) << "a week on this run's clock";
 }
 
+// A look-up cannot tell a request's own row or member from one that a
+// request alike of an id never known (or whose record no longer reads whole)
+// may have made after it went: one sent after it, or not surely six minutes
+// or more before it, on every clock that tells.
+TEST(SentRequests, AnIdlessRequestAlikeMayHaveMadeTheRowOfOneSentSoonAfterIt) {
+    const struct {
+        const char* what;
+        State state;
+        ClockReadings other;  // when the one alike went
+        ClockReadings lost;   // when the lost one went
+        bool mayFollow;
+    } cases[] = {
+        {"of an unknown id, six minutes before", State::kUnknownId, {kNow, 1000}, {kNow + 360, 1006}, false},
+        {"of an unknown id, five minutes before", State::kUnknownId, {kNow, 1000}, {kNow + 300, 1005}, true},
+        {"of an unknown id, after it", State::kUnknownId, {kNow + 60, 1001}, {kNow, 1000}, true},
+        {"not whole, six minutes before", State::kNotWhole, {kNow, 1000}, {kNow + 360, 1006}, false},
+        {"not whole, a minute before", State::kNotWhole, {kNow, 1000}, {kNow + 60, 1001}, true},
+        {"answered, a minute before", State::kAnswered, {kNow, 1000}, {kNow + 60, 1001}, false},
+        {"six minutes before on the server's clock, one on this computer's",
+         State::kUnknownId,
+         {kNow, 1000},
+         {kNow + 60, 1006},
+         true},
+        {"six minutes before on this computer's clock, one on the server's",
+         State::kUnknownId,
+         {kNow, 1000},
+         {kNow + 360, 1001},
+         true},
+        {"without the server's time", State::kUnknownId, {kNow}, {kNow + 3600, 1060}, true},
+        {"six minutes before on this run's clock, an hour after on the others",
+         State::kUnknownId,
+         {kNow, 1000, 500},
+         {kNow - 3600, 940, 860},
+         false},
+        {"a minute before on this run's clock, an hour before on the others",
+         State::kUnknownId,
+         {kNow, 1000, 500},
+         {kNow + 3600, 1060, 560},
+         true},
+    };
+    for (const auto& c : cases) {
+        std::map<std::string, SentRequest> registry;
+        SentRequests requests(std::make_unique<MemoryStore>(registry));
+        requests.Settle(requests.Sending(TopUp(100), c.other), c.state);
+        SentRequest& lost = requests.Sending(TopUp(100), c.lost);
+        requests.Settle(lost, State::kLost);
+        EXPECT_EQ(requests.IdlessAlikeMayFollow(lost), c.mayFollow) << c.what;
+    }
+}
+
 long long At(int day, int hour, int minute) { return *ClockMinutes({Date::FromYMD(2024, 4, day), hour, minute, {}}); }
 
 const RequestNames kNames{"The top-up of 1.000,00 for this member sent",
