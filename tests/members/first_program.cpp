@@ -9,6 +9,7 @@
 #include "link/server/book_once.h"
 #include "link/server/member_save_once.h"
 #include "live_server.h"
+#include "platform/runtime/win32/windows_services.h"
 
 namespace brinsolate::test {
 namespace {
@@ -96,5 +97,7 @@ DWORD RunFirstProgram(const FirstProgramTask& task) {
     ::CloseHandle(process.hProcess);
     return code;
 }
+
+LocalTime ComputerClockNow() { return WindowsServices().Now(); }
 
 }  // namespace brinsolate::test

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/runtime/services.h"
 #include "platform/win32/windows_api.h"
 
 namespace brinsolate::test {
@@ -25,5 +26,9 @@ struct FirstProgramTask {
 
 // Runs the first program; answers its exit code.
 DWORD RunFirstProgram(const FirstProgramTask& task);
+
+// This computer's clock now, which the first program read as it sent: the
+// program started again reads it too, so the test's services answer it.
+LocalTime ComputerClockNow();
 
 }  // namespace brinsolate::test

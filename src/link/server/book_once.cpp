@@ -78,12 +78,10 @@ public:
         return lookedUp;
     }
 
-    // The history is read before a booking goes only when it must be: one
-    // alike may have been booked under an id never known (its row is not
-    // this one's), or the server's clock gives no time of the sending.
-    // Otherwise that time tells what came after it.
-    RowsBefore RowsBeforeSending(PageLink& session, const SentRequest& request, bool needed) override {
-        if (!needed) return {};
+    // The history's last row before each booking goes: what its look-up
+    // takes is after it. The server's clock cannot place a row: it may have
+    // been set back or on since it was read.
+    RowsBefore RowsBeforeSending(PageLink& session, const SentRequest& request) override {
         BASMUTATION history;
         if (!MemberHistory(session, request.booking.memberId, history).Ok()) return {RowsBefore::Read::kUnreadable, 0};
         return {RowsBefore::Read::kRead, LastHistoryRow(history)};

@@ -48,30 +48,26 @@ LostBookingFound FindLostBooking(BASMUTATION& history, const SentRequest& sent, 
     const RowsBefore& before = sent.before;
     const bool placed =
         before.read == RowsBefore::Read::kRead && (before.newest == 0 || HoldsRow(history, before.newest));
-    // The server's minute of the sending (a row from kSlackMinutes before it may be it); none when
-    // the server's clock gave no minutes.
-    const std::optional<long long>& sentMinutes = sent.serverMinutes;
     LostBookingFound found;
     found.newest = LastHistoryRow(history);
     // The newest booking that matches: the history lists them in booking order.
-    bool afterSending = placed;
     for (uint32_t recno = history.LASTREC(); recno >= 1; --recno) {
         history.GOTO(recno);
         const std::int32_t id = RowId(history);
-        if (placed && id == before.newest) afterSending = false;
+        // That row and the ones before it were there before the sending.
+        if (placed && id == before.newest) break;
         if (!SameBookingAmount(history.FIELDGET(Value(column)).AsFloat(), booking.amount) ||
-            HistoryText(history, "CATATAN") != remark || HistoryText(history, "INPUTCOM") != computer)
+            HistoryText(history, "CATATAN") != remark || HistoryText(history, "INPUTCOM") != computer ||
+            notIt.contains(id))
             continue;
-        if (found.search == LostBookingSearch::kFound || notIt.contains(id) || (placed && !afterSending)) continue;
         const Date day = history.FIELDGET(Value("TANGGAL")).AsDate();
         const std::string time = HistoryText(history, "PUKUL");
+        // Unplaced, only the time a row bears tells: one from the sending on is after it, but one before it may
+        // be it all the same, as the server's clock may have been set back since it was read.
         const std::optional<long long> minutes = RowMinutes(day, time);
-        if (minutes && sentMinutes && *minutes < *sentMinutes - kSlackMinutes) continue;
-        // Without the row read before, only a time on both sides places the
-        // row after the sending; and when that row was needed, nothing does.
-        if (!placed && (before.read != RowsBefore::Read::kNotAsked || !minutes || !sentMinutes)) {
+        if (!placed && (!minutes || !sent.serverMinutes || *minutes < *sent.serverMinutes - kSlackMinutes)) {
             found.search = LostBookingSearch::kCannotTell;
-            continue;
+            break;
         }
         const double balance = history.FIELDGET(Value("SALDO")).AsFloat();
         found.search = LostBookingSearch::kFound;
@@ -79,6 +75,7 @@ LostBookingFound FindLostBooking(BASMUTATION& history, const SentRequest& sent, 
         found.day = day;
         found.time = time;
         found.okValues = std::to_string(id) + ";" + DateToDigits(day) + " " + time + ";" + ServerAmountText(balance);
+        break;
     }
     return found;
 }

@@ -1,8 +1,9 @@
 // Where a booking whose answer was lost is looked for: the member's history.
 // The booking pages give a booking no reference, so it is told by what was
 // sent (page, member, amount, remark) and the computer that sent it, and by
-// when it went: after the history row read before it (when one was read),
-// from the server's time of its sending (when that is known).
+// where it stands: after the history's last row read before it went. The
+// time a row bears cannot place it there: the server's clock may have been
+// set back or on between the sending and the booking.
 #pragma once
 
 #include <cstdint>
@@ -28,13 +29,13 @@ struct LostBookingFound {
 };
 
 // The newest booking of `history` that may be `sent` (a booking): the same
-// entries, not among `notIt` (answered to this program), made after it went.
-// Made after it went: after the row `sent.before` names, when that row was
-// read and is still there, and from a minute before `sent.serverMinutes`
-// (the history keeps minutes), when that is known. A row stands for one
-// booking only, so a row alike cannot be told when neither tells (nothing
-// read before it, and no time of the sending or none of the row), or when
-// the rows before it were needed and are not known.
+// entries, not among `notIt` (answered to this program), after the row
+// `sent.before` names. When no row places it (none could be read before it
+// went, or the one read is no longer there), its time does as far as it
+// can: the newest row alike is taken when it bears a time from a minute
+// before `sent.serverMinutes` on (the history keeps minutes), and cannot be
+// told otherwise: a row stands for one booking only, and the server's clock
+// may have been set back since it was read.
 LostBookingFound FindLostBooking(BASMUTATION& history, const SentRequest& sent, const std::set<std::int32_t>& notIt);
 
 // The id of the history's last row (the newest booking); 0 for none.

@@ -90,15 +90,13 @@ public:
         if (!like) return {LookedUp::Result::kCannotTell, 0, {}, {}, false, {RowsBefore::Read::kUnreadable, 0}};
         LookedUp lookedUp;
         lookedUp.rows = {RowsBefore::Read::kRead, NewestId(*like)};
-        if (sent.before.read == RowsBefore::Read::kUnreadable) {
+        if (sent.before.read != RowsBefore::Read::kRead) {
             lookedUp.result = like->empty() ? LookedUp::Result::kNotThere : LookedUp::Result::kCannotTell;
             return lookedUp;
         }
         std::shared_ptr<DBMEMBER> found;
         for (const auto& member : *like)
-            if ((sent.before.read == RowsBefore::Read::kNotAsked || member->LIID > sent.before.newest) &&
-                (!found || member->LIID > found->LIID))
-                found = member;
+            if (member->LIID > sent.before.newest && (!found || member->LIID > found->LIID)) found = member;
         if (!found) {
             lookedUp.result = LookedUp::Result::kNotThere;
             return lookedUp;
@@ -115,7 +113,7 @@ public:
 
     // Read for a typed code too: a member that holds the code and the
     // entries already is not this one (the server refuses the code again).
-    RowsBefore RowsBeforeSending(PageLink& session, const SentRequest& request, bool) override {
+    RowsBefore RowsBeforeSending(PageLink& session, const SentRequest& request) override {
         const std::optional<Members> like = MembersLike(session, request.member);
         if (!like) return {RowsBefore::Read::kUnreadable, 0};
         return {RowsBefore::Read::kRead, NewestId(*like)};

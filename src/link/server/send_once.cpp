@@ -26,9 +26,12 @@ void Apply(SentRequests& sent, SentRequest& record, Then then, std::int32_t id) 
 
 std::optional<OnceEnd> SendOnce(PageLink& session, SentRequest request, OnceRoad& road, const AskOperator& ask) {
     SentRequests& sent = session.Unanswered();
-    RepeatClocks clocks{LocalSeconds(Services().Now()), ServerMinutesNow(session)};
+    const auto readClocks = [&session] {
+        return ClockReadings{LocalSeconds(Services().Now()), ServerMinutesNow(session), session.MonotonicSeconds()};
+    };
+    ClockReadings clocks = readClocks();
     request.server = ServerIdentity(session.ServerAddress());
-    sent.DropOld(clocks.localNow, clocks.serverNow);
+    sent.DropOld(clocks);
     // What a look-up of `record` found; nothing found when a request alike of an id never known may have
     // reached the server after it went.
     const auto lookUp = [&](const SentRequest& record) {
@@ -39,8 +42,6 @@ std::optional<OnceEnd> SendOnce(PageLink& session, SentRequest request, OnceRoad
     };
     // What this request is looked for after, once a look-up read it.
     std::optional<RowsBefore> before;
-    // An earlier one alike may have been done under an id never known.
-    bool mayBeDone = false;
     for (SentRequest* record : sent.Alike(request)) {
         const RequestNames names = road.NamesOf(*record);
         LookedUp found;
@@ -48,29 +49,23 @@ std::optional<OnceEnd> SendOnce(PageLink& session, SentRequest request, OnceRoad
         if (step.act == Act::kLookUp) {
             found = lookUp(*record);
             before = found.rows;
-            clocks.serverNow = ServerMinutesNow(session);
+            clocks = readClocks();
             step = DecideRepeat(*record, request, found, clocks, names);
         }
         if (step.act == Act::kAsk) step = DecideRepeat(*record, request, found, clocks, names, ask(step.question));
-        // A record that does not read whole, gone past, may have been done too.
-        mayBeDone = mayBeDone || step.then == Then::kUnknownId || record->state == State::kNotWhole;
         // Taken for the answer, the record is told as it was: lost, or answered unread.
         std::optional<OnceEnd> taken;
         if (step.act == Act::kTakeFound)
-            taken =
-                OnceEnd{OnceEnd::How::kFound, {}, found, *record, SentWhen(*record, clocks.serverNow, clocks.localNow)};
+            taken = OnceEnd{
+                OnceEnd::How::kFound, {}, found, *record, SentWhen(*record, clocks.serverMinutes, clocks.local)};
         Apply(sent, *record, step.then, found.id);
         if (taken) return taken;
         if (step.act == Act::kKeep) return std::nullopt;
     }
-    // Without the server's time of the sending, the rows read before it are
-    // all that can place what comes after it.
-    request.serverMinutes = ServerMinutesNow(session);
-    request.before = before ? *before
-                            : road.RowsBeforeSending(
-                                  session, request,
-                                  mayBeDone || !request.serverMinutes || sent.UnknownIdAlike(request, clocks.localNow));
-    SentRequest& sending = sent.Sending(std::move(request), clocks.localNow);
+    // What comes after the rows read before it is what it may have made,
+    // whatever time the server's clock writes on it.
+    request.before = before ? *before : road.RowsBeforeSending(session, request);
+    SentRequest& sending = sent.Sending(std::move(request), readClocks());
     const Answer<std::string> answer = OnceValuesOf(road.Send(session));
     if (answer.Ok()) {
         std::int32_t id = 0;

@@ -32,10 +32,8 @@ public:
     // Looks `sent` up on the server: among what came after its rows before.
     // Never kNotLookedUp.
     virtual LookedUp LookUp(PageLink& session, const SentRequest& sent) = 0;
-    // What a request about to go must be looked for after, read now when
-    // it must be: `needed` when one alike may have been done under an id
-    // never known, or the server's time of the sending is not known.
-    virtual RowsBefore RowsBeforeSending(PageLink& session, const SentRequest& request, bool needed) = 0;
+    // What a request about to go must be looked for after, read now.
+    virtual RowsBefore RowsBeforeSending(PageLink& session, const SentRequest& request) = 0;
     // The state of a request the server answered "Ok:" + `values`, and its id when it reads.
     virtual SentRequest::State StateOfOk(const std::string& values, std::int32_t& id) = 0;
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kBookingAmountUnit = 0.0001;  // the server keeps ten-thousandths
 constexpr long long kMinutesADay = 1440;
+constexpr std::int64_t kMayStillArriveSeconds = kMayStillArriveMinutes * 60;
 
 bool IsKept(SentRequest::State state) {
     return state == SentRequest::State::kAnswered || state == SentRequest::State::kUnknownId;
@@ -32,6 +33,17 @@ long long SentMinutes(const SentRequest& request) {
 }
 
 }  // namespace
+
+Elapsed ElapsedBetween(const ClockReadings& from, const ClockReadings& to) {
+    if (from.monotonic && to.monotonic) {
+        const std::int64_t seconds = *to.monotonic - *from.monotonic;
+        return {seconds, seconds, true};
+    }
+    const std::int64_t local = to.local - from.local;
+    if (!from.serverMinutes || !to.serverMinutes) return {local, local, false};
+    const std::int64_t server = (*to.serverMinutes - *from.serverMinutes) * 60;
+    return {std::min(local, server), std::max(local, server), true};
+}
 
 bool SameBookingAmount(double one, double other) { return std::fabs(one - other) < kBookingAmountUnit / 2; }
 
@@ -82,21 +94,13 @@ std::vector<SentRequest*> SentRequests::Alike(const SentRequest& request) {
     return alike;
 }
 
-bool SentRequests::UnknownIdAlike(const SentRequest& request, std::int64_t now) const {
-    return std::any_of(records_.begin(), records_.end(), [&](const SentRequest& record) {
-        return record.state == State::kUnknownId &&
-               (!record.serverMinutes || SecondsSince(record, now, request.serverMinutes) <= kKeptSeconds) &&
-               record.MayBe(request);
-    });
-}
-
 bool SentRequests::IdlessAlikeMayFollow(const SentRequest& record) const {
     return std::any_of(records_.begin(), records_.end(), [&](const SentRequest& other) {
         if (&other == &record || (other.state != State::kUnknownId && other.state != State::kNotWhole) ||
             !other.MayBe(record))
             return false;
-        return !other.serverMinutes || !record.serverMinutes ||
-               *record.serverMinutes < *other.serverMinutes + kMayStillArriveMinutes;
+        const Elapsed between = ElapsedBetween(other.SentOn(), record.SentOn());
+        return !between.sure || between.least < kMayStillArriveSeconds;
     });
 }
 
@@ -108,9 +112,11 @@ AnsweredBookings SentRequests::AnsweredIds(const SentRequest& request) const {
     return ids;
 }
 
-SentRequest& SentRequests::Sending(SentRequest request, std::int64_t now) {
+SentRequest& SentRequests::Sending(SentRequest request, const ClockReadings& now) {
     request.state = State::kSending;
-    request.sentAt = now;
+    request.sentAt = now.local;
+    request.serverMinutes = now.serverMinutes;
+    request.sentMonotonic = now.monotonic;
     SentRequest& kept = records_.emplace_back(std::move(request));
     store_->Write(kept);
     return kept;
@@ -128,26 +134,24 @@ void SentRequests::Forget(SentRequest& record) {
     if (at != records_.end()) Remove(at);
 }
 
-void SentRequests::DropOld(std::int64_t now, std::optional<long long> serverMinutesNow) {
+void SentRequests::DropOld(const ClockReadings& now) {
     for (auto at = records_.begin(); at != records_.end();) {
         const SentRequest& record = *at;
-        // Its age is on the server's clock, which cannot be read now: keeping it costs a question at most.
-        if (record.serverMinutes && !serverMinutesNow) {
+        // Its age is on the server's clock too, which cannot be read now: keeping it costs a question at most.
+        if (record.serverMinutes && !now.serverMinutes) {
             ++at;
             continue;
         }
         const bool kept = IsKept(record.state);
-        const bool metByLost =
-            kept && std::any_of(records_.begin(), records_.end(), [&](const SentRequest& lost) {
-                // Without the server's time of its sending, when it went is not known.
-                return (lost.state == State::kLost || lost.state == State::kUnread) &&
-                       (!lost.serverMinutes || SecondsSince(record, lost.sentAt, lost.serverMinutes) <= kKeptSeconds) &&
-                       lost.MayBe(record);
-            });
-        // Without the server's time of its sending, its age is on this computer's clock, which a step may have
-        // moved: it is kept as long as a lost one.
-        const std::int64_t age = SecondsSince(record, now, serverMinutesNow);
-        if ((kept && record.serverMinutes && age > kKeptSeconds && !metByLost) || age > kLostKeptSeconds) Remove(at++);
+        const bool metByLost = kept && std::any_of(records_.begin(), records_.end(), [&](const SentRequest& lost) {
+                                   const Elapsed after = ElapsedBetween(record.SentOn(), lost.SentOn());
+                                   return (lost.state == State::kLost || lost.state == State::kUnread) &&
+                                          (!after.sure || after.least <= kKeptSeconds) && lost.MayBe(record);
+                               });
+        // Without the server's time of its sending, its age is on this computer's clock alone, which a step may
+        // have moved: it is kept as long as a lost one.
+        const Elapsed age = ElapsedBetween(record.SentOn(), now);
+        if ((kept && age.sure && age.least > kKeptSeconds && !metByLost) || age.least > kLostKeptSeconds) Remove(at++);
         else ++at;
     }
 }
@@ -173,11 +177,11 @@ RepeatStep Ask(std::optional<bool> yes, std::string question, const RequestNames
 }  // namespace
 
 RepeatStep DecideRepeat(const SentRequest& record, const SentRequest& repeat, const LookedUp& found,
-                        const RepeatClocks& clocks, const RequestNames& names, std::optional<bool> yes) {
+                        const ClockReadings& now, const RequestNames& names, std::optional<bool> yes) {
     using Result = LookedUp::Result;
     // Kept for another address, it may have gone to this server under another name.
     const bool elsewhere = record.server != repeat.server;
-    const std::string when = SentWhen(record, clocks.serverNow, clocks.localNow) +
+    const std::string when = SentWhen(record, now.serverMinutes, now.local) +
                              (elsewhere && !record.server.empty() ? " to " + record.server : "");
     switch (record.state) {
         case State::kAnswered:
@@ -200,12 +204,12 @@ RepeatStep DecideRepeat(const SentRequest& record, const SentRequest& repeat, co
     const std::string mayBeDone = unread ? "" : " and may have been " + names.done;
     if (elsewhere)
         return Ask(yes, lead + mayBeDone + (unread ? "" : " there") + "; " + names.check, names, Then::kUnknownId);
+    // Every clock must tell how long ago it went: a clock set meanwhile only shows as their disagreement.
+    const Elapsed since = ElapsedBetween(record.SentOn(), now);
     switch (found.result) {
         case Result::kNotLookedUp: return {Act::kLookUp, Then::kUnchanged, {}};
         case Result::kFound: {
-            const bool follows = record.serverMinutes && clocks.serverNow &&
-                                 *clocks.serverNow >= *record.serverMinutes &&
-                                 *clocks.serverNow - *record.serverMinutes <= kRepeatFollowsMinutes;
+            const bool follows = since.sure && since.least >= 0 && since.most <= kRepeatFollowsMinutes * 60;
             if (follows) return {Act::kTakeFound, Then::kAnswered, {}};
             // Found, it is known done whatever the operator chose: No takes it for the repeat.
             RepeatStep step = Ask(yes, lead + "; " + found.found + ": " + names.keepFound, names, Then::kAnswered);
@@ -217,8 +221,7 @@ RepeatStep DecideRepeat(const SentRequest& record, const SentRequest& repeat, co
     }
     // Not there: done, it is one the look-up does not show.
     if (unread) return Ask(yes, lead + ", and " + names.notShown + ": " + names.check, names, Then::kUnknownId);
-    const bool mayStillArrive = !record.serverMinutes || !clocks.serverNow ||
-                                *clocks.serverNow < *record.serverMinutes + kMayStillArriveMinutes;
+    const bool mayStillArrive = !since.sure || since.least < kMayStillArriveSeconds;
     if (!mayStillArrive) return {Act::kSend, Then::kForget, {}};
     return Ask(yes,
                lead + " and " + names.notYet + "; it may still reach the server until " + MayArriveUntil(record) +
@@ -229,11 +232,6 @@ RepeatStep DecideRepeat(const SentRequest& record, const SentRequest& repeat, co
 std::int64_t LocalSeconds(const LocalTime& time) {
     const std::int64_t days = time.date.IsEmpty() ? 0 : time.date.DaysSince(Date::FromYMD(1970, 1, 1));
     return days * 86400 + time.hour * 3600 + time.minute * 60 + time.second;
-}
-
-std::int64_t SecondsSince(const SentRequest& record, std::int64_t local, std::optional<long long> serverMinutes) {
-    if (record.serverMinutes && serverMinutes) return (*serverMinutes - *record.serverMinutes) * 60;
-    return local - record.sentAt;
 }
 
 std::string SentWhen(const SentRequest& request, std::optional<long long> serverMinutesNow, std::int64_t now) {

@@ -25,6 +25,27 @@ namespace brinsolate {
 
 struct LocalTime;
 
+// A moment on the clocks a request's age is told by.
+struct ClockReadings {
+    std::int64_t local = 0;                  // this computer's clock (LocalSeconds)
+    std::optional<long long> serverMinutes;  // the server's, as last read and carried (ClockMinutes), when they read
+    std::optional<std::int64_t> monotonic;   // this run's monotonic clock (PageLink::MonotonicSeconds)
+};
+
+// The seconds from one moment to another as the clocks that read both tell
+// them. This run's monotonic clock, when it read both, tells them alone: no
+// setting of a clock moves it. Else this computer's clock and the server's
+// (in whole minutes, when it read both) each tell theirs, and either may have
+// been set back or on meanwhile: the least and the most of what they tell.
+struct Elapsed {
+    std::int64_t least = 0;
+    std::int64_t most = 0;
+    // Told by the monotonic clock, or by the server's and this computer's
+    // together: a clock set meanwhile shows as their disagreement.
+    bool sure = false;
+};
+Elapsed ElapsedBetween(const ClockReadings& from, const ClockReadings& to);
+
 enum class SentKind {
     kTopUp,
     kDeduct,
@@ -56,9 +77,9 @@ bool SameMemberEntries(const DBMEMBER& sent, const DBMEMBER& other);
 // after it as the request's own.
 struct RowsBefore {
     enum class Read {
-        kNotAsked,    // nothing alike may lie there unknown: the time of the sending tells
+        kNotAsked,    // nothing was read (a record an earlier version kept)
         kRead,        // `newest` read
-        kUnreadable,  // needed, and could not be read: a row alike cannot be told
+        kUnreadable,  // could not be read
     };
     Read read = Read::kNotAsked;
     // A booking: the id of the member's last history row (0: none); a new
@@ -83,14 +104,18 @@ struct SentRequest {
     std::string server;   // ServerIdentity
     SentBooking booking;  // a top-up or deduct
     DBMEMBER member;      // a new member: its entries as the server keeps them
-    std::int64_t sentAt =
-        0;  // this computer's clock (LocalSeconds); for the expiry and a clock the server gave none of
-    std::optional<long long> serverMinutes;  // the server's clock at the sending (ClockMinutes)
+    // When it went: this computer's clock (LocalSeconds), the server's (ClockMinutes; none when
+    // it gave no minutes or could not be read) and this run's monotonic clock (none for a record
+    // an earlier run kept).
+    std::int64_t sentAt = 0;
+    std::optional<long long> serverMinutes;
+    std::optional<std::int64_t> sentMonotonic;
     RowsBefore before;
     State state = State::kSending;
     std::int32_t id = 0;  // kAnswered: the booking's or member's id
 
     bool IsBooking() const { return kind != SentKind::kNewMember; }
+    ClockReadings SentOn() const { return {sentAt, serverMinutes, sentMonotonic}; }
     // The same request, on any server: one kept for another address may have
     // gone to the same server under another name. A record that is not whole
     // may be any request of its kind (for a booking: of its member), and
@@ -128,8 +153,8 @@ class SentRequests {
 public:
     using State = SentRequest::State;
 
-    // How long an answered request, or one of an unknown id, is kept: longer
-    // than any look-up for a request sent after it reaches back.
+    // How long an answered request, or one of an unknown id, is kept: while a
+    // lost one alike sent about when it went may still meet its row.
     static constexpr std::int64_t kKeptSeconds = 600;
     // How long a lost or unread one is kept (and one that is not whole): the
     // repeat a week later is no repeat. An answered one, or one of an unknown
@@ -144,33 +169,28 @@ public:
 
     // Drops answered and unknown-id records sent with the server's time older
     // than kKeptSeconds, unless a lost or unread one alike (to any address)
-    // sent before them, or not long after (or when, not known), may still
-    // meet their row, and the others older than kLostKeptSeconds: at `now`
-    // (LocalSeconds), when the server's clock reads `serverMinutesNow`. A
-    // record's age is on the server's clock when both times are known
-    // (SecondsSince), so a step of this computer's clock drops nothing early;
-    // one that holds the server's time of its sending is kept while the
-    // server's clock cannot be read.
-    void DropOld(std::int64_t now, std::optional<long long> serverMinutesNow);
+    // sent before them, or not surely more than that after them, may still
+    // meet their row, and the others older than kLostKeptSeconds, at `now`.
+    // A record's age is the least its clocks tell (ElapsedBetween), so a
+    // setting of this computer's clock or of the server's drops nothing
+    // early; one that holds the server's time of its sending is kept while
+    // the server's clock cannot be read.
+    void DropOld(const ClockReadings& now);
 
     // The records that may be `request` (MayBe), the oldest first.
     std::vector<SentRequest*> Alike(const SentRequest& request);
-    // TRUE when a booking alike of an unknown id, sent within kKeptSeconds
-    // before `request` goes at `now` (or kept, without the server's time of
-    // its sending; to any address: another may name the same server), may
-    // lie among the rows it is looked for in.
-    bool UnknownIdAlike(const SentRequest& request, std::int64_t now) const;
-    // TRUE when another request alike `record` done, or that may be, under
-    // an id never known (or one that no longer reads whole) may have reached
-    // the server after `record` went: sent less than kMayStillArriveMinutes
-    // before it, or after it, or either time not known. A look-up of
-    // `record` cannot tell that one's row or member from its own.
+    // TRUE when another request alike `record` (any request alike: a
+    // booking or a new member) done, or that may be, under an id never known
+    // (or one that no longer reads whole) may have reached the server after
+    // `record` went: sent after it, or not surely kMayStillArriveMinutes or
+    // more before it (ElapsedBetween). A look-up of `record` cannot tell that
+    // one's row or member from its own.
     bool IdlessAlikeMayFollow(const SentRequest& record) const;
     // The booking ids answered to this program, on `request`'s server and elsewhere.
     AnsweredBookings AnsweredIds(const SentRequest& request) const;
 
     // Stores `request` (kSending) before it goes, sent at `now`, and keeps it.
-    SentRequest& Sending(SentRequest request, std::int64_t now);
+    SentRequest& Sending(SentRequest request, const ClockReadings& now);
     // Its state from now on, with its id when it has one.
     void Settle(SentRequest& record, State state, std::int32_t id = 0);
     // Not done: nothing of it is kept.
@@ -211,12 +231,6 @@ struct RequestNames {
     std::string keepFound;
 };
 
-// The clocks a repeat is decided by.
-struct RepeatClocks {
-    std::int64_t localNow = 0;           // this computer's (LocalSeconds)
-    std::optional<long long> serverNow;  // the server's minutes (ClockMinutes), when they read
-};
-
 // A step of a repeat's decision about a record that may be the same request.
 struct RepeatStep {
     enum class Act {
@@ -248,20 +262,15 @@ inline constexpr long long kMayStillArriveMinutes = 6;
 inline constexpr long long kRepeatFollowsMinutes = 10;
 
 // What `repeat`, about to go to its server, does about `record`, which may
-// be the same request (MayBe), by what its look-up `found`, the clocks, and
-// the operator's answer `yes` once asked. `names` name the record. The
+// be the same request (MayBe), by what its look-up `found`, the clocks now,
+// and the operator's answer `yes` once asked. `names` name the record. The
 // states, look-ups and answers this decides on, and what it decides:
 // src/link/server/README.md.
 RepeatStep DecideRepeat(const SentRequest& record, const SentRequest& repeat, const LookedUp& found,
-                        const RepeatClocks& clocks, const RequestNames& names, std::optional<bool> yes = std::nullopt);
+                        const ClockReadings& now, const RequestNames& names, std::optional<bool> yes = std::nullopt);
 
 // Seconds since 1970 of a moment on this computer's local clock.
 std::int64_t LocalSeconds(const LocalTime& time);
-
-// Seconds from the sending of `record` to a moment: `local` (LocalSeconds),
-// when the server's clock read `serverMinutes`. On the server's clock when
-// both know it, else on this computer's.
-std::int64_t SecondsSince(const SentRequest& record, std::int64_t local, std::optional<long long> serverMinutes);
 
 // When `request` went, for the operator: "at 10:42", or "on 02/04/2024 at
 // 10:42" when that is not today; on the server's clock when its time of the

@@ -6,9 +6,9 @@
 // still arrive in), while the operator's next move comes at random or at
 // the edges of the minutes the road counts by, the program is restarted
 // (under another name of the same server too), killed between any two of its
-// posts or registry writes, its records damaged, this computer's clock
-// stepped either way and the server's clock read with or without minutes,
-// or not at all. The operator answers the program's questions as one who
+// posts or registry writes, its records damaged, this computer's clock and
+// the server's set back or on (each on its own, at any moment) and the
+// server's clock read with or without minutes, or not at all. The operator answers the program's questions as one who
 // checks the server would, and now and then the other way.
 //
 // Customers pay the same again at any moment: at once, within the ten
@@ -22,7 +22,9 @@
 // After every step and at the end: no intent is on the server more often
 // than once and once more for each Yes given against the facts; a request
 // went past a lost or unread one alike only on a Yes, or once the road
-// forgot that one; what a look-up found for a sending is that sending's own
+// forgot that one when it could no longer reach the server (five minutes
+// after it went; or, as the README says, when both clocks that age it were
+// set on since, in a run that did not see it go); what a look-up found for a sending is that sending's own
 // booking or member, and an answer taken from an earlier sending ("Booked
 // before") made nothing now; a new member found says its PIN unseen with
 // the answer that carried it, lost or unread; at the end each intent the
@@ -62,6 +64,7 @@ namespace {
 
 constexpr long long kStart = 1'718'000'000;  // 10 June 2024, on the server's clock
 constexpr std::int64_t kUnit = SimulatedServer::kUnit;
+constexpr long long kHeldAtMost = 300;  // a request held on the way reaches the server within five minutes
 
 struct Intent {
     int tag = 0;
@@ -89,6 +92,10 @@ struct Intent {
     // and the README says the repeat is then not told apart.
     std::vector<long long> untimedAt;
     int untimedDropped = 0;  // of those, how many a Save saw a week old on this computer's clock
+    // Sendings of it, lost or unread, that the road forgot once both clocks
+    // that aged them were set on since they went (the README says the repeat
+    // is then not told apart).
+    int clocksSetOnPast = 0;
 
     bool IsBooking() const { return kind != SentKind::kNewMember; }
 };
@@ -99,13 +106,27 @@ std::string ValueIn(const std::map<std::string, std::string>& values, const char
     return text == values.end() ? std::string() : text->second;
 }
 
-// What the checks read of a record kept before a Save: its state, when it
-// went on either clock, and its check, which every write of it renews.
+// What the checks read of a record kept before a Save: its state, and its
+// check, which every write of it renews.
 struct RecordBefore {
-    std::string state, serverTime, sentAt, check;
+    std::string state, check;
 
     // Lost or unread: not known done.
     bool Unsettled() const { return state == "lost" || state == "unread"; }
+};
+
+// A Save that left a record, as the clocks saw it go: its intent, the time,
+// this computer's clock, how often each clock had been set on by then (the
+// server's counted up to the start of the program's run: it read that clock
+// then or later), the run, and whether it went with the server's time.
+struct Sending {
+    int intent = 0;
+    long long seconds = 0;
+    long long local = 0;
+    int localSetsOn = 0;
+    int serverSetsOn = 0;
+    int run = 0;
+    bool timed = true;
 };
 
 class Simulation {
@@ -158,8 +179,8 @@ private:
     // How long a held request takes to reach the server: any time within the
     // five minutes a lost one may still arrive in, often at their very edges.
     long long HeldFor() {
-        static constexpr long long kEdges[] = {1, 2, 298, 299, 300};
-        return OneIn(3) ? kEdges[Below(std::size(kEdges))] : 1 + Below(300);
+        static constexpr long long kEdges[] = {1, 2, kHeldAtMost - 2, kHeldAtMost - 1, kHeldAtMost};
+        return OneIn(3) ? kEdges[Below(std::size(kEdges))] : 1 + Below(kHeldAtMost);
     }
 
     // Time passes: at random, or up to just before, at, or just after a
@@ -187,6 +208,8 @@ private:
                 if (faulty_ && saving_ && OneIn(120)) throw Killed{};
             },
             address, [this](std::string_view p) { return FateOf(p); }, current_, madeNow_);
+        ++runs_;
+        serverSetsOnAtStart_ = serverSetsOn_;
         Log("the program starts at " + address);
     }
 
@@ -215,12 +238,6 @@ private:
         Log("record " + section->first + " damaged: " + value);
     }
 
-    LocalTime LocalNow() const {
-        const long long local = server_.seconds + localOffset_;
-        return {Date::FromYMD(1970, 1, 1).AddDays(static_cast<int>(local / 86400)), int(local % 86400 / 3600),
-                int(local % 3600 / 60), int(local % 60), 0};
-    }
-
     void Step() {
         // A customer who was just served now and then pays the same again at once.
         if (const int done = std::exchange(justDone_, 0); done && OneIn(4)) return Begin(&intents_[done - 1]);
@@ -238,11 +255,7 @@ private:
             Log("the program ends");
             return Restart();
         }
-        if (roll < 94) {
-            static constexpr long long kSteps[] = {-8 * 86400, -3600, -900, 600, 1800, 86400, 8 * 86400};
-            localOffset_ += kSteps[Below(std::size(kSteps))];
-            return Log("this computer's clock is set to " + std::to_string(localOffset_ / 60) + " minutes off");
-        }
+        if (roll < 94) return SetClock();
         static constexpr SimulatedServer::ClockPage kPages[] = {SimulatedServer::ClockPage::kFull,
                                                                 SimulatedServer::ClockPage::kHourOnly,
                                                                 SimulatedServer::ClockPage::kFailing};
@@ -251,6 +264,18 @@ private:
             std::string(server_.clockPage == SimulatedServer::ClockPage::kFull       ? "minutes"
                         : server_.clockPage == SimulatedServer::ClockPage::kHourOnly ? "the hour only"
                                                                                      : "nothing"));
+    }
+
+    // A clock set back or on: this computer's or the server's.
+    void SetClock() {
+        static constexpr long long kSteps[] = {-8 * 86400, -3600, -900, -180, 180, 600, 1800, 86400, 8 * 86400};
+        const bool server = OneIn(2);
+        long long& offset = server ? server_.clockStep : localOffset_;
+        const long long step = kSteps[Below(std::size(kSteps))];
+        offset += step;
+        if (step > 0) ++(server ? serverSetsOn_ : localSetsOn_);
+        Log(std::string(server ? "the server's" : "this computer's") + " clock is set to " +
+            std::to_string(offset / 60) + " minutes off");
     }
 
     // A new customer: a booking or a member, now and then alike one before
@@ -347,13 +372,14 @@ private:
         lastSaved_ = server_.seconds;
         recordsBefore_.clear();
         for (const auto& [name, values] : registry_.sections)
-            recordsBefore_[name] = {ValueIn(values, "State"), ValueIn(values, "ServerTime"), ValueIn(values, "SentAt"),
-                                    ValueIn(values, "Check")};
+            recordsBefore_[name] = {ValueIn(values, "State"), ValueIn(values, "Check")};
         saidYes_ = saidNo_ = false;
-        services_.now = LocalNow();
+        services_.now = LocalTimeAt(server_.seconds + localOffset_);
         current_ = intent.tag;
         madeNow_.clear();
         const AskOperator ask = [&](const std::string& question) { return Reply(intent, question); };
+        const Sending sending{intent.tag,   server_.seconds,      server_.seconds + localOffset_,
+                              localSetsOn_, serverSetsOnAtStart_, runs_};
         bool killed = false;
         try {
             saving_ = true;
@@ -370,9 +396,9 @@ private:
         if (!intent.open) justDone_ = intent.tag;
         for (const auto& [name, values] : registry_.sections) {
             if (recordsBefore_.contains(name)) continue;
-            sentFor_[name] = intent.tag;
-            if (!values.contains("ServerTime") || values.at("ServerTime").empty())
-                intent.untimedAt.push_back(server_.seconds + localOffset_);
+            Sending& sent = sendings_[name] = sending;
+            sent.timed = values.contains("ServerTime") && !values.at("ServerTime").empty();
+            if (!sent.timed) intent.untimedAt.push_back(server_.seconds + localOffset_);
         }
         Check();
     }
@@ -399,7 +425,7 @@ private:
     // again, as the question said.
     void Learn(const Intent& saved) {
         for (const auto& [record, was] : recordsBefore_) {
-            Intent& sender = intents_[sentFor_.at(record) - 1];
+            Intent& sender = intents_[sendings_.at(record).intent - 1];
             const std::string tag = "intent " + std::to_string(sender.tag) + ": ";
             std::int32_t id = 0;
             if (FoundNow(record, was, id)) {
@@ -430,21 +456,36 @@ private:
     }
 
     // A request goes past a lost or unread one alike only on the operator's
-    // Yes, or once that one is forgotten: not there six minutes after it went
-    // on the server's clock, or a week old.
+    // Yes, or once the road forgot that one when it could no longer reach the
+    // server (five minutes after it went). What no clock tells (the README
+    // says so): one the road forgot while both clocks that age it were set on
+    // since it went, in a run that did not see it go, and one sent without
+    // the server's time a week old on this computer's clock, may have been
+    // forgotten early, and may be made once more.
     void CheckSentPast(const Intent& intent) {
-        if (madeNow_.empty() || saidYes_) return;
+        const bool madeWithoutYes = !madeNow_.empty() && !saidYes_;
         for (const auto& [record, was] : recordsBefore_) {
-            if (!was.Unsettled() || !SameRequest(intents_[sentFor_.at(record) - 1], intent)) continue;
-            const bool sixMinutesOn =
-                !was.serverTime.empty() &&
-                server_.seconds / 60 - std::atoll(was.serverTime.c_str()) >= kMayStillArriveMinutes;
-            const bool aWeekOld =
-                server_.seconds + localOffset_ - std::atoll(was.sentAt.c_str()) > SentRequests::kLostKeptSeconds;
-            if (registry_.sections.contains(record) || !(sixMinutesOn || aWeekOld))
-                Fail("intent " + std::to_string(intent.tag) + ": made without a Yes past the " + was.state +
-                     " record " + record + " alike");
+            if (!was.Unsettled()) continue;
+            const Sending& sent = sendings_.at(record);
+            const bool kept = registry_.sections.contains(record);
+            const bool setOn = !kept && ClocksSetOnSince(sent);
+            if (setOn) ++intents_[sent.intent - 1].clocksSetOnPast;
+            const bool untimedAWeekOld =
+                !sent.timed && server_.seconds + localOffset_ - sent.local > SentRequests::kLostKeptSeconds;
+            if (!madeWithoutYes || !SameRequest(intents_[sent.intent - 1], intent)) continue;
+            const std::string passed = "intent " + std::to_string(intent.tag) + ": made without a Yes past the " +
+                                       was.state + " record " + record + " alike";
+            if (kept) Fail(passed);
+            else if (!setOn && !untimedAWeekOld && server_.seconds - sent.seconds < kHeldAtMost)
+                Fail(passed + ", which may still reach the server");
         }
+    }
+
+    // TRUE when both clocks that age `sending` were set on since it went
+    // with the server's time, in a run of the program that did not see it go.
+    bool ClocksSetOnSince(const Sending& sending) const {
+        return sending.timed && runs_ != sending.run && localSetsOn_ > sending.localSetsOn &&
+               serverSetsOn_ > sending.serverSetsOn;
     }
 
     // The same request for the program: the same kind and entries as the server keeps them.
@@ -474,7 +515,7 @@ private:
     std::optional<Taken> TakenAs(std::int32_t id, bool booking) const {
         for (const auto& [record, was] : recordsBefore_) {
             std::int32_t found = 0;
-            const int sender = sentFor_.at(record);
+            const int sender = sendings_.at(record).intent;
             if (FoundNow(record, was, found) && found == id && intents_[sender - 1].IsBooking() == booking)
                 return Taken{sender, was.state};
         }
@@ -607,7 +648,8 @@ private:
     // server's time before this computer's clock stepped a week ahead.
     void Check() {
         for (const Intent& intent : intents_)
-            if (server_.CountOf(intent.tag) > 1 + intent.yesAgainstFacts + intent.untimedDropped)
+            if (server_.CountOf(intent.tag) >
+                1 + intent.yesAgainstFacts + intent.untimedDropped + intent.clocksSetOnPast)
                 Fail("intent " + std::to_string(intent.tag) + " (" + Describe(intent) + ") is on the server " +
                      std::to_string(server_.CountOf(intent.tag)) + " times");
     }
@@ -631,7 +673,7 @@ private:
         for (const Intent& intent : intents_) {
             const int count = server_.CountOf(intent.tag);
             const std::string tag = "intent " + std::to_string(intent.tag) + " (" + Describe(intent) + ")";
-            if (intent.refused && count > intent.yesAgainstFacts + intent.untimedDropped)
+            if (intent.refused && count > intent.yesAgainstFacts + intent.untimedDropped + intent.clocksSetOnPast)
                 Fail(tag + " was refused, and is on the server");
             if (!intent.refused && count == 0 && !intent.mayLackOwn) Fail(tag + " was done, and is not on the server");
         }
@@ -646,11 +688,15 @@ private:
     KeptSections registry_;
     RecordingServices services_;
     long long localOffset_ = 0;
-    long long lastSaved_ = 0;  // the server's clock at the last Save
-    int justDone_ = 0;         // the intent the last Save left done, if any
-    int current_ = 0;          // the intent the program works on
+    int localSetsOn_ = 0;          // how often this computer's clock was set on
+    int serverSetsOn_ = 0;         // and the server's
+    int runs_ = 0;                 // the program's runs so far
+    int serverSetsOnAtStart_ = 0;  // serverSetsOn_ as this run started
+    long long lastSaved_ = 0;      // the server's clock at the last Save
+    int justDone_ = 0;             // the intent the last Save left done, if any
+    int current_ = 0;              // the intent the program works on
     std::vector<std::int32_t> madeNow_;
-    std::map<std::string, int> sentFor_;  // each record kept: the intent whose Save sent it
+    std::map<std::string, Sending> sendings_;  // each record kept: the Save that sent it
     // Of the Save going on: the records as they were before it, and the operator's answers.
     std::map<std::string, RecordBefore> recordsBefore_;
     bool saidYes_ = false;

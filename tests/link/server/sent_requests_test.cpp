@@ -74,8 +74,8 @@ TEST(SentRequests, ARequestStoredBeforeItWentIsLostForTheNextRun) {
     std::map<std::string, SentRequest> registry;
     {
         SentRequests run(std::make_unique<MemoryStore>(registry));
-        run.Sending(TopUp(4000, "cash"), kNow);
-        run.Sending(NewMember("Rina"), kNow);
+        run.Sending(TopUp(4000, "cash"), {kNow});
+        run.Sending(NewMember("Rina"), {kNow});
         ASSERT_EQ(registry.size(), 2u);
         for (const auto& [name, record] : registry) EXPECT_EQ(record.state, State::kSending) << "stored before it goes";
     }  // killed before the answers came
@@ -97,45 +97,39 @@ TEST(SentRequests, ARequestStoredBeforeItWentIsLostForTheNextRun) {
 }
 
 // Answered requests are kept only as long as a look-up for one alike may
-// meet their rows (on the server's clock; a week when the server gave no
-// time of their sending, as this computer's clock, which then ages them, may
-// have been stepped); a request not made is not kept at all; lost, unread
-// and damaged ones live a week.
+// meet their rows (a week when the server gave no time of their sending, as
+// this computer's clock, which then ages them, may have been stepped); a
+// request not made is not kept at all; lost, unread and damaged ones live a
+// week.
 TEST(SentRequests, SettledRequestsAreKeptAsLongAsALookUpMayMeetThemAndLostOnesAWeek) {
     std::map<std::string, SentRequest> registry;
     SentRequests requests(std::make_unique<MemoryStore>(registry));
-    SentRequest& refused = requests.Sending(TopUp(50), kNow);
+    SentRequest& refused = requests.Sending(TopUp(50), {kNow});
     requests.Forget(refused);
     EXPECT_TRUE(registry.empty());
 
-    // Sent at `local` on this computer's clock, which the server's matches here.
-    const auto at = [](SentRequest request, std::int64_t local) {
-        request.serverMinutes = local / 60;
-        return request;
-    };
+    // At `local` on this computer's clock, which the server's matches here.
+    const auto at = [](std::int64_t local) { return ClockReadings{local, local / 60}; };
     constexpr std::int64_t kKeptOn = kNow + SentRequests::kKeptSeconds + 60;  // a minute after the ten
-    requests.Settle(requests.Sending(at(TopUp(100), kNow), kNow), State::kAnswered, 41);
-    requests.Settle(requests.Sending(at(TopUp(200), kNow), kNow), State::kUnknownId);
-    requests.Settle(requests.Sending(TopUp(200, "untimed"), kNow), State::kUnknownId);
+    requests.Settle(requests.Sending(TopUp(100), at(kNow)), State::kAnswered, 41);
+    requests.Settle(requests.Sending(TopUp(200), at(kNow)), State::kUnknownId);
+    requests.Settle(requests.Sending(TopUp(200, "untimed"), {kNow}), State::kUnknownId);
     EXPECT_EQ(requests.AnsweredIds(TopUp(1)).here, std::set<std::int32_t>{41});
-    EXPECT_TRUE(requests.UnknownIdAlike(at(TopUp(200), kNow + 60), kNow + 60));
-    EXPECT_FALSE(requests.UnknownIdAlike(at(TopUp(200), kKeptOn), kKeptOn));
-    EXPECT_TRUE(requests.UnknownIdAlike(at(TopUp(200, "untimed"), kKeptOn), kKeptOn)) << "its age is not known";
 
     // A lost one alike the answered booking, sent just before it, keeps it,
     // and an unread new member the new member of an unknown id sent before it.
-    requests.Settle(requests.Sending(at(TopUp(100), kNow), kNow), State::kLost);
-    requests.Settle(requests.Sending(at(NewMember("Rina"), kNow), kNow), State::kUnknownId);
-    requests.Settle(requests.Sending(at(NewMember("Rina"), kNow + 300), kNow + 300), State::kUnread);
-    requests.DropOld(kKeptOn, kKeptOn / 60);
-    requests.Sending(TopUp(300), kKeptOn);
+    requests.Settle(requests.Sending(TopUp(100), at(kNow)), State::kLost);
+    requests.Settle(requests.Sending(NewMember("Rina"), at(kNow)), State::kUnknownId);
+    requests.Settle(requests.Sending(NewMember("Rina"), at(kNow + 300)), State::kUnread);
+    requests.DropOld(at(kKeptOn));
+    requests.Sending(TopUp(300), {kKeptOn});
     EXPECT_EQ(requests.AnsweredIds(TopUp(1)).here, std::set<std::int32_t>{41});
     EXPECT_EQ(requests.Alike(NewMember("Rina")).size(), 2u);
     EXPECT_EQ(registry.size(), 6u) << "the unknown-id booking is gone, the answered and the untimed ones kept";
     requests.Forget(*const_cast<SentRequest*>(OpenAlike(requests, TopUp(100))));
     requests.Forget(*const_cast<SentRequest*>(OpenAlike(requests, NewMember("Rina"))));
-    requests.DropOld(kKeptOn + 60, kKeptOn / 60 + 1);
-    requests.Sending(TopUp(400), kKeptOn + 60);
+    requests.DropOld(at(kKeptOn + 60));
+    requests.Sending(TopUp(400), {kKeptOn + 60});
     EXPECT_TRUE(requests.AnsweredIds(TopUp(1)).here.empty());
     EXPECT_TRUE(requests.Alike(NewMember("Rina")).empty());
 
@@ -145,13 +139,13 @@ TEST(SentRequests, SettledRequestsAreKeptAsLongAsALookUpMayMeetThemAndLostOnesAW
     damaged.sentAt = kNow;
     damaged.state = State::kNotWhole;
     registry["damaged"] = damaged;
-    requests.Settle(requests.Sending(NewMember("Rina"), kNow), State::kUnread);
+    requests.Settle(requests.Sending(NewMember("Rina"), {kNow}), State::kUnread);
     SentRequests aDayOn(std::make_unique<MemoryStore>(registry));
-    aDayOn.DropOld(kNow + 86400, std::nullopt);
+    aDayOn.DropOld({kNow + 86400});
     EXPECT_NE(OpenAlike(aDayOn, NewMember("Rina")), nullptr);
     EXPECT_NE(OpenAlike(aDayOn, TopUp(9)), nullptr) << "a record that is not whole may be any booking of its member";
     SentRequests aWeekOn(std::make_unique<MemoryStore>(registry));
-    aWeekOn.DropOld(kKeptOn + 60 + SentRequests::kLostKeptSeconds + 1, std::nullopt);
+    aWeekOn.DropOld({kKeptOn + 60 + SentRequests::kLostKeptSeconds + 1});
     EXPECT_TRUE(registry.empty()) << registry.size() << " left";
 }
 
@@ -188,49 +182,115 @@ TEST(SentRequests, ARecordThatDoesNotReadWholeMayBeAnyRequestOfWhatDidNotRead) {
     for (const auto& c : cases) EXPECT_EQ(c.record.MayBe(c.request), c.mayBe) << c.what;
 }
 
-// Records sent with the server's time are aged on the server's clock: a
-// step of this computer's clock between a booking and the next (a time sync,
-// a clock set at a restart) drops neither the answered booking whose row a
+// A record is as old as the youngest of the ages its clocks tell: a
+// setting of this computer's clock or of the server's between a booking and
+// the next (a time sync, a clock set at a restart, a server's clock
+// corrected or restored) drops neither the answered booking whose row a
 // look-up must not take, nor the lost one a repeat must find. Only a program
-// that reads the server's clock drops them: while it cannot be read (a date
-// without minutes, a failing page), this computer's clock drops nothing.
-// One sent without the server's time is aged on this computer's clock: only
-// a step of it a week ahead drops that one, answered or not.
-TEST(SentRequests, AStepOfThisComputersClockDropsNothingEarly) {
+// that reads the server's clock drops those sent with its time: while it
+// cannot be read, this computer's clock drops nothing of them. One sent
+// without the server's time is aged on this computer's clock: only a step of
+// it a week ahead drops that one, answered or not. In the run that sent a
+// record, its monotonic clock tells the age alone.
+TEST(SentRequests, ASettingOfEitherClockDropsNothingEarly) {
     constexpr long long kServerMinutes = 28'000'000;
     constexpr std::int64_t kWeekOn = SentRequests::kLostKeptSeconds + 86400;
+    constexpr long long kWeekOnMinutes = kWeekOn / 60;
     std::map<std::string, SentRequest> registry;
     {
         SentRequests run(std::make_unique<MemoryStore>(registry));
-        SentRequest answered = TopUp(3100, "twin");
-        answered.serverMinutes = kServerMinutes;
-        run.Settle(run.Sending(answered, kNow), State::kAnswered, 26);
-        SentRequest lost = TopUp(3000, "week");
-        lost.serverMinutes = kServerMinutes;
-        run.Settle(run.Sending(lost, kNow), State::kLost);
-        run.Settle(run.Sending(TopUp(3100, "twin"), kNow), State::kAnswered, 27);
+        run.Settle(run.Sending(TopUp(3100, "twin"), {kNow, kServerMinutes}), State::kAnswered, 26);
+        run.Settle(run.Sending(TopUp(3000, "week"), {kNow, kServerMinutes}), State::kLost);
+        run.Settle(run.Sending(TopUp(3100, "twin"), {kNow}), State::kAnswered, 27);
     }
     SentRequests next(std::make_unique<MemoryStore>(registry));
     EXPECT_NE(OpenAlike(next, TopUp(3000, "week")), nullptr) << "nothing dropped before the server's clock is known";
-    SentRequest repeat = TopUp(3100, "twin");
-    repeat.serverMinutes = kServerMinutes + 1;
-    next.DropOld(kNow + 86400, kServerMinutes + 1);
-    EXPECT_EQ(next.AnsweredIds(repeat).here, (std::set<std::int32_t>{26, 27})) << "a step of a day";
-    for (const std::int64_t step : {kWeekOn, -kWeekOn}) {
-        for (const std::optional<long long> serverNow :
-             {std::optional<long long>(kServerMinutes + 1), std::optional<long long>()}) {
-            next.DropOld(kNow + step, serverNow);
-            const std::string what =
-                "clock stepped " + std::to_string(step) + " s, the server's " + (serverNow ? "read" : "unread");
-            EXPECT_NE(OpenAlike(next, TopUp(3000, "week")), nullptr) << what;
-            EXPECT_EQ(next.AnsweredIds(repeat).here, std::set<std::int32_t>{26}) << what;
-        }
+    const SentRequest repeat = TopUp(3100, "twin");
+    next.DropOld({kNow + 86400, kServerMinutes + 1});
+    EXPECT_EQ(next.AnsweredIds(repeat).here, (std::set<std::int32_t>{26, 27})) << "this computer's clock a day on";
+    // A minute on, one clock or the other set a week back or on, or the server's unread.
+    const struct {
+        std::int64_t local;
+        std::optional<long long> server;
+    } settings[] = {
+        {kNow + 60, kServerMinutes + kWeekOnMinutes},
+        {kNow + 60, kServerMinutes - kWeekOnMinutes},
+        {kNow + kWeekOn, kServerMinutes + 1},
+        {kNow - kWeekOn, kServerMinutes + 1},
+        {kNow + kWeekOn, std::nullopt},
+        {kNow - kWeekOn, std::nullopt},
+    };
+    for (const auto& clocks : settings) {
+        next.DropOld({clocks.local, clocks.server});
+        const std::string what = "this computer's clock " + std::to_string(clocks.local - kNow) +
+                                 " s on, the server's " +
+                                 (clocks.server ? std::to_string(*clocks.server - kServerMinutes) + " min" : "unread");
+        EXPECT_NE(OpenAlike(next, TopUp(3000, "week")), nullptr) << what;
+        EXPECT_TRUE(next.AnsweredIds(repeat).here.contains(26)) << what;
     }
-    next.DropOld(kNow - kWeekOn, kServerMinutes + SentRequests::kKeptSeconds / 60 + 1);
-    EXPECT_TRUE(next.AnsweredIds(repeat).here.empty()) << "ten minutes on, on the server's clock";
+    EXPECT_FALSE(next.AnsweredIds(repeat).here.contains(27)) << "without the server's time, a week on this computer's";
+    next.DropOld({kNow + SentRequests::kKeptSeconds + 60, kServerMinutes + SentRequests::kKeptSeconds / 60 + 1});
+    EXPECT_TRUE(next.AnsweredIds(repeat).here.empty()) << "ten minutes on, on both clocks";
     EXPECT_NE(OpenAlike(next, TopUp(3000, "week")), nullptr);
-    next.DropOld(kNow - kWeekOn, kServerMinutes + SentRequests::kLostKeptSeconds / 60 + 1);
-    EXPECT_EQ(OpenAlike(next, TopUp(3000, "week")), nullptr) << "a week on, on the server's clock";
+    next.DropOld({kNow + kWeekOn, kServerMinutes + kWeekOnMinutes});
+    EXPECT_EQ(OpenAlike(next, TopUp(3000, "week")), nullptr) << "a week on, on both clocks";
+
+    SentRequests run(std::make_unique<MemoryStore>(registry));
+    run.Settle(run.Sending(TopUp(3000, "week"), {kNow, kServerMinutes, 1000}), State::kLost);
+    run.DropOld({kNow + kWeekOn, kServerMinutes + kWeekOnMinutes, 1060});
+    EXPECT_NE(OpenAlike(run, TopUp(3000, "week")), nullptr) << "a minute on this run's clock, both others a week on";
+    run.DropOld({kNow, kServerMinutes, 1000 + kWeekOn});
+    EXPECT_EQ(OpenAlike(run, TopUp(3000, "week")), nullptr) << "a week on this run's clock";
+}
+
+// A look-up cannot tell a request's own row or member from one that a
+// request alike of an id never known (or whose record no longer reads whole)
+// may have made after it went: one sent after it, or not surely six minutes
+// or more before it, on every clock that tells.
+TEST(SentRequests, AnIdlessRequestAlikeMayHaveMadeTheRowOfOneSentSoonAfterIt) {
+    const struct {
+        const char* what;
+        State state;
+        ClockReadings other;  // when the one alike went
+        ClockReadings lost;   // when the lost one went
+        bool mayFollow;
+    } cases[] = {
+        {"of an unknown id, six minutes before", State::kUnknownId, {kNow, 1000}, {kNow + 360, 1006}, false},
+        {"of an unknown id, five minutes before", State::kUnknownId, {kNow, 1000}, {kNow + 300, 1005}, true},
+        {"of an unknown id, after it", State::kUnknownId, {kNow + 60, 1001}, {kNow, 1000}, true},
+        {"not whole, six minutes before", State::kNotWhole, {kNow, 1000}, {kNow + 360, 1006}, false},
+        {"not whole, a minute before", State::kNotWhole, {kNow, 1000}, {kNow + 60, 1001}, true},
+        {"answered, a minute before", State::kAnswered, {kNow, 1000}, {kNow + 60, 1001}, false},
+        {"six minutes before on the server's clock, one on this computer's",
+         State::kUnknownId,
+         {kNow, 1000},
+         {kNow + 60, 1006},
+         true},
+        {"six minutes before on this computer's clock, one on the server's",
+         State::kUnknownId,
+         {kNow, 1000},
+         {kNow + 360, 1001},
+         true},
+        {"without the server's time", State::kUnknownId, {kNow}, {kNow + 3600, 1060}, true},
+        {"six minutes before on this run's clock, an hour after on the others",
+         State::kUnknownId,
+         {kNow, 1000, 500},
+         {kNow - 3600, 940, 860},
+         false},
+        {"a minute before on this run's clock, an hour before on the others",
+         State::kUnknownId,
+         {kNow, 1000, 500},
+         {kNow + 3600, 1060, 560},
+         true},
+    };
+    for (const auto& c : cases) {
+        std::map<std::string, SentRequest> registry;
+        SentRequests requests(std::make_unique<MemoryStore>(registry));
+        requests.Settle(requests.Sending(TopUp(100), c.other), c.state);
+        SentRequest& lost = requests.Sending(TopUp(100), c.lost);
+        requests.Settle(lost, State::kLost);
+        EXPECT_EQ(requests.IdlessAlikeMayFollow(lost), c.mayFollow) << c.what;
+    }
 }
 
 long long At(int day, int hour, int minute) { return *ClockMinutes({Date::FromYMD(2024, 4, day), hour, minute, {}}); }
@@ -246,13 +306,15 @@ const RequestNames kNames{"The top-up of 1.000,00 for this member sent",
 
 // The repeat's decision about a record that may be the same request, row by
 // row as src/link/server/README.md gives it: the record's state and time of
-// the sending on the server's clock, what its look-up found, the server's
-// clock now, and the operator's answer once asked. A found request is the
-// repeat's answer on its own only while the repeat follows it closely (ten
-// minutes on the server's clock): later the customer may pay again; while
-// one not found may still reach the server (five minutes after it went, a
-// minute for the clocks' minutes), "not there" is no answer; whatever cannot
-// be told is the operator's.
+// the sending on the server's clock, what its look-up found, the clocks now
+// (this computer's moves as the server's unless a row sets it; this run's
+// monotonic clock only where a row gives it), and the operator's answer once
+// asked. A found request is the repeat's answer on its own only while the
+// repeat follows it closely (ten minutes, on every clock): later the
+// customer may pay again; while one not found may still reach the server
+// (five minutes after it went, a minute for the clocks' minutes, on any
+// clock), "not there" is no answer; whatever cannot be told is the
+// operator's.
 TEST(RepeatDecision, FollowsTheTableOfStatesLookUpsClocksAndAnswers) {
     const std::optional<bool> asked, yes = true, no = false;
     const struct {
@@ -264,9 +326,11 @@ TEST(RepeatDecision, FollowsTheTableOfStatesLookUpsClocksAndAnswers) {
         std::optional<bool> answer;
         Act act;
         Then then;
-        const char* says;              // in the question
-        const char* server = kServer;  // the record's; the repeat of 1.000,00 goes to kServer
-        double amount = 1000;          // the record's
+        const char* says;                 // in the question
+        const char* server = kServer;     // the record's; the repeat of 1.000,00 goes to kServer
+        double amount = 1000;             // the record's
+        long long localSet = 0;           // seconds this computer's clock was set on since the sending
+        std::optional<std::int64_t> ran;  // seconds since the sending on this run's monotonic clock
     } rows[] = {
         // answered and unknown-id records hold no repeat back: the look-ups pass their rows over
         {"answered", State::kAnswered, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 4), asked, Act::kSend,
@@ -325,6 +389,20 @@ TEST(RepeatDecision, FollowsTheTableOfStatesLookUpsClocksAndAnswers) {
          Then::kUnchanged, "until"},
         {"not there, the clock unread", State::kLost, At(4, 9, 3), Result::kNotThere, std::nullopt, asked, Act::kAsk,
          Then::kUnchanged, "until 09:09"},
+        // every clock tells how long ago it went: one set meanwhile shows as their disagreement
+        {"found 2 minutes on the server's clock, 11 on this computer's", State::kLost, At(4, 9, 3), Result::kFound,
+         At(4, 9, 5), asked, Act::kAsk, Then::kUnchanged, "found on 02/04", kServer, 1000, 540},
+        {"not there 6 minutes on the server's clock, 1 on this computer's", State::kLost, At(4, 9, 3),
+         Result::kNotThere, At(4, 9, 9), asked, Act::kAsk, Then::kUnchanged, "until 09:09", kServer, 1000, -300},
+        {"not there 2 minutes on the server's clock, 6 on this computer's", State::kLost, At(4, 9, 3),
+         Result::kNotThere, At(4, 9, 5), asked, Act::kAsk, Then::kUnchanged, "until 09:09", kServer, 1000, 240},
+        // in the run that sent it, this run's clock tells alone
+        {"not there 6 minutes on this run's clock, an hour back on the others", State::kLost, At(4, 9, 3),
+         Result::kNotThere, At(4, 8, 9), asked, Act::kSend, Then::kForget, nullptr, kServer, 1000, 0, 360},
+        {"not there 5 minutes on this run's clock, a day on on the others", State::kLost, At(4, 9, 3),
+         Result::kNotThere, At(5, 9, 8), asked, Act::kAsk, Then::kUnchanged, "until 09:09", kServer, 1000, 0, 300},
+        {"found 5 minutes on this run's clock, a day on on the others", State::kLost, At(4, 9, 3), Result::kFound,
+         At(5, 9, 8), asked, Act::kTakeFound, Then::kAnswered, nullptr, kServer, 1000, 0, 300},
         // unread: the server said it was done, so what the look-up does not show cannot be told
         {"unread, not there", State::kUnread, At(4, 9, 3), Result::kNotThere, At(4, 9, 20), asked, Act::kAsk,
          Then::kUnchanged,
@@ -358,6 +436,22 @@ TEST(RepeatDecision, FollowsTheTableOfStatesLookUpsClocksAndAnswers) {
          Then::kUnknownId, nullptr, "http://localhost:8080/x"},
         {"lost elsewhere: No", State::kLost, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 5), no, Act::kKeep,
          Then::kUnchanged, nullptr, "http://localhost:8080/x"},
+        {"sending elsewhere, its program ended", State::kSending, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 5), asked,
+         Act::kAsk, Then::kUnchanged, "to http://localhost:8080/x got no answer and may have been booked there",
+         "http://localhost:8080/x"},
+        {"sending elsewhere: Yes", State::kSending, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 5), yes, Act::kSend,
+         Then::kUnknownId, nullptr, "http://localhost:8080/x"},
+        {"sending elsewhere: No", State::kSending, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 5), no, Act::kKeep,
+         Then::kUnchanged, nullptr, "http://localhost:8080/x"},
+        {"unread elsewhere", State::kUnread, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 5), asked, Act::kAsk,
+         Then::kUnchanged,
+         "sent at 09:03 to http://localhost:8080/x was booked, but its answer did not read; check the member's "
+         "history",
+         "http://localhost:8080/x"},
+        {"unread elsewhere: Yes", State::kUnread, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 5), yes, Act::kSend,
+         Then::kUnknownId, nullptr, "http://localhost:8080/x"},
+        {"unread elsewhere: No", State::kUnread, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 5), no, Act::kKeep,
+         Then::kUnchanged, nullptr, "http://localhost:8080/x"},
         {"not whole elsewhere", State::kNotWhole, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 5), asked, Act::kAsk,
          Then::kUnchanged, "sent at 09:03 to http://localhost:8080/x got no answer", "http://localhost:8080/x"},
         {"answered elsewhere", State::kAnswered, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 5), asked, Act::kSend,
@@ -368,11 +462,17 @@ TEST(RepeatDecision, FollowsTheTableOfStatesLookUpsClocksAndAnswers) {
         record.state = row.state;
         record.serverMinutes = row.sent;
         record.sentAt = kNow;
+        const std::int64_t serverOn = row.sent && row.now ? (*row.now - *row.sent) * 60 : 0;
+        ClockReadings now{kNow + serverOn + row.localSet, row.now};
+        if (row.ran) {
+            record.sentMonotonic = 5000;
+            now.monotonic = 5000 + *row.ran;
+        }
         LookedUp found;
         found.result = row.found;
         found.found = "found on 02/04";
         record.server = row.server;
-        const RepeatStep step = DecideRepeat(record, TopUp(1000), found, {kNow, row.now}, kNames, row.answer);
+        const RepeatStep step = DecideRepeat(record, TopUp(1000), found, now, kNames, row.answer);
         EXPECT_EQ(step.act, row.act) << row.what;
         EXPECT_EQ(step.then, row.then) << row.what;
         if (row.says) {

@@ -8,6 +8,11 @@
 
 namespace brinsolate::test {
 
+LocalTime LocalTimeAt(long long seconds) {
+    return {Date::FromYMD(1970, 1, 1).AddDays(static_cast<int>(seconds / 86400)), int(seconds % 86400 / 3600),
+            int(seconds % 3600 / 60), int(seconds % 60), 0};
+}
+
 bool Makes(std::string_view path) {
     return path == "/jsphp/mutasidebet.php" || path == "/jsphp/mutasikredit.php" || path == "/jsphp/pelangedit.php";
 }

@@ -14,6 +14,7 @@
 
 #include "link/server/page_link.h"
 #include "link/server/sent_requests.h"
+#include "platform/runtime/services.h"
 #include "memory_sections.h"
 #include "simulated_server.h"
 
@@ -21,6 +22,9 @@ namespace brinsolate::test {
 
 // The program killed: its stack unwinds to the operator, who starts it again.
 struct Killed {};
+
+// This computer's clock at `seconds` since 1970, as Services().Now() answers it.
+LocalTime LocalTimeAt(long long seconds);
 
 // TRUE for the pages that book or register.
 bool Makes(std::string_view path);

@@ -186,15 +186,15 @@ std::string SimulatedServer::Book(const PageForm& form, bool credit, int intent)
     Booking booking;
     booking.id = static_cast<std::int32_t>(bookings_.size()) + 1;
     booking.member = member->id;
-    booking.seconds = seconds;
+    booking.seconds = ClockSeconds();
     booking.catatan = Trimmed(Field(form, "catatan"));
     booking.computer = Field(form, "computer");
     (credit ? booking.debet : booking.kredit) = amount;
     booking.saldo = member->balance;
     booking.intent = intent;
     bookings_.push_back(booking);
-    return "Ok:" + std::to_string(booking.id) + ";" + DateToDigits(DayOf(seconds)) + " " + ClockOf(seconds) + ";" +
-           AmountText(booking.saldo);
+    return "Ok:" + std::to_string(booking.id) + ";" + DateToDigits(DayOf(booking.seconds)) + " " +
+           ClockOf(booking.seconds) + ";" + AmountText(booking.saldo);
 }
 
 std::string SimulatedServer::History(const PageForm& form) const {
@@ -258,6 +258,7 @@ std::string SimulatedServer::SaveNewMember(const PageForm& form, int intent) {
 }
 
 std::string SimulatedServer::Clock() const {
+    const long long seconds = ClockSeconds();
     const std::string hour = DateToDigits(DayOf(seconds)) + TwoDigits(seconds % 86400 / 3600);
     switch (clockPage) {
         case ClockPage::kFull: return hour + TwoDigits(seconds % 3600 / 60) + TwoDigits(seconds % 60);

@@ -3,7 +3,8 @@
 // the member search, a new member's save and the server's clock. Each
 // booking and member it makes carries the tag of what the operator meant by
 // it, which the client never sees, so that a test can count each intent on
-// the server. Requests held on the way reach it at their time.
+// the server. Requests held on the way reach it at their time; its clock
+// may be set back or forward meanwhile.
 #pragma once
 
 #include <cstdint>
@@ -35,15 +36,20 @@ public:
     struct Booking {
         std::int32_t id = 0;
         std::int32_t member = 0;
-        long long seconds = 0;  // on the server's clock
+        long long seconds = 0;  // on the server's clock when it was made
         std::string catatan, computer;
         std::int64_t debet = 0, kredit = 0, saldo = 0;  // ten-thousandths
         int intent = 0;
     };
     enum class ClockPage { kFull, kHourOnly, kFailing };
 
-    long long seconds = 0;  // the server's clock, since 1970
+    long long seconds = 0;  // the time, since 1970: requests held on the way reach the server by it
+    // The server's clock reads the time set off by this much (a clock set
+    // back or forward since): what it writes on a booking and its clock page.
+    long long clockStep = 0;
     ClockPage clockPage = ClockPage::kFull;
+
+    long long ClockSeconds() const { return seconds + clockStep; }
 
     // A member there before the run, with `balance` (ten-thousandths).
     std::int32_t AddMember(const std::string& nama, std::int64_t balance);
@@ -52,8 +58,8 @@ public:
     std::string Handle(std::string_view path, const PageForm& form, int intent);
     // A request held on the way, which reaches the server at `arrival`.
     void Hold(long long arrival, std::string_view path, PageForm form, int intent);
-    // The server's clock moves on by `seconds`; the requests held reach it
-    // on the way, each at its time.
+    // The time moves on by `seconds`; the requests held reach the server on
+    // the way, each at its time.
     void Pass(long long seconds);
     // TRUE while a request tagged `intent` is held on the way.
     bool Holds(int intent) const;

@@ -821,6 +821,7 @@ TEST_F(MemberSaving, ANewMemberLostWhenItsProgramEndedIsFoundByTheNextProgram) {
         ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangedit.php", "", ""), "Ok:1");
         ASSERT_TRUE(WithinSeconds(20, [&] { return MembersNamed(name) == "{\"records\":1"; })) << "the held save";
 
+        seam.now = ComputerClockNow();
         NewSession("WINETEST");  // the program starts again
         testing::LogIn(Session(), Scope());
         TheBranch().LMEMBERNOKODE = true;

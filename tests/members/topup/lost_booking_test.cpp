@@ -89,6 +89,7 @@ TEST_F(LostBooking, ATopUpLostWhenItsProgramEndedIsFoundByTheNextProgram) {
         ASSERT_TRUE(WithinSeconds(10, [&] { return BookingsOf(id) == "{\"records\":1"; }))
             << "the first program's booking";
 
+        seam.now = ComputerClockNow();
         NewSession("WINETEST");  // the program starts again
         testing::LogIn(Session(), Scope());
         Session().CSERVER = c.address;
