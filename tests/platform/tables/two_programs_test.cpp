@@ -244,8 +244,12 @@ TEST_F(TwoPrograms, AnAppendWaitingInOneAreaKeepsTheOtherProgramsAppendsAfterIt)
         paths.push_back(Till({"ONE", "TWO"}, "TILL" + std::to_string(i) + ".DBF"));
     std::vector<WorkArea*> waiting;
     for (size_t i = 0; i < std::size(cases); ++i) {
+#pragma GCC diagnostic push  // GCC 12's known false report on the std::string code inlined here
+#pragma GCC diagnostic ignored "-Wrestrict"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
         WorkArea& a = areas_.Use(paths[i], "A" + std::to_string(i), true, false);
         WorkArea& b = areas_.Use(paths[i], "B" + std::to_string(i), true, false);
+#pragma GCC diagnostic pop
         ASSERT_TRUE(a.Append(false));
         a.Put(1, double(a.RecNo()));
         a.Put(2, std::string("HERE"));
