@@ -28,6 +28,7 @@
 #include "platform/gui/app.h"
 #include "platform/gui/lists/list_view_column.h"
 #include "platform/gui/lists/list_view_item.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "platform/runtime/value_text.h"
 #include "windows/window_base/work_area_scope.h"
 
@@ -53,8 +54,6 @@ class WALKBENCH : public _DWBROWSERSEARCH {
 DEFINE_CLASS(WALKBENCH)
 
 bool CreateTable(const std::string& dir) {
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
     if (!VOCREATE(nullptr, dir + "MEMBER.DBF",
                   Array{Array{"ID", "N", 6, 0}, Array{"NAME", "C", 20, 0}, Array{"CITY", "C", 12, 0}}))
         return false;
@@ -117,8 +116,8 @@ bool SameRows(HWND raw, HWND walked) {
 }
 
 int Run() {
-    const std::string dir = (std::filesystem::temp_directory_path() / "bri_walk_bench").string() + "\\";
-    if (!CreateTable(dir)) return 1;
+    const testing::ScratchFolder scratch("walk_bench");
+    if (!CreateTable(scratch.Folder())) return 1;
     WALKBENCH dialog;
     dialog.PREINIT();
     if (!dialog.INIT(nullptr, "WalkBench", false)) return 1;
@@ -169,8 +168,7 @@ int Run() {
                 1000 * bench::Median(longestHeld));
     std::printf("same rows         %8s\n", same ? "yes" : "NO");
     dialog.ENDDIALOG();
-    TableAreas().CloseAll();
-    std::filesystem::remove_all(dir);
+    TableAreas().CloseAll();  // before the folder goes
     return same ? 0 : 2;
 }
 

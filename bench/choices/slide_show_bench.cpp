@@ -12,6 +12,7 @@
 #include "core/private_messages.h"
 #include "graphics/pictures/jpeg_decoding.h"
 #include "platform/gui/shell_window.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "platform/win32/handles.h"
 #include "windows/capture/jpeg_file.h"
 
@@ -64,9 +65,8 @@ void Report(const char* what, const std::vector<double>& times) {
 }  // namespace
 
 int main() {
-    char temp[MAX_PATH] = {};
-    ::GetTempPathA(MAX_PATH, temp);
-    const std::string stem = std::string(temp) + "slide_show_bench";
+    const testing::ScratchFolder scratch("slide_show_bench");
+    const std::string stem = scratch / "slide";
     const std::string file = _BITMAPJPEGSLIDESHOW::PictureName(stem, 1);
     if (!WriteTestPhoto(file)) {
         std::puts("could not write the test picture");
@@ -84,6 +84,5 @@ int main() {
                ::SendMessageA(show.HANDLE(), WM_TIMER, msg::kTimerSlideShow, 0);
                ::UpdateWindow(show.HANDLE());
            }));
-    ::DeleteFileA(file.c_str());
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "platform/report/form_reader.h"
 #include "platform/report/report_data.h"
 #include "platform/report/report_layout.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "platform/win32/windows_api.h"
 #include "link/server/qzhttp.h"
 #include "link/server/server_session.h"
@@ -63,10 +64,8 @@ report::ReportForm StatementForm(const std::string& folder) {
 }
 
 int Run() {
-    char temp[MAX_PATH];
-    ::GetTempPathA(sizeof temp, temp);
-    const std::string workstation =
-        std::string(temp) + "bri-statement-bench-" + std::to_string(::GetCurrentProcessId());
+    const testing::ScratchFolder scratch("statement_bench");
+    const std::string workstation = scratch.Path();
     std::filesystem::create_directories(workstation + "\\Rep_DB");
     DIR_WORKSTATION_SET(workstation);
     TheBranch().CPERUSAHAAN = "Koperasi Sejahtera";
@@ -96,8 +95,6 @@ int Run() {
         bestLayout = std::min(bestLayout, Seconds(written, laidOut));
         bestTotal = std::min(bestTotal, Seconds(start, laidOut));
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(workstation, ignored);
     std::printf("Statement of %d history lines, best of %d runs (%zu pages):\n", kLines, kRuns, pages);
     std::printf("  work tables written  %.3f s\n", bestTables);
     std::printf("  pages laid out       %.3f s\n", bestLayout);

@@ -20,6 +20,7 @@
 
 #include "data/repair/driver_values.h"
 #include "data/repair/table_repair.h"
+#include "platform/runtime/testing/scratch_folder.h"
 
 namespace {
 
@@ -111,10 +112,8 @@ void WriteTable(const std::string& path) {
 }  // namespace
 
 int main() {
-    const fs::path dir = fs::temp_directory_path() / "bri_repair_bench";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const std::string folder = (dir / "").string(), original = folder + "ORIGINAL.MC2", table = folder + "PAYMENT.MC2";
+    const brinsolate::testing::ScratchFolder scratch("repair_bench");
+    const std::string folder = scratch.Folder(), original = folder + "ORIGINAL.MC2", table = folder + "PAYMENT.MC2";
     WriteTable(original);
     std::printf("table: %u records, %ju bytes\n", kRecords, std::uintmax_t(fs::file_size(original)));
 
@@ -148,6 +147,5 @@ int main() {
         });
     std::printf("repair / dbfdump: %.2f wall, %.2f CPU; repair / cp: %.2f wall\n", ours.wall / dump.wall,
                 ours.cpu / dump.cpu, ours.wall / cp.wall);
-    fs::remove_all(dir);
     return 0;
 }

@@ -19,6 +19,6 @@ first=$?
 failed=0
 [ "$first" -eq 0 ] && [ "$second" -eq 0 ] || { echo "a run failed: $first $second"; cat "$tmp"/*.log; failed=1; }
 [ "$(cat "$tmp/bri_tables_bench/ENGINE.DBF" 2>/dev/null)" = other ] || { echo "a run took another run's file"; failed=1; }
-left=$(find "$tmp" -mindepth 1 -maxdepth 1 -name 'bri_tables_bench.*')
+left=$(find "$tmp" -mindepth 1 -maxdepth 1 -name 'bri_tables_bench_*')
 [ -z "$left" ] || { echo "a run left its folder: $left"; failed=1; }
 exit $failed

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "../peer_ratio.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "platform/tables/work_areas.h"
 
 extern char** environ;
@@ -53,18 +54,9 @@ constexpr int kSeeks = 100'000;
 // The run's own scratch folder in the temporary folder, made at its first
 // use and removed at the run's end: two runs at once never touch each
 // other's files.
-std::filesystem::path runFolder;
-
 std::string Scratch(const char* name) {
-    if (runFolder.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bri_tables_bench.XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            std::perror("tables_bench: no scratch folder");
-            std::exit(1);
-        }
-        runFolder = pattern;
-    }
-    return (runFolder / name).string();
+    static const brinsolate::testing::ScratchFolder runFolder("tables_bench");
+    return runFolder / name;
 }
 
 // A transaction-history report row; the member id is scattered so the order is not filled in sequence.
@@ -747,7 +739,6 @@ int main(int argc, char** argv) {
     brinsolate::bench::PeerRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    if (!runFolder.empty()) std::filesystem::remove_all(runFolder);
     if (engineAppendRate > 0 && xbaseAppendRate > 0)
         std::printf("plain append, engine / libxbase64: %.2f times as fast\n", engineAppendRate / xbaseAppendRate);
     reporter.PrintRatio("scan of 1,000,000 records", "BM_EngineScan/1000000/iterations:1/repeats:5/real_time",

@@ -1,7 +1,5 @@
 #include "browse_windows.h"
 
-#include <filesystem>
-
 #include "core/settings/global_settings.h"
 #include "edits/combo_edit/combo_edit.h"
 #include "platform/gui/lists/list_view_column.h"
@@ -101,15 +99,11 @@ void BrowseTest::SetUp() {
 
 void BrowseTest::TearDown() {
     TableAreas().CloseAll();
-    if (!dir_.empty()) std::filesystem::remove_all(dir_);
     SetAppObject_(nullptr);
     LANGUAGESET(static_cast<unsigned short>(previousLanguage_));
 }
 
 void BrowseTest::CreateMembers(int count) {
-    dir_ = (std::filesystem::temp_directory_path() / "bri_browse_members").string() + "\\";
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
     ASSERT_TRUE(VOCREATE(nullptr, dir_ + "MEMBER.DBF", Array{Array{"NO", "N", 6, 0}, Array{"TGL_HAPUS", "D", 8, 0}}));
     ASSERT_TRUE(VOOPEN("MEMBER.DBF", "MEMBER", Array(), dir_, false));
     for (int i = 0; i < count; ++i) {

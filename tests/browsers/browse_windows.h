@@ -15,6 +15,7 @@
 #include "edits/combo_edit/combo_edit.h"
 #include "platform/gui/lists/tree_view.h"
 #include "platform/runtime/testing/recording_services.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "windows/app/app_object.h"
 
 namespace brinsolate::test {
@@ -96,7 +97,8 @@ protected:
     _APP app;
 
 private:
-    std::string dir_;
+    const testing::ScratchFolder folder_{"browse_members"};
+    const std::string dir_ = folder_.Folder();
     long previousLanguage_ = 0;
 };
 

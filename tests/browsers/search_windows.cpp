@@ -1,7 +1,5 @@
 #include "search_windows.h"
 
-#include <filesystem>
-
 #include "core/registry/registry.h"
 #include "core/settings/global_settings.h"
 #include "platform/gui/lists/list_view_column.h"
@@ -89,7 +87,6 @@ void SearchTest::SetUp() {
 
 void SearchTest::TearDown() {
     TableAreas().CloseAll();
-    if (!dir_.empty()) std::filesystem::remove_all(dir_);
     SetAppObject_(nullptr);
     ::SHDeleteKeyA(HKEY_CURRENT_USER, "Software\\Morvek\\BrinsolateBrowseSearchTest");
     OREGISTRYHKCU.reset();
@@ -97,9 +94,6 @@ void SearchTest::TearDown() {
 }
 
 void SearchTest::CreateTables(int members) {
-    dir_ = (std::filesystem::temp_directory_path() / "bri_browse_search").string() + "\\";
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
     auto order = [](const char* alias, const char* name, const char* key) {
         tables::WorkArea& area = *TableAreas().Find(alias);
         area.CreateOrder(tables::WorkArea::StructuralBagPath(area.Path()), {name, key, "", false});

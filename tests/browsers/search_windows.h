@@ -13,6 +13,7 @@
 #include "browsers/search/searches.h"
 #include "edits/single_line/single_line_edit.h"
 #include "platform/runtime/testing/recording_services.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "windows/app/app_object.h"
 
 namespace brinsolate::test {
@@ -59,7 +60,8 @@ protected:
     _APP app;
 
 private:
-    std::string dir_;
+    const testing::ScratchFolder folder_{"browse_search"};
+    const std::string dir_ = folder_.Folder();
     std::string previousName_;
 };
 

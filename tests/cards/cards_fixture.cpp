@@ -14,8 +14,6 @@ namespace brinsolate::test {
 void CardWindowTest::SetUp() {
     ASSERT_FALSE(testing::Environment("BRI_TEST_SERVER").empty()) << "run under scripts/with-wine.sh";
     SetAppObject_(&app_);
-    std::filesystem::remove_all(folderPath_);
-    std::filesystem::create_directories(folderPath_);
     ::SetEnvironmentVariableA(reader_sim::kCardFolderVariable, folderPath_.c_str());
     QZHTTP& session = NewSession("WINETEST");
     testing::LogIn(session, Scope());
@@ -27,7 +25,6 @@ void CardWindowTest::SetUp() {
 void CardWindowTest::TearDown() {
     SetSessionCardKeyProvider({});
     SetAppObject_(nullptr);
-    std::filesystem::remove_all(folderPath_);
 }
 
 std::string CardWindowTest::Scope() {

@@ -15,6 +15,7 @@
 
 #include "platform/gui/testing/modal_script.h"
 #include "platform/runtime/testing/recording_services.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "reader/card_folder.h"
 #include "test_app_key.h"
 #include "windows/app/app_object.h"
@@ -36,7 +37,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // "cards_" + the test's name (cut): the server scope and card folder of the test.
+    // "cards_" + the test's name (cut): the server scope of the test.
     static std::string Scope();
 
     // A card (made anew) whose sectors 6 to 10 carry `key` as key A and whose member
@@ -67,7 +68,8 @@ protected:
     // The visible top-level window with that caption, or null.
     static HWND WindowCaptioned(const char* caption);
 
-    const std::string folderPath_ = (std::filesystem::temp_directory_path() / Scope()).string();
+    const testing::ScratchFolder scratch_{"cards"};
+    const std::string folderPath_ = scratch_.Path();
     const reader_sim::CardFolder folder_{folderPath_};
     testing::TestAppKey appKey_;
     _APP app_;  // the program's loop: its key routing ends a window on Esc

@@ -1,7 +1,5 @@
 #include "live_members.h"
 
-#include <filesystem>
-
 #include "core/json/json_array.h"
 #include "core/json/json_parser.h"
 #include "core/json/json_value.h"
@@ -12,28 +10,15 @@
 #include "link/server/server_session.h"
 
 namespace brinsolate::test {
-namespace {
 
-std::string CardFolderOfTest() {
-    return (std::filesystem::temp_directory_path() /
-            ("members_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
-        .string();
-}
-
-}  // namespace
-
-LiveMembersTest::LiveMembersTest() : cardFolderPath_(CardFolderOfTest()), cards_(cardFolderPath_) {}
+LiveMembersTest::LiveMembersTest() : cardFolderPath_(cardFolder_.Path()), cards_(cardFolderPath_) {}
 
 void LiveMembersTest::SetUp() {
     ASSERT_FALSE(testing::Environment("BRI_TEST_SERVER").empty()) << "run under scripts/with-wine.sh";
-    std::filesystem::remove_all(cardFolderPath_);
-    std::filesystem::create_directories(cardFolderPath_);
     ::SetEnvironmentVariableA(reader_sim::kCardFolderVariable, cardFolderPath_.c_str());
     NewSession("WINETEST");
     testing::LogIn(Session(), Scope());
 }
-
-void LiveMembersTest::TearDown() { std::filesystem::remove_all(cardFolderPath_); }
 
 std::string LiveMembersTest::Scope() {
     const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();

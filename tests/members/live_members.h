@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "members_fixture.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "reader/card_folder.h"
 
 namespace brinsolate {
@@ -23,7 +24,6 @@ namespace brinsolate::test {
 class LiveMembersTest : public MembersTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // "members_" + the test's name (cut): the server scope of the test.
     static std::string Scope();
@@ -51,6 +51,7 @@ protected:
     // The answer of a page with fields as the client would send them.
     static std::string Post(const std::string& page, const std::vector<std::pair<std::string, Value>>& fields);
 
+    const testing::ScratchFolder cardFolder_{"members_cards"};
     const std::string cardFolderPath_;
     const reader_sim::CardFolder cards_;
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
+#include "platform/runtime/testing/scratch_folder.h"
 #include "reader/simulated_reader.h"
 
 namespace {
@@ -18,21 +18,14 @@ constexpr Uid kUid = {0x1A, 0x2B, 0x3C, 0x4D};
 constexpr uint8_t kFactoryKey[6] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 constexpr uint8_t kOperatorKey[6] = {'K', 'E', 'Y', '1', '2', '3'};
 
-std::string TestFolder(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("reader_sim_" + name)).string();
-}
-
 // A reader open on port 0 with the factory-new card "blue" lying on it.
 class ReaderTest : public testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::remove_all(path_);
         ASSERT_EQ(folder_.CreateFactoryCard("blue", kUid), "");
         ASSERT_EQ(folder_.PresentCard("blue"), "");
         ASSERT_EQ(reader_.Open(0), kReaderHandle);
     }
-    void TearDown() override { std::filesystem::remove_all(path_); }
-
     int16_t Select() {
         uint8_t type = 0, length = 0, serial[api::kSerialBufferSize] = {};
         return reader_.Select(kReaderHandle, &type, &length, serial);
@@ -45,7 +38,8 @@ protected:
         return reader_.Read(kReaderHandle, uint8_t(block), data);
     }
 
-    const std::string path_ = TestFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
+    const brinsolate::testing::ScratchFolder scratch_{"reader_sim"};
+    const std::string path_ = scratch_.Path();
     const CardFolder folder_{path_};
     SimulatedReader reader_{[this] { return path_; }};
 };
@@ -174,16 +168,14 @@ TEST_F(ReaderTest, CallLogNamesEachCallAndItsResultButNoKey) {
 }
 
 TEST(CardFolder, RefusesNamesThatWouldLeaveTheFolderAndKeepsExistingCards) {
-    const std::string path = TestFolder("names");
-    std::filesystem::remove_all(path);
-    const CardFolder folder(path);
+    const brinsolate::testing::ScratchFolder scratch("reader_sim");
+    const CardFolder folder(scratch.Path());
     for (const char* name : {"", "../outside", "a/b", "a\\b", "c:x", "x.card"})
         EXPECT_NE(folder.CreateFactoryCard(name, kUid), "") << name;
     EXPECT_EQ(folder.CreateFactoryCard("card-1_b", kUid), "");
     EXPECT_NE(folder.CreateFactoryCard("card-1_b", {1, 2, 3, 4}), "") << "an existing card is never overwritten";
     EXPECT_EQ(folder.LoadCard("card-1_b")->CardUid(), kUid);
     EXPECT_NE(folder.PresentCard("missing"), "");
-    std::filesystem::remove_all(path);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/settings/global_settings.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/testing/recording_services.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "table_functions/table_driver.h"
 
 namespace brinsolate::testing {
@@ -24,10 +25,6 @@ inline Array Field(const char* name, const char* type, int length, int decimals)
 class TableFunctionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = (std::filesystem::temp_directory_path() / ("bri_data_" + std::string(info->name()))).string() + "\\";
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
         LANGUAGESET(2);
         SetSystemErrorHandler([this](const std::string& message) { systemErrors_.push_back(message); });
         // An error block that lets every failure stand, so the functions' own answers show.
@@ -40,7 +37,6 @@ protected:
         InstallErrorBlock(previousBlock_);
         TableAreas().CloseAll();
         TableAreas().Select(1);
-        std::filesystem::remove_all(dir_);
     }
 
     std::string Path(const std::string& name) const { return dir_ + name; }
@@ -51,7 +47,8 @@ protected:
     }
 
     RecordingServices seam_;
-    std::string dir_;
+    const ScratchFolder folder_{"table_functions"};
+    const std::string dir_ = folder_.Folder();  // with its closing backslash
     std::vector<std::string> systemErrors_;
     std::vector<std::string> errors_;  // raised through the error block: subsystem, subcode, description
     ErrorBlock previousBlock_;

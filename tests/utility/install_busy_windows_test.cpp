@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "../core/files/scratch_folder.h"
+#include "../core/files/locked_file.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "core/files/file_erase.h"
 #include "owner_form.h"
 #include "platform/gui/controls/progress_bar.h"

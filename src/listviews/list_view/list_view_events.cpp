@@ -8,6 +8,7 @@
 #include "listviews/list_view/list_view.h"
 #include "listviews/store/row_layout.h"
 #include "platform/gui/app.h"
+#include "platform/runtime/scoped_flag.h"
 #include "windows/menus/ready_context_menus.h"
 #include "windows/window_base/optional_hook.h"
 
@@ -43,10 +44,8 @@ LRESULT _LISTVIEW::DISPATCH(EVENT& e) {
             // The control takes the focus and follows a drag inside its own
             // handling of the press, which may swallow the release: the press
             // is over when the handling returns.
-            mouseButtonDown_ = true;
-            const LRESULT result = LISTVIEW::DISPATCH(e);
-            mouseButtonDown_ = false;
-            return result;
+            const ScopedFlag pressed(mouseButtonDown_);
+            return LISTVIEW::DISPATCH(e);
         }
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:

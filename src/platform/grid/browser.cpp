@@ -4,6 +4,7 @@
 
 #include "platform/grid/grid_control.h"
 #include "platform/gui/window.h"
+#include "platform/runtime/scoped_flag.h"
 #include "platform/tables/dbf_layout.h"
 
 namespace brinsolate {
@@ -372,9 +373,10 @@ void BBROWSER::MoveTo(uint32_t position) {
     if (!data_ || data_->PositionCount() == 0) return;
     position = std::clamp<uint32_t>(position, 1, data_->PositionCount());
     if (INEDIT()) EndEdit(true);
-    moving_ = true;
-    data_->GOTO(data_->RecnoAt(position));
-    moving_ = false;
+    {
+        const ScopedFlag moving(moving_);  // the server's notice of this move is no move to follow
+        data_->GOTO(data_->RecnoAt(position));
+    }
     ShowPosition(position);
     REDRAW();
 }

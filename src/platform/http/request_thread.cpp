@@ -4,6 +4,7 @@
 #include <atomic>
 #include <string>
 
+#include "platform/runtime/scoped_flag.h"
 #include "platform/win32/handles.h"
 
 namespace brinsolate {
@@ -79,20 +80,21 @@ std::optional<RequestExchange> RequestThread::Exchange(HINTERNET request, std::s
     worker->request = request;
     worker->body.assign(body);
     worker->maxAnswer = maxAnswer;
-    exchanging_ = true;
-    const DWORD start = ::GetTickCount();
-    ::SetEvent(worker->wake.get());
     bool ended = false;
-    for (;;) {
-        pump();
-        // Messages that arrive wake the wait; those the pump left queued do not.
-        const DWORD left = timeoutMs - std::min(Since(start), timeoutMs);
-        const HANDLE done = worker->done.get();
-        const DWORD woken = ::MsgWaitForMultipleObjects(1, &done, FALSE, left, QS_ALLINPUT);
-        ended = woken == WAIT_OBJECT_0;
-        if (ended || woken != WAIT_OBJECT_0 + 1 || Since(start) >= timeoutMs) break;
+    {
+        const ScopedFlag exchanging(exchanging_);  // what Cancel may give up while the pump runs
+        const DWORD start = ::GetTickCount();
+        ::SetEvent(worker->wake.get());
+        for (;;) {
+            pump();
+            // Messages that arrive wake the wait; those the pump left queued do not.
+            const DWORD left = timeoutMs - std::min(Since(start), timeoutMs);
+            const HANDLE done = worker->done.get();
+            const DWORD woken = ::MsgWaitForMultipleObjects(1, &done, FALSE, left, QS_ALLINPUT);
+            ended = woken == WAIT_OBJECT_0;
+            if (ended || woken != WAIT_OBJECT_0 + 1 || Since(start) >= timeoutMs) break;
+        }
     }
-    exchanging_ = false;
     if (ended) return std::move(worker->result);
     GiveUp(*worker);
     if (worker_ == worker) worker_.reset();

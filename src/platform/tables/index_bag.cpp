@@ -7,10 +7,10 @@
 #include <memory>
 #include <span>
 
+#include "platform/runtime/process_id.h"
 #include "platform/tables/crc32.h"
 #include "platform/tables/file_seek.h"
 #include "platform/tables/os_error.h"
-#include "platform/tables/process_id.h"
 #include "platform/tables/table_error.h"
 
 namespace brinsolate::tables {

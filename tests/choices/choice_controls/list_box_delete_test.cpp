@@ -3,12 +3,12 @@
 // table that refuses a record marked deleted.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 
 #include "choice_test_windows.h"
 #include "platform/gui/app.h"
 #include "platform/runtime/testing/recording_services.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "platform/tables/field_value.h"
 #include "table_functions/table_driver.h"
 #include "table_functions/vo_append.h"
@@ -113,9 +113,6 @@ class ListBoxDeleteRecords : public ListBoxDelete {
 protected:
     void SetUp() override {
         ListBoxDelete::SetUp();
-        dir_ = (std::filesystem::temp_directory_path() / "bri_choices_delete").string() + "\\";
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
         const Array structure{Value(Array{Value("NAMA"), Value("C"), Value(10), Value(0)}),
                               Value(Array{Value("TGL_HAPUS"), Value("D"), Value(8), Value(0)})};
         ASSERT_TRUE(VOCREATE(nullptr, dir_ + "MEMBER.DBF", structure));
@@ -130,10 +127,10 @@ protected:
     void TearDown() override {
         TableAreas().CloseAll();
         TableAreas().Select(1);
-        std::filesystem::remove_all(dir_);
         ListBoxDelete::TearDown();
     }
-    std::string dir_;
+    const testing::ScratchFolder folder_{"choices_delete"};
+    const std::string dir_ = folder_.Folder();
 };
 
 TEST_F(ListBoxDeleteRecords, SkipsARecordMarkedDeleted) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/testing/recording_services.h"
-#include "scratch_folder.h"
+#include "platform/runtime/testing/scratch_folder.h"
 
 namespace brinsolate {
 namespace {

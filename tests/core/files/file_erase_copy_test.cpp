@@ -5,7 +5,8 @@
 #include "core/files/file_erase.h"
 #include "core/settings/global_settings.h"
 #include "platform/runtime/testing/recording_services.h"
-#include "scratch_folder.h"
+#include "locked_file.h"
+#include "platform/runtime/testing/scratch_folder.h"
 
 namespace brinsolate {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "scratch_folder.h"
+#include "platform/runtime/testing/scratch_folder.h"
 
 namespace brinsolate {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/files/file_checks.h"
 #include "platform/runtime/testing/recording_services.h"
-#include "scratch_folder.h"
+#include "platform/runtime/testing/scratch_folder.h"
 
 namespace brinsolate {
 namespace {

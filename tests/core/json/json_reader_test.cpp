@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <thread>
 #include <vector>
 
 #include "core/json/json_parser.h"
+#include "platform/runtime/testing/scratch_folder.h"
 
 namespace brinsolate {
 namespace {
@@ -375,14 +374,8 @@ TEST(JsonReader, GrowsItsBufferAndKeepsTheLargestSize) {
 
 class JsonFileTest : public ::testing::Test {
 protected:
-    void TearDown() override { std::filesystem::remove(path_); }
-    std::string Write(const std::string& content) {
-        std::ofstream(path_, std::ios::binary) << content;
-        return path_.string();
-    }
-    std::filesystem::path path_ =
-        std::filesystem::temp_directory_path() /
-        ("json_reader_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".json");
+    std::string Write(const std::string& content) { return folder_.Write("test.json", content); }
+    const testing::ScratchFolder folder_{"json_reader"};
 };
 
 TEST_F(JsonFileTest, LoadsAFileAndFailsQuietlyOnMissingOrEmptyOnes) {
@@ -392,7 +385,7 @@ TEST_F(JsonFileTest, LoadsAFileAndFailsQuietlyOnMissingOrEmptyOnes) {
 
     parser.CERRMSG = "earlier";
     EXPECT_FALSE(parser.LOADFROMFILE(Write("")));
-    EXPECT_FALSE(parser.LOADFROMFILE((path_.parent_path() / "no such folder" / "x.json").string()));
+    EXPECT_FALSE(parser.LOADFROMFILE(folder_ / "no such folder/x.json"));
     EXPECT_EQ(parser.CERRMSG, "earlier");
     EXPECT_EQ(parser.ROOTJSON()->VALASOBJECT()->SIZE(), 1) << "the root stays";
 

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "core/json/json_parser.h"
 #include "json_tree_equal.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "platform/runtime/national_format.h"
 
 namespace brinsolate {
@@ -200,16 +198,14 @@ TEST(JsonWriter, EscapesTextsLongerThanTheBufferHolds) {
 }
 
 TEST(JsonWriter, SavesToAFileAndFailsQuietlyWhereItCannot) {
-    const auto path = std::filesystem::temp_directory_path() / "json_writer_test.json";
+    const testing::ScratchFolder folder("json_writer");
+    const std::string path = folder / "test.json";
     JSONPARSER parser;
     FillExample(parser);
-    ASSERT_TRUE(parser.SAVETOFILE(path.string(), true));
-    std::stringstream written;
-    written << std::ifstream(path, std::ios::binary).rdbuf();
-    EXPECT_EQ(written.str(), parser.SAVETOSTRING(true));
-    std::filesystem::remove(path);
+    ASSERT_TRUE(parser.SAVETOFILE(path, true));
+    EXPECT_EQ(testing::ScratchFolder::Read(path), parser.SAVETOSTRING(true));
 
-    EXPECT_FALSE(parser.SAVETOFILE((path.parent_path() / "no such folder" / "x.json").string(), false));
+    EXPECT_FALSE(parser.SAVETOFILE(folder / "no such folder/x.json", false));
     EXPECT_EQ(parser.CERRMSG, "");
 }
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "../files/scratch_folder.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "core/log/web_log_folder.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/testing/recording_services.h"

@@ -5,6 +5,7 @@
 #include "core/system/delay.h"
 #include "platform/runtime/program_end.h"
 #include "platform/runtime/testing/recording_services.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "platform/win32/windows_api.h"
 #include "table_functions/table_driver.h"
 
@@ -16,9 +17,8 @@ void CountExitProcedure() { ++exitProcedureRuns; }
 
 TEST(ProgramEnd, QuitClosesTheTablesRunsTheExitProceduresAndEnds) {
     RecordingServices seam;
-    char temp[MAX_PATH];
-    ::GetTempPathA(sizeof temp, temp);
-    const std::string table = std::string(temp) + "QUITTEST.DBF";
+    const testing::ScratchFolder folder("program_end");
+    const std::string table = folder / "QUITTEST.DBF";
     TableAreas().Create(table, {{"NAMA", 'C', 10, 0}});
     TableAreas().Use(table, "", false, false);
     ASSERT_NE(CurrentTable(), nullptr);
@@ -27,7 +27,6 @@ TEST(ProgramEnd, QuitClosesTheTablesRunsTheExitProceduresAndEnds) {
     EXPECT_THROW(VOQUIT(), ProgramEnded);
     EXPECT_EQ(CurrentTable(), nullptr);
     EXPECT_EQ(exitProcedureRuns, 1);
-    ::DeleteFileA(table.c_str());
     EXPECT_EQ(seam.exitCodes, std::vector<int>{0});
 }
 

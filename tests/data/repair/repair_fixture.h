@@ -14,6 +14,7 @@
 
 #include "data/repair/driver_values.h"
 #include "data/repair/table_repair.h"
+#include "platform/runtime/testing/scratch_folder.h"
 
 namespace brinsolate::testing {
 
@@ -63,21 +64,11 @@ public:
 
 class RepairTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("bri_repair_" + std::string(info->test_suite_name()) + "_" + info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override {
-        areas_.CloseAll();
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { areas_.CloseAll(); }
 
-    std::string Folder() const { return (dir_ / "").string(); }
-    std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
-    bool Exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+    std::string Folder() const { return folder_.Folder(); }
+    std::string PathOf(const std::string& name) const { return folder_ / name; }
+    bool Exists(const std::string& name) const { return std::filesystem::exists(PathOf(name)); }
     std::string ReadBytes(const std::string& name) const {
         std::ifstream in(PathOf(name), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -111,8 +102,8 @@ protected:
         return RepairTable(request, progress_, files_);
     }
 
-    std::filesystem::path dir_;
-    tables::WorkAreas areas_;
+    const ScratchFolder folder_{"repair"};
+    tables::WorkAreas areas_;  // closed before the folder goes
     ScratchFiles files_;
     CountingProgress progress_;
 };

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../../core/files/scratch_folder.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "platform/gui/testing/pointer_input.h"
 #include "platform/tables/work_areas.h"
 #include "platform/win32/windows_api.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../../core/files/locked_file.h"
 #include "core/settings/global_settings.h"
 #include "core/system/program_path.h"
 #include "data/repair/driver_values.h"

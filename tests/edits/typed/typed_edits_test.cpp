@@ -2,8 +2,6 @@
 // steps, the hexadecimal edit's two modes, the dependent edits and the ID edit.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "../single_line/edit_test_keys.h"
 #include "edits/typed/dependent_edit.h"
 #include "edits/typed/hexadecimal_edit.h"
@@ -12,6 +10,7 @@
 #include "edits/typed/phone_edit.h"
 #include "platform/gui/controls/push_button.h"
 #include "platform/runtime/testing/recording_services.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "table_functions/table_driver.h"
 #include "table_functions/vo_create.h"
 #include "table_functions/vo_open.h"
@@ -237,9 +236,8 @@ TEST(TypedEdits, DependentEditEnablesItsChildOnlyWhileItHoldsText) {
 }
 
 TEST(TypedEdits, IdEditIsAsWideAsTheTablesIdField) {
-    const std::string dir = (std::filesystem::temp_directory_path() / "bri_id_edit").string() + "\\";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const testing::ScratchFolder folder("id_edit");
+    const std::string dir = folder.Folder();
     ASSERT_TRUE(VOCREATE(nullptr, dir + "MEMBER.DBF", Array{Array{"ID", "N", 8, 0}, Array{"NAME", "C", 20, 0}}));
     ASSERT_TRUE(VOOPEN("MEMBER.DBF", "MEMBER", Array(), dir, false));
     ASSERT_TRUE(VOCREATE(nullptr, dir + "OTHER.DBF", Array{Array{"NO", "N", 4, 0}}));
@@ -253,8 +251,7 @@ TEST(TypedEdits, IdEditIsAsWideAsTheTablesIdField) {
         EXPECT_EQ(dialog.id->VALUE(), Value(0));
         EXPECT_EQ(CurrentAlias(), "OTHER") << "the work area is selected for the call only";
     }
-    TableAreas().CloseAll();
-    std::filesystem::remove_all(dir);
+    TableAreas().CloseAll();  // before the folder goes
 }
 
 }  // namespace

@@ -38,14 +38,14 @@ protected:
         control->SHOW();
     }
     std::string Jpeg(const std::string& name, int width, int height) {
-        const std::string path = folder.Path() + name;
+        const std::string path = folder.Folder() + name;
         EXPECT_TRUE(WriteJpeg(path, width, height, RGB(255, 0, 0)));
         return path;
     }
 
     RecordingServices seam;
+    const testing::ScratchFolder folder{"pictures"};  // goes after the window that shows its files
     PICTURESWINDOW window;
-    ScratchFolder folder;
     BITMAPJPEG* control = nullptr;
 };
 

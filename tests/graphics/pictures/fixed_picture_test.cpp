@@ -19,14 +19,14 @@ std::shared_ptr<BRUSH> Brush(COLORREF color) { return std::make_shared<BRUSH>(CO
 TEST(FixedBitmap, ShowsAFileOfTheProgramFolderCentredOverItsBrush) {
     PICTURESWINDOW window;
     ASSERT_TRUE(window.Open());
-    const ScratchFolder folder(true);
-    ASSERT_TRUE(WriteEncoded(folder.Path() + "small.bmp", 40, 20, kRed, L"image/bmp"));
-    ASSERT_TRUE(WriteEncoded(folder.Path() + "large.bmp", 300, 200, kGreen, L"image/bmp"));
+    const testing::ScratchFolder folder("pictures", ProgramFolder());
+    ASSERT_TRUE(WriteEncoded(folder.Folder() + "small.bmp", 40, 20, kRed, L"image/bmp"));
+    ASSERT_TRUE(WriteEncoded(folder.Folder() + "large.bmp", 300, 200, kGreen, L"image/bmp"));
     auto* picture = window.Place<_FIXEDBITMAP>(100, 80, WS_VISIBLE);
     picture->BACKGROUND(Brush(kBlue));
 
-    EXPECT_EQ(picture->FILENAME(folder.Name() + "\\small.bmp"), folder.Path() + "small.bmp");
-    EXPECT_EQ(picture->FILENAME(), folder.Path() + "small.bmp");
+    EXPECT_EQ(picture->FILENAME(folder.Name() + "\\small.bmp"), folder.Folder() + "small.bmp");
+    EXPECT_EQ(picture->FILENAME(), folder.Folder() + "small.bmp");
     const RECT centred = ShownPixels(picture->HANDLE()).BoxOf(kRed);
     EXPECT_EQ(centred.left, 30);
     EXPECT_EQ(centred.top, 30);
@@ -41,8 +41,8 @@ TEST(FixedBitmap, ShowsAFileOfTheProgramFolderCentredOverItsBrush) {
 TEST(FixedBitmap, ANameWithoutAFileDropsThePictureAndKeepsTheOlderName) {
     PICTURESWINDOW window;
     ASSERT_TRUE(window.Open());
-    const ScratchFolder folder(true);
-    ASSERT_TRUE(WriteEncoded(folder.Path() + "small.bmp", 40, 20, kRed, L"image/bmp"));
+    const testing::ScratchFolder folder("pictures", ProgramFolder());
+    ASSERT_TRUE(WriteEncoded(folder.Folder() + "small.bmp", 40, 20, kRed, L"image/bmp"));
     auto* picture = window.Place<_FIXEDBITMAP>(100, 80, WS_VISIBLE);
     picture->BACKGROUND(Brush(kBlue));
     const struct {
@@ -50,14 +50,14 @@ TEST(FixedBitmap, ANameWithoutAFileDropsThePictureAndKeepsTheOlderName) {
         std::string name;
         std::string combined;
     } cases[] = {
-        {"missing", folder.Name() + "\\missing.bmp", folder.Path() + "missing.bmp"},
-        {"full path", folder.Path() + "small.bmp", ProgramFolder() + folder.Path() + "small.bmp"},
+        {"missing", folder.Name() + "\\missing.bmp", folder.Folder() + "missing.bmp"},
+        {"full path", folder.Folder() + "small.bmp", ProgramFolder() + folder.Folder() + "small.bmp"},
     };
     for (const auto& c : cases) {
         picture->FILENAME(folder.Name() + "\\small.bmp");
         ASSERT_TRUE(ShownPixels(picture->HANDLE()).Has(kRed)) << c.what;
         EXPECT_EQ(picture->FILENAME(c.name), c.combined) << c.what;
-        EXPECT_EQ(picture->FILENAME(), folder.Path() + "small.bmp") << c.what;
+        EXPECT_EQ(picture->FILENAME(), folder.Folder() + "small.bmp") << c.what;
         EXPECT_EQ(ShownPixels(picture->HANDLE()).Count(kBlue), 100 * 80) << c.what << ": only the brush is left";
     }
 }
@@ -65,8 +65,8 @@ TEST(FixedBitmap, ANameWithoutAFileDropsThePictureAndKeepsTheOlderName) {
 TEST(FixedBitmapJpeg, ReadsItsFileAgainAndShowsNothingWhenItCannot) {
     PICTURESWINDOW window;
     ASSERT_TRUE(window.Open());
-    const ScratchFolder folder(true);
-    const std::string file = folder.Path() + "photo.jpg";
+    const testing::ScratchFolder folder("pictures", ProgramFolder());
+    const std::string file = folder.Folder() + "photo.jpg";
     ASSERT_TRUE(WriteJpeg(file, 40, 20, kRed));
     auto* picture = window.Place<_FIXEDBITMAPJPEG>(100, 80, WS_VISIBLE);
     picture->BACKGROUND(Brush(kBlue));

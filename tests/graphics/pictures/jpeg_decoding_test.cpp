@@ -20,8 +20,8 @@ void FourBlocks(const testing::MemoryCanvas& canvas) {
 }
 
 TEST(JpegDecoding, ReadsColourBlocksBack) {
-    const ScratchFolder folder;
-    const std::string name = folder.Path() + "blocks.jpg";
+    const testing::ScratchFolder folder("pictures");
+    const std::string name = folder.Folder() + "blocks.jpg";
     ASSERT_TRUE(WriteJpeg(name, 64, 64, kRed, FourBlocks));
     const BitmapHandle bitmap(VOJPEG2DIB(nullptr, name));
     ASSERT_TRUE(bitmap);
@@ -39,9 +39,9 @@ TEST(JpegDecoding, ReadsColourBlocksBack) {
 }
 
 TEST(JpegDecoding, GivesNoBitmapForWhatIsNoWholeJpeg) {
-    const ScratchFolder folder;
-    ASSERT_TRUE(WriteJpeg(folder.Path() + "whole.jpg", 64, 64, kRed, FourBlocks));
-    const std::string whole = ReadBytes(folder.Path() + "whole.jpg");
+    const testing::ScratchFolder folder("pictures");
+    ASSERT_TRUE(WriteJpeg(folder.Folder() + "whole.jpg", 64, 64, kRed, FourBlocks));
+    const std::string whole = ReadBytes(folder.Folder() + "whole.jpg");
     // A frame header claiming 65535 x 65535 pixels in an otherwise whole file.
     std::string huge = whole;
     for (std::size_t i = 0; i + 8 < huge.size(); ++i)
@@ -49,12 +49,12 @@ TEST(JpegDecoding, GivesNoBitmapForWhatIsNoWholeJpeg) {
             huge.replace(i + 5, 4, "\xFF\xFF\xFF\xFF");
             break;
         }
-    ASSERT_TRUE(WriteEncoded(folder.Path() + "picture.png.jpg", 64, 64, kRed, L"image/png"));
-    WriteBytes(folder.Path() + "truncated.jpg", whole.substr(0, whole.size() / 2));
-    WriteBytes(folder.Path() + "empty.jpg", "");
-    WriteBytes(folder.Path() + "huge.jpg", huge);
+    ASSERT_TRUE(WriteEncoded(folder.Folder() + "picture.png.jpg", 64, 64, kRed, L"image/png"));
+    WriteBytes(folder.Folder() + "truncated.jpg", whole.substr(0, whole.size() / 2));
+    WriteBytes(folder.Folder() + "empty.jpg", "");
+    WriteBytes(folder.Folder() + "huge.jpg", huge);
     for (const char* name : {"picture.png.jpg", "truncated.jpg", "empty.jpg", "huge.jpg", "missing.jpg"}) {
-        const BitmapHandle bitmap(VOJPEG2DIB(nullptr, folder.Path() + name));
+        const BitmapHandle bitmap(VOJPEG2DIB(nullptr, folder.Folder() + name));
         EXPECT_FALSE(bitmap) << name;
     }
 }

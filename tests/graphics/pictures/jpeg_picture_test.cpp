@@ -40,14 +40,14 @@ class JpegPicture : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(window.Open()); }
     std::string Jpeg(const std::string& name, int width, int height, const Painter& paint = {}) {
-        const std::string path = folder.Path() + name;
+        const std::string path = folder.Folder() + name;
         EXPECT_TRUE(WriteJpeg(path, width, height, kRed, paint));
         return path;
     }
 
     RecordingServices seam;
+    const testing::ScratchFolder folder{"pictures"};  // goes after the window that shows its files
     PICTURESWINDOW window;
-    ScratchFolder folder;
 };
 
 TEST_F(JpegPicture, WithoutAPictureShowsItsSizeCentred) {
@@ -142,17 +142,17 @@ TEST_F(JpegPicture, ThePictureMovesWhenTheThumbIsReleased) {
 TEST_F(JpegPicture, AFailedLoadLeavesNoPictureOnTheScreen) {
     const std::string good = Jpeg("good.jpg", 300, 200);
     const std::string whole = ReadBytes(good);
-    WriteBytes(folder.Path() + "cut.jpg", whole.substr(0, whole.size() / 2));
-    WriteBytes(folder.Path() + "empty.jpg", "");
-    ASSERT_TRUE(WriteEncoded(folder.Path() + "png.jpg", 50, 50, kRed, L"image/png"));
+    WriteBytes(folder.Folder() + "cut.jpg", whole.substr(0, whole.size() / 2));
+    WriteBytes(folder.Folder() + "empty.jpg", "");
+    ASSERT_TRUE(WriteEncoded(folder.Folder() + "png.jpg", 50, 50, kRed, L"image/png"));
     const struct {
         std::string name;
         std::string text;
     } cases[] = {
-        {folder.Path() + "cut.jpg", "Invalid JPEG File : " + folder.Path() + "cut.jpg"},
-        {folder.Path() + "empty.jpg", "Invalid JPEG File : " + folder.Path() + "empty.jpg"},
-        {folder.Path() + "png.jpg", "Invalid JPEG File : " + folder.Path() + "png.jpg"},
-        {folder.Path() + "missing.jpg", "Missing file : " + folder.Path() + "missing.jpg"},
+        {folder.Folder() + "cut.jpg", "Invalid JPEG File : " + folder.Folder() + "cut.jpg"},
+        {folder.Folder() + "empty.jpg", "Invalid JPEG File : " + folder.Folder() + "empty.jpg"},
+        {folder.Folder() + "png.jpg", "Invalid JPEG File : " + folder.Folder() + "png.jpg"},
+        {folder.Folder() + "missing.jpg", "Missing file : " + folder.Folder() + "missing.jpg"},
     };
     auto* control = PlaceControl(window);
     for (const auto& c : cases) {

@@ -45,7 +45,7 @@ protected:
     }
     // Writes the numbered files of a stem: {number, colour letter}.
     std::string Series(const std::string& stem, const std::map<int, char>& files) {
-        const std::string path = folder.Path() + stem;
+        const std::string path = folder.Folder() + stem;
         for (const auto& [number, letter] : files)
             EXPECT_TRUE(
                 WriteJpeg(_BITMAPJPEGSLIDESHOW::PictureName(path, std::uint16_t(number)), 40, 20, kColors.at(letter)));
@@ -63,8 +63,8 @@ protected:
     }
 
     RecordingServices seam;
+    const testing::ScratchFolder folder{"pictures"};  // goes after the window that shows its files
     PICTURESWINDOW window;
-    ScratchFolder folder;
 };
 
 TEST_F(SlideShow, CyclesThroughTheNumberedFiles) {
@@ -142,7 +142,7 @@ TEST_F(SlideShow, WritesItsTextInWhiteAtTheBottomRight) {
 }
 
 TEST_F(SlideShow, TheSinglePictureShowPlacesItsPicture) {
-    const std::string file = folder.Path() + "single.jpg";
+    const std::string file = folder.Folder() + "single.jpg";
     ASSERT_TRUE(WriteJpeg(file, 40, 20, kColors.at('R')));
     const struct {
         bool centre;
@@ -159,7 +159,7 @@ TEST_F(SlideShow, TheSinglePictureShowPlacesItsPicture) {
         EXPECT_EQ(drawn.top, c.drawn.top) << c.centre;
         EXPECT_EQ(drawn.right, c.drawn.right) << c.centre;
         EXPECT_EQ(drawn.bottom, c.drawn.bottom) << c.centre;
-        show->PATH(folder.Path() + "missing.jpg");
+        show->PATH(folder.Folder() + "missing.jpg");
         EXPECT_EQ(ShownPixels(show->HANDLE()).Count(kBlack), 120 * 60) << c.centre;
     }
 }

@@ -6,9 +6,7 @@
 #include <iterator>
 #include <vector>
 
-#include "core/system/program_path.h"
 #include "platform/win32/gdiplus_session.h"
-#include "platform/win32/handles.h"
 #include "windows/capture/jpeg_file.h"
 
 namespace brinsolate::test {
@@ -28,16 +26,6 @@ bool FindEncoder(const wchar_t* mimeType, CLSID* encoder) {
             return true;
         }
     return false;
-}
-
-void RemoveFolder(const std::string& path) {
-    WIN32_FIND_DATAA found{};
-    const FindHandle search(::FindFirstFileA((path + "*").c_str(), &found));
-    if (search) do {
-            const std::string name = found.cFileName;
-            if (name != "." && name != "..") ::DeleteFileA((path + name).c_str());
-        } while (::FindNextFileA(search.get(), &found));
-    ::RemoveDirectoryA(path.c_str());
 }
 
 }  // namespace
@@ -69,17 +57,6 @@ std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-ScratchFolder::ScratchFolder(bool nearProgram) {
-    static int made = 0;
-    name_ = "pictures_test_" + std::to_string(::GetCurrentProcessId()) + "_" + std::to_string(++made);
-    char temp[MAX_PATH] = {};
-    ::GetTempPathA(MAX_PATH, temp);
-    path_ = (nearProgram ? ProgramFolder() : std::string(temp)) + name_ + "\\";
-    ::CreateDirectoryA(path_.c_str(), nullptr);
-}
-
-ScratchFolder::~ScratchFolder() { RemoveFolder(path_); }
 
 SIZE BitmapSize(HBITMAP bitmap) {
     ::BITMAP info{};

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/gui/testing/memory_canvas.h"
+#include "platform/runtime/testing/scratch_folder.h"
 
 namespace brinsolate::test {
 
@@ -20,24 +21,6 @@ bool WriteJpeg(const std::string& path, int width, int height, COLORREF fill, co
 bool WriteEncoded(const std::string& path, int width, int height, COLORREF fill, const wchar_t* mimeType);
 void WriteBytes(const std::string& path, const std::string& bytes);
 std::string ReadBytes(const std::string& path);
-
-// A fresh folder for one test's files (with its closing backslash), removed
-// with everything in it when the object goes.
-class ScratchFolder {
-public:
-    // Below the program's own folder when `nearProgram`, else below the temporary folder.
-    explicit ScratchFolder(bool nearProgram = false);
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::string& Path() const { return path_; }
-    // The folder's name alone, as the program folder's subfolder.
-    const std::string& Name() const { return name_; }
-
-private:
-    std::string name_;
-    std::string path_;
-};
 
 // The size of a bitmap (GetObject), {0, 0} for a null handle.
 SIZE BitmapSize(HBITMAP bitmap);

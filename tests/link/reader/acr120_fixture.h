@@ -13,6 +13,7 @@
 
 #include "card_test_window.h"
 #include "platform/runtime/testing/recording_services.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "reader/card_folder.h"
 #include "reader/card_folder_setting.h"
 #include "link/reader/acr120.h"
@@ -22,19 +23,15 @@ namespace brinsolate::testing_support {
 
 constexpr reader_sim::Uid kMemberCardUid = {0x0A, 0xB1, 0x2C, 0xD3};
 
-class Acr120Test : public testing::Test {
+class Acr120Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::remove_all(folderPath_);
         ::SetEnvironmentVariableA(reader_sim::kCardFolderVariable, folderPath_.c_str());
         ASSERT_EQ(folder_.CreateFactoryCard("member", kMemberCardUid), "");
         ASSERT_EQ(folder_.PresentCard("member"), "");
         SetSessionCardKeyProvider([this] { return sessionCardKey_; });
     }
-    void TearDown() override {
-        SetSessionCardKeyProvider({});
-        std::filesystem::remove_all(folderPath_);
-    }
+    void TearDown() override { SetSessionCardKeyProvider({}); }
 
     std::vector<std::string> BoxTexts() const {
         std::vector<std::string> texts;
@@ -49,10 +46,8 @@ protected:
     }
     reader_sim::Block CardBlock(int block) const { return folder_.LoadCard("member")->ReadBlock(block); }
 
-    const std::string folderPath_ =
-        (std::filesystem::temp_directory_path() /
-         ("acr120_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name())))
-            .string();
+    const brinsolate::testing::ScratchFolder scratch_{"acr120"};
+    const std::string folderPath_ = scratch_.Path();
     const reader_sim::CardFolder folder_{folderPath_};
     std::string sessionCardKey_;
     RecordingServices seam_;

@@ -4,10 +4,9 @@
 // combined form over a list view and a list box.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "commands_window.h"
 #include "platform/gui/lists/list_view_item.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "platform/tables/field_value.h"
 #include "table_functions/table_driver.h"
 #include "table_functions/vo_append.h"
@@ -27,9 +26,6 @@ class DeleteProtocolBase : public CommandsTest<Dialog> {
 protected:
     void SetUp() override {
         CommandsTest<Dialog>::SetUp();
-        dir_ = (std::filesystem::temp_directory_path() / "bri_lv_delete").string() + "\\";
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
         const Array structure{Value(Array{Value("NAMA"), Value("C"), Value(10), Value(0)}),
                               Value(Array{Value("TGL_HAPUS"), Value("D"), Value(8), Value(0)})};
         ASSERT_TRUE(VOCREATE(nullptr, dir_ + "MEMBER.DBF", structure));
@@ -49,7 +45,6 @@ protected:
     void TearDown() override {
         TableAreas().CloseAll();
         TableAreas().Select(1);
-        std::filesystem::remove_all(dir_);
         CommandsTest<Dialog>::TearDown();
     }
     // Rows r1..r8; `noRecord` rows carry RECNO -1, `protectedRows` are protected.
@@ -80,7 +75,8 @@ protected:
         return i < this->seam.messageBoxes.size() ? this->seam.messageBoxes[i].text : "(no box)";
     }
 
-    std::string dir_;
+    const testing::ScratchFolder folder_{"lv_delete"};
+    const std::string dir_ = folder_.Folder();
 };
 
 using DeleteProtocol = DeleteProtocolBase<COMMANDSDIALOG>;

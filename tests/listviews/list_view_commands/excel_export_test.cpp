@@ -10,6 +10,7 @@
 #include "commands_window.h"
 #include "core/system/program_path.h"
 #include "platform/gui/lists/list_view_item.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "platform/runtime/value_text.h"
 
 namespace brinsolate::test {
@@ -22,9 +23,7 @@ protected:
     void SetUp() override {
         CommandsTest::SetUp();
         const char* check = std::getenv("BRI_EXPORT_CHECK_DIR");
-        dir_ = check ? fs::path("Z:" + std::string(check)) : fs::temp_directory_path() / "bri_lv_export";
-        if (!check) fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        if (check) dir_ = fs::path("Z:" + std::string(check));  // the wrapper reads them back there
         ASSERT_TRUE(dialog.Open({}, [](_LISTVIEW& list) {
             list.ACOLUMNHIDE().push_back("SECRET"_sym);
             list.NEWLVCOLUMN("SECRET"_sym, "Secret", 6, Value(1));
@@ -34,10 +33,6 @@ protected:
             list.NEWLVCOLUMN("WHEN"_sym, "Date", 8, Value(1));
             list.NEWLVCOLUMN("RECNO"_sym, "", 5, Value(3));
         }));
-    }
-    void TearDown() override {
-        if (!std::getenv("BRI_EXPORT_CHECK_DIR")) fs::remove_all(dir_);
-        CommandsTest::TearDown();
     }
     void AddRows() {
         const struct {
@@ -58,7 +53,8 @@ protected:
     }
     std::string Target(const std::string& name) const { return (dir_ / name).string(); }
 
-    fs::path dir_;
+    const testing::ScratchFolder folder_{"lv_export"};
+    fs::path dir_ = folder_.Path();
 };
 
 TEST_F(ExcelExport, WritesTheShownColumnsAsTextsAndOpensTheWorkbook) {

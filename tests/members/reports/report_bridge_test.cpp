@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
 #include "core/registry/registry_functions.h"
@@ -12,6 +11,7 @@
 #include "platform/gui/testing/modal_script.h"
 #include "platform/report/preview_window.h"
 #include "platform/report/rp3_runtime.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "printed_pages.h"
 #include "report_test_fixture.h"
 
@@ -185,7 +185,8 @@ TEST_F(ReportBridge, HandsPreviewsToTheExternalViewerWhenNotThroughTheRuntime) {
 
 TEST(ReportFileLocation, RepointsTheTablesDownToTheChildrenOfTheChildren) {
     RecordingServices seam;
-    const std::string form = (std::filesystem::temp_directory_path() / "deep_form.rp3").string();
+    const ScratchFolder folder("report_file_location");
+    const std::string form = folder / "deep_form.rp3";
     std::ofstream(form)
         << "RP3 1\nMAIN A\n"
            "TABLE A\nFILE \"C:\\Old\\A.DBF\"\nINDEX \"C:\\Old\\A.CDX\"\nCHILDREN \"B, E\"\nEND\n"
@@ -208,7 +209,6 @@ TEST(ReportFileLocation, RepointsTheTablesDownToTheChildrenOfTheChildren) {
           Where{"B", 1003, ""}, Where{"E", 1007, "X:\\New\\E.DBF"}, Where{"C", 1007, "X:\\New\\C.DBF"},
           Where{"C", 1003, "X:\\New\\C.CDX"}, Where{"D", 1007, "C:\\Old\\D.DBF"}})
         EXPECT_EQ(runtime.GETTABLESTRINGATTRIBUTE(1, w.table, w.attribute), w.file) << w.table << " " << w.attribute;
-    std::filesystem::remove(form);
 }
 
 }  // namespace

@@ -103,9 +103,7 @@ ExternalProgramStandIn::~ExternalProgramStandIn() {
 
 std::string ExternalProgramStandIn::CommandLine() const { return WaitForFile(path_ + ".cmdline"); }
 
-ReportTest::ReportTest()
-    : workstation("Z:\\tmp\\bri-reports-" + std::to_string(::GetCurrentProcessId()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name()) {
+ReportTest::ReportTest() {
     std::filesystem::create_directories(RepDb());
     DIR_WORKSTATION_SET(workstation);
     DIR_REPORT_SET(ProgramFolder() + "PayRep");
@@ -132,11 +130,6 @@ ReportTest::ReportTest()
     topUp.CREMARKS = "Counter top-up";
     topUp.DTANGGAL = Date::FromYMD(2024, 4, 4);
     topUp.CPUKUL = "10:20:45";
-}
-
-ReportTest::~ReportTest() {
-    std::error_code ignored;
-    std::filesystem::remove_all(workstation, ignored);
 }
 
 std::string ReportTest::RepDb() const { return workstation + "\\Rep_DB\\"; }

@@ -12,6 +12,7 @@
 #include "link/records/member_record.h"
 #include "link/records/topup_deduct_record.h"
 #include "platform/runtime/testing/recording_services.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "platform/tables/field_value.h"
 
 namespace brinsolate::testing {
@@ -54,7 +55,6 @@ private:
 class ReportTest : public ::testing::Test {
 protected:
     ReportTest();
-    ~ReportTest() override;
 
     std::string RepDb() const;                 // the work tables' folder, with its backslash
     std::string Form(const char* name) const;  // the report folder's form of that name
@@ -62,7 +62,8 @@ protected:
     RecordingServices seam;
     TestApplicationKey key;
     Language english{2};
-    std::string workstation;  // without a closing backslash
+    const ScratchFolder workstationFolder{"reports", "Z:\\tmp"};
+    const std::string workstation = workstationFolder.Path();  // without a closing backslash
     DBMEMBER member;
     DBTOPUPDEDUCT topUp;
 };

@@ -10,15 +10,6 @@
 
 namespace brinsolate::test {
 
-BookingTest::BookingTest()
-    : workstation("Z:\\tmp\\bri-booking-" + std::to_string(::GetCurrentProcessId()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
-
-BookingTest::~BookingTest() {
-    std::error_code ignored;
-    std::filesystem::remove_all(workstation, ignored);
-}
-
 void BookingTest::SetUp() {
     LiveMembersTest::SetUp();
     std::filesystem::create_directories(workstation + "\\Rep_DB");

@@ -12,6 +12,7 @@
 #include "edits/single_line/single_line_edit.h"
 #include "link/records/topup_deduct_record.h"
 #include "live_members.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "members/reports/receipt_windows.h"
 #include "members/topup/topup_deduct_window.h"
 
@@ -23,8 +24,6 @@ namespace brinsolate::test {
 
 class BookingTest : public LiveMembersTest {
 protected:
-    BookingTest();
-    ~BookingTest() override;
     void SetUp() override;
 
     // A member saved on the server with the card `serial`, as a card look-up
@@ -81,7 +80,8 @@ protected:
         return {result, dialog.RecordedOperation()};
     }
 
-    std::string workstation;
+    const testing::ScratchFolder workstationFolder{"booking", "Z:\\tmp"};
+    const std::string workstation = workstationFolder.Path();
     testing::Language english{2};
 };
 

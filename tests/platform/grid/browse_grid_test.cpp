@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "platform/grid/array_server.h"
 #include "platform/grid/browser.h"
@@ -19,7 +20,8 @@
 namespace brinsolate::test {
 namespace {
 
-// An array server that counts the field values read from it.
+// An array server that counts the field values read from it, and refuses
+// moves with an error while `refuseMoves`.
 class CountingServer : public BARRAYSERVER {
 public:
     CountingServer() : BARRAYSERVER(Array{Array{"ID", "N", 8, 0}, Array{"NAME", "C", 20, 0}}) {
@@ -34,7 +36,12 @@ public:
         ++reads;
         return BARRAYSERVER::FieldOf(recno, pos);
     }
+    bool GOTO(uint32_t recno) override {
+        if (refuseMoves) throw std::runtime_error("the server refused the move");
+        return BARRAYSERVER::GOTO(recno);
+    }
     mutable int reads = 0;
+    bool refuseMoves = false;
 };
 
 class BROWSEGRIDWINDOW : public DIALOGWINDOW {
@@ -83,6 +90,17 @@ TEST_F(BrowseGrid, KeysMoveTheServersRecordAndTheViewFollows) {
     EXPECT_GT(server->RECNO(), page / 2);
     EXPECT_GT(grid->GETVISIBLEPOSFROMRECNO(server->RECNO()), 0);
     EXPECT_EQ(grid->LASTRECNO(), 5000);
+}
+
+// A move of the grid's that the server refused with an error is no longer
+// under way: the grid follows the server's record when it moves elsewhere.
+TEST_F(BrowseGrid, AfterAMoveTheServerRefusedTheViewFollowsTheServersRecord) {
+    server->refuseMoves = true;
+    EXPECT_THROW(grid->SELECTIONCHANGE(0, 1, 0, 3000), std::runtime_error);
+    server->refuseMoves = false;
+    server->GOTO(4000);
+    EXPECT_TRUE(testing::PumpUntil([&] { return grid->GETVISIBLEPOSFROMRECNO(4000) > 0; }))
+        << "the view stayed where it was";
 }
 
 TEST_F(BrowseGrid, PaintingAndScrollingReadOnlyTheRowsShown) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/report/form_reader.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "work_tables.h"
 
 namespace brinsolate::report {
@@ -34,8 +35,8 @@ bool Shows(const ReportPage& page, const std::string& text) {
 }
 
 TEST(ReportLayout, FillsAReceiptFromTheWorkTables) {
-    const testing::TempFolder temp;
-    const std::string& folder = temp.Path();
+    const brinsolate::testing::ScratchFolder temp("report");
+    const std::string& folder = temp.Folder();
     testing::WriteKontro(folder);
     testing::WriteReceipt(folder, {}, /*deduct=*/false);
     const ReportForm form = ShippedForm("Form TopUp", folder);
@@ -47,8 +48,8 @@ TEST(ReportLayout, FillsAReceiptFromTheWorkTables) {
 }
 
 TEST(ReportLayout, AStatementShowsOnlyTheMembersLinesAndCarriesThemOverPages) {
-    const testing::TempFolder temp;
-    const std::string& folder = temp.Path();
+    const brinsolate::testing::ScratchFolder temp("report");
+    const std::string& folder = temp.Folder();
     testing::WriteKontro(folder);
     std::vector<HistoryLine> lines;
     for (int i = 1; i <= 60; ++i)
@@ -83,8 +84,8 @@ TEST(ReportLayout, AStatementShowsOnlyTheMembersLinesAndCarriesThemOverPages) {
 }
 
 TEST(ReportLayout, AnIndexedTableIsReadInItsIndexOrder) {
-    const testing::TempFolder temp;
-    const std::string& folder = temp.Path();
+    const brinsolate::testing::ScratchFolder temp("report");
+    const std::string& folder = temp.Folder();
     testing::WriteStatement(
         folder, 1001,
         {{3003, "20240401", "", "third"}, {1001, "20240401", "", "first"}, {2002, "20240401", "", "second"}});
@@ -107,8 +108,8 @@ END
 }
 
 TEST(ReportLayout, ATableThatCannotBeReadOrLacksAFieldIsADataError) {
-    const testing::TempFolder temp;
-    const std::string& folder = temp.Path();
+    const brinsolate::testing::ScratchFolder temp("report");
+    const std::string& folder = temp.Folder();
     testing::WriteKontro(folder);
     ReportForm form = ShippedForm("Form TopUp", folder);
     try {

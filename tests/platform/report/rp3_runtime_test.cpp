@@ -10,6 +10,7 @@
 #include "platform/report/preview_window.h"
 #include "platform/report/report_printer.h"
 #include "platform/runtime/testing/recording_services.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "printed_pages.h"
 #include "work_tables.h"
 
@@ -51,14 +52,14 @@ protected:
 
     // The work tables of a receipt or a statement, in the test's folder.
     std::string ReceiptTables(bool deduct) {
-        const std::string& folder = temp.Path();
+        const std::string& folder = temp.Folder();
         report::testing::WriteKontro(folder);
         report::testing::WriteReceipt(folder, {}, deduct);
         return folder;
     }
 
     std::string StatementTables(int lines) {
-        const std::string& folder = temp.Path();
+        const std::string& folder = temp.Folder();
         report::testing::WriteKontro(folder);
         std::vector<HistoryLine> history;
         for (int i = 1; i <= lines; ++i)
@@ -69,7 +70,7 @@ protected:
 
     void SetUp() override { ForgetPrintedJobs(); }
 
-    report::testing::TempFolder temp;
+    const testing::ScratchFolder temp{"report"};
     RecordingServices seam;
     RP3RUNTIME runtime{nullptr};
 };
@@ -106,7 +107,7 @@ TEST_F(ReportRuntime, AnswersAndRepointsTheTablesOfTheFormDownToTheChildOfAChild
 }
 
 TEST_F(ReportRuntime, LoadsAWellFormedFormAndReportsWhyAnotherCannotBeUsed) {
-    const std::string& folder = temp.Path();
+    const std::string& folder = temp.Folder();
     std::ofstream(folder + "bad.rp3") << "RP3 1\nMAIN A\nTABLE A\nFILE \"a.dbf\"\nEND\nHEADER 10\nCIRCLE 1 2 3\nEND\n";
 
     EXPECT_FALSE(runtime.LOADREPORT(FormPath("Form TopUp")));
@@ -299,7 +300,7 @@ TEST_F(ReportRuntime, PreviewsAStatementWithPagesZoomAndPrint) {
 TEST_F(ReportRuntime, TakesItsOwnTextsFromTheLanguageLibrary) {
     const std::string library = (std::filesystem::current_path() / "RPIND309.DLL").string();
     Load("Form TopUp", ReceiptTables(/*deduct=*/false));
-    EXPECT_FALSE(runtime.SETLANGUAGEDLL(temp.Path() + "RPIND309.DLL"));
+    EXPECT_FALSE(runtime.SETLANGUAGEDLL(temp.Folder() + "RPIND309.DLL"));
     ASSERT_TRUE(runtime.SETLANGUAGEDLL(library));
 
     HWND preview = nullptr;
@@ -315,7 +316,7 @@ TEST_F(ReportRuntime, TakesItsOwnTextsFromTheLanguageLibrary) {
     EXPECT_TRUE(runtime.PREVIEWREPORT());
     EXPECT_TRUE(script.Finished());
 
-    runtime.SETTABLESTRINGATTRIBUTE(1, "R_PAYTOP", RP3RUNTIME::kDataFile, temp.Path() + "NONE.DBF");
+    runtime.SETTABLESTRINGATTRIBUTE(1, "R_PAYTOP", RP3RUNTIME::kDataFile, temp.Folder() + "NONE.DBF");
     EXPECT_FALSE(runtime.PRINTREPORT());
     ASSERT_EQ(seam.messageBoxes.size(), 1u);
     EXPECT_EQ(seam.messageBoxes[0].caption, "Laporan");

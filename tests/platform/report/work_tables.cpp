@@ -1,8 +1,5 @@
 #include "work_tables.h"
 
-#include <filesystem>
-#include <random>
-
 #include "platform/tables/index_tag.h"
 #include "platform/tables/work_areas.h"
 
@@ -111,18 +108,6 @@ void WriteStatement(const std::string& folder, double memberId, const std::vecto
            {"INPUTCOM", 'C', 30, 0},
            {"ID", 'N', 15, 0}},
           rows, "PELANG_ID");
-}
-
-TempFolder::TempFolder() {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("bri_report_" + std::to_string(std::random_device()()));
-    std::filesystem::create_directories(folder);
-    path_ = (folder / "").string();
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;  // a file still open (a failed test) stays behind in the temporary folder
-    std::filesystem::remove_all(path_, ignored);
 }
 
 }  // namespace brinsolate::report::testing

@@ -37,18 +37,4 @@ void WriteReceipt(const std::string& folder, const Receipt& receipt, bool deduct
 // R_PAYMUT for the member, R_PAYMEX with its index R_PAYMEX.CDX (tag PELANG_ID).
 void WriteStatement(const std::string& folder, double memberId, const std::vector<HistoryLine>& lines);
 
-// A fresh empty folder under the system's temporary folder, removed with the object.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::string& Path() const { return path_; }  // with a trailing separator
-
-private:
-    std::string path_;
-};
-
 }  // namespace brinsolate::report::testing

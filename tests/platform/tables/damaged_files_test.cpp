@@ -85,7 +85,7 @@ TEST_F(DamagedFilesTest, AWalkOverAnOrderThatDisagreesWithItsTableStopsWithACorr
 
 // The error reports name the Windows error of the failed file call, whatever the C library calls it.
 TEST_F(DamagedFilesTest, FailedFileCallsCarryTheWindowsErrorCode) {
-    std::filesystem::create_directories(dir_ / "FOLDER.DBF");
+    std::filesystem::create_directories(PathOf("FOLDER.DBF"));
     const struct {
         const char* what;
         std::function<void()> call;

@@ -46,7 +46,7 @@
 #include <gtest/gtest.h>
 
 #include "child_program.h"
-#include "platform/tables/process_id.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "platform/tables/table_error.h"
 #include "platform/tables/work_areas.h"
 
@@ -1085,19 +1085,13 @@ constexpr int kSeedsWithWall = 0, kSeedsUnderLimit = 20, kSteps = 60;
 constexpr int kSeedsWithWall = 40, kSeedsUnderLimit = 12, kSteps = 60;
 #endif
 
-// A folder of this process's own: the test runs natively twice at once (with
+// A folder of this run's own: the test runs natively twice at once (with
 // and without the file size limit), and a second program a run left behind
 // must not answer another run's requests.
 class TableModel : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("bri_tables_model_" + std::to_string(ProcessId()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    std::filesystem::path dir_;
+    const brinsolate::testing::ScratchFolder folder_{"tables_model"};
+    const std::filesystem::path dir_{folder_.Path()};
 };
 
 TEST_F(TableModel, EveryPromiseHoldsWhileWritesFail) {

@@ -12,26 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/testing/scratch_folder.h"
 #include "platform/tables/work_areas.h"
 
 namespace brinsolate::tables::testing {
 
+using brinsolate::testing::ScratchFolder;
+
 class TableTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const char* parent = std::getenv("BRI_TABLES_TEST_FOLDER");
-        dir_ = (parent && *parent ? std::filesystem::path(parent) : std::filesystem::temp_directory_path()) /
-               ("bri_tables_" + std::string(info->test_suite_name()) + "_" + info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override {
-        areas_.CloseAll();
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { areas_.CloseAll(); }
 
-    std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+    std::string PathOf(const std::string& name) const { return folder_ / name; }
 
     std::string ReadBytes(const std::string& name) const {
         std::ifstream in(PathOf(name), std::ios::binary);
@@ -47,8 +39,14 @@ protected:
         return areas_.Use(PathOf(name + ".DBF"), name, false, false);
     }
 
-    std::filesystem::path dir_;
-    WorkAreas areas_;
+    const ScratchFolder folder_{"tables", FolderParent()};
+    WorkAreas areas_;  // closed before the folder goes
+
+private:
+    static std::filesystem::path FolderParent() {
+        const char* parent = std::getenv("BRI_TABLES_TEST_FOLDER");
+        return parent && *parent ? std::filesystem::path(parent) : std::filesystem::path();
+    }
 };
 
 }  // namespace brinsolate::tables::testing

@@ -74,10 +74,10 @@ protected:
 TEST_F(TwoPrograms, AppendingTogetherLoseNoRecord) {
     constexpr int kEach = 300;
     const std::string path = Till({});
-    const Child first = Start({"append", path, std::to_string(kEach), "FIRST", dir_.string()});
-    const Child second = Start({"append", path, std::to_string(kEach), "SECOND", dir_.string()});
+    const Child first = Start({"append", path, std::to_string(kEach), "FIRST", folder_.Path()});
+    const Child second = Start({"append", path, std::to_string(kEach), "SECOND", folder_.Path()});
     // Both hold the table open before either appends, each with the record count it read at its open.
-    EXPECT_TRUE(WaitFor(dir_ / "FIRST.ready") && WaitFor(dir_ / "SECOND.ready"))
+    EXPECT_TRUE(WaitFor(folder_ / "FIRST.ready") && WaitFor(folder_ / "SECOND.ready"))
         << "the children did not open the table within a minute";
     WriteBytes("go", "1");
     ASSERT_EQ(ExitCode(first), kDone);
@@ -194,8 +194,8 @@ TEST_F(TwoPrograms, AnotherAreasUnwrittenAppendIsNeitherSeenNorLeftByAKill) {
         EXPECT_EQ(texts[0], "CHANGED BY B") << when << ": the second area's commit";
         EXPECT_EQ(std::count(texts.begin(), texts.end(), ""), 0) << when << ": a blank record";
     };
-    const Child other = Start({"twoareas", path, dir_.string()});
-    ASSERT_TRUE(WaitFor(dir_ / "twoareas.ready")) << "the other program did not write within a minute";
+    const Child other = Start({"twoareas", path, folder_.Path()});
+    ASSERT_TRUE(WaitFor(folder_ / "twoareas.ready")) << "the other program did not write within a minute";
     expectWhole("while the other program runs");
     WriteBytes("go", "1");
     ASSERT_EQ(ExitCode(other), kDone);
@@ -244,8 +244,12 @@ TEST_F(TwoPrograms, AnAppendWaitingInOneAreaKeepsTheOtherProgramsAppendsAfterIt)
         paths.push_back(Till({"ONE", "TWO"}, "TILL" + std::to_string(i) + ".DBF"));
     std::vector<WorkArea*> waiting;
     for (size_t i = 0; i < std::size(cases); ++i) {
+#pragma GCC diagnostic push  // GCC 12's known false report on the std::string code inlined here
+#pragma GCC diagnostic ignored "-Wrestrict"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
         WorkArea& a = areas_.Use(paths[i], "A" + std::to_string(i), true, false);
         WorkArea& b = areas_.Use(paths[i], "B" + std::to_string(i), true, false);
+#pragma GCC diagnostic pop
         ASSERT_TRUE(a.Append(false));
         a.Put(1, double(a.RecNo()));
         a.Put(2, std::string("HERE"));
@@ -293,11 +297,11 @@ TEST_F(TwoPrograms, AWalkOverAnOrderInStepIsNeverCorruptWhileTheOtherRenames) {
     }
     WorkArea& t = areas_.Use(path, "", true, true);
     ASSERT_TRUE(t.SetOrder("NAME"));
-    const Child other = Start({"rename", path, "3000", dir_.string()});
-    ASSERT_TRUE(WaitFor(dir_ / "rename.ready")) << "the other program did not open the table within a minute";
+    const Child other = Start({"rename", path, "3000", folder_.Path()});
+    ASSERT_TRUE(WaitFor(folder_ / "rename.ready")) << "the other program did not open the table within a minute";
     int walks = 0;
     try {
-        for (; !std::filesystem::exists(dir_ / "rename.done") && walks < 100000; ++walks) {
+        for (; !std::filesystem::exists(folder_ / "rename.done") && walks < 100000; ++walks) {
             // Each way at most as many steps as there could be records: a walk never goes round.
             uint32_t steps = 0;
             for (t.GoTop(); !t.Eof() && steps < 1000; t.Skip(1)) ++steps;

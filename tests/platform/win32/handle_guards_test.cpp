@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/runtime/testing/scratch_folder.h"
 #include "platform/win32/handles.h"
 
 namespace brinsolate {
@@ -17,12 +18,6 @@ bool KernelOpen(HANDLE handle) {
 }
 
 HANDLE NewEvent() { return ::CreateEventA(nullptr, TRUE, FALSE, nullptr); }
-
-std::string TempFolder() {
-    char folder[MAX_PATH] = {};
-    ::GetTempPathA(MAX_PATH, folder);
-    return folder;
-}
 
 // Makes a handle, lets a guard of the kind hold it and go, and checks with
 // `isOpen` that it was open before and is closed after.
@@ -36,7 +31,8 @@ void ExpectClosedWhenGone(const char* kind, typename Guard::Handle made, bool (*
 
 TEST(HandleGuards, EachKindClosesWhatItHoldsWhenItGoes) {
     ExpectClosedWhenGone<KernelHandle>("event", NewEvent(), KernelOpen);
-    const std::string file = TempFolder() + "handle_guards_test.tmp";
+    const testing::ScratchFolder folder("handle_guards");
+    const std::string file = folder / "handle_guards_test.tmp";
     ExpectClosedWhenGone<FileHandle>("file",
                                      ::CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr),

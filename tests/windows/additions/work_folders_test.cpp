@@ -7,6 +7,7 @@
 #include "core/files/folder_make.h"
 #include "core/settings/global_settings.h"
 #include "platform/runtime/testing/recording_services.h"
+#include "platform/runtime/testing/scratch_folder.h"
 
 namespace brinsolate::test {
 namespace {
@@ -17,10 +18,8 @@ bool IsFolder(const std::string& path) {
 }
 
 TEST(CheckAppDir, MakesTheMissingWorkFoldersAndLeavesExistingOnes) {
-    char temp[MAX_PATH] = {};
-    ::GetTempPathA(MAX_PATH, temp);
-    const std::string root = std::string(temp) + "found1_appdir_" + std::to_string(::GetCurrentProcessId());
-    ASSERT_TRUE(::CreateDirectoryA(root.c_str(), nullptr));
+    const testing::ScratchFolder folder("appdir");
+    const std::string& root = folder.Path();
     char previousFolder[MAX_PATH] = {};
     ::GetCurrentDirectoryA(MAX_PATH, previousFolder);
     ::SetCurrentDirectoryA(root.c_str());  // the photo folder is named relative to it
@@ -38,9 +37,7 @@ TEST(CheckAppDir, MakesTheMissingWorkFoldersAndLeavesExistingOnes) {
     EXPECT_TRUE(seam.messageBoxes.empty());
 
     DIR_WORKSTATION_SET(previousWorkstation);
-    ::SetCurrentDirectoryA(previousFolder);
-    for (const char* folder : {"\\Temp_Pay\\Rep_DB", "\\Temp_Pay", "\\Photos", ""})
-        ::RemoveDirectoryA((root + folder).c_str());
+    ::SetCurrentDirectoryA(previousFolder);  // before the folder goes
 }
 
 }  // namespace

@@ -9,17 +9,12 @@
 
 #include "core/settings/global_settings.h"
 #include "platform/runtime/testing/recording_services.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "windows/capture/save_screen.h"
 #include "windows/capture/screen_capture.h"
 
 namespace brinsolate {
 namespace {
-
-std::string TempFolder() {
-    char folder[MAX_PATH] = {};
-    ::GetTempPathA(MAX_PATH, folder);
-    return folder;
-}
 
 std::string FileStart(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -31,10 +26,10 @@ std::string FileStart(const std::string& path) {
 class SaveScreen : public ::testing::Test {
 protected:
     SaveScreen() { LANGUAGESET(2); }
-    ~SaveScreen() override { std::remove(saved.c_str()); }
 
     RecordingServices seam;
-    std::string saved = TempFolder() + "save_screen_test.JPG";
+    const testing::ScratchFolder folder{"save_screen"};
+    const std::string saved = folder / "save_screen_test.JPG";
 };
 
 TEST_F(SaveScreen, CancelWritesNothingAndSaysNothing) {
@@ -51,7 +46,7 @@ TEST_F(SaveScreen, WritesTheJpegUnderTheChosenNameAndConfirms) {
         std::ofstream old(saved, std::ios::binary);
         old << "an older file of that name";
     }
-    seam.ChooseFile(TempFolder() + "save_screen_test.png");
+    seam.ChooseFile(folder / "save_screen_test.png");
     EXPECT_TRUE(SAVESCREENTOJPG(nullptr, nullptr));
 
     EXPECT_EQ(FileStart(saved), "\xFF\xD8");
@@ -63,7 +58,7 @@ TEST_F(SaveScreen, WritesTheJpegUnderTheChosenNameAndConfirms) {
 TEST_F(SaveScreen, GivenPictureStaysTheCallers) {
     LANGUAGESET(1);
     const BitmapHandle picture = COPYSCREENTOBITMAP(0, 0, 32, 16);
-    seam.ChooseFile(TempFolder() + "save_screen_test");
+    seam.ChooseFile(folder / "save_screen_test");
     EXPECT_TRUE(SAVESCREENTOJPG(nullptr, picture.get()));
 
     ::BITMAP info{};

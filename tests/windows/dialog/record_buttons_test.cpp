@@ -1,9 +1,8 @@
 // The record buttons over a work area, with the dialog's filter hook.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "platform/runtime/testing/recording_services.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "table_functions/table_driver.h"
 #include "table_functions/vo_append.h"
 #include "table_functions/vo_create.h"
@@ -29,9 +28,6 @@ DEFINE_CLASS(RECORDFORM)
 class RecordButtons : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = (std::filesystem::temp_directory_path() / "bri_record_buttons").string() + "\\";
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
         ASSERT_TRUE(VOCREATE(nullptr, dir_ + "MEMBER.DBF", Array{Array{"ID", "N", 4, 0}, Array{"OK", "L", 1, 0}}));
         ASSERT_TRUE(VOOPEN("MEMBER.DBF", "MEMBER", Array(), dir_, false));
         for (bool ok : {false, true, true, false, false}) {
@@ -43,14 +39,12 @@ protected:
         ASSERT_TRUE(VOOPEN("OTHER.DBF", "OTHER", Array(), dir_, false));  // the current area
         ASSERT_TRUE(form.INIT(nullptr, "PlainDialog", false));
     }
-    void TearDown() override {
-        TableAreas().CloseAll();
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { TableAreas().CloseAll(); }
     void StartAt(uint32_t record) { TableAreas().Find("MEMBER")->GoTo(record); }
 
     RecordingServices seam_;
-    std::string dir_;
+    const testing::ScratchFolder folder_{"record_buttons"};
+    const std::string dir_ = folder_.Folder();
     RECORDFORM form;
 };
 

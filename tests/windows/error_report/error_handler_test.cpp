@@ -13,6 +13,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/frame_stack.h"
 #include "platform/runtime/testing/recording_services.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "windows/error_report/error_handler.h"
 
 namespace brinsolate {
@@ -119,13 +120,12 @@ TEST_F(ErrorHandler, LostNetworkEndsTheProgramWithoutReport) {
 }
 
 TEST_F(ErrorHandler, DamagedIndexErasesTheTablesIndexOnlyAndEnds) {
-    char temp[MAX_PATH] = {};
-    ::GetTempPathA(MAX_PATH, temp);
-    const std::string folder = std::string(temp) + "handler.test.data";
+    const testing::ScratchFolder scratch("error_handler");
+    const std::string folder = scratch / "handler.test.data";
     ::CreateDirectoryA(folder.c_str(), nullptr);
     const std::string table = folder + "\\MEMBER";  // no extension: the folder's dot must not count
     const std::string index = folder + "\\MEMBER.CDX";
-    const std::string besideFolder = std::string(temp) + "handler.CDX";
+    const std::string besideFolder = scratch / "handler.CDX";
     Touch(index);
     Touch(besideFolder);
     CLASTOPENDB = table;
@@ -142,8 +142,6 @@ TEST_F(ErrorHandler, DamagedIndexErasesTheTablesIndexOnlyAndEnds) {
               "System will automatically run \"File Index Creating...\"");
     EXPECT_FALSE(Exists(ErrorLogPath()));
     CLASTOPENDB.clear();
-    std::remove(besideFolder.c_str());
-    ::RemoveDirectoryA(folder.c_str());
 }
 
 TEST_F(ErrorHandler, OtherErrorsAreReportedShownAndEndTheProgram) {

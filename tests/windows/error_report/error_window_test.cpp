@@ -2,7 +2,6 @@
 // while the box is open.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <fstream>
 #include <string>
@@ -11,6 +10,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/frame_stack.h"
 #include "platform/runtime/testing/recording_services.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "windows/error_report/error_window.h"
 
 namespace brinsolate {
@@ -43,21 +43,14 @@ std::function<int(const MessageBoxRequest&)> AnswerAfter(int ms, int answer) {
 
 class ErrorWindow : public ::testing::Test {
 protected:
-    ErrorWindow() {
-        char folder[MAX_PATH] = {};
-        ::GetTempPathA(MAX_PATH, folder);
-        picture = std::string(folder) + "error_window_test.JPG";
-        std::remove(picture.c_str());
-    }
-    ~ErrorWindow() override { std::remove(picture.c_str()); }
-
     bool Show(const std::string& message) {
         const FrameScope routine("R", "Test Routines", 21);
         return ERRORWINDOW(nullptr, message, 1);
     }
 
     RecordingServices seam;
-    std::string picture;
+    const testing::ScratchFolder folder{"error_window"};
+    const std::string picture = folder / "error_window_test.JPG";
 };
 
 TEST_F(ErrorWindow, AsksInTheInterfaceLanguageAndLeavesTheBodyOnTheClipboard) {

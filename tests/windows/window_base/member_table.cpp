@@ -1,7 +1,5 @@
 #include "member_table.h"
 
-#include <filesystem>
-
 #include "table_functions/table_driver.h"
 #include "table_functions/vo_append.h"
 #include "table_functions/vo_create.h"
@@ -10,9 +8,6 @@
 namespace brinsolate::test {
 
 void MemberTable::CreateMembers(const std::vector<std::string>& groups, bool byGroup) {
-    dir_ = (std::filesystem::temp_directory_path() / "bri_member_table").string() + "\\";
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
     ASSERT_TRUE(VOCREATE(nullptr, dir_ + "MEMBER.DBF", Array{Array{"NO", "N", 6, 0}, Array{"GRP", "C", 3, 0}}));
     ASSERT_TRUE(VOOPEN("MEMBER.DBF", "MEMBER", Array(), dir_, false));
     for (const std::string& group : groups) {
@@ -32,8 +27,7 @@ void MemberTable::CreateMembers(int count) { CreateMembers(std::vector<std::stri
 tables::WorkArea& MemberTable::Members() const { return *TableAreas().Find("MEMBER"); }
 
 void MemberTable::TearDown() {
-    TableAreas().CloseAll();
-    if (!dir_.empty()) std::filesystem::remove_all(dir_);
+    TableAreas().CloseAll();  // before the folder goes
 }
 
 }  // namespace brinsolate::test

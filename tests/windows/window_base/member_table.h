@@ -1,5 +1,5 @@
 // A scratch table for the list-filling tests: MEMBER (NO N 6, GRP C 3) in
-// a temporary folder, one record per group given, NO = record number;
+// a scratch folder of the test's own, one record per group given, NO = record number;
 // another table is the current work area, as in a running program.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/testing/scratch_folder.h"
 #include "platform/tables/work_area.h"
 
 namespace brinsolate::test {
@@ -22,7 +23,8 @@ protected:
     tables::WorkArea& Members() const;
 
 private:
-    std::string dir_;
+    const testing::ScratchFolder folder_{"member_table"};
+    const std::string dir_ = folder_.Folder();
 };
 
 }  // namespace brinsolate::test

@@ -5,6 +5,8 @@
 #include <optional>
 #include <unordered_map>
 
+#include "platform/runtime/scoped_flag.h"
+
 namespace brinsolate::testing {
 namespace {
 
@@ -37,7 +39,7 @@ void CALLBACK ModalScript::Tick(HWND, UINT, UINT_PTR timer, DWORD) {
 
 void ModalScript::RunNext() {
     if (running_) return;  // a step that runs a loop of its own sees further ticks
-    running_ = true;
+    const ScopedFlag running(running_);
     if (!Finished()) {
         if (steps_[next_]()) {
             ++next_;
@@ -55,7 +57,6 @@ void ModalScript::RunNext() {
         ADD_FAILURE() << "the modal loop still runs after the last scripted step";
         if (HWND active = ::GetActiveWindow()) ::DestroyWindow(active);
     }
-    running_ = false;
 }
 
 bool PopupMenuShown() {

@@ -4,8 +4,6 @@
 // Anything else (a crash, undefined behaviour, another exception) is a find.
 //
 // An input is the table's bytes, followed by its bag's from the bag's magic on.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/testing/scratch_folder.h"
 #include "platform/tables/table_error.h"
 #include "platform/tables/work_areas.h"
 
@@ -26,17 +25,13 @@ constexpr int kRecordsWalked = 64;
 // In memory where there is such a folder: each run saves a bag twice, and a
 // rename over a file waits for its data on ext4.
 struct Files {
-    Files() {
+    static std::filesystem::path Root() {
         std::error_code ec;
-        const std::filesystem::path root =
-            std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
-        const auto dir = root / ("bri_table_fuzz_" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir);
-        table = (dir / "T.DBF").string();
-        bag = (dir / "T.CDX").string();
+        return std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
     }
-    ~Files() { std::filesystem::remove_all(std::filesystem::path(table).parent_path()); }
-    std::string table, bag;
+    const brinsolate::testing::ScratchFolder folder{"table_fuzz", Root()};
+    const std::string table = folder / "T.DBF";
+    const std::string bag = folder / "T.CDX";
 };
 
 void Write(const std::string& path, std::string_view bytes) {

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "damaged_files.h"
+#include "platform/runtime/testing/scratch_folder.h"
 #include "platform/tables/work_areas.h"
 
 using namespace brinsolate::tables;
@@ -73,11 +74,9 @@ int main(int argc, char** argv) {
         std::ofstream(dir / ("seed" + std::to_string(n++)), std::ios::binary | std::ios::trunc) << bytes;
     };
     for (const testing::DamagedFile& file : testing::DamagedFiles()) write(testing::FuzzInput(file));
-    const auto scratch = std::filesystem::temp_directory_path() / "bri_table_fuzz_seeds";
-    std::filesystem::create_directories(scratch);
-    write(MemberTable(scratch, false, false));
-    write(MemberTable(scratch, true, false));
-    write(MemberTable(scratch, false, true));
-    std::filesystem::remove_all(scratch);
+    const brinsolate::testing::ScratchFolder scratch("table_fuzz_seeds");
+    write(MemberTable(scratch.Path(), false, false));
+    write(MemberTable(scratch.Path(), true, false));
+    write(MemberTable(scratch.Path(), false, true));
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "platform/tables/process_id.h"
+#include "platform/runtime/process_id.h"
 
 #ifdef _WIN32
 #include <process.h>
@@ -6,7 +6,7 @@
 #include <unistd.h>
 #endif
 
-namespace brinsolate::tables {
+namespace brinsolate {
 
 int ProcessId() {
 #ifdef _WIN32
@@ -16,4 +16,4 @@ int ProcessId() {
 #endif
 }
 
-}  // namespace brinsolate::tables
+}  // namespace brinsolate
