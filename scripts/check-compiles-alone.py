@@ -1,26 +1,33 @@
 #!/usr/bin/env python3
-"""Checks that every source and header of the project compiles on its own.
+"""Checks that every source and header of the project compiles on its own in each build that compiles it.
 
 The layers and the test programs compile as unity builds: a batch of sources
 is one file, so a source may lean on a name or an include that an earlier
 source of its batch brought in, and a header on what its includer included
-before it. Such a file breaks the build as soon as the batches shift. Here
-each source that is not the first of a batch (the build compiles that one
-as if alone) is compiled alone, syntax only, with its batch's command: the
-precompiled header, which the build puts before every source, included.
-Each of the project's headers is compiled alone too, with the command of a
-file that includes it, unless a source's first include is that header
-(compiling the source then compiles the header alone). The native build
-checks what it reaches, with nothing included before; the Windows build the
-rest.
+before it. Such a file breaks the build as soon as the batches shift.
+
+So in each build given, each source that the build compiles, but not first
+of a batch (that one it compiles as if alone), is compiled alone, syntax
+only, with its batch's command: the precompiled header, which the build puts
+before every source, included. Each of the project's headers that the build
+includes is compiled alone too, with the command of an object that includes
+it (a portable one where there is one: nothing of Windows comes before the
+header then), unless a source's first include is that header (compiling the
+source compiles the header alone). A file that two builds compile is checked
+in both: the Windows branches of a portable file (`#ifdef _WIN32`), and what
+the Windows system headers bring in, are seen by the Windows build alone.
+
+It fails on a file that does not compile on its own, on a header that no
+build includes and on a source that no build compiles, save the sources
+that a build compiles one at a time by a command of its own (SEPARATE).
 
     check-compiles-alone.py [-j JOBS] BUILD_DIR...
 
-The build folders are built ones (their compile commands, their unity
-batches and ninja's record of each object's headers are read); the first
-one that reaches a file checks it.
+The build folders are built ones: their compile commands, their unity
+batches and ninja's record of each object's headers are read.
 """
 import argparse
+import fnmatch
 import json
 import os
 import re
@@ -32,6 +39,13 @@ from concurrent.futures import ThreadPoolExecutor
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OWN_FOLDERS = tuple(os.path.join(ROOT, folder) + os.sep for folder in ("src", "tests", "bench", "tools"))
 UNITY_INCLUDE = re.compile(r'^#include "(.+)"$', re.M)
+WINDOWS_API = os.path.join(ROOT, "src", "platform", "win32", "windows_api.h")
+# Sources that compile_commands.json does not list: a build compiles each of
+# them alone, by a command of its own.
+SEPARATE = (
+    "tests/*/fuzz/*_fuzz.cpp",  # fuzz targets: clang, in the native build (cmake/BrinsolateFuzz.cmake)
+    "tools/*/main.cpp",  # build tools: the host compiler, in the Windows builds (resources/CMakeLists.txt)
+)
 
 
 def own(path):
@@ -54,6 +68,23 @@ def syntax_only(arguments, source):
         else:
             out.append(argument)
     return out
+
+
+def precompiled(arguments):
+    """Whether the command puts the precompiled header before the file."""
+    return "-include" in arguments
+
+
+def header_command_rank(arguments, object_headers):
+    """How well a command of an object that includes a header checks it, best first.
+
+    0: the object includes no Windows header (portable code), so neither the
+    precompiled header nor the Windows headers may come before the header:
+    the strictest check, and the cheapest. 1: behind the precompiled header.
+    2: the Windows headers read from their text, seconds a file."""
+    if precompiled(arguments):
+        return 1
+    return 2 if WINDOWS_API in object_headers else 0
 
 
 def object_headers(build):
@@ -91,50 +122,74 @@ def first_include(source, arguments):
     return None
 
 
-def checks_of(builds):
-    """(file, folder, arguments, stdin) for each file the builds do not compile alone already."""
-    sources = {}  # source -> (folder, arguments) of the first build that batches it
-    alone = set()  # the sources a build compiles with nothing of the project before them
-    covered = set()  # the headers such a source, or a checked one, includes first
-    header_commands = {}
-    for build in builds:
-        build = os.path.abspath(build)
-        with open(os.path.join(build, "compile_commands.json")) as f:
-            commands = json.load(f)
-        headers = object_headers(build)
-        for entry in commands:
-            unit = entry["file"]
-            if not unit.endswith((".cpp", ".cxx", ".cc")):
-                continue  # resources
-            arguments = shlex.split(entry["command"])
-            output = arguments[arguments.index("-o") + 1]
-            if unit.endswith("_cxx.cxx"):
-                with open(unit) as f:
-                    batch = UNITY_INCLUDE.findall(f.read())
-            else:
-                batch = [unit]
-            alone.add(batch[0])
-            for source in batch:
-                sources.setdefault(source, (entry["directory"], syntax_only(arguments, unit)))
-            for header in headers.get(output, []):
-                header_commands.setdefault(header, (entry["directory"], syntax_only(arguments, unit)))
+def read_build(build):
+    """What one build compiles, each file with a command (folder, arguments) that compiles it there.
+
+    Answers the sources, the project headers its objects include, and the
+    sources it compiles first of a batch (alone already)."""
+    with open(os.path.join(build, "compile_commands.json")) as f:
+        commands = json.load(f)
+    headers_of = object_headers(build)
+    sources, headers, alone = {}, {}, set()
+    ranks = {}  # header -> header_command_rank of its command
+    for entry in commands:
+        unit = entry["file"]
+        if not unit.endswith((".cpp", ".cxx", ".cc")):
+            continue  # resources
+        arguments = shlex.split(entry["command"])
+        output = arguments[arguments.index("-o") + 1]
+        command = (entry["directory"], syntax_only(arguments, unit))
+        if unit.endswith("_cxx.cxx"):
+            with open(unit) as f:
+                batch = UNITY_INCLUDE.findall(f.read())
+        else:
+            batch = [unit]
+        alone.add(batch[0])
+        for source in batch:
+            sources.setdefault(source, command)
+        own_headers = headers_of.get(output, [])
+        rank = header_command_rank(command[1], own_headers)
+        for header in own_headers:
+            if header not in ranks or rank < ranks[header]:
+                headers[header], ranks[header] = command, rank
+    return sources, headers, alone
+
+
+def checks_of(build, sources, headers, alone):
+    """(file, build, folder, arguments, stdin) for each file the build compiles, and not alone already."""
     checks = []
+    covered = set()  # the headers that a source of the build, compiled alone, includes first
     for source, (folder, arguments) in sources.items():
-        header = first_include(source, arguments)
-        if header:
-            covered.add(header)
         if source not in alone and own(source):
-            checks.append((source, folder, arguments + [source], None))
-    for header, (folder, arguments) in header_commands.items():
+            checks.append((source, build, folder, arguments + [source], None))
+        header = first_include(source, arguments)
+        # Behind the precompiled header, a header is not alone for a command without it.
+        if header in headers and (precompiled(headers[header][1]) or not precompiled(arguments)):
+            covered.add(header)
+    for header, (folder, arguments) in headers.items():
         if header not in covered:
-            checks.append((header, folder, arguments + ["-x", "c++", "-"], '#include "%s"\n' % header))
-    return checks, set(header_commands)
+            checks.append((header, build, folder, arguments + ["-x", "c++", "-"], '#include "%s"\n' % header))
+    return checks
+
+
+def own_files(suffix):
+    return {
+        os.path.join(folder, name)
+        for top in OWN_FOLDERS
+        for folder, _, names in os.walk(top)
+        for name in names
+        if name.endswith(suffix)
+    }
+
+
+def separate(source):
+    return any(fnmatch.fnmatch(os.path.relpath(source, ROOT), pattern) for pattern in SEPARATE)
 
 
 def run(check):
-    what, directory, arguments, stdin = check
+    what, build, directory, arguments, stdin = check
     result = subprocess.run(arguments, cwd=directory, input=stdin, capture_output=True, text=True)
-    return what, result.returncode, result.stderr
+    return what, build, result.returncode, result.stderr
 
 
 def main():
@@ -142,27 +197,31 @@ def main():
     parser.add_argument("-j", "--jobs", type=int, default=os.cpu_count())
     parser.add_argument("builds", nargs="+")
     args = parser.parse_args()
-    checks, reached = checks_of(args.builds)
-    # A header no build includes is checked by none.
-    on_disk = {
-        os.path.join(folder, name)
-        for top in OWN_FOLDERS
-        for folder, _, names in os.walk(top)
-        for name in names
-        if name.endswith(".h")
-    }
-    unreached = sorted(on_disk - reached)
+    checks = []
+    compiled, included = set(), set()
+    for build in args.builds:
+        sources, headers, alone = read_build(os.path.abspath(build))
+        checks += checks_of(build, sources, headers, alone)
+        compiled |= set(sources)
+        included |= set(headers)
+    unreached_headers = sorted(own_files(".h") - included)
+    unbuilt_sources = sorted(source for source in own_files(".cpp") - compiled if not separate(source))
     failed = []
     with ThreadPoolExecutor(args.jobs) as pool:
-        for what, code, errors in pool.map(run, checks):
+        for what, build, code, errors in pool.map(run, checks):
             if code != 0:
                 failed.append(what)
-                print("%s does not compile on its own:\n%s" % (os.path.relpath(what, ROOT), errors), file=sys.stderr)
-    for header in unreached:
+                print("%s does not compile on its own in %s:\n%s" % (os.path.relpath(what, ROOT), build, errors),
+                      file=sys.stderr)
+    for header in unreached_headers:
         print("%s: no build includes it" % os.path.relpath(header, ROOT), file=sys.stderr)
-    print("check-compiles-alone: %d files compiled on their own, %d failed; %d headers no build includes"
-          % (len(checks), len(failed), len(unreached)))
-    return 1 if failed or unreached else 0
+    for source in unbuilt_sources:
+        print("%s: no build compiles it" % os.path.relpath(source, ROOT), file=sys.stderr)
+    per_build = ", ".join("%d in %s" % (sum(check[1] == build for check in checks), build) for build in args.builds)
+    print("check-compiles-alone: %d files compiled on their own (%s), %d failed; "
+          "%d headers no build includes, %d sources no build compiles"
+          % (len(checks), per_build, len(failed), len(unreached_headers), len(unbuilt_sources)))
+    return 1 if failed or unreached_headers or unbuilt_sources else 0
 
 
 if __name__ == "__main__":

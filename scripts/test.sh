@@ -35,11 +35,12 @@ echo "== build: win32 shipping program (compile only)"
 configure_and_build build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw32.cmake -DCMAKE_BUILD_TYPE= -DBRI_TESTS=OFF \
   -DCMAKE_UNITY_BUILD=ON || exit 1
 
-# Every source and header compiled on its own (syntax only): the unity
-# batches hide a file that leans on what an earlier file of its batch
-# brought in. It runs at the lowest priority while the tests run, mostly
-# beside the Windows tests, which keep one core busy at a time. A run for
-# some tests only (arguments) leaves it out.
+# Every source and header compiled on its own (syntax only), in each build
+# that compiles it: the unity batches hide a file that leans on what an
+# earlier file of its batch brought in, and the native build does not see
+# a portable file's Windows branches. It runs at the lowest priority while
+# the tests run, mostly beside the Windows tests, which keep one core busy
+# at a time. A run for some tests only (arguments) leaves it out.
 alone=0
 if (($# == 0)); then
   echo "== check: every source and header compiles on its own (beside the tests)"
