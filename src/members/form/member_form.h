@@ -107,14 +107,16 @@ protected:
     int32_t LIMEMBERID = 0;
 
 private:
+    // The Save while its work is under way, so that nothing ends the form
+    // (WorkUnderWay): the checks, the member or the range with their boxes,
+    // the card and the first top-up. TRUE once saved.
+    bool Save();
     // A new voucher range (voucher mode, new form): every code saved in turn
     // under the progress window; TRUE when the last one was saved and the
     // range was not cancelled. `saved` is the last record saved.
     bool SaveVoucherRange(std::shared_ptr<DBMEMBER>& saved);
     // Writes the member's id onto a blank card and tells the server its serial.
     void IssueCard(DBMEMBER& oMember);
-
-    bool saving_ = false;  // a Save runs, with its boxes
 };
 
 class WINMEMBERBARU : public WINMEMBER {

@@ -20,7 +20,6 @@
 #include "platform/gui/edits/multi_line_edit.h"
 #include "platform/gui/input_held.h"
 #include "platform/gui/pointer.h"
-#include "platform/runtime/scoped_flag.h"
 #include "cards/card_layout.h"
 #include "cards/card_operations.h"
 #include "link/server/book_once.h"
@@ -38,21 +37,29 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == st
 }  // namespace
 
 void WINMEMBER::BUTTONSIMPAN() {
-    // One Save at a time, until the form ends or is reset: its boxes (the
-    // Auto-PIN one among them), the card and the first top-up let the queue
-    // run, and a click sent straight to Save (by an automation tool: the form
-    // is disabled under them) would register a second member.
-    if (saving_) return;
-    const ScopedFlag saving(saving_);
+    // One Save at a time: its boxes (the Auto-PIN one among them), the card
+    // and the first top-up let the queue run, and a click sent straight to
+    // Save (by an automation tool: the form is disabled under them) would
+    // register a second member.
+    if (IsWorkUnderWay()) return;
+    if (!Save()) return;
+    if (LNEW) BUTTONRESET();
+    else ENDDIALOG(1);
+}
+
+bool WINMEMBER::Save() {
+    const WorkUnderWay saving(*this);
     if (!BOXASK(this, LANGUAGEGET() == 2 ? "Save your data ?" : "Data sudah benar ?", 2)) {
         ODCKODE->SETFOCUS();
-        return;
+        return false;
     }
     const std::string kode = WithoutTrailingBlanks(ODCKODE->CURRENTTEXT());
+    // The card as Save was asked for it: a click sent to its box while the Save runs changes nothing.
+    const bool issueCard = ODCACR120->ISVISIBLE() && ODCACR120->CHECKED();
     if (::IsWindowEnabled(ODCKODE->HANDLE()) && IsBlank(kode)) {
         BOXERROR(this, "Empty field Code !");
         ODCKODE->SETFOCUS();
-        return;
+        return false;
     }
     const bool newRange = TheBranch().LVOUCHER && LNEW;
     if (newRange) {
@@ -60,13 +67,13 @@ void WINMEMBER::BUTTONSIMPAN() {
         if (!refusal.empty()) {
             BOXERROR(this, refusal);
             ODCKODE->SETFOCUS();
-            return;
+            return false;
         }
     }
     if (IsBlank(ODCNAMA->CURRENTTEXT())) {
         BOXERROR(this, "Empty field Name !");
         ODCNAMA->SETFOCUS();
-        return;
+        return false;
     }
 
     POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kBusy));
@@ -91,16 +98,13 @@ void WINMEMBER::BUTTONSIMPAN() {
 
     if (!success) {
         SETCONTROL1FOCUS();
-        return;
+        return false;
     }
-    if (!LNEW) {
-        ENDDIALOG(1);
-        return;
-    }
+    if (!LNEW) return true;
     // In a range, the last voucher saved gets the card.
-    if (ODCACR120->ISVISIBLE() && ODCACR120->CHECKED()) IssueCard(*saved);
+    if (issueCard) IssueCard(*saved);
     if (!TheBranch().LVOUCHER) OfferFirstTopUp(*this, saved);
-    BUTTONRESET();
+    return true;
 }
 
 void WINMEMBER::IssueCard(DBMEMBER& oMember) {

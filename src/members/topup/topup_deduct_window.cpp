@@ -16,7 +16,6 @@
 #include "platform/gui/font.h"
 #include "platform/gui/input_held.h"
 #include "platform/gui/pointer.h"
-#include "platform/runtime/scoped_flag.h"
 #include "link/server/book_once.h"
 #include "link/server/server_session.h"
 #include "utility/busy_windows/wait_window.h"
@@ -120,19 +119,23 @@ void _WINTOPUPDEDUCT::ShowKind() {
 }
 
 void _WINTOPUPDEDUCT::BUTTONSIMPAN() {
-    // One Save at a time, until its dialog ends or its box lets the operator
-    // Save again: the boxes and the receipt let the queue run, and a click
-    // sent straight to Save (by an automation tool: the dialog is disabled
-    // under them) would book a second time.
-    if (saving_) return;
-    const ScopedFlag saving(saving_);
+    // One Save at a time: the boxes and the receipt let the queue run, and a
+    // click sent straight to Save (by an automation tool: the dialog is
+    // disabled under them) would book a second time.
+    if (IsWorkUnderWay()) return;
+    if (Book()) ENDDIALOG(1);
+}
+
+bool _WINTOPUPDEDUCT::Book() {
+    const WorkUnderWay saving(*this);
     const BookingKind& kind = Kind();
     // A negative amount would book the opposite operation under this one's right.
     if (ODCTOPUP->VALUE().AsFloat() <= 0) {
         BOXERROR(this, kind.zeroAmountText);
         ODCTOPUP->SETFOCUS();
-        return;
+        return false;
     }
+    const BookingForm form = Entries();
     std::optional<Answer<Booking>> booked;
     {
         // The dialog takes no input while it books: the please-wait window lets the queue run.
@@ -141,18 +144,19 @@ void _WINTOPUPDEDUCT::BUTTONSIMPAN() {
         WINTUNGGU wait;
         const bool shown = wait.INIT(this);
         if (shown) wait.SHOW();
-        booked = PostBooking();
-        if (booked && booked->Ok()) operation_ = RecordOf(booked->value);
+        booked = PostBooking(form);
+        if (booked && booked->Ok()) operation_ = RecordOf(booked->value, form);
         if (shown) wait.ENDDIALOG();
         POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kArrow));
     }
-    const double amount = ODCTOPUP->VALUE().AsFloat();
+    // The boxes name the booking sent: the amount's text may have changed since.
+    const double amount = form.amount.AsFloat();
     if (!booked || !booked->Ok()) {
         if (booked)
             BOXERROR(this, booked->kind == AnswerKind::Lost ? LostBookingText(kind.page, amount, booked->text)
                                                             : booked->text);
         ODCTOPUP->SETFOCUS();
-        return;
+        return false;
     }
     AfterBooking();
     if (const std::optional<EarlierBooking>& earlier = booked->value.earlier)
@@ -160,27 +164,30 @@ void _WINTOPUPDEDUCT::BUTTONSIMPAN() {
     else BOXINFO(this, "Successfully", "Data successfully recorded !");
     // Without the new balance the receipt would print a wrong one.
     if (booked->value.complete) kind.receipt(this, member_, operation_);
-    ENDDIALOG(1);
+    return true;
 }
 
-std::optional<Answer<Booking>> _WINTOPUPDEDUCT::PostBooking() {
-    const BookingForm form{memberId_,
-                           ODCTIPEPEMBAYARAN->VALUE(),
-                           ODCTOPUP->VALUE(),
-                           ODCCATATANTOPUP->CURRENTTEXT(),
-                           member_ ? member_->VALIDASI() : std::string(),
-                           ODCTIPEPEMBAYARAN->CURRENTTEXT()};
+BookingForm _WINTOPUPDEDUCT::Entries() const {
+    return {memberId_,
+            ODCTIPEPEMBAYARAN->VALUE(),
+            ODCTOPUP->VALUE(),
+            ODCCATATANTOPUP->CURRENTTEXT(),
+            member_ ? member_->VALIDASI() : std::string(),
+            ODCTIPEPEMBAYARAN->CURRENTTEXT()};
+}
+
+std::optional<Answer<Booking>> _WINTOPUPDEDUCT::PostBooking(const BookingForm& form) {
     return BookOnce(Session(), Kind().page, form,
                     [this](const std::string& question) { return BOXASK(this, question, 2); });
 }
 
-std::shared_ptr<DBTOPUPDEDUCT> _WINTOPUPDEDUCT::RecordOf(const Booking& booking) const {
+std::shared_ptr<DBTOPUPDEDUCT> _WINTOPUPDEDUCT::RecordOf(const Booking& booking, const BookingForm& form) {
     const std::shared_ptr<DBTOPUPDEDUCT>& record = booking.record;
     // A booking sent before is printed with the payment type it went with.
-    record->DWLUNTIPID = booking.earlier ? booking.earlier->paymentTypeId : ODCTIPEPEMBAYARAN->VALUE().AsDword();
-    record->CLUNTIPE = booking.earlier ? booking.earlier->paymentTypeName : ODCTIPEPEMBAYARAN->CURRENTTEXT();
-    record->FNILAI = ODCTOPUP->VALUE().AsFloat();
-    record->CREMARKS = TrimmedRemark(ODCCATATANTOPUP->CURRENTTEXT());
+    record->DWLUNTIPID = booking.earlier ? booking.earlier->paymentTypeId : form.paymentType.AsDword();
+    record->CLUNTIPE = booking.earlier ? booking.earlier->paymentTypeName : form.paymentTypeName;
+    record->FNILAI = form.amount.AsFloat();
+    record->CREMARKS = TrimmedRemark(form.remark);
     return record;
 }
 

@@ -96,16 +96,20 @@ protected:
     void ShowKind();
 
 private:
-    // The booking of the box's entries, sent once (link/server/book_once.h); nothing
-    // when the operator chose not to send it.
-    std::optional<Answer<Booking>> PostBooking();
-    // The booked record with the box's entries added.
-    std::shared_ptr<DBTOPUPDEDUCT> RecordOf(const Booking& booking) const;
+    // The Save while its work is under way, so that nothing ends the dialog
+    // (WorkUnderWay): the booking, its box and the receipt. TRUE once booked.
+    bool Book();
+    // The booking the dialog's entries make as Save reads them.
+    BookingForm Entries() const;
+    // `form` sent once (link/server/book_once.h); nothing when the operator
+    // chose not to send it.
+    std::optional<Answer<Booking>> PostBooking(const BookingForm& form);
+    // The booked record with the entries it was sent with.
+    static std::shared_ptr<DBTOPUPDEDUCT> RecordOf(const Booking& booking, const BookingForm& form);
 
     std::int32_t memberId_ = 0;
     std::shared_ptr<DBMEMBER> member_;
     std::shared_ptr<DBTOPUPDEDUCT> operation_;
-    bool saving_ = false;
 };
 
 class WINTOPUP : public _WINTOPUPDEDUCT {

@@ -1,7 +1,8 @@
 // _DIALOGWINDOW::DISPATCH: the messages the dialog base takes before the
-// platform dialog: the help key, hidden buttons' commands, selection
-// checks, the system menu's extra commands, the first activation, hover
-// tracking, check-box changes, transparent texts and deferred calls.
+// platform dialog: a close while its work is under way, the help key,
+// hidden buttons' commands, selection checks, the system menu's extra
+// commands, the first activation, hover tracking, check-box changes,
+// transparent texts and deferred calls.
 #include <string>
 
 #include "core/private_messages.h"
@@ -26,6 +27,8 @@ constexpr unsigned kDialogSystemMenuHooks = 8;  // CHECKSYSMENUEXTRA1 to 8
 
 LRESULT _DIALOGWINDOW::DISPATCH(EVENT& oEvent) {
     const UINT message = oEvent.MESSAGE();
+    // Every road that ends the dialog comes here (WorkUnderWay).
+    if (message == WM_CLOSE && workUnderWay_) return 0;
     if (message == WM_HELP && AnswerHelpKey(*this, HELPDISPLAY().get())) return EVENTRETURNVALUE;
     if (message == WM_COMMAND && oEvent.LPARAM()) {
         CONTROL* control = GetControlByHandle(reinterpret_cast<HWND>(oEvent.LPARAM()));

@@ -1,11 +1,12 @@
 // _DIALOGWINDOW: the dialog base from which nearly every window of the
 // program derives. On top of the platform dialog it gives the system menu
 // with "Reset Registry..." and the extra hooks, centring, the owner buttons'
-// inactive look while a modal dialog is up, the Esc exit rules, locking all
-// controls, control lookup by name, the help key, the first-activation
-// hook, hover tracking, the private messages, the control events passed on
-// to the EVENT_ hooks, the menu commands, deferred method calls, the status
-// line, the record buttons and filling lists from a work area.
+// inactive look while a modal dialog is up, the Esc exit rules, work under
+// way that nothing ends, locking all controls, control lookup by name, the
+// help key, the first-activation hook, hover tracking, the private
+// messages, the control events passed on to the EVENT_ hooks, the menu
+// commands, deferred method calls, the status line, the record buttons and
+// filling lists from a work area.
 //
 // Construction: PREINIT, INIT, the subclass's controls, POSTINIT; SHOW; the
 // caller reads RESULT after a modal SHOW (1 accepted, 0 closed or cancelled).
@@ -26,6 +27,7 @@
 #include "platform/gui/lists/list_view.h"
 #include "platform/gui/lists/list_view_item.h"
 #include "platform/runtime/named_object.h"
+#include "platform/runtime/scoped_flag.h"
 #include "platform/win32/handles.h"
 #include "windows/window_base/control_contracts.h"
 #include "windows/window_base/control_events.h"
@@ -82,6 +84,20 @@ class _DIALOGWINDOW : public DIALOGWINDOW,
     void CLOSE(EVENT& oEvent) override;
     // Gives the owner's push buttons their normal look back.
     void OWNERPBRESTORE();
+    // While one lives, the dialog's work is under way (a Save with its
+    // request, its boxes and the windows it opens, which let the queue run)
+    // and nothing ends the dialog: its Close button, Esc, Alt+F4 and the
+    // system menu's Close, a WM_CLOSE sent to it and ENDDIALOG all close
+    // through WM_CLOSE, which it refuses meanwhile. The work that made it
+    // ends the dialog itself, once the guard is gone.
+    class WorkUnderWay {
+    public:
+        explicit WorkUnderWay(_DIALOGWINDOW& dialog) : flag_(dialog.workUnderWay_) {}
+
+    private:
+        ScopedFlag flag_;
+    };
+    bool IsWorkUnderWay() const { return workUnderWay_; }
     bool LALLOWEDESCEXIT() const override { return allowedEscExit_; }
     void LALLOWEDESCEXIT(bool lAllowed) { allowedEscExit_ = lAllowed; }
     // Esc may end the dialog also without a system menu.
@@ -232,6 +248,7 @@ private:
     bool LCLOSEITEMDISABLED = false;
     bool allowedEscExit_ = true;
     bool escExitDirect_ = false;
+    bool workUnderWay_ = false;
     uint32_t DWPOSTID = 0;
     std::vector<std::pair<uint32_t, Symbol>> APOSTMETHODS;
     Symbol SYMNAME;

@@ -4,7 +4,12 @@
 // the payment-type list and its faults.
 #include "members/topup/topup_deduct_window.h"
 
+#include <functional>
+#include <memory>
+#include <utility>
+
 #include "booking_fixture.h"
+#include "dialog_ending_roads.h"
 #include "devices/display_forwarders.h"
 #include "devices/port_display.h"
 #include "edits/single_line/single_line_edit.h"
@@ -14,6 +19,7 @@
 #include "link/records/topup_deduct_record.h"
 #include "members/reports/receipt_windows.h"
 #include "platform/gui/app.h"
+#include "platform/gui/shell_window.h"
 #include "platform/runtime/national_format.h"
 #include "printed_pages.h"
 #include "link/server/request_form.h"
@@ -260,6 +266,145 @@ TEST_F(TopUpDeduct, ASecondSaveWhileTheRequestRunsOrItsBoxOrReceiptIsUpBooksNoth
     EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 1);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Data successfully recorded !"});
     EXPECT_NE(HistoryAnswer(id).find("\"saldo\":700,"), std::string::npos);
+}
+
+// While a Save is under way (its requests, the box of an answer that was
+// lost, the question before the same booking goes again, the success box,
+// the receipt), nothing ends the top-up or deduct dialog: the roads an
+// automation tool takes while the dialog holds its input do nothing, the
+// window under it stays disabled, and the dialog ends with its booking.
+TEST_F(TopUpDeduct, NothingEndsTheDialogWhileItsSaveIsUnderWay) {
+    struct Kind {
+        const char* name;
+        const char* page;
+        std::function<std::unique_ptr<_WINTOPUPDEDUCT>()> make;
+        const char* balance;  // after 1000 and the booking of 700
+    };
+    const Kind kinds[] = {
+        {"top-up", "/jsphp/mutasidebet.php", [] { return std::make_unique<WINTOPUP>(); }, "1700"},
+        {"deduct", "/jsphp/mutasikredit.php", [] { return std::make_unique<WINDEDUCT>(); }, "300"},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const std::string kode = std::string("E-") + kind.name;
+        const int32_t id = AddMember(kode, "Ended");
+        ASSERT_EQ(Book("/jsphp/mutasidebet.php", id, "1000").rfind("Ok:", 0), 0u);
+        const int sentBefore = Requests(kind.page);
+        ASSERT_EQ(testing::SwitchFault(Scope(), kind.page, "drop", ""), "Ok:1");
+        seam.messageBoxes.clear();
+        SHELLWINDOW counter;
+        ASSERT_TRUE(counter.INIT(nullptr));
+        const std::unique_ptr<_WINTOPUPDEDUCT> dialog = kind.make();
+        ASSERT_TRUE(dialog->INIT(&counter, ServerMember(kode)));
+        dialog->ODCTOPUP->VALUE(Value(700));
+
+        std::vector<std::string> moments, ended, counterEnabled;
+        const auto tryEnding = [&](const std::string& moment) {
+            moments.push_back(moment);
+            for (std::string& road : RoadsThatEnded(*dialog, _WINTOPUPDEDUCT::kIdClose, moment))
+                ended.push_back(std::move(road));
+            if (::IsWindowEnabled(counter.HANDLE())) counterEnabled.push_back(moment);
+        };
+        std::string onNextPump;  // the moment of the next turn of the queue during a request
+        Session().SetMessagePump([&] {
+            if (!onNextPump.empty()) tryEnding(std::exchange(onNextPump, std::string()));
+            ApplicationExec(1);
+        });
+        const auto armPump = [&](const char* moment) {
+            return [&onNextPump, moment] {
+                onNextPump = moment;
+                return true;
+            };
+        };
+        seam.messageBoxScript = {[&](const MessageBoxRequest&) {
+                                     tryEnding("the box of the lost answer");
+                                     return IDOK;
+                                 },
+                                 [&](const MessageBoxRequest&) {
+                                     tryEnding("the question");
+                                     onNextPump = "the request after Yes";
+                                     return IDYES;
+                                 },
+                                 [&](const MessageBoxRequest&) {
+                                     tryEnding("the success box");
+                                     return IDOK;
+                                 }};
+        HWND receipt = nullptr;
+        std::vector<Step> steps{
+            armPump("the first request"),
+            ClickItem(*dialog, _WINTOPUPDEDUCT::kIdSave),
+            WaitUntil([&] { return seam.messageBoxes.size() == 1 && ::IsWindowEnabled(dialog->HANDLE()); },
+                      "the lost answer"),
+            [&] { return testing::SwitchFault(Scope(), kind.page, "", "") == "Ok:1"; },
+            armPump("the look-up before the question"),
+            ClickItem(*dialog, _WINTOPUPDEDUCT::kIdSave),
+            ActiveTitled("Print", receipt),
+            [&] {
+                tryEnding("the receipt");
+                return testing::ClickControl(receipt, WINCETAK::kIdClose);
+            }};
+        EXPECT_EQ(RunModal(*dialog, std::move(steps)), 1);
+        Session().SetMessagePump([] { ApplicationExec(1); });
+
+        EXPECT_EQ(moments, (std::vector<std::string>{"the first request", "the box of the lost answer",
+                                                     "the look-up before the question", "the question",
+                                                     "the request after Yes", "the success box", "the receipt"}));
+        EXPECT_EQ(ended, std::vector<std::string>{});
+        EXPECT_EQ(counterEnabled, std::vector<std::string>{}) << "the window under the dialog took input";
+        ASSERT_EQ(seam.messageBoxes.size(), 3u) << ::testing::PrintToString(BoxTexts());
+        EXPECT_NE(seam.messageBoxes[0].text.find(" of 700,00 got no answer"), std::string::npos)
+            << seam.messageBoxes[0].text;
+        EXPECT_EQ(seam.messageBoxes[2].text, "Data successfully recorded !");
+        EXPECT_EQ(Requests(kind.page), sentBefore + 2) << "the one lost, and the one after Yes";
+        const std::string history = HistoryAnswer(id);
+        EXPECT_NE(history.find(std::string("\"saldo\":") + kind.balance + ","), std::string::npos) << history;
+    }
+}
+
+// The boxes and the receipt of a booking name the booking that was sent, not
+// what the dialog shows once its answer came: an automation tool may set the
+// amount's text while the request runs (the dialog holds a person's input
+// only). Lost, then found booked on the next Save, the top-up is named 700
+// in both boxes and printed with 700.
+TEST_F(TopUpDeduct, ItsBoxesAndReceiptNameTheBookingSentNotTheAmountShownAfterIt) {
+    const int32_t id = AddMember("A-1", "Amount");
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/mutasilist.php", "text", "Not allowed !"), "Ok:1");
+    LoseAnswersOf("/jsphp/mutasidebet.php");
+    WINTOPUP dialog;
+    ASSERT_TRUE(dialog.INIT(nullptr, ServerMember("A-1")));
+    dialog.ODCTOPUP->VALUE(Value(700));
+    bool retype = false;  // the next turn of the queue during a request sets another amount
+    Session().SetMessagePump([&] {
+        if (std::exchange(retype, false)) ::SetDlgItemTextA(dialog.HANDLE(), _WINTOPUPDEDUCT::kIdTopUp, "99999");
+        ApplicationExec(1);
+    });
+    const auto saveAndRetype = [&] {
+        retype = true;
+        return ::PostMessageA(::GetDlgItem(dialog.HANDLE(), _WINTOPUPDEDUCT::kIdSave), BM_CLICK, 0, 0) != FALSE;
+    };
+    HWND receipt = nullptr;
+    std::vector<Step> steps{
+        saveAndRetype,
+        WaitUntil([&] { return seam.messageBoxes.size() == 1 && ::IsWindowEnabled(dialog.HANDLE()); },
+                  "the lost answer"),
+        [&] {
+            LoseAnswersOf("/jsphp/mutasidebet.php", false);
+            EXPECT_EQ(testing::SwitchFault(Scope(), "/jsphp/mutasilist.php", "", ""), "Ok:1");
+            dialog.ODCTOPUP->VALUE(Value(700));
+            return true;
+        },
+        saveAndRetype};
+    EXPECT_EQ(RunModal(dialog, Then(std::move(steps), CloseReceipt(receipt))), 1);
+    Session().SetMessagePump([] { ApplicationExec(1); });
+
+    ASSERT_EQ(seam.messageBoxes.size(), 2u) << ::testing::PrintToString(BoxTexts());
+    EXPECT_EQ(seam.messageBoxes[0].text.rfind(LostTopUpLead("700,00"), 0), 0u) << seam.messageBoxes[0].text;
+    EXPECT_EQ(seam.messageBoxes[1].caption, "Booked before");
+    EXPECT_EQ(seam.messageBoxes[1].text.rfind("The top-up of 700,00 sent at ", 0), 0u) << seam.messageBoxes[1].text;
+    ASSERT_NE(dialog.RecordedOperation(), nullptr);
+    EXPECT_DOUBLE_EQ(dialog.RecordedOperation()->FNILAI, 700) << "the amount the receipt prints";
+    EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 1);
+    EXPECT_NE(HistoryAnswer(id).find("\"saldo\":700,"), std::string::npos) << HistoryAnswer(id);
 }
 
 // The server books, then its answer is lost: the history shows the booking,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "choices/buttons/framework_push_button.h"
 #include "core/objects/object_additions.h"
@@ -186,6 +187,39 @@ TEST(DialogBase, EscEndsTheDialogOnlyWhenAllowed) {
         dialog.ESCEXIT();
         EXPECT_EQ(!dialog.ACTIVE(), c.ends) << c.resource << " allowed " << c.allowed << " direct " << c.direct;
         EXPECT_EQ(dialog.RESULT(), c.ends ? 0 : 3);
+    }
+}
+
+// While its work is under way (a Save that lets the queue run), no road
+// ends the dialog; once the work is over, each ends it again.
+TEST(DialogBase, NoRoadEndsTheDialogWhileItsWorkIsUnderWay) {
+    struct Road {
+        const char* name;
+        std::function<void(BASEDIALOG&)> take;
+    };
+    const Road roads[] = {
+        {"a click on Close", [](BASEDIALOG& d) { ::SendMessageA(d.buttonA->HANDLE(), BM_CLICK, 0, 0); }},
+        {"ENDDIALOG", [](BASEDIALOG& d) { d.ENDDIALOG(1); }},
+        {"Esc", [](BASEDIALOG& d) { d.ESCEXIT(); }},
+        {"Alt+F4 or the system menu's Close",
+         [](BASEDIALOG& d) { ::SendMessageA(d.HANDLE(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
+        {"WM_CLOSE", [](BASEDIALOG& d) { ::SendMessageA(d.HANDLE(), WM_CLOSE, 0, 0); }},
+    };
+    for (const Road& road : roads) {
+        BASEDIALOG dialog;
+        ASSERT_TRUE(dialog.Create(nullptr, "BaseDialog", false));
+        dialog.buttonA->NAMESYM("BUTTONTUTUP"_sym);
+        dialog.SHOW();
+        {
+            const _DIALOGWINDOW::WorkUnderWay work(dialog);
+            EXPECT_TRUE(dialog.IsWorkUnderWay());
+            road.take(dialog);
+            EXPECT_TRUE(dialog.ACTIVE()) << road.name;
+            EXPECT_FALSE(dialog.DIALOGENDED()) << road.name;
+        }
+        EXPECT_FALSE(dialog.IsWorkUnderWay());
+        road.take(dialog);
+        EXPECT_FALSE(dialog.ACTIVE()) << road.name << ", the work over";
     }
 }
 
