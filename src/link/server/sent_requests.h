@@ -27,9 +27,9 @@ struct LocalTime;
 
 // A moment on the clocks a request's age is told by.
 struct ClockReadings {
-    std::int64_t local = 0;                  // this computer's clock (LocalSeconds)
-    std::optional<long long> serverMinutes;  // the server's, as last read and carried (ClockMinutes), when they read
-    std::optional<std::int64_t> monotonic;   // this run's monotonic clock (PageLink::MonotonicSeconds)
+    std::int64_t local = 0;                    // this computer's clock (LocalSeconds)
+    std::optional<long long> serverMinutes{};  // the server's, as last read and carried (ClockMinutes), when they read
+    std::optional<std::int64_t> monotonic{};   // this run's monotonic clock (PageLink::MonotonicSeconds)
 };
 
 // The seconds from one moment to another as the clocks that read both tell

@@ -326,11 +326,11 @@ TEST(RepeatDecision, FollowsTheTableOfStatesLookUpsClocksAndAnswers) {
         std::optional<bool> answer;
         Act act;
         Then then;
-        const char* says;                 // in the question
-        const char* server = kServer;     // the record's; the repeat of 1.000,00 goes to kServer
-        double amount = 1000;             // the record's
-        long long localSet = 0;           // seconds this computer's clock was set on since the sending
-        std::optional<std::int64_t> ran;  // seconds since the sending on this run's monotonic clock
+        const char* says;                   // in the question
+        const char* server = kServer;       // the record's; the repeat of 1.000,00 goes to kServer
+        double amount = 1000;               // the record's
+        long long localSet = 0;             // seconds this computer's clock was set on since the sending
+        std::optional<std::int64_t> ran{};  // seconds since the sending on this run's monotonic clock
     } rows[] = {
         // answered and unknown-id records hold no repeat back: the look-ups pass their rows over
         {"answered", State::kAnswered, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 4), asked, Act::kSend,
