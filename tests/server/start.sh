@@ -16,7 +16,9 @@ for _ in $(seq $tries); do
   port=${2:-$(( 20000 + RANDOM % 20000 ))}
   # A port that answers is taken; try the next.
   (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && continue
-  BRI_SERVER_DATA="$state/data" PHP_CLI_SERVER_WORKERS=16 \
+  # A "drop" or "lost" fault ends its worker (SIGKILL), and PHP's server
+  # makes no new one: the pool must outlast every such fault of a whole run.
+  BRI_SERVER_DATA="$state/data" PHP_CLI_SERVER_WORKERS=96 \
     setsid php -d display_errors=1 -d log_errors=0 -d zend.exception_ignore_args=1 -S "127.0.0.1:$port" "$here/router.php" \
     >"$state/server.log" 2>&1 </dev/null &
   echo $! >"$state/pid"
