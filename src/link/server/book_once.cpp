@@ -1,6 +1,5 @@
 #include "link/server/book_once.h"
 
-#include "link/records/history_table.h"
 #include "link/records/topup_deduct_record.h"
 #include "link/server/lost_booking_search.h"
 #include "link/server/page_request.h"
@@ -50,48 +49,52 @@ public:
     }
 
     LookedUp LookUp(PageLink& session, const SentRequest& sent) override {
-        BASMUTATION history;
-        if (!MemberHistory(session, sent.booking.memberId, history).Ok())
-            return {LookedUp::Result::kCannotTell, 0, {}, {}, false, {RowsBefore::Read::kUnreadable, 0}};
+        const Answer<std::vector<HistoryRow>> history = MemberHistoryRows(session, sent.booking.memberId);
+        if (!history.Ok()) return {LookedUp::Result::kCannotTell, 0, {}, {}, false, {RowsBefore::Read::kUnreadable}};
         const AnsweredBookings answered = session.Unanswered().AnsweredIds(sent);
-        const LostBookingFound found = FindLostBooking(history, sent, answered.here);
+        const LostBookingFound found = FindLostBooking(history.value, sent, answered.here);
+        const std::string when =
+            found.day.IsEmpty() ? std::string() : " on " + DateToText(found.day) + " at " + found.time;
         LookedUp lookedUp;
-        lookedUp.rows = {RowsBefore::Read::kRead, found.newest};
+        lookedUp.rows = found.rows;
         switch (found.search) {
-            case LostBookingSearch::kFound: {
+            case LostBookingSearch::kFound:
                 // Answered at another address, which may name this server, the row may be that booking.
-                if (answered.elsewhere.contains(found.id)) {
+                if (!sent.HasId() && answered.elsewhere.contains(found.id)) {
                     lookedUp.result = LookedUp::Result::kCannotTell;
+                    lookedUp.found = "the member's history shows one alike booked" + when;
                     break;
                 }
-                const std::string when =
-                    found.day.IsEmpty() ? std::string() : " on " + DateToText(found.day) + " at " + found.time;
                 lookedUp.result = LookedUp::Result::kFound;
                 lookedUp.id = found.id;
                 lookedUp.found = "the member's history shows it booked" + when;
                 lookedUp.okValues = found.okValues;
                 break;
-            }
-            case LostBookingSearch::kCannotTell: lookedUp.result = LookedUp::Result::kCannotTell; break;
+            case LostBookingSearch::kCannotTell:
+                lookedUp.result = LookedUp::Result::kCannotTell;
+                if (!when.empty()) lookedUp.found = "the member's history shows one alike booked" + when;
+                break;
             case LostBookingSearch::kNotThere: lookedUp.result = LookedUp::Result::kNotThere; break;
         }
         return lookedUp;
     }
 
-    // The history's last row before each booking goes: what its look-up
-    // takes is after it. The server's clock cannot place a row: it may have
-    // been set back or on since it was read.
+    // What the history lists before each booking goes: what its look-up
+    // takes must stand after it.
     RowsBefore RowsBeforeSending(PageLink& session, const SentRequest& request) override {
-        BASMUTATION history;
-        if (!MemberHistory(session, request.booking.memberId, history).Ok()) return {RowsBefore::Read::kUnreadable, 0};
-        return {RowsBefore::Read::kRead, LastHistoryRow(history)};
+        const Answer<std::vector<HistoryRow>> history = MemberHistoryRows(session, request.booking.memberId);
+        if (!history.Ok()) return {RowsBefore::Read::kUnreadable};
+        return RowsPlacing(history.value);
     }
 
-    // Booked: under its id, or under one never known when the id does not read.
+    // Booked, and not yet shown: under its id, or unread when the id does not read.
     State StateOfOk(const std::string& values, std::int32_t& id) override {
         id = BookingOf("Ok:" + values).record->LIID;
-        return id > 0 ? State::kAnswered : State::kUnknownId;
+        return id > 0 ? State::kUnseen : State::kUnread;
     }
+
+    // Its success box and receipt may never come (the program ended first).
+    State AnswersSave() const override { return State::kUnseen; }
 
     RequestNames NamesOf(const SentRequest& request) const override {
         const SentBooking& booking = request.booking;
@@ -127,17 +130,20 @@ std::optional<Answer<Booking>> BookOnce(PageLink& session, BookingPage page, con
     BookingRoad road(page, form);
     const std::optional<OnceEnd> end = SendOnce(session, std::move(request), road, ask);
     if (!end) return std::nullopt;
-    if (end->how == OnceEnd::How::kAnswered) {
-        if (!end->answer.Ok()) return end->answer.With(Booking{});
-        return Answer<Booking>{AnswerKind::Ok, BookingOf("Ok:" + end->answer.value), {}};
-    }
-    // The answer the server would have given for the booking found.
-    Answer<Booking> answer{AnswerKind::Ok, BookingOf("Ok:" + end->found.okValues), {}};
+    if (end->how == OnceEnd::How::kAnswered && !end->answer.Ok()) return end->answer.With(Booking{});
+    // The server's answer, or the one it would have given for the booking found.
+    Answer<Booking> answer{
+        AnswerKind::Ok,
+        BookingOf("Ok:" + (end->how == OnceEnd::How::kAnswered ? end->answer.value : end->found.okValues)),
+        {}};
+    answer.value.sentRecord = end->record;
     if (const std::optional<SentRequest>& earlier = end->earlier)
         answer.value.earlier =
             EarlierBooking{end->earlierWhen, earlier->booking.paymentTypeId, earlier->booking.paymentTypeName};
     return answer;
 }
+
+void BookingShown(PageLink& session, const Booking& booking) { ShownToOperator(session, booking.sentRecord); }
 
 std::string LostBookingText(BookingPage page, double amount, const std::string& reason) {
     return BookingNamed(KindOf(page), amount) +

@@ -21,8 +21,15 @@ class PageLink;
 // or the operator's No) is the answer, marked `earlier` (nothing new is
 // booked); a booking whose answer is lost now and is not in the history yet
 // is answered as lost. Nothing when the operator chose not to book.
+//
+// A booking done counts as one whose answer the operator did not get until
+// BookingShown says he saw its success: a program ended before that (a
+// WM_QUIT in the queue ends the box unseen) leaves the next booking alike
+// to find it ("Booked before") or to ask.
 std::optional<Answer<Booking>> BookOnce(PageLink& session, BookingPage page, const BookingForm& form,
                                         const AskOperator& ask);
+// The operator saw the success of `booking` (an answer of BookOnce).
+void BookingShown(PageLink& session, const Booking& booking);
 
 // The operator's text for a top-up or deduct whose answer was lost: that it
 // may have been booked and that saving it again looks for it first, then

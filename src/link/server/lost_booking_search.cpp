@@ -1,6 +1,8 @@
 #include "link/server/lost_booking_search.h"
 
-#include "link/records/history_table.h"
+#include <algorithm>
+#include <optional>
+
 #include "link/server/server_clock.h"
 #include "link/server/server_value.h"
 #include "platform/runtime/national_format.h"
@@ -10,80 +12,100 @@ namespace {
 
 // The history keeps minutes, and the server's time of the sending is
 // carried to the minute: one minute before it covers both.
-constexpr long long kSlackMinutes = 1;
-
-// A text field of the history's current row as the server keeps texts.
-std::string HistoryText(const BASMUTATION& history, const char* field) {
-    return ServerTrimmed(history.FIELDGET(Value(field)).AsString());
-}
-
-std::int32_t RowId(const BASMUTATION& history) {
-    return static_cast<std::int32_t>(history.FIELDGET(Value("ID")).AsLong());
-}
+constexpr long long kRowSlackMinutes = 1;
 
 // The minutes of a row's date and "HH:MM" by the server clock's rule.
-std::optional<long long> RowMinutes(Date day, std::string_view time) {
-    if (day.IsEmpty() || time.size() != 5 || time[2] != ':') return std::nullopt;
-    const std::string clock = DateToDigits(day) + std::string(time.substr(0, 2)) + std::string(time.substr(3, 2));
+std::optional<long long> RowMinutes(const HistoryRow& row) {
+    const std::string_view time = row.time;
+    if (row.day.IsEmpty() || time.size() != 5 || time[2] != ':') return std::nullopt;
+    const std::string clock = DateToDigits(row.day) + std::string(time.substr(0, 2)) + std::string(time.substr(3, 2));
     const std::optional<ServerClock> read = ReadServerClock(clock);
     return read ? ClockMinutes(*read) : std::nullopt;
 }
 
-// TRUE when the history still holds the row read before the sending.
-bool HoldsRow(BASMUTATION& history, std::int32_t id) {
-    for (uint32_t recno = history.LASTREC(); recno >= 1; --recno) {
-        history.GOTO(recno);
-        if (RowId(history) == id) return true;
-    }
-    return false;
+bool SameBooking(const HistoryRow& row, const SentRequest& sent) {
+    const double amount = sent.kind == SentKind::kDeduct ? row.credit : row.debit;
+    return SameBookingAmount(amount, sent.booking.amount) &&
+           ServerTrimmed(row.remark) == ServerTrimmed(sent.booking.remark) &&
+           ServerTrimmed(row.computer) == ServerTrimmed(sent.booking.computer);
+}
+
+// Whether a piece of evidence places a row after the sending: nothing when it cannot tell.
+using Placing = std::optional<bool>;
+
+// Where the rows read before the sending place the rows now: the index after
+// which they stand after it. Nothing when nothing was read, or the last row
+// read is no longer listed.
+std::optional<std::ptrdiff_t> PlacedAfter(const std::vector<HistoryRow>& rows, const RowsBefore& before) {
+    if (before.read != RowsBefore::Read::kRead) return std::nullopt;
+    if (before.last == 0) return -1;
+    const auto at = std::find_if(rows.rbegin(), rows.rend(), [&](const HistoryRow& row) { return row.id == before.last; });
+    if (at == rows.rend()) return std::nullopt;
+    return rows.rend() - at - 1;
+}
+
+LostBookingFound Found(const HistoryRow& row) {
+    LostBookingFound found;
+    found.search = LostBookingSearch::kFound;
+    found.id = row.id;
+    found.day = row.day;
+    found.time = ServerTrimmed(row.time);
+    found.okValues =
+        std::to_string(row.id) + ";" + DateToDigits(row.day) + " " + found.time + ";" + ServerAmountText(row.balance);
+    return found;
 }
 
 }  // namespace
 
-LostBookingFound FindLostBooking(BASMUTATION& history, const SentRequest& sent, const std::set<std::int32_t>& notIt) {
-    const SentBooking& booking = sent.booking;
-    const char* column = sent.kind == SentKind::kDeduct ? "KREDIT" : "DEBET";
-    const std::string remark = ServerTrimmed(booking.remark);
-    const std::string computer = ServerTrimmed(booking.computer);
-    const RowsBefore& before = sent.before;
-    const bool placed =
-        before.read == RowsBefore::Read::kRead && (before.newest == 0 || HoldsRow(history, before.newest));
-    LostBookingFound found;
-    found.newest = LastHistoryRow(history);
-    // The newest booking that matches: the history lists them in booking order.
-    for (uint32_t recno = history.LASTREC(); recno >= 1; --recno) {
-        history.GOTO(recno);
-        const std::int32_t id = RowId(history);
-        // That row and the ones before it were there before the sending.
-        if (placed && id == before.newest) break;
-        if (!SameBookingAmount(history.FIELDGET(Value(column)).AsFloat(), booking.amount) ||
-            HistoryText(history, "CATATAN") != remark || HistoryText(history, "INPUTCOM") != computer ||
-            notIt.contains(id))
-            continue;
-        const Date day = history.FIELDGET(Value("TANGGAL")).AsDate();
-        const std::string time = HistoryText(history, "PUKUL");
-        // Unplaced, only the time a row bears tells: one from the sending on is after it, but one before it may
-        // be it all the same, as the server's clock may have been set back since it was read.
-        const std::optional<long long> minutes = RowMinutes(day, time);
-        if (!placed && (!minutes || !sent.serverMinutes || *minutes < *sent.serverMinutes - kSlackMinutes)) {
-            found.search = LostBookingSearch::kCannotTell;
-            break;
-        }
-        const double balance = history.FIELDGET(Value("SALDO")).AsFloat();
-        found.search = LostBookingSearch::kFound;
-        found.id = id;
-        found.day = day;
-        found.time = time;
-        found.okValues = std::to_string(id) + ";" + DateToDigits(day) + " " + time + ";" + ServerAmountText(balance);
-        break;
+LostBookingFound FindLostBooking(const std::vector<HistoryRow>& rows, const SentRequest& sent,
+                                 const std::set<std::int32_t>& notIt) {
+    const RowsBefore now = RowsPlacing(rows);
+    if (sent.HasId()) {
+        const auto own = std::find_if(rows.begin(), rows.end(), [&](const HistoryRow& row) { return row.id == sent.id; });
+        LostBookingFound found = own == rows.end() ? LostBookingFound{} : Found(*own);
+        found.rows = now;
+        return found;
     }
+    const RowsBefore& before = sent.before;
+    const bool read = before.read == RowsBefore::Read::kRead;
+    const std::optional<std::ptrdiff_t> placedAfter = PlacedAfter(rows, before);
+    const HistoryRow* mayBe = nullptr;  // the newest row alike that may stand after the sending
+    int mayBeCount = 0;
+    bool placed = false;  // ... and everything places it there
+    for (std::ptrdiff_t at = 0; at < std::ptrdiff_t(rows.size()); ++at) {
+        const HistoryRow& row = rows[at];
+        if (!SameBooking(row, sent) || notIt.contains(row.id)) continue;
+        const Placing byPlace = placedAfter ? Placing(at > *placedAfter) : std::nullopt;
+        const Placing byId = read ? Placing(row.id > before.highest) : std::nullopt;
+        if (byPlace == false && byId == false) continue;  // it was there before the sending
+        const std::optional<long long> minutes = RowMinutes(row);
+        const Placing byTime = minutes && sent.serverMinutes
+                                   ? Placing(*minutes >= *sent.serverMinutes - kRowSlackMinutes)
+                                   : std::nullopt;
+        ++mayBeCount;
+        if (!mayBe || row.id > mayBe->id) {
+            mayBe = &row;
+            placed = byPlace == true && byId == true && byTime == true;
+        }
+    }
+    LostBookingFound found;
+    if (mayBeCount == 1 && placed) found = Found(*mayBe);
+    else if (mayBe) {
+        found.search = LostBookingSearch::kCannotTell;
+        found.day = mayBe->day;
+        found.time = ServerTrimmed(mayBe->time);
+    } else if (read && before.last != 0 && !placedAfter) {
+        // Without the last row read before, the history is not whole: a short read may lack the booking too.
+        found.search = LostBookingSearch::kCannotTell;
+    }
+    found.rows = now;
     return found;
 }
 
-std::int32_t LastHistoryRow(BASMUTATION& history) {
-    if (history.LASTREC() < 1) return 0;
-    history.GOTO(history.LASTREC());
-    return RowId(history);
+RowsBefore RowsPlacing(const std::vector<HistoryRow>& rows) {
+    RowsBefore placing{RowsBefore::Read::kRead, rows.empty() ? 0 : rows.back().id, 0};
+    for (const HistoryRow& row : rows) placing.highest = std::max(placing.highest, row.id);
+    return placing;
 }
 
 }  // namespace brinsolate

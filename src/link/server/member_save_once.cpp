@@ -58,6 +58,16 @@ std::int32_t NewestId(const Members& members) {
     return newest;
 }
 
+// "member 3 (code "C-3": "Citra E1", Jl. Mawar 1)": its id, code and the
+// entries the operator knows it by.
+std::string MemberNamed(const DBMEMBER& member) {
+    std::string named = "member " + std::to_string(member.LIID) + " (code \"" + ServerTrimmed(member.CKODE) + "\": \"" +
+                        ServerTrimmed(member.CNAMA) + "\"";
+    for (const std::string* entry : {&member.CALAMAT, &member.CNOKTP, &member.CEMAIL})
+        if (!ServerTrimmed(*entry).empty()) named += ", " + ServerTrimmed(*entry);
+    return named + ")";
+}
+
 // The entries as the server keeps them, which is how they are remembered.
 DBMEMBER EntriesOf(const DBMEMBER& member) {
     DBMEMBER entries = member;
@@ -83,29 +93,33 @@ public:
     HttpAnswer Send(PageLink& session) override { return PostMemberSave(session, true, 0, member_); }
 
     // The newest member with the entries that was not there before it was
-    // sent. Without the members there before (a namesake), one with the
-    // entries cannot be told.
+    // sent: after the newest the search listed then. A search that listed
+    // none places nothing (it may have been short, and a namesake be there
+    // already), nor one never read: a member with the entries then cannot
+    // be told, and the question names it.
     LookedUp LookUp(PageLink& session, const SentRequest& sent) override {
         const std::optional<Members> like = MembersLike(session, sent.member);
-        if (!like) return {LookedUp::Result::kCannotTell, 0, {}, {}, false, {RowsBefore::Read::kUnreadable, 0}};
+        if (!like) return {LookedUp::Result::kCannotTell, 0, {}, {}, false, {RowsBefore::Read::kUnreadable}};
+        const std::int32_t newest = NewestId(*like);
         LookedUp lookedUp;
-        lookedUp.rows = {RowsBefore::Read::kRead, NewestId(*like)};
-        if (sent.before.read != RowsBefore::Read::kRead) {
-            lookedUp.result = like->empty() ? LookedUp::Result::kNotThere : LookedUp::Result::kCannotTell;
-            return lookedUp;
-        }
+        lookedUp.rows = {RowsBefore::Read::kRead, newest, newest};
+        const bool placing = sent.before.read == RowsBefore::Read::kRead && sent.before.highest > 0;
         std::shared_ptr<DBMEMBER> found;
         for (const auto& member : *like)
-            if (member->LIID > sent.before.newest && (!found || member->LIID > found->LIID)) found = member;
+            if ((!placing || member->LIID > sent.before.highest) && (!found || member->LIID > found->LIID))
+                found = member;
         if (!found) {
             lookedUp.result = LookedUp::Result::kNotThere;
             return lookedUp;
         }
-        const std::string code = ServerTrimmed(found->CKODE);
-        const std::string named = code.empty() ? std::to_string(found->LIID) : "\"" + code + "\"";
+        if (!placing) {
+            lookedUp.result = LookedUp::Result::kCannotTell;
+            lookedUp.found = "the member search shows " + MemberNamed(*found) + " with its entries";
+            return lookedUp;
+        }
         lookedUp.result = LookedUp::Result::kFound;
         lookedUp.id = found->LIID;
-        lookedUp.found = "the member " + named + " with its entries was registered after it";
+        lookedUp.found = "the member " + MemberNamed(*found) + " with its entries was registered after it";
         lookedUp.okValues = std::to_string(found->LIID);
         lookedUp.pinUnseen = !found->LEMPTYPIN;
         return lookedUp;
@@ -115,8 +129,9 @@ public:
     // entries already is not this one (the server refuses the code again).
     RowsBefore RowsBeforeSending(PageLink& session, const SentRequest& request) override {
         const std::optional<Members> like = MembersLike(session, request.member);
-        if (!like) return {RowsBefore::Read::kUnreadable, 0};
-        return {RowsBefore::Read::kRead, NewestId(*like)};
+        if (!like) return {RowsBefore::Read::kUnreadable};
+        const std::int32_t newest = NewestId(*like);
+        return {RowsBefore::Read::kRead, newest, newest};
     }
 
     // Registered; its id or PIN unreadable, it is looked up before it is saved again.
@@ -125,6 +140,9 @@ public:
         id = saved.Ok() ? saved.value.id : 0;
         return saved.Ok() ? State::kAnswered : State::kUnread;
     }
+
+    // The form goes on to its PIN, card and first top-up: what the operator sees next.
+    State AnswersSave() const override { return State::kAnswered; }
 
     RequestNames NamesOf(const SentRequest& request) const override {
         return {"The new member \"" + ServerTrimmed(request.member.CNAMA) + "\" saved",

@@ -15,6 +15,7 @@
 
 #include "link/server/answer.h"
 #include "link/server/ask_operator.h"
+#include "link/server/repeat_decision.h"
 #include "link/server/sent_requests.h"
 #include "platform/http/http_answer.h"
 
@@ -36,6 +37,9 @@ public:
     virtual RowsBefore RowsBeforeSending(PageLink& session, const SentRequest& request) = 0;
     // The state of a request the server answered "Ok:" + `values`, and its id when it reads.
     virtual SentRequest::State StateOfOk(const std::string& values, std::int32_t& id) = 0;
+    // The state of one done under a known id that answers the operator's
+    // Save: kUnseen while he must still be shown it (ShownToOperator).
+    virtual SentRequest::State AnswersSave() const = 0;
 
     // How the operator's questions name `request`.
     virtual RequestNames NamesOf(const SentRequest& request) const = 0;
@@ -56,6 +60,9 @@ struct OnceEnd {
     // and found at once.
     std::optional<SentRequest> earlier;
     std::string earlierWhen;
+    // The record that answers the Save (this request's, or the earlier one's):
+    // ShownToOperator once the operator saw its success.
+    std::string record;
 };
 
 // Sends `request` (its kind, entries and computer) once through `road`.
@@ -65,5 +72,9 @@ struct OnceEnd {
 // nothing. A request whose answer is lost now is looked up at once, and
 // remembered when not found.
 std::optional<OnceEnd> SendOnce(PageLink& session, SentRequest request, OnceRoad& road, const AskOperator& ask);
+
+// The operator was shown the success of the request kept as `record`
+// (OnceEnd::record): from now on a request alike is a new one.
+void ShownToOperator(PageLink& session, const std::string& record);
 
 }  // namespace brinsolate

@@ -19,8 +19,8 @@ using Values = std::vector<std::pair<const char*, std::string>>;
 
 constexpr std::pair<State, const char*> kStateNames[] = {
     {State::kSending, "sending"},      {State::kLost, "lost"},
-    {State::kUnread, "unread"},        {State::kAnswered, "answered"},
-    {State::kUnknownId, "unknown id"},
+    {State::kUnread, "unread"},        {State::kUnseen, "unseen"},
+    {State::kAnswered, "answered"},    {State::kUnknownId, "unknown id"},
 };
 
 constexpr std::pair<SentKind, const char*> kKindNames[] = {
@@ -43,13 +43,16 @@ std::optional<Key> Named(const std::pair<Key, const char*> (&names)[N], const st
     return std::nullopt;
 }
 
+// "" (nothing read), "unreadable", the last row's id, or it and the highest
+// id after ";" when they differ (an earlier version wrote one id for both).
 std::string RowsText(const RowsBefore& rows) {
     switch (rows.read) {
         case RowsBefore::Read::kNotAsked: return "";
         case RowsBefore::Read::kUnreadable: return kUnreadableRows;
         case RowsBefore::Read::kRead: break;
     }
-    return std::to_string(rows.newest);
+    const std::string last = std::to_string(rows.last);
+    return rows.highest == rows.last ? last : last + ";" + std::to_string(rows.highest);
 }
 
 std::string DateText(Date date) { return date.IsEmpty() ? std::string() : DateToDigits(date); }
@@ -61,6 +64,8 @@ Values ValuesOf(const SentRequest& record) {
                   {"SentAt", std::to_string(record.sentAt)},
                   {"ServerTime", record.serverMinutes ? std::to_string(*record.serverMinutes) : std::string()},
                   {"Before", RowsText(record.before)}};
+    // Only where it was read: a record an earlier version kept checks as it wrote it.
+    if (record.sentUtc) values.insert(values.begin() + 3, {"SentUtc", std::to_string(*record.sentUtc)});
     if (record.IsBooking()) {
         const SentBooking& booking = record.booking;
         values.insert(values.end(), {{"Member", std::to_string(booking.memberId)},
@@ -104,10 +109,13 @@ std::string CheckOf(const Values& values) {
 
 std::optional<RowsBefore> RowsOf(const std::string& text) {
     if (text.empty()) return RowsBefore{};
-    if (text == kUnreadableRows) return RowsBefore{RowsBefore::Read::kUnreadable, 0};
-    const std::optional<std::int32_t> newest = AsInt32(WholeNumberText(text));
-    if (!newest) return std::nullopt;
-    return RowsBefore{RowsBefore::Read::kRead, *newest};
+    if (text == kUnreadableRows) return RowsBefore{RowsBefore::Read::kUnreadable};
+    const size_t separator = text.find(';');
+    const std::optional<std::int32_t> last = AsInt32(WholeNumberText(text.substr(0, separator)));
+    const std::optional<std::int32_t> highest =
+        separator == std::string::npos ? last : AsInt32(WholeNumberText(text.substr(separator + 1)));
+    if (!last || !highest) return std::nullopt;
+    return RowsBefore{RowsBefore::Read::kRead, *last, *highest};
 }
 
 std::optional<Date> DateOf(const std::string& text) {
@@ -124,14 +132,18 @@ bool Fill(SentRequest& record, TextSections& sections) {
     record.server = text("Server");
     record.kind = kind.value_or(SentKind::kUnknown);
     const std::optional<std::int64_t> sentAt = WholeNumberText(text("SentAt"));
+    const std::string sentUtcText = text("SentUtc");
+    const std::optional<std::int64_t> sentUtc = WholeNumberText(sentUtcText);
     const std::string serverTime = text("ServerTime");
     const std::optional<std::int64_t> serverMinutes = WholeNumberText(serverTime);
     const std::optional<RowsBefore> before = RowsOf(text("Before"));
     const std::optional<State> state = Named(kStateNames, text("State"));
     const std::optional<std::int32_t> id = AsInt32(WholeNumberText(text("Id")));
     if (sentAt) record.sentAt = *sentAt;
+    if (sentUtc) record.sentUtc = *sentUtc;
     if (serverMinutes) record.serverMinutes = *serverMinutes;
-    bool read = sentAt && (serverMinutes || serverTime.empty()) && before && state && id;
+    bool read = sentAt && (sentUtc || sentUtcText.empty()) && (serverMinutes || serverTime.empty()) && before &&
+                state && id;
     if (read) {
         record.before = *before;
         record.state = *state;

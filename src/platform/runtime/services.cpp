@@ -42,6 +42,11 @@ public:
                 parts.tm_sec, static_cast<int>(millis)};
     }
 
+    std::int64_t UtcSeconds() override {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
+
     uint32_t TickCount() override {
         const auto since = std::chrono::steady_clock::now().time_since_epoch();
         return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());

@@ -116,6 +116,9 @@ public:
 
     // The local date and time.
     virtual LocalTime Now() = 0;
+    // Seconds since 1970 on this computer's UTC clock, which no daylight-saving
+    // or time-zone change moves: what ages are told by.
+    virtual std::int64_t UtcSeconds() = 0;
     // Milliseconds since the system started (GetTickCount; wraps at 2^32).
     virtual uint32_t TickCount() = 0;
     // A seed for the random generator when the program seeds it from the clock.

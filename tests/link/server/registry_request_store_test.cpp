@@ -21,8 +21,9 @@ SentRequest LostDeduct() {
     lost.server = "http://127.0.0.1:8080/app";
     lost.booking = {42, 1234.5, "paid\tcash", "COUNTER-1", 3, "Debit Card"};
     lost.sentAt = 1'800'000'000;
+    lost.sentUtc = 1'799'974'800;
     lost.serverMinutes = 30'000'000;
-    lost.before = {RowsBefore::Read::kRead, 977};
+    lost.before = {RowsBefore::Read::kRead, 977, 990};
     lost.state = SentRequest::State::kLost;
     return lost;
 }
@@ -37,7 +38,8 @@ SentRequest NewMember() {
     member.member.DTGLLAHIR = Date::FromYMD(1990, 1, 31);
     member.member.WJENISKEL = 1;
     member.sentAt = 1'800'000'100;
-    member.before = {RowsBefore::Read::kUnreadable, 0};
+    member.sentUtc = 1'799'974'900;
+    member.before = {RowsBefore::Read::kUnreadable};
     member.state = SentRequest::State::kUnread;
     return member;
 }
@@ -47,9 +49,11 @@ void ExpectSame(const SentRequest& read, const SentRequest& written) {
     EXPECT_EQ(read.kind, written.kind);
     EXPECT_EQ(read.server, written.server);
     EXPECT_EQ(read.sentAt, written.sentAt);
+    EXPECT_EQ(read.sentUtc, written.sentUtc);
     EXPECT_EQ(read.serverMinutes, written.serverMinutes);
     EXPECT_EQ(read.before.read, written.before.read);
-    EXPECT_EQ(read.before.newest, written.before.newest);
+    EXPECT_EQ(read.before.last, written.before.last);
+    EXPECT_EQ(read.before.highest, written.before.highest);
     EXPECT_EQ(read.state, written.state);
     EXPECT_EQ(read.id, written.id);
     EXPECT_EQ(read.booking.memberId, written.booking.memberId);

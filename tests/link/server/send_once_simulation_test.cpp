@@ -52,6 +52,7 @@
 #include "link/records/topup_deduct_record.h"
 #include "link/server/book_once.h"
 #include "link/server/member_save_once.h"
+#include "link/server/repeat_decision.h"
 #include "link/server/sent_requests.h"
 #include "link/server/server_value.h"
 #include "platform/runtime/national_format.h"
@@ -111,8 +112,8 @@ std::string ValueIn(const std::map<std::string, std::string>& values, const char
 struct RecordBefore {
     std::string state, check;
 
-    // Lost or unread: not known done.
-    bool Unsettled() const { return state == "lost" || state == "unread"; }
+    // Lost, unread or unseen: not known done, or not known to the operator.
+    bool Unsettled() const { return state == "lost" || state == "unread" || state == "unseen"; }
 };
 
 // A Save that left a record, as the clocks saw it go: its intent, the time,
@@ -164,13 +165,17 @@ private:
 
     PostFate FateOf(std::string_view path) {
         if (!faulty_ || std::uniform_real_distribution<double>(0, 1)(rng_) >= faultRate_) return {};
-        static constexpr Fate kFates[] = {Fate::kRefused,  Fate::kNotSent,    Fate::kLostBefore, Fate::kLostAfter,
-                                          Fate::kReplaced, Fate::kGarbled,    Fate::kHeld,       Fate::kLostAfter,
-                                          Fate::kHeld,     Fate::kKillBefore, Fate::kKillAfter,  Fate::kGarbled};
+        static constexpr Fate kFates[] = {Fate::kRefused,    Fate::kNotSent,   Fate::kLostBefore, Fate::kLostAfter,
+                                          Fate::kReplaced,   Fate::kGarbled,   Fate::kHeld,       Fate::kLostAfter,
+                                          Fate::kHeld,       Fate::kKillBefore, Fate::kKillAfter, Fate::kGarbled,
+                                          Fate::kShort};
         Fate fate = kFates[Below(std::size(kFates))];
-        if (!Makes(path) && fate == Fate::kGarbled) fate = Fate::kLostAfter;
+        if (!Makes(path) && fate == Fate::kGarbled) fate = Fate::kShort;
         if (!Makes(path) && fate == Fate::kHeld) fate = Fate::kLostBefore;
-        const long long heldFor = fate == Fate::kHeld ? HeldFor() : 0;
+        // A look-up's read that lacks just the rows made since the read before is not told from a whole one
+        // (the README says so): histories and searches come short only where none is looked up.
+        if (fate == Fate::kShort && (Makes(path) || lookingUp_)) fate = Fate::kLostAfter;
+        const long long heldFor = fate == Fate::kHeld ? HeldFor() : fate == Fate::kShort ? Below(3) : 0;
         Log("  " + std::string(path) + ": " + FateName(fate) +
             (heldFor ? " for " + std::to_string(heldFor) + " s" : std::string()));
         return {fate, heldFor};
@@ -256,6 +261,11 @@ private:
             return Restart();
         }
         if (roll < 94) return SetClock();
+        if (roll < 96) {
+            server_.historyByTime = !server_.historyByTime;
+            return Log(server_.historyByTime ? "the server lists histories by date and time"
+                                             : "the server lists histories in booking order");
+        }
         static constexpr SimulatedServer::ClockPage kPages[] = {SimulatedServer::ClockPage::kFull,
                                                                 SimulatedServer::ClockPage::kHourOnly,
                                                                 SimulatedServer::ClockPage::kFailing};
@@ -374,6 +384,10 @@ private:
         for (const auto& [name, values] : registry_.sections)
             recordsBefore_[name] = {ValueIn(values, "State"), ValueIn(values, "Check")};
         saidYes_ = saidNo_ = false;
+        lookingUp_ = std::any_of(recordsBefore_.begin(), recordsBefore_.end(), [&](const auto& record) {
+            return record.second.state != "answered" && record.second.state != "unknown id" &&
+                   SameRequest(intents_[sendings_.at(record.first).intent - 1], intent);
+        });
         services_.now = LocalTimeAt(server_.seconds + localOffset_);
         current_ = intent.tag;
         madeNow_.clear();
@@ -547,6 +561,12 @@ private:
         }
         switch (booked->kind) {
             case AnswerKind::Ok: {
+                // The program may end before its box: the operator then saw nothing of it.
+                if (faulty_ && OneIn(25)) {
+                    Log(tag + "answered; the program ends before its box");
+                    throw Killed{};
+                }
+                BookingShown(*run_, booked->value);
                 const Booking& booking = booked->value;
                 const std::int32_t id = booking.complete ? booking.record->LIID : 0;
                 const SimulatedServer::Booking* row = server_.BookingById(id);
@@ -684,6 +704,7 @@ private:
     double faultRate_ = 0;
     bool faulty_ = true;
     bool saving_ = false;  // a registry write may be the program's last only while it saves
+    bool lookingUp_ = false;  // the Save may look a request alike up
     SimulatedServer server_;
     KeptSections registry_;
     RecordingServices services_;

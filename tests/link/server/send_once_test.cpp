@@ -22,9 +22,14 @@
 #include <gtest/gtest.h>
 
 #include "link/records/topup_deduct_record.h"
+#include "link/records/member_record.h"
 #include "link/server/book_once.h"
+#include "link/server/member_save_once.h"
 #include "link/server/pages/server_start.h"
+#include "link/server/server_identity.h"
+#include "link/server/text_request_store.h"
 #include "platform/runtime/testing/recording_services.h"
+#include "memory_sections.h"
 #include "simulated_program.h"
 #include "simulated_server.h"
 
@@ -34,19 +39,22 @@ namespace {
 constexpr const char* kHere = "http://127.0.0.1:8080";
 constexpr const char* kElsewhere = "http://localhost:8080";  // another name of the same server
 
-// What befalls the records and this computer's clock before a top-up's program starts.
+// What befalls the records and the clocks before a top-up's program starts.
 enum class Meanwhile {
     kNothing,
-    kFirstCheckLost,    // the first top-up's record no longer reads whole
-    kFirstRemarkLost,   // nor with the remark it went with
-    kLocalClockADayOn,  // this computer's clock is set a day on
+    kFirstCheckLost,         // the first top-up's record no longer reads whole
+    kFirstRemarkLost,        // nor with the remark it went with
+    kLocalClockADayOn,       // this computer's clock is set a day on
+    kDaylightSavingEnds,     // this computer's local clock and the server's go an hour back; the UTC clock goes on
 };
 
-// One top-up of a case: what befalls first, how long after the one before
+// One booking of a case: what befalls first, how long after the one before
 // it goes, whether the program that sent that one goes on or is started
 // again, where, whether the server's clock gives minutes as it goes and is
-// set back or on after the program read it, how its booking post fares and
-// how a look-up of it at once, and the operator's answer to its questions.
+// set back or on after the program read it, how the member's history read
+// before the booking post fares, how the post fares and how a look-up of it
+// at once, the operator's answer to its questions, and whether its success
+// box was seen (a program ended before it showed it).
 struct TopUpStep {
     Meanwhile meanwhile = Meanwhile::kNothing;
     long long after = 0;
@@ -54,10 +62,14 @@ struct TopUpStep {
     const char* at = kHere;
     bool hourOnly = false;
     long long serverClockSet = 0;
+    PostFate readBefore{};
     Fate fate = Fate::kAnswered;
     long long heldFor = 30;
     Fate lookUp = Fate::kAnswered;
     bool yes = true;
+    double amount = 250;
+    BookingPage page = BookingPage::kTopUp;
+    bool shown = true;
 };
 
 // What the operator was shown for the last top-up.
@@ -68,12 +80,13 @@ void PrintTo(Shown shown, std::ostream* os) {
     *os << kShown[static_cast<int>(shown)];
 }
 
-// The same top-up of 250 for one member, by a program that reads the
-// server's clock as it starts (the login does).
+// The same top-up of 250 for one member (unless a step says otherwise), by
+// a program that reads the server's clock as it starts (the login does).
 class SameTopUp {
 public:
-    SameTopUp() {
+    explicit SameTopUp(bool historyByTime = false) {
         server_.seconds = 1'718'020'000;  // 10 June 2024, 11:46:40
+        server_.historyByTime = historyByTime;
         member_ = server_.AddMember("Member", 100'000 * SimulatedServer::kUnit);
     }
 
@@ -88,7 +101,8 @@ public:
                 posted = true;
                 return PostFate{step.fate, step.heldFor};
             }
-            return posted && path == "/jsphp/mutasilist.php" ? PostFate{step.lookUp} : PostFate{};
+            if (path != "/jsphp/mutasilist.php") return PostFate{};
+            return posted ? PostFate{step.lookUp} : step.readBefore;
         };
         if (!step.sameRun) {
             run_.reset();
@@ -98,9 +112,9 @@ public:
             ServerDateTime(*run_);
         }
         server_.clockStep += step.serverClockSet;
-        const BookingForm form{member_, Value(1), Value::Float(250, 2), "cash", "", "Cash"};
+        const BookingForm form{member_, Value(1), Value::Float(step.amount, 2), "cash", "", "Cash"};
         const std::optional<Answer<Booking>> booked =
-            BookOnce(*run_, BookingPage::kTopUp, form, [this, &step](const std::string&) {
+            BookOnce(*run_, step.page, form, [this, &step](const std::string&) {
                 ++questions;
                 return step.yes;
             });
@@ -108,6 +122,7 @@ public:
         if (!booked) return Shown::kNothing;
         if (booked->kind == AnswerKind::Lost) return Shown::kLost;
         EXPECT_EQ(booked->kind, AnswerKind::Ok) << booked->text;
+        if (step.shown) BookingShown(*run_, booked->value);
         return booked->value.earlier ? Shown::kBookedBefore : Shown::kBooked;
     }
 
@@ -126,6 +141,11 @@ private:
             case Meanwhile::kFirstCheckLost: registry_.sections.begin()->second.erase("Check"); break;
             case Meanwhile::kFirstRemarkLost: registry_.sections.begin()->second["Remark"] += "?"; break;
             case Meanwhile::kLocalClockADayOn: localOffset_ += 86400; break;
+            case Meanwhile::kDaylightSavingEnds:
+                localOffset_ -= 3600;
+                services_.utcOffset -= 3600;
+                server_.clockStep -= 3600;
+                break;
         }
     }
 
@@ -235,30 +255,36 @@ TEST(SendOnceRoad, ALostBookingTakesNoRowButOneItsOwnSendingMayHaveMade) {
          0,
          1},
         // The server's clock set back or on between a sending and its repeat: the row after the rows read before
-        // the sending is its own whatever time it bears, and a lost one may still arrive until this computer's
-        // clocks too say it cannot.
+        // the sending bears a time before it, which places it there no more, and the operator is asked; a lost
+        // one may still arrive until this computer's clocks too say it cannot.
         {"the server's clock set three minutes back; the top-up lost after the server, its look-up lost; again "
-         "seven minutes on",
+         "seven minutes on: No",
          {{.serverClockSet = -180, .fate = Fate::kLostAfter, .lookUp = Fate::kLostBefore},
-          {.after = 420, .sameRun = true}},
-         Shown::kBookedBefore,
-         0,
+          {.after = 420, .sameRun = true, .yes = false}},
+         Shown::kNothing,
+         1,
          1},
         {"the same with the server's clock ten minutes back",
          {{.serverClockSet = -600, .fate = Fate::kLostAfter, .lookUp = Fate::kLostBefore},
-          {.after = 420, .sameRun = true}},
-         Shown::kBookedBefore,
-         0,
+          {.after = 420, .sameRun = true, .yes = false}},
+         Shown::kNothing,
+         1,
          1},
         {"the same with the server's clock set back, then on again before the repeat",
          {{.serverClockSet = -180, .fate = Fate::kLostAfter, .lookUp = Fate::kLostBefore},
-          {.after = 420, .sameRun = true, .serverClockSet = 180}},
-         Shown::kBookedBefore,
-         0,
+          {.after = 420, .sameRun = true, .serverClockSet = 180, .yes = false}},
+         Shown::kNothing,
+         1,
          1},
         {"the same with the program started again before the repeat",
-         {{.serverClockSet = -180, .fate = Fate::kLostAfter, .lookUp = Fate::kLostBefore}, {.after = 420}},
-         Shown::kBookedBefore,
+         {{.serverClockSet = -180, .fate = Fate::kLostAfter, .lookUp = Fate::kLostBefore},
+          {.after = 420, .yes = false}},
+         Shown::kNothing,
+         1,
+         1},
+        {"the server's clock set ten minutes on; the top-up lost after the server, found at once",
+         {{.serverClockSet = 600, .fate = Fate::kLostAfter}},
+         Shown::kBooked,
          0,
          1},
         {"the server's clock set ten minutes on; the top-up held on the way; again a minute on, the program started "
@@ -267,6 +293,69 @@ TEST(SendOnceRoad, ALostBookingTakesNoRowButOneItsOwnSendingMayHaveMade) {
          Shown::kNothing,
          1,
          1},
+        // A short read before the booking (an empty list, or one without its newest rows) puts an earlier
+        // booking alike after it by its place and its id, never by its time.
+        {"yesterday's top-up alike; the history read before answered empty, the booking lost before the server",
+         {{}, {.after = 86400, .readBefore = {Fate::kShort, 1000}, .fate = Fate::kLostBefore}},
+         Shown::kLost,
+         0,
+         1},
+        {"the same, and again a minute on: No",
+         {{},
+          {.after = 86400, .readBefore = {Fate::kShort, 1000}, .fate = Fate::kLostBefore},
+          {.after = 60, .yes = false}},
+         Shown::kNothing,
+         1,
+         1},
+        {"yesterday's deduct alike; the history read before answered empty, the deduct lost before the server",
+         {{.page = BookingPage::kDeduct},
+          {.after = 86400, .readBefore = {Fate::kShort, 1000}, .fate = Fate::kLostBefore, .page = BookingPage::kDeduct}},
+         Shown::kLost,
+         0,
+         1},
+        {"the same top-up eleven minutes before; the history read before without its newest row, the booking lost "
+         "before the server",
+         {{.amount = 100}, {.after = 60}, {.after = 660, .readBefore = {Fate::kShort, 1}, .fate = Fate::kLostBefore}},
+         Shown::kLost,
+         0,
+         2},
+        // Nothing read before the booking places nothing: a row alike cannot be told, whatever time it bears.
+        {"the server's clock set an hour on; the same top-up eleven minutes before; the history read before refused, "
+         "the booking lost before the server",
+         {{.serverClockSet = 3600},
+          {.after = 660, .sameRun = true, .readBefore = {Fate::kRefused}, .fate = Fate::kLostBefore}},
+         Shown::kLost,
+         0,
+         1},
+        {"the server's clock set an hour on; the same top-up's id did not read; seven minutes on the history read "
+         "before refused, the booking lost before the server",
+         {{.serverClockSet = 3600, .fate = Fate::kGarbled},
+          {.after = 420, .sameRun = true, .readBefore = {Fate::kRefused}, .fate = Fate::kLostBefore}},
+         Shown::kLost,
+         0,
+         1},
+        {"a deduct lost after the server, found at once", {{.fate = Fate::kLostAfter, .page = BookingPage::kDeduct}},
+         Shown::kBooked, 0, 1},
+        // Both local clocks an hour back (daylight saving ends): this computer's UTC clock still tells the hour.
+        {"the top-up lost after the server, its look-up lost; again 65 minutes on, both local clocks an hour back, "
+         "the program started again: No",
+         {{.fate = Fate::kLostAfter, .lookUp = Fate::kLostBefore},
+          {.meanwhile = kDaylightSavingEnds, .after = 3900, .yes = false}},
+         Shown::kBookedBefore,
+         1,
+         1},
+        // A booking the operator was never shown (the program ended before its box) is found by the next alike.
+        {"the top-up answered, its box never shown; again a minute on, the program started again",
+         {{.shown = false}, {.after = 60}},
+         Shown::kBookedBefore,
+         0,
+         1},
+        {"the same, again twelve minutes on: No",
+         {{.shown = false}, {.after = 720, .yes = false}},
+         Shown::kBookedBefore,
+         1,
+         1},
+        {"the same, its box shown: a new top-up", {{}, {.after = 60}}, Shown::kBooked, 0, 2},
     };
     for (const auto& c : cases) {
         SameTopUp topUp;
@@ -275,6 +364,121 @@ TEST(SendOnceRoad, ALostBookingTakesNoRowButOneItsOwnSendingMayHaveMade) {
         EXPECT_EQ(shown, c.shown) << c.what;
         EXPECT_EQ(topUp.questions, c.questions) << c.what;
         EXPECT_EQ(topUp.Bookings(), c.bookings) << c.what;
+    }
+}
+
+// A history listed by date and time: a booking made after the read before,
+// on a server whose clock was set back since the program read it, stands
+// before the rows read then. Its id still places it after them, so it can
+// no longer be "not there"; its place and time do not, so it cannot be told.
+TEST(SendOnceRoad, AHistoryListedByDateAndTimeHidesNoLostBooking) {
+    const struct {
+        const char* what;
+        std::initializer_list<TopUpStep> steps;
+        Shown shown;
+        int questions;
+        int bookings;
+    } cases[] = {
+        {"the server's clock set ten minutes back; the top-up lost after the server; again six minutes on: No",
+         {{.amount = 100},
+          {.after = 120, .sameRun = true, .serverClockSet = -600, .fate = Fate::kLostAfter},
+          {.after = 360, .sameRun = true, .yes = false}},
+         Shown::kNothing,
+         1,
+         2},
+        {"the server's clock set ten minutes on; the top-up lost after the server, found at once",
+         {{.amount = 100}, {.after = 120, .sameRun = true, .serverClockSet = 600, .fate = Fate::kLostAfter}},
+         Shown::kBooked,
+         0,
+         2},
+    };
+    for (const auto& c : cases) {
+        SameTopUp topUp(true);
+        Shown shown = Shown::kNothing;
+        for (const TopUpStep& step : c.steps) shown = topUp.Book(step);
+        EXPECT_EQ(shown, c.shown) << c.what;
+        EXPECT_EQ(topUp.questions, c.questions) << c.what;
+        EXPECT_EQ(topUp.Bookings(), c.bookings) << c.what;
+    }
+}
+
+// A new member whose save got no answer is taken for a member the search
+// shows only when the search before the save listed members with its entries
+// and the one shown came after them: a search that listed none (it may have
+// been short) or none read (an earlier version's record) places nothing, and
+// the member shown is put to the operator by its id, code and entries.
+TEST(SendOnceRoad, ANamesakeIsNeverTakenForALostNewMember) {
+    enum class Saved { kNothing, kLost, kSaved };
+    const struct {
+        const char* what;
+        bool firstShort;    // the first member search answers none
+        bool earlierVersion;  // the lost save is a record an earlier version kept, nothing read before it
+        Fate fate;          // of the save
+        Saved first;        // what the first save showed
+        Saved again;        // and the same save again, the operator answering No
+        std::int32_t savedAs;  // by the first save
+        int questions;
+    } cases[] = {
+        {"the search before short, the save lost before the server", true, false, Fate::kLostBefore, Saved::kLost,
+         Saved::kNothing, 0, 1},
+        {"the search before short, the save lost after the server", true, false, Fate::kLostAfter, Saved::kLost,
+         Saved::kNothing, 0, 1},
+        {"the search before listing the namesake, the save lost after the server", false, false, Fate::kLostAfter,
+         Saved::kSaved, Saved::kSaved, 3, 0},
+        {"an earlier version's lost save", false, true, Fate::kAnswered, Saved::kNothing, Saved::kNothing, 0, 2},
+    };
+    for (const auto& c : cases) {
+        SimulatedServer server;
+        server.seconds = 1'718'020'000;
+        server.AddMember("Citra E1", 0);
+        const std::int32_t namesake = server.AddMember("Citra E1", 0);
+        KeptSections registry;
+        RecordingServices services;
+        services.now = LocalTimeAt(server.seconds);
+        DBMEMBER entries;
+        entries.CNAMA = "Citra E1";
+        if (c.earlierVersion) {
+            SentRequest kept;
+            kept.kind = SentKind::kNewMember;
+            kept.server = ServerIdentity(kHere);
+            kept.member = entries;
+            kept.sentAt = server.seconds - 120;
+            kept.state = SentRequest::State::kLost;
+            TextRequestStore(std::make_unique<MemorySections>(registry)).Write(kept);
+        }
+        int intent = 0, questions = 0, searches = 0;
+        std::vector<std::int32_t> made;
+        bool saved = false;
+        ProgramRun run(
+            server, registry, nullptr, kHere,
+            [&](std::string_view path) {
+                if (Makes(path)) return PostFate{saved ? Fate::kAnswered : c.fate};
+                const bool first = path == "/jsphp/pelangcari.php" && ++searches == 1;
+                return first && c.firstShort ? PostFate{Fate::kShort} : PostFate{};
+            },
+            intent, made);
+        ServerDateTime(run);
+        const auto save = [&] {
+            const std::optional<Answer<SavedMember>> answer =
+                SaveMemberOnce(run, true, 0, entries, [&](const std::string& question) {
+                    ++questions;
+                    EXPECT_NE(question.find(" (code \""), std::string::npos) << c.what << ": " << question;
+                    EXPECT_NE(question.find("\": \"Citra E1\")"), std::string::npos) << c.what << ": " << question;
+                    return false;
+                });
+            saved = true;
+            if (!answer) return std::pair{Saved::kNothing, 0};
+            if (answer->kind == AnswerKind::Lost) return std::pair{Saved::kLost, 0};
+            EXPECT_EQ(answer->kind, AnswerKind::Ok) << c.what << ": " << answer->text;
+            return std::pair{Saved::kSaved, answer->value.id};
+        };
+        const auto [first, firstId] = save();
+        EXPECT_EQ(first, c.first) << c.what;
+        EXPECT_EQ(firstId, c.savedAs) << c.what;
+        EXPECT_NE(firstId, namesake) << c.what;
+        server.Pass(60);
+        EXPECT_EQ(save().first, c.again) << c.what;
+        EXPECT_EQ(questions, c.questions) << c.what;
     }
 }
 

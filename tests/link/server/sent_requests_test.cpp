@@ -3,6 +3,9 @@
 // request is kept, and what a repeat does about a lost one that may be it.
 #include "link/server/sent_requests.h"
 
+#include "link/server/repeat_decision.h"
+#include "link/server/sent_request_texts.h"
+
 #include <map>
 
 #include <gtest/gtest.h>
@@ -83,7 +86,7 @@ TEST(SentRequests, ARequestStoredBeforeItWentIsLostForTheNextRun) {
     const SentRequest* lost = OpenAlike(next, TopUp(4000, "cash\t"));
     ASSERT_NE(lost, nullptr);
     EXPECT_EQ(lost->state, State::kLost);
-    EXPECT_EQ(lost->sentAt, kNow);
+    EXPECT_EQ(lost->sentUtc, kNow);
     ASSERT_NE(OpenAlike(next, NewMember("Rina\t")), nullptr);
     EXPECT_EQ(OpenAlike(next, NewMember("Rini")), nullptr);
     for (const auto& [name, record] : registry) EXPECT_EQ(record.state, State::kLost);
@@ -136,7 +139,7 @@ TEST(SentRequests, SettledRequestsAreKeptAsLongAsALookUpMayMeetThemAndLostOnesAW
     // A week on, nothing lost is remembered, nor what did not read whole.
     SentRequest damaged = TopUp(500);
     damaged.name = "damaged";
-    damaged.sentAt = kNow;
+    damaged.sentUtc = kNow;
     damaged.state = State::kNotWhole;
     registry["damaged"] = damaged;
     requests.Settle(requests.Sending(NewMember("Rina"), {kNow}), State::kUnread);
@@ -368,8 +371,8 @@ TEST(RepeatDecision, FollowsTheTableOfStatesLookUpsClocksAndAnswers) {
         {"found, the clock unread", State::kLost, At(4, 9, 3), Result::kFound, std::nullopt, asked, Act::kAsk,
          Then::kUnchanged, "found on 02/04"},
         // cannot tell
-        {"cannot tell", State::kLost, At(4, 9, 3), Result::kCannotTell, At(4, 12, 0), asked, Act::kAsk,
-         Then::kUnchanged, "got no answer and may have been booked; check the member's history"},
+        {"cannot tell, naming what may be it", State::kLost, At(4, 9, 3), Result::kCannotTell, At(4, 12, 0), asked,
+         Act::kAsk, Then::kUnchanged, "got no answer and may have been booked; found on 02/04; check the member's history"},
         {"cannot tell: Yes", State::kLost, At(4, 9, 3), Result::kCannotTell, At(4, 12, 0), yes, Act::kSend,
          Then::kUnknownId, nullptr},
         {"cannot tell: No", State::kLost, At(4, 9, 3), Result::kCannotTell, At(4, 12, 0), no, Act::kKeep,
@@ -396,6 +399,9 @@ TEST(RepeatDecision, FollowsTheTableOfStatesLookUpsClocksAndAnswers) {
          Result::kNotThere, At(4, 9, 9), asked, Act::kAsk, Then::kUnchanged, "until 09:09", kServer, 1000, -300},
         {"not there 2 minutes on the server's clock, 6 on this computer's", State::kLost, At(4, 9, 3),
          Result::kNotThere, At(4, 9, 5), asked, Act::kAsk, Then::kUnchanged, "until 09:09", kServer, 1000, 240},
+        {"found 5 minutes on the server's clock, 65 on this computer's UTC clock: both local clocks an hour back",
+         State::kLost, At(4, 9, 3), Result::kFound, At(4, 9, 8), asked, Act::kAsk, Then::kUnchanged, "found on 02/04",
+         kServer, 1000, 3600},
         // in the run that sent it, this run's clock tells alone
         {"not there 6 minutes on this run's clock, an hour back on the others", State::kLost, At(4, 9, 3),
          Result::kNotThere, At(4, 8, 9), asked, Act::kSend, Then::kForget, nullptr, kServer, 1000, 0, 360},
@@ -412,9 +418,28 @@ TEST(RepeatDecision, FollowsTheTableOfStatesLookUpsClocksAndAnswers) {
         {"unread, not there: No", State::kUnread, At(4, 9, 3), Result::kNotThere, At(4, 9, 20), no, Act::kKeep,
          Then::kUnchanged, nullptr},
         {"unread, cannot tell", State::kUnread, At(4, 9, 3), Result::kCannotTell, At(4, 9, 20), asked, Act::kAsk,
-         Then::kUnchanged, "sent at 09:03 was booked, but its answer did not read; check the member's history"},
+         Then::kUnchanged, "sent at 09:03 was booked, but its answer did not read; found on 02/04; check the member's history"},
         {"unread, found hours on", State::kUnread, At(4, 9, 3), Result::kFound, At(4, 12, 0), asked, Act::kAsk,
          Then::kUnchanged, "was booked, but its answer did not read; found on 02/04: No keeps that booking"},
+        // unseen: done under a known id, its success never shown to the operator; looked up by its id
+        {"unseen", State::kUnseen, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 4), asked, Act::kLookUp,
+         Then::kUnchanged, nullptr},
+        {"unseen, found 2 minutes on", State::kUnseen, At(4, 9, 3), Result::kFound, At(4, 9, 5), asked,
+         Act::kTakeFound, Then::kAnswered, nullptr},
+        {"unseen, found hours on", State::kUnseen, At(4, 9, 3), Result::kFound, At(4, 12, 0), asked, Act::kAsk,
+         Then::kUnchanged, "sent at 09:03 was booked, but its answer was never shown; found on 02/04: No keeps"},
+        {"unseen, found hours on: Yes", State::kUnseen, At(4, 9, 3), Result::kFound, At(4, 12, 0), yes, Act::kSend,
+         Then::kAnswered, nullptr},
+        {"unseen, not there", State::kUnseen, At(4, 9, 3), Result::kNotThere, At(4, 9, 5), asked, Act::kAsk,
+         Then::kUnchanged, "was booked, but its answer was never shown, and the member's history does not show it"},
+        {"unseen, not there: Yes", State::kUnseen, At(4, 9, 3), Result::kNotThere, At(4, 9, 5), yes, Act::kSend,
+         Then::kAnswered, nullptr},
+        {"unseen, cannot tell: Yes", State::kUnseen, At(4, 9, 3), Result::kCannotTell, At(4, 9, 5), yes, Act::kSend,
+         Then::kAnswered, nullptr},
+        {"unseen, cannot tell: No", State::kUnseen, At(4, 9, 3), Result::kCannotTell, At(4, 9, 5), no, Act::kKeep,
+         Then::kUnchanged, nullptr},
+        {"unseen elsewhere: Yes", State::kUnseen, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 5), yes, Act::kSend,
+         Then::kAnswered, nullptr, "http://localhost:8080/x"},
         // a record that does not read whole is never looked up
         {"not whole", State::kNotWhole, At(4, 9, 3), Result::kNotLookedUp, At(4, 9, 5), asked, Act::kAsk,
          Then::kUnchanged,
@@ -461,9 +486,11 @@ TEST(RepeatDecision, FollowsTheTableOfStatesLookUpsClocksAndAnswers) {
         SentRequest record = TopUp(row.amount);
         record.state = row.state;
         record.serverMinutes = row.sent;
-        record.sentAt = kNow;
+        // This computer's local clock read the server's when it went; its UTC clock some other time.
+        record.sentAt = row.sent.value_or(At(4, 9, 3)) * 60;
+        record.sentUtc = kNow;
         const std::int64_t serverOn = row.sent && row.now ? (*row.now - *row.sent) * 60 : 0;
-        ClockReadings now{kNow + serverOn + row.localSet, row.now};
+        ClockReadings now{kNow + serverOn + row.localSet, row.now, std::nullopt, record.sentAt + serverOn};
         if (row.ran) {
             record.sentMonotonic = 5000;
             now.monotonic = 5000 + *row.ran;
@@ -482,21 +509,18 @@ TEST(RepeatDecision, FollowsTheTableOfStatesLookUpsClocksAndAnswers) {
     }
 }
 
-// The operator is told when a request went, with its date when that is not
-// today, on the server's clock when the sending's time on it is known.
+// The operator is told when a request went on this computer's clock, the one
+// he reads, with its date when that is not today.
 TEST(SentRequests, WhenARequestWentNamesItsDateWhenThatIsNotToday) {
     SentRequest lost = TopUp(100000);
-    lost.sentAt = LocalSeconds({Date::FromYMD(2024, 4, 4), 10, 20, 30});
-    lost.serverMinutes = At(4, 9, 3);
-    EXPECT_EQ(SentWhen(lost, At(4, 17, 0), lost.sentAt), "at 09:03");
-    EXPECT_EQ(SentWhen(lost, At(6, 8, 0), lost.sentAt), "on 04/04/2024 at 09:03");
+    lost.sentAt = LocalSeconds({Date::FromYMD(2024, 4, 4), 9, 3, 30});
+    lost.serverMinutes = At(4, 9, 13);  // the server's clock, set on since it was read, is no matter
+    EXPECT_EQ(SentWhen(lost, lost.sentAt + 3600), "at 09:03");
+    EXPECT_EQ(SentWhen(lost, lost.sentAt + 2 * 86400), "on 04/04/2024 at 09:03");
     EXPECT_EQ(MayArriveUntil(lost), "09:09");
-    lost.serverMinutes = At(2, 23, 58);
-    EXPECT_EQ(SentWhen(lost, std::nullopt, lost.sentAt), "on 02/04/2024 at 23:58") << "today on this computer";
+    lost.sentAt = LocalSeconds({Date::FromYMD(2024, 4, 2), 23, 58, 0});
+    EXPECT_EQ(SentWhen(lost, lost.sentAt + 180), "on 02/04/2024 at 23:58") << "past midnight";
     EXPECT_EQ(MayArriveUntil(lost), "00:04");
-    lost.serverMinutes.reset();  // the server gave no time: this computer's
-    EXPECT_EQ(SentWhen(lost, At(4, 9, 0), lost.sentAt + 3600), "at 10:20");
-    EXPECT_EQ(SentWhen(lost, At(4, 9, 0), lost.sentAt + 86400), "on 04/04/2024 at 10:20");
 }
 
 }  // namespace

@@ -40,13 +40,15 @@ enum class Fate {
     kGarbled,
     kHeld,
     kKillBefore,
-    kKillAfter
+    kKillAfter,
+    kShort,  // a history answered without its newest rows (PostFate::heldFor of them), a member search with none
 };
 
 // "lost after the server", for a test's log.
 const char* FateName(Fate fate);
 
-// A fate, and for a post held on the way the seconds until it reaches the server.
+// A fate, and for a post held on the way the seconds until it reaches the
+// server (for a short history, how many of its newest rows it lacks).
 struct PostFate {
     Fate fate = Fate::kAnswered;
     long long heldFor = 0;

@@ -197,19 +197,25 @@ std::string SimulatedServer::Book(const PageForm& form, bool credit, int intent)
            ClockOf(booking.seconds) + ";" + AmountText(booking.saldo);
 }
 
-std::string SimulatedServer::History(const PageForm& form) const {
+std::string SimulatedServer::History(const PageForm& form, long long withoutNewest) const {
+    std::vector<const Booking*> listed;
+    for (const Booking& b : bookings_)
+        if (b.member == IdField(form, "id")) listed.push_back(&b);
+    listed.resize(listed.size() - std::min<size_t>(listed.size(), size_t(std::max(0LL, withoutNewest))));
+    if (historyByTime)
+        std::sort(listed.begin(), listed.end(), [](const Booking* a, const Booking* b) {
+            return a->seconds / 60 != b->seconds / 60 ? a->seconds / 60 < b->seconds / 60 : a->id > b->id;
+        });
     std::string rows;
-    int count = 0;
-    for (const Booking& b : bookings_) {
-        if (b.member != IdField(form, "id")) continue;
-        if (count++ > 0) rows += ",";
-        rows += "{\"id\":" + std::to_string(b.id) + ",\"tanggal\":" + Json(DateToDigits(DayOf(b.seconds))) +
-                ",\"pukul\":" + Json(ClockOf(b.seconds)) + ",\"catatan\":" + Json(b.catatan) +
-                ",\"debet\":" + AmountNumber(b.debet) + ",\"kredit\":" + AmountNumber(b.kredit) +
-                ",\"saldo\":" + AmountNumber(b.saldo) +
-                ",\"cabang\":\"\",\"inputIP\":\"127.0.0.1\",\"inputComputer\":" + Json(b.computer) + "}";
+    for (const Booking* b : listed) {
+        if (!rows.empty()) rows += ",";
+        rows += "{\"id\":" + std::to_string(b->id) + ",\"tanggal\":" + Json(DateToDigits(DayOf(b->seconds))) +
+                ",\"pukul\":" + Json(ClockOf(b->seconds)) + ",\"catatan\":" + Json(b->catatan) +
+                ",\"debet\":" + AmountNumber(b->debet) + ",\"kredit\":" + AmountNumber(b->kredit) +
+                ",\"saldo\":" + AmountNumber(b->saldo) +
+                ",\"cabang\":\"\",\"inputIP\":\"127.0.0.1\",\"inputComputer\":" + Json(b->computer) + "}";
     }
-    return "{\"records\":" + std::to_string(count) + ",\"rows\":[" + rows + "]}";
+    return "{\"records\":" + std::to_string(listed.size()) + ",\"rows\":[" + rows + "]}";
 }
 
 std::string SimulatedServer::Search(const PageForm& form) const {

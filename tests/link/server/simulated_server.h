@@ -48,6 +48,9 @@ public:
     // back or forward since): what it writes on a booking and its clock page.
     long long clockStep = 0;
     ClockPage clockPage = ClockPage::kFull;
+    // A member's history is listed by the date and time its rows bear (the
+    // newest booking first among those of one minute), not in booking order.
+    bool historyByTime = false;
 
     long long ClockSeconds() const { return seconds + clockStep; }
 
@@ -56,6 +59,9 @@ public:
 
     // What `path` answers to `form`; what it books or registers carries `intent`.
     std::string Handle(std::string_view path, const PageForm& form, int intent);
+    // A member's history (form "id"); a short read answers it without its
+    // `withoutNewest` newest bookings (all of them when it has no more).
+    std::string History(const PageForm& form, long long withoutNewest = 0) const;
     // A request held on the way, which reaches the server at `arrival`.
     void Hold(long long arrival, std::string_view path, PageForm form, int intent);
     // The time moves on by `seconds`; the requests held reach the server on
@@ -82,7 +88,6 @@ private:
     };
 
     std::string Book(const PageForm& form, bool credit, int intent);
-    std::string History(const PageForm& form) const;
     std::string Search(const PageForm& form) const;
     std::string SaveNewMember(const PageForm& form, int intent);
     std::string Clock() const;

@@ -6,7 +6,8 @@
 namespace brinsolate {
 
 Booking BookingOf(std::string_view okAnswer) {
-    Booking booking{std::make_shared<DBTOPUPDEDUCT>(), false, std::nullopt};
+    Booking booking;
+    booking.record = std::make_shared<DBTOPUPDEDUCT>();
     booking.complete = ReadBookingAnswer(okAnswer, *booking.record);
     return booking;
 }

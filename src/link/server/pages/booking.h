@@ -35,7 +35,7 @@ struct BookingForm {
 // The same booking sent before, whose answer was lost and which the
 // member's history showed booked: nothing new was booked.
 struct EarlierBooking {
-    std::string sentWhen;  // "at 10:42" (SentWhen, sent_requests.h)
+    std::string sentWhen;  // "at 10:42" (SentWhen, sent_request_texts.h)
     std::uint32_t paymentTypeId = 0;
     std::string paymentTypeName;
 };
@@ -49,6 +49,8 @@ struct Booking {
     bool complete = false;
     // Set when the answer is that of an earlier booking, not of this one.
     std::optional<EarlierBooking> earlier;
+    // The request kept for it until the operator is shown its success (BookingShown, book_once.h).
+    std::string sentRecord;
 };
 
 // The booking of an "Ok:" answer (booking_answer.h).

@@ -35,6 +35,11 @@ int RecordingServices::ShowMessageBox(const MessageBoxRequest& request) {
     return Play(messageBoxScript, request, DefaultButtonOf(request.style));
 }
 
+std::int64_t RecordingServices::UtcSeconds() {
+    const std::int64_t days = now.date.IsEmpty() ? 0 : now.date.DaysSince(Date::FromYMD(1970, 1, 1));
+    return days * 86400 + now.hour * 3600 + now.minute * 60 + now.second - utcOffset;
+}
+
 void RecordingServices::SoundBeep(uint32_t type) { beeps.push_back(type); }
 
 bool RecordingServices::ShowOpenDialog(FileDialogRequest& request) {

@@ -60,9 +60,12 @@ public:
     std::vector<ShellOpenRequest> shellOpens;
     std::vector<int> exitCodes;
 
-    // The clock: Now() answers `now`; each TickCount() advances `ticks` by
-    // `tickStep` first, so waits on the tick count end.
+    // The clock: Now() answers `now`, UtcSeconds() the same moment
+    // `utcOffset` seconds earlier (the local clock's lead on UTC); each
+    // TickCount() advances `ticks` by `tickStep` first, so waits on the tick
+    // count end.
     LocalTime now{Date::FromYMD(2024, 4, 4), 10, 20, 30, 0};
+    std::int64_t utcOffset = 0;
     uint32_t ticks = 0;
     uint32_t tickStep = 10;
     uint32_t randomSeed = 12345;
@@ -78,6 +81,7 @@ public:
     intptr_t ShellOpen(const ShellOpenRequest& request) override;
     [[noreturn]] void EndProcess(int exitCode) override;
     LocalTime Now() override { return now; }
+    std::int64_t UtcSeconds() override;
     uint32_t TickCount() override { return ticks += tickStep; }
     uint32_t RandomSeed() override { return randomSeed; }
 

@@ -184,6 +184,15 @@ LocalTime WindowsServices::Now() {
     return {Date::FromYMD(t.wYear, t.wMonth, t.wDay), t.wHour, t.wMinute, t.wSecond, t.wMilliseconds};
 }
 
+std::int64_t WindowsServices::UtcSeconds() {
+    constexpr std::int64_t kTicksASecond = 10'000'000;               // FILETIME counts 100 ns
+    constexpr std::int64_t kTicksTo1970 = 11'644'473'600LL * kTicksASecond;  // since 1601
+    FILETIME now;
+    ::GetSystemTimeAsFileTime(&now);
+    const std::int64_t ticks = (std::int64_t(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+    return (ticks - kTicksTo1970) / kTicksASecond;
+}
+
 uint32_t WindowsServices::TickCount() { return ::GetTickCount(); }
 
 uint32_t WindowsServices::RandomSeed() {

@@ -18,6 +18,7 @@ public:
     intptr_t ShellOpen(const ShellOpenRequest& request) override;
     [[noreturn]] void EndProcess(int exitCode) override;
     LocalTime Now() override;
+    std::int64_t UtcSeconds() override;
     uint32_t TickCount() override;
     uint32_t RandomSeed() override;
 };
