@@ -39,7 +39,8 @@ using Placing = std::optional<bool>;
 std::optional<std::ptrdiff_t> PlacedAfter(const std::vector<HistoryRow>& rows, const RowsBefore& before) {
     if (before.read != RowsBefore::Read::kRead) return std::nullopt;
     if (before.last == 0) return -1;
-    const auto at = std::find_if(rows.rbegin(), rows.rend(), [&](const HistoryRow& row) { return row.id == before.last; });
+    const auto at =
+        std::find_if(rows.rbegin(), rows.rend(), [&](const HistoryRow& row) { return row.id == before.last; });
     if (at == rows.rend()) return std::nullopt;
     return rows.rend() - at - 1;
 }
@@ -61,7 +62,8 @@ LostBookingFound FindLostBooking(const std::vector<HistoryRow>& rows, const Sent
                                  const std::set<std::int32_t>& notIt) {
     const RowsBefore now = RowsPlacing(rows);
     if (sent.HasId()) {
-        const auto own = std::find_if(rows.begin(), rows.end(), [&](const HistoryRow& row) { return row.id == sent.id; });
+        const auto own =
+            std::find_if(rows.begin(), rows.end(), [&](const HistoryRow& row) { return row.id == sent.id; });
         LostBookingFound found = own == rows.end() ? LostBookingFound{} : Found(*own);
         found.rows = now;
         return found;
@@ -79,9 +81,8 @@ LostBookingFound FindLostBooking(const std::vector<HistoryRow>& rows, const Sent
         const Placing byId = read ? Placing(row.id > before.highest) : std::nullopt;
         if (byPlace == false && byId == false) continue;  // it was there before the sending
         const std::optional<long long> minutes = RowMinutes(row);
-        const Placing byTime = minutes && sent.serverMinutes
-                                   ? Placing(*minutes >= *sent.serverMinutes - kRowSlackMinutes)
-                                   : std::nullopt;
+        const Placing byTime =
+            minutes && sent.serverMinutes ? Placing(*minutes >= *sent.serverMinutes - kRowSlackMinutes) : std::nullopt;
         ++mayBeCount;
         if (!mayBe || row.id > mayBe->id) {
             mayBe = &row;

@@ -51,8 +51,7 @@ RepeatStep DecideRepeat(const SentRequest& record, const SentRequest& repeat, co
     const std::string mayBeDone = unread || unseen ? "" : " and may have been " + names.done;
     const Then sentAgain = unseen ? Then::kAnswered : Then::kUnknownId;
     if (elsewhere)
-        return Ask(yes, lead + mayBeDone + (unread || unseen ? "" : " there") + "; " + names.check, names,
-                   sentAgain);
+        return Ask(yes, lead + mayBeDone + (unread || unseen ? "" : " there") + "; " + names.check, names, sentAgain);
     // Every clock must tell how long ago it went: a clock set meanwhile only shows as their disagreement.
     const Elapsed since = ElapsedBetween(record.SentOn(), now);
     const std::string shows = found.found.empty() ? std::string() : "; " + found.found;

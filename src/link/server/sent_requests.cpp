@@ -33,8 +33,7 @@ bool SentRequests::IdlessAlikeMayFollow(const SentRequest& record) const {
     return std::any_of(records_.begin(), records_.end(), [&](const SentRequest& other) {
         const bool idless =
             other.state == State::kUnknownId || other.state == State::kUnread || other.state == State::kNotWhole;
-        if (&other == &record || !idless || !other.MayBe(record))
-            return false;
+        if (&other == &record || !idless || !other.MayBe(record)) return false;
         const Elapsed between = ElapsedBetween(other.SentOn(), record.SentOn());
         return !between.sure || between.least < kMayStillArriveSeconds;
     });
@@ -95,8 +94,7 @@ void SentRequests::DropOld(const ClockReadings& now) {
                                });
         // Aged by one clock alone, which a step may have moved, it is kept as long as a lost one.
         const Elapsed age = ElapsedBetween(record.SentOn(), now);
-        if ((done && age.sure && age.least > kKeptSeconds && !metByLost) || age.least > kLostKeptSeconds)
-            Remove(at++);
+        if ((done && age.sure && age.least > kKeptSeconds && !metByLost) || age.least > kLostKeptSeconds) Remove(at++);
         else ++at;
     }
 }

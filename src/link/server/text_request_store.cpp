@@ -18,9 +18,8 @@ using State = SentRequest::State;
 using Values = std::vector<std::pair<const char*, std::string>>;
 
 constexpr std::pair<State, const char*> kStateNames[] = {
-    {State::kSending, "sending"},      {State::kLost, "lost"},
-    {State::kUnread, "unread"},        {State::kUnseen, "unseen"},
-    {State::kAnswered, "answered"},    {State::kUnknownId, "unknown id"},
+    {State::kSending, "sending"}, {State::kLost, "lost"},         {State::kUnread, "unread"},
+    {State::kUnseen, "unseen"},   {State::kAnswered, "answered"}, {State::kUnknownId, "unknown id"},
 };
 
 constexpr std::pair<SentKind, const char*> kKindNames[] = {
@@ -142,8 +141,8 @@ bool Fill(SentRequest& record, TextSections& sections) {
     if (sentAt) record.sentAt = *sentAt;
     if (sentUtc) record.sentUtc = *sentUtc;
     if (serverMinutes) record.serverMinutes = *serverMinutes;
-    bool read = sentAt && (sentUtc || sentUtcText.empty()) && (serverMinutes || serverTime.empty()) && before &&
-                state && id;
+    bool read =
+        sentAt && (sentUtc || sentUtcText.empty()) && (serverMinutes || serverTime.empty()) && before && state && id;
     if (read) {
         record.before = *before;
         record.state = *state;

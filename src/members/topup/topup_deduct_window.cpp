@@ -9,6 +9,7 @@
 #include "edits/typed/phone_edit.h"
 #include "link/records/member_record.h"
 #include "link/records/topup_deduct_record.h"
+#include "platform/gui/app.h"
 #include "platform/gui/brush.h"
 #include "platform/gui/color.h"
 #include "platform/gui/edits/fixed_text.h"
@@ -162,6 +163,8 @@ bool _WINTOPUPDEDUCT::Book() {
     if (const std::optional<EarlierBooking>& earlier = booked->value.earlier)
         BOXINFO(this, "Booked before", EarlierBookingText(kind.page, amount, *earlier));
     else BOXINFO(this, "Successfully", "Data successfully recorded !");
+    // The program's end cuts the box short: the operator saw nothing, and the next booking alike finds this one.
+    if (!ProgramEnding()) BookingShown(Session(), booked->value);
     // Without the new balance the receipt would print a wrong one.
     if (booked->value.complete) kind.receipt(this, member_, operation_);
     return true;

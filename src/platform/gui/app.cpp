@@ -128,6 +128,11 @@ APP& App() {
 
 int ApplicationExec(int nMode) { return App().EXEC(nMode); }
 
+bool ProgramEnding() {
+    MSG msg;
+    return ::PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
+}
+
 BOOL PostToQueue(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) {
     const BOOL posted = ::PostMessageA(hWnd, nMessage, wParam, lParam);
     IdleLookAt().store(0);

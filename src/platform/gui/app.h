@@ -94,6 +94,10 @@ APP& App();
 // posts itself through PostToQueue runs at the very next pass.
 int ApplicationExec(int nMode);
 
+// TRUE when the program's end (WM_QUIT) waits in the queue: every loop
+// passes it on, so a box or window that came up since ended at once, unseen.
+bool ProgramEnding();
+
 // ::PostMessageA, and the next queue-only pass looks at the queue whenever it
 // comes. The program posts to its own windows through this (from any thread).
 BOOL PostToQueue(HWND hWnd, UINT nMessage, WPARAM wParam = 0, LPARAM lParam = 0);

@@ -165,9 +165,9 @@ private:
 
     PostFate FateOf(std::string_view path) {
         if (!faulty_ || std::uniform_real_distribution<double>(0, 1)(rng_) >= faultRate_) return {};
-        static constexpr Fate kFates[] = {Fate::kRefused,    Fate::kNotSent,   Fate::kLostBefore, Fate::kLostAfter,
-                                          Fate::kReplaced,   Fate::kGarbled,   Fate::kHeld,       Fate::kLostAfter,
-                                          Fate::kHeld,       Fate::kKillBefore, Fate::kKillAfter, Fate::kGarbled,
+        static constexpr Fate kFates[] = {Fate::kRefused,  Fate::kNotSent,    Fate::kLostBefore, Fate::kLostAfter,
+                                          Fate::kReplaced, Fate::kGarbled,    Fate::kHeld,       Fate::kLostAfter,
+                                          Fate::kHeld,     Fate::kKillBefore, Fate::kKillAfter,  Fate::kGarbled,
                                           Fate::kShort};
         Fate fate = kFates[Below(std::size(kFates))];
         if (!Makes(path) && fate == Fate::kGarbled) fate = Fate::kShort;
@@ -703,7 +703,7 @@ private:
     std::mt19937 rng_;
     double faultRate_ = 0;
     bool faulty_ = true;
-    bool saving_ = false;  // a registry write may be the program's last only while it saves
+    bool saving_ = false;     // a registry write may be the program's last only while it saves
     bool lookingUp_ = false;  // the Save may look a request alike up
     SimulatedServer server_;
     KeptSections registry_;

@@ -42,10 +42,10 @@ constexpr const char* kElsewhere = "http://localhost:8080";  // another name of 
 // What befalls the records and the clocks before a top-up's program starts.
 enum class Meanwhile {
     kNothing,
-    kFirstCheckLost,         // the first top-up's record no longer reads whole
-    kFirstRemarkLost,        // nor with the remark it went with
-    kLocalClockADayOn,       // this computer's clock is set a day on
-    kDaylightSavingEnds,     // this computer's local clock and the server's go an hour back; the UTC clock goes on
+    kFirstCheckLost,      // the first top-up's record no longer reads whole
+    kFirstRemarkLost,     // nor with the remark it went with
+    kLocalClockADayOn,    // this computer's clock is set a day on
+    kDaylightSavingEnds,  // this computer's local clock and the server's go an hour back; the UTC clock goes on
 };
 
 // One booking of a case: what befalls first, how long after the one before
@@ -309,7 +309,10 @@ TEST(SendOnceRoad, ALostBookingTakesNoRowButOneItsOwnSendingMayHaveMade) {
          1},
         {"yesterday's deduct alike; the history read before answered empty, the deduct lost before the server",
          {{.page = BookingPage::kDeduct},
-          {.after = 86400, .readBefore = {Fate::kShort, 1000}, .fate = Fate::kLostBefore, .page = BookingPage::kDeduct}},
+          {.after = 86400,
+           .readBefore = {Fate::kShort, 1000},
+           .fate = Fate::kLostBefore,
+           .page = BookingPage::kDeduct}},
          Shown::kLost,
          0,
          1},
@@ -334,8 +337,11 @@ TEST(SendOnceRoad, ALostBookingTakesNoRowButOneItsOwnSendingMayHaveMade) {
          Shown::kLost,
          0,
          1},
-        {"a deduct lost after the server, found at once", {{.fate = Fate::kLostAfter, .page = BookingPage::kDeduct}},
-         Shown::kBooked, 0, 1},
+        {"a deduct lost after the server, found at once",
+         {{.fate = Fate::kLostAfter, .page = BookingPage::kDeduct}},
+         Shown::kBooked,
+         0,
+         1},
         // Both local clocks an hour back (daylight saving ends): this computer's UTC clock still tells the hour.
         {"the top-up lost after the server, its look-up lost; again 65 minutes on, both local clocks an hour back, "
          "the program started again: No",
@@ -411,11 +417,11 @@ TEST(SendOnceRoad, ANamesakeIsNeverTakenForALostNewMember) {
     enum class Saved { kNothing, kLost, kSaved };
     const struct {
         const char* what;
-        bool firstShort;    // the first member search answers none
-        bool earlierVersion;  // the lost save is a record an earlier version kept, nothing read before it
-        Fate fate;          // of the save
-        Saved first;        // what the first save showed
-        Saved again;        // and the same save again, the operator answering No
+        bool firstShort;       // the first member search answers none
+        bool earlierVersion;   // the lost save is a record an earlier version kept, nothing read before it
+        Fate fate;             // of the save
+        Saved first;           // what the first save showed
+        Saved again;           // and the same save again, the operator answering No
         std::int32_t savedAs;  // by the first save
         int questions;
     } cases[] = {

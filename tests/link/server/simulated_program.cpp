@@ -19,8 +19,8 @@ bool Makes(std::string_view path) {
 
 const char* FateName(Fate fate) {
     static const char* const kNames[] = {
-        "answered", "refused", "not sent",        "lost before the server",   "lost after the server",
-        "replaced", "garbled", "held on the way", "killed before the server", "killed after the server",
+        "answered",      "refused", "not sent",        "lost before the server",   "lost after the server",
+        "replaced",      "garbled", "held on the way", "killed before the server", "killed after the server",
         "answered short"};
     return kNames[static_cast<int>(fate)];
 }
@@ -68,7 +68,8 @@ HttpAnswer ProgramRun::Post(std::string_view path, PageFields fields) {
         case Fate::kKillBefore: throw Killed{};
         case Fate::kKillAfter: Handled(path, form); throw Killed{};
         case Fate::kShort:
-            if (path == "/jsphp/mutasilist.php") return {HttpOutcome::Answered, server_.History(form, meets.heldFor), 200};
+            if (path == "/jsphp/mutasilist.php")
+                return {HttpOutcome::Answered, server_.History(form, meets.heldFor), 200};
             if (path == "/jsphp/pelangcari.php") return {HttpOutcome::Answered, "{\"records\":0,\"rows\":[]}", 200};
             return {HttpOutcome::Answered, Handled(path, form), 200};
     }

@@ -3,11 +3,14 @@
 // killed) and started again, a repeat the operator chose to book that was
 // lost too, an answer that was not the server's own, a top-up held on the
 // way, days between, a step of the computer's clock.
+#include <utility>
+
 #include "booking_fixture.h"
 #include "core/registry/registry_functions.h"
 #include "first_program.h"
 #include "link/server/server_clock.h"
 #include "live_server.h"
+#include "platform/gui/app.h"
 #include "platform/runtime/national_format.h"
 
 namespace brinsolate::test {
@@ -107,6 +110,50 @@ TEST_F(LostBooking, ATopUpLostWhenItsProgramEndedIsFoundByTheNextProgram) {
         EXPECT_EQ(recorded->DWLUNTIPID, 2u);
         EXPECT_EQ(recorded->CLUNTIPE, "Type 2");
     }
+}
+
+// The server books a top-up and answers it, but the program's end (a
+// WM_QUIT that came while the request ran) cuts its success box and its
+// receipt short: the operator saw nothing of it. Saved again after the
+// program started anew, the same top-up is found booked, and nothing new is
+// booked.
+TEST_F(LostBooking, ATopUpWhoseBoxTheProgramsEndCutShortIsFoundByTheNextProgram) {
+    const int32_t id = AddMember("Q-1", "Quit");
+    WINTOPUP dialog;
+    ASSERT_TRUE(dialog.INIT(nullptr, ServerMember("Q-1")));
+    dialog.ODCTOPUP->VALUE(Value(4000));
+    bool quit = true;
+    Session().SetMessagePump([&] {
+        if (std::exchange(quit, false)) ::PostQuitMessage(0);
+        ApplicationExec(1);
+    });
+    RunModal(dialog, {[&] {
+                 return ::PostMessageA(::GetDlgItem(dialog.HANDLE(), _WINTOPUPDEDUCT::kIdSave), BM_CLICK, 0, 0) !=
+                        FALSE;
+             }});
+    Session().SetMessagePump([] { ApplicationExec(1); });
+    MSG message;
+    EXPECT_TRUE(::PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the program's end";
+    EXPECT_FALSE(quit) << "the request let the queue run";
+    EXPECT_EQ(BookingsOf(id), "{\"records\":1");
+
+    NewSession("WINETEST");  // the program starts again
+    testing::LogIn(Session(), Scope());
+    seam.messageBoxes.clear();
+    const auto [result, recorded] = SaveAmount<WINTOPUP>("Q-1", 4000, true);
+    EXPECT_EQ(result, 1);
+    ASSERT_EQ(seam.messageBoxes.size(), 1u) << ::testing::PrintToString(BoxTexts());
+    EXPECT_EQ(seam.messageBoxes[0].caption, "Booked before");
+    EXPECT_EQ(Requests(kBookingPage), 1) << "booked by the first Save only";
+    EXPECT_EQ(BookingsOf(id), "{\"records\":1");
+    ASSERT_NE(recorded, nullptr);
+    EXPECT_DOUBLE_EQ(recorded->FSALDO, 4000);
+
+    // Its box seen this time, the same top-up again is the customer's next one.
+    seam.messageBoxes.clear();
+    EXPECT_EQ(SaveAmount<WINTOPUP>("Q-1", 4000, true).first, 1);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Data successfully recorded !"});
+    EXPECT_EQ(BookingsOf(id), "{\"records\":2");
 }
 
 // The operator books again a top-up the history could not tell of (neither

@@ -185,7 +185,7 @@ LocalTime WindowsServices::Now() {
 }
 
 std::int64_t WindowsServices::UtcSeconds() {
-    constexpr std::int64_t kTicksASecond = 10'000'000;               // FILETIME counts 100 ns
+    constexpr std::int64_t kTicksASecond = 10'000'000;                       // FILETIME counts 100 ns
     constexpr std::int64_t kTicksTo1970 = 11'644'473'600LL * kTicksASecond;  // since 1601
     FILETIME now;
     ::GetSystemTimeAsFileTime(&now);
