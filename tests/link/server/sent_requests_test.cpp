@@ -100,10 +100,10 @@ TEST(SentRequests, ARequestStoredBeforeItWentIsLostForTheNextRun) {
 }
 
 // Answered requests are kept only as long as a look-up for one alike may
-// meet their rows (a week when the server gave no time of their sending, as
-// this computer's clock, which then ages them, may have been stepped); a
-// request not made is not kept at all; lost, unread and damaged ones live a
-// week.
+// meet their rows, ten minutes, where their age is sure (a week after a
+// restart when the server gave no time of their sending: this computer's
+// clock alone ages them then, and it may have been stepped); a request not
+// made is not kept at all; lost, unread and damaged ones live a week.
 TEST(SentRequests, SettledRequestsAreKeptAsLongAsALookUpMayMeetThemAndLostOnesAWeek) {
     std::map<std::string, SentRequest> registry;
     SentRequests requests(std::make_unique<MemoryStore>(registry));
@@ -191,10 +191,11 @@ TEST(SentRequests, ARecordThatDoesNotReadWholeMayBeAnyRequestOfWhatDidNotRead) {
 // corrected or restored) drops neither the answered booking whose row a
 // look-up must not take, nor the lost one a repeat must find. Only a program
 // that reads the server's clock drops those sent with its time: while it
-// cannot be read, this computer's clock drops nothing of them. One sent
-// without the server's time is aged on this computer's clock: only a step of
-// it a week ahead drops that one, answered or not. In the run that sent a
-// record, its monotonic clock tells the age alone.
+// cannot be read, this computer's clock drops nothing of them. In the run
+// that sent a record, its monotonic clock tells the age alone, with or
+// without the server's time. After a restart, one sent without the server's
+// time is aged on this computer's clock alone: only a step of it a week
+// ahead drops that one, answered or not.
 TEST(SentRequests, ASettingOfEitherClockDropsNothingEarly) {
     constexpr long long kServerMinutes = 28'000'000;
     constexpr std::int64_t kWeekOn = SentRequests::kLostKeptSeconds + 86400;
@@ -244,6 +245,11 @@ TEST(SentRequests, ASettingOfEitherClockDropsNothingEarly) {
     EXPECT_NE(OpenAlike(run, TopUp(3000, "week")), nullptr) << "a minute on this run's clock, both others a week on";
     run.DropOld({kNow, kServerMinutes, 1000 + kWeekOn});
     EXPECT_EQ(OpenAlike(run, TopUp(3000, "week")), nullptr) << "a week on this run's clock";
+    run.Settle(run.Sending(TopUp(3200, "untimed"), {kNow, std::nullopt, 2000}), State::kAnswered, 31);
+    run.DropOld({kNow, std::nullopt, 2000 + SentRequests::kKeptSeconds});
+    EXPECT_TRUE(run.AnsweredIds(TopUp(1)).here.contains(31)) << "ten minutes on this run's clock";
+    run.DropOld({kNow, std::nullopt, 2000 + SentRequests::kKeptSeconds + 60});
+    EXPECT_FALSE(run.AnsweredIds(TopUp(1)).here.contains(31)) << "eleven, without the server's time";
 }
 
 // A look-up cannot tell a request's own row or member from one that a
