@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "link/records/member_record.h"
+#include "platform/runtime/value.h"
 #include "windows/dialog/dialog_window.h"
 
 namespace brinsolate {
@@ -21,11 +23,24 @@ class _SINGLELINEEDIT;
 class _SLEDATEENTRY;
 class _SLEPHONE;
 class CHECKBOX;
-class DBMEMBER;
 class FIXEDTEXT;
 class MULTILINEEDIT;
 class RADIOBUTTON;
 class WINDOW;
+
+// The member form as Save reads it, once, when it is clicked: the whole
+// Save (every code of a range and each first top-up) sends this, whatever
+// is typed or clicked in the form while it runs.
+struct MemberEntries {
+    std::string code;     // the code, or a range's first code
+    std::string endCode;  // a range's last code
+    bool issueCard = false;
+    DBMEMBER member;  // the fields the member is saved with, but its id and code
+    // A voucher's first top-up.
+    Value topUp;
+    Value paymentType;
+    std::string paymentTypeName;
+};
 
 class WINMEMBER : public _DIALOGWINDOW {
     DECLARE_CLASS(WINMEMBER, _DIALOGWINDOW)
@@ -68,9 +83,11 @@ class WINMEMBER : public _DIALOGWINDOW {
     // Saving (member_saving.cpp): the checks, one member or every voucher of
     // a range, the card of a new member, the form ready for the next.
     void BUTTONSIMPAN();
-    // Saves one record with `code`; answers the member id, 0 on failure
-    // (after a box owned by `wait`).
-    virtual int32_t BUTTONSIMPANEX(DBMEMBER& oMember, WINDOW& wait, const std::string& code);
+    // Saves one record with `code` and the `entries` read when Save was
+    // clicked, with a voucher's first top-up; answers the member id, 0 on
+    // failure (after a box owned by `wait`).
+    virtual int32_t BUTTONSIMPANEX(DBMEMBER& oMember, WINDOW& wait, const MemberEntries& entries,
+                                   const std::string& code);
 
     FIXEDTEXT* ODCKODETEXT = nullptr;
     FIXEDTEXT* ODCALAMATTEXT = nullptr;
@@ -111,10 +128,13 @@ private:
     // (WorkUnderWay): the checks, the member or the range with their boxes,
     // the card and the first top-up. TRUE once saved.
     bool Save();
-    // A new voucher range (voucher mode, new form): every code saved in turn
-    // under the progress window; TRUE when the last one was saved and the
-    // range was not cancelled. `saved` is the last record saved.
-    bool SaveVoucherRange(std::shared_ptr<DBMEMBER>& saved);
+    // The form's entries as they are now.
+    MemberEntries Entries() const;
+    // A new voucher range (voucher mode, new form): every code of the
+    // entries' range saved in turn under the progress window; TRUE when the
+    // last one was saved and the range was not cancelled. `saved` is the
+    // last record saved.
+    bool SaveVoucherRange(const MemberEntries& entries, std::shared_ptr<DBMEMBER>& saved);
     // Writes the member's id onto a blank card and tells the server its serial.
     void IssueCard(DBMEMBER& oMember);
 };

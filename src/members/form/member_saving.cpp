@@ -49,28 +49,28 @@ void WINMEMBER::BUTTONSIMPAN() {
 
 bool WINMEMBER::Save() {
     const WorkUnderWay saving(*this);
+    // Its boxes and requests let the queue run: what is typed or clicked
+    // meanwhile (an automation tool reaches the held form) changes nothing.
+    const MemberEntries entries = Entries();
     if (!BOXASK(this, LANGUAGEGET() == 2 ? "Save your data ?" : "Data sudah benar ?", 2)) {
         ODCKODE->SETFOCUS();
         return false;
     }
-    const std::string kode = WithoutTrailingBlanks(ODCKODE->CURRENTTEXT());
-    // The card as Save was asked for it: a click sent to its box while the Save runs changes nothing.
-    const bool issueCard = ODCACR120->ISVISIBLE() && ODCACR120->CHECKED();
-    if (::IsWindowEnabled(ODCKODE->HANDLE()) && IsBlank(kode)) {
+    if (::IsWindowEnabled(ODCKODE->HANDLE()) && IsBlank(entries.code)) {
         BOXERROR(this, "Empty field Code !");
         ODCKODE->SETFOCUS();
         return false;
     }
     const bool newRange = TheBranch().LVOUCHER && LNEW;
     if (newRange) {
-        const std::string refusal = VoucherRangeRefusal(kode, WithoutTrailingBlanks(ODCKODE2->CURRENTTEXT()));
+        const std::string refusal = VoucherRangeRefusal(entries.code, entries.endCode);
         if (!refusal.empty()) {
             BOXERROR(this, refusal);
             ODCKODE->SETFOCUS();
             return false;
         }
     }
-    if (IsBlank(ODCNAMA->CURRENTTEXT())) {
+    if (IsBlank(entries.member.CNAMA)) {
         BOXERROR(this, "Empty field Name !");
         ODCNAMA->SETFOCUS();
         return false;
@@ -85,12 +85,12 @@ bool WINMEMBER::Save() {
         // mid-save. Its focus goes back where it was afterwards.
         InputHeld held(this);
         if (newRange) {
-            success = SaveVoucherRange(saved);
+            success = SaveVoucherRange(entries, saved);
         } else {
             WINTUNGGU wait;
             if (wait.INIT(this)) wait.SHOW();
             saved = std::make_shared<DBMEMBER>();
-            success = BUTTONSIMPANEX(*saved, wait, kode) > 0;
+            success = BUTTONSIMPANEX(*saved, wait, entries, entries.code) > 0;
             wait.ENDDIALOG();
         }
     }
@@ -102,7 +102,7 @@ bool WINMEMBER::Save() {
     }
     if (!LNEW) return true;
     // In a range, the last voucher saved gets the card.
-    if (issueCard) IssueCard(*saved);
+    if (entries.issueCard) IssueCard(*saved);
     if (!TheBranch().LVOUCHER) OfferFirstTopUp(*this, saved);
     return true;
 }
@@ -116,10 +116,30 @@ void WINMEMBER::IssueCard(DBMEMBER& oMember) {
     if (!recorded.Ok()) BOXERROR(this, recorded.text);
 }
 
-bool WINMEMBER::SaveVoucherRange(std::shared_ptr<DBMEMBER>& saved) {
+MemberEntries WINMEMBER::Entries() const {
+    MemberEntries entries;
+    entries.code = WithoutTrailingBlanks(ODCKODE->CURRENTTEXT());
+    entries.endCode = WithoutTrailingBlanks(ODCKODE2->CURRENTTEXT());
+    entries.issueCard = ODCACR120->ISVISIBLE() && ODCACR120->CHECKED();
+    DBMEMBER& member = entries.member;
+    member.DNONAKTIF = ODCNONAKTIF->VALUE().AsDate();
+    member.CNAMA = WithoutTrailingBlanks(ODCNAMA->CURRENTTEXT());
+    member.CALAMAT = WithoutTrailingBlanks(ODCALAMAT->CURRENTTEXT());
+    member.CTELEPON = WithoutTrailingBlanks(ODCTELEPON->CURRENTTEXT());
+    member.CNOKTP = WithoutTrailingBlanks(ODCNOKTP->CURRENTTEXT());
+    member.CEMAIL = WithoutTrailingBlanks(ODCEMAIL->CURRENTTEXT());
+    member.CCATATAN = WithoutTrailingBlanks(ODCCATATAN->CURRENTTEXT());
+    member.WJENISKEL = OCCRBPRIA->VALUE().AsLogic() ? 1 : 0;
+    member.DTGLLAHIR = ODCTGLLAHIR->VALUE().AsDate();
+    entries.topUp = ODCTOPUP->VALUE();
+    entries.paymentType = ODCTIPEPEMBAYARAN->VALUE();
+    entries.paymentTypeName = ODCTIPEPEMBAYARAN->CURRENTTEXT();
+    return entries;
+}
+
+bool WINMEMBER::SaveVoucherRange(const MemberEntries& entries, std::shared_ptr<DBMEMBER>& saved) {
     std::string refusal;
-    const std::optional<VoucherRange> range =
-        ReadVoucherRange(ODCKODE->CURRENTTEXT(), ODCKODE2->CURRENTTEXT(), refusal);
+    const std::optional<VoucherRange> range = ReadVoucherRange(entries.code, entries.endCode, refusal);
     if (!range) {
         BOXERROR(this, refusal);
         return false;
@@ -137,7 +157,7 @@ bool WINMEMBER::SaveVoucherRange(std::shared_ptr<DBMEMBER>& saved) {
         progress.ODCPROGRESSBAR->POSITION(
             int(VODIVIDE(double(n - range->first), double(range->last - range->first)) * 100));
         saved = std::make_shared<DBMEMBER>();
-        id = BUTTONSIMPANEX(*saved, progress, code);
+        id = BUTTONSIMPANEX(*saved, progress, entries, code);
         if (id < 1 || progress.LPROSESBATAL) break;
     }
     const bool cancelled = progress.LPROSESBATAL;
@@ -145,18 +165,10 @@ bool WINMEMBER::SaveVoucherRange(std::shared_ptr<DBMEMBER>& saved) {
     return id >= 1 && !cancelled;
 }
 
-int32_t WINMEMBER::BUTTONSIMPANEX(DBMEMBER& oMember, WINDOW& wait, const std::string& code) {
-    oMember.LIID = 0;
-    oMember.DNONAKTIF = ODCNONAKTIF->VALUE().AsDate();
+int32_t WINMEMBER::BUTTONSIMPANEX(DBMEMBER& oMember, WINDOW& wait, const MemberEntries& entries,
+                                  const std::string& code) {
+    oMember = entries.member;
     oMember.CKODE = code;
-    oMember.CNAMA = WithoutTrailingBlanks(ODCNAMA->CURRENTTEXT());
-    oMember.CALAMAT = WithoutTrailingBlanks(ODCALAMAT->CURRENTTEXT());
-    oMember.CTELEPON = WithoutTrailingBlanks(ODCTELEPON->CURRENTTEXT());
-    oMember.CNOKTP = WithoutTrailingBlanks(ODCNOKTP->CURRENTTEXT());
-    oMember.CEMAIL = WithoutTrailingBlanks(ODCEMAIL->CURRENTTEXT());
-    oMember.CCATATAN = WithoutTrailingBlanks(ODCCATATAN->CURRENTTEXT());
-    oMember.WJENISKEL = OCCRBPRIA->VALUE().AsLogic() ? 1 : 0;
-    oMember.DTGLLAHIR = ODCTGLLAHIR->VALUE().AsDate();
 
     QZHTTP& session = Session();
     const auto ask = [&wait](const std::string& question) { return BOXASK(&wait, question, 2); };
@@ -170,13 +182,12 @@ int32_t WINMEMBER::BUTTONSIMPANEX(DBMEMBER& oMember, WINDOW& wait, const std::st
     oMember.LIID = saved->value.id;
     const std::string& pin = saved->value.pin;
 
-    const double topUp = ODCTOPUP->VALUE().AsFloat();
-    if (TheBranch().LVOUCHER && LNEW && topUp > 0) {
+    if (TheBranch().LVOUCHER && LNEW && entries.topUp.AsFloat() > 0) {
         if (auto* progress = dynamic_cast<WINPROCESS*>(&wait)) progress->ODCINFO2->CAPTION(code + " ... topup.");
         const std::optional<Answer<Booking>> booked =
             BookOnce(session, BookingPage::kTopUp,
-                     {oMember.LIID, ODCTIPEPEMBAYARAN->VALUE(), ODCTOPUP->VALUE(), "PRE-TOPUP", oMember.VALIDASI(),
-                      ODCTIPEPEMBAYARAN->CURRENTTEXT()},
+                     {oMember.LIID, entries.paymentType, entries.topUp, "PRE-TOPUP", oMember.VALIDASI(),
+                      entries.paymentTypeName},
                      ask);
         if (!booked || !booked->Ok()) {
             // The voucher itself stays registered; the range ends here. A top-up

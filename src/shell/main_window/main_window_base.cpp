@@ -4,6 +4,8 @@
 #include "platform/gui/brush.h"
 #include "platform/gui/color.h"
 #include "platform/gui/form_surface.h"
+#include "platform/runtime/services.h"
+#include "windows/dialog/dialog_window.h"
 #include "members/pictures/program_pictures.h"
 #include "link/server/server_session.h"
 
@@ -39,6 +41,13 @@ bool _WINSTARTING::ISVALIDKONFIGURASI() {
 }
 
 bool _WINSTARTING::QUERYCLOSE(EVENT&) {
+    // Every road that ends the window comes here. A Save under way ends
+    // after its own boxes and receipt, which need the program still there;
+    // a beep, as a box now would come between them.
+    if (_DIALOGWINDOW::IsWorkUnderWayAnywhere()) {
+        Services().SoundBeep(MB_ICONEXCLAMATION);
+        return false;
+    }
     if (!BOXASK(this, "Exit/Keluar Brinsolate ?", kNoIsDefault)) return false;
     Session().CLOSEREMOTE();
     Session().AXIT();

@@ -1,7 +1,8 @@
 // _WINSTARTING: what both main windows share. A maximised data window on a
 // dark grey background with the program icon and the caption
 // "Brinsolate, Build: 20240404"; its size cannot be changed. Closing asks
-// "Exit/Keluar Brinsolate ?" and, on Yes, closes the run's server session.
+// "Exit/Keluar Brinsolate ?" and, on Yes, closes the run's server session;
+// nothing closes it while a Save is under way.
 // The start-up runs the application's loop bound to the main window, so
 // the program ends when the window has closed.
 #pragma once
@@ -23,7 +24,9 @@ class _WINSTARTING : public _DATAWINDOW {
     // Branch check; "CHECK BALANCE..." on the display; the balance station
     // (balance_button.cpp).
     void BUTTONCEKSALDO();
-    // The exit question; Yes closes and releases the server session.
+    // The exit question; Yes closes and releases the server session. While
+    // a dialog's Save is under way (WorkUnderWay) the close is refused with
+    // a beep, before the question, by every road that ends the window.
     bool QUERYCLOSE(EVENT& oEvent) override;
 
 protected:

@@ -92,12 +92,16 @@ class _DIALOGWINDOW : public DIALOGWINDOW,
     // ends the dialog itself, once the guard is gone.
     class WorkUnderWay {
     public:
-        explicit WorkUnderWay(_DIALOGWINDOW& dialog) : flag_(dialog.workUnderWay_) {}
+        explicit WorkUnderWay(_DIALOGWINDOW& dialog) : flag_(dialog.workUnderWay_) { ++worksUnderWay_; }
+        ~WorkUnderWay() { --worksUnderWay_; }
 
     private:
         ScopedFlag flag_;
     };
     bool IsWorkUnderWay() const { return workUnderWay_; }
+    // TRUE while the work of any dialog is under way: the main window does
+    // not end meanwhile, or its boxes and receipt would come up after it.
+    static bool IsWorkUnderWayAnywhere() { return worksUnderWay_ > 0; }
     bool LALLOWEDESCEXIT() const override { return allowedEscExit_; }
     void LALLOWEDESCEXIT(bool lAllowed) { allowedEscExit_ = lAllowed; }
     // Esc may end the dialog also without a system menu.
@@ -249,6 +253,7 @@ private:
     bool allowedEscExit_ = true;
     bool escExitDirect_ = false;
     bool workUnderWay_ = false;
+    static inline int worksUnderWay_ = 0;  // the WorkUnderWay guards alive, of every dialog
     uint32_t DWPOSTID = 0;
     std::vector<std::pair<uint32_t, Symbol>> APOSTMETHODS;
     Symbol SYMNAME;

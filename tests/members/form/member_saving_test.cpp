@@ -2,6 +2,8 @@
 // with its first PIN, an edit, voucher ranges with their first top-ups,
 // the cancel button, and the checks that refuse before anything is sent.
 // The PIN is checked without being printed.
+#include <utility>
+
 #include "choices/combo_box/framework_combo_box.h"
 #include "core/json/json_parser.h"
 #include "edits/single_line/single_line_edit.h"
@@ -353,6 +355,63 @@ TEST_F(MemberSaving, AVoucherRangeIsSavedInOrderEachWithItsFirstTopUp) {
     }
     EXPECT_EQ(ServerMember("VC0013"), nullptr);
     EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 5);
+}
+
+// The form is read once, when Save is clicked: what is typed or chosen in
+// the held form while the range is saved (by an automation tool, during the
+// question or a request) changes neither the range, nor a code's member,
+// nor its first top-up.
+TEST_F(MemberSaving, EveryCodeOfARangeAndItsFirstTopUpSendWhatTheFormHeldAtTheClick) {
+    VoucherMode();
+    Settings("paymenttypes=2");
+    WINMEMBERBARU form;
+    ASSERT_TRUE(form.INIT(nullptr));
+    form.ODCTIPEPEMBAYARAN->FILLUSING(
+        Array{Value(Array{Value("Type 1"), Value(1)}), Value(Array{Value("Type 2"), Value(2)})});
+    form.ODCTIPEPEMBAYARAN->CURRENTITEMNO(1);
+    form.ODCTIPEPEMBAYARAN->SHOW();
+    HWND window = form.HANDLE();
+    seam.messageBoxScript.assign(1, [window](const MessageBoxRequest&) {
+        ::SetDlgItemTextA(window, WINMEMBER::kIdKode2, "VC0005");
+        return IDYES;
+    });
+    bool changed = false;
+    Session().SetMessagePump([&] {
+        if (!std::exchange(changed, true)) {
+            ::SetDlgItemTextA(window, WINMEMBER::kIdNama, "Changed");
+            ::SetDlgItemTextA(window, WINMEMBER::kIdTopUp, "30000");
+            ::SendDlgItemMessageA(window, WINMEMBER::kIdTipePembayaran, CB_SETCURSEL, 1, 0);
+        }
+        ApplicationExec(1);
+    });
+    std::vector<Step> steps{SetText(form, WINMEMBER::kIdKode, "VC0001"),
+                            SetText(form, WINMEMBER::kIdKode2, "VC0003"),
+                            SetText(form, WINMEMBER::kIdNama, "Voucher"),
+                            ClickSave(form),
+                            WaitUntil([&] { return TextOf(window, WINMEMBER::kIdKode).empty(); }, "the form reset"),
+                            [&] {
+                                form.ENDDIALOG(0);
+                                return true;
+                            }};
+    EXPECT_EQ(RunModal(form, std::move(steps)), 0);
+    Session().SetMessagePump([] { ApplicationExec(1); });
+    EXPECT_TRUE(changed) << "the form was changed in mid-request";
+    EXPECT_EQ(Refusals(), std::vector<std::string>{});
+    for (const char* code : {"VC0001", "VC0002", "VC0003"}) {
+        const std::shared_ptr<DBMEMBER> voucher = ServerMember(code);
+        ASSERT_NE(voucher, nullptr) << code;
+        EXPECT_EQ(voucher->CNAMA, "Voucher") << code;
+        const std::string history = History(voucher->LIID);
+        EXPECT_NE(history.find("\"debet\":25000,"), std::string::npos) << code << ": " << history;
+    }
+    EXPECT_EQ(ServerMember("VC0004"), nullptr);
+    EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 3);
+    // The server refuses to delete a payment type that a booking went with.
+    const auto deleted = [](int type) {
+        return Post("/jsphp/luntipedit.php", {{"oper", Value("del")}, {"id", Value(type)}});
+    };
+    EXPECT_EQ(deleted(2), "Ok:2") << "no first top-up went with the type chosen in mid-request";
+    EXPECT_EQ(deleted(1), "Type of payment is in use and cannot be deleted !");
 }
 
 // The number is the code's last run of digits; the text around it stays on
