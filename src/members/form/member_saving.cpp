@@ -202,6 +202,8 @@ int32_t WINMEMBER::BUTTONSIMPANEX(DBMEMBER& oMember, WINDOW& wait, const MemberE
                                     : booked->text);
             return 0;
         }
+        // The range goes on in sight of the operator, and nothing books a voucher's first top-up again.
+        BookingShown(session, booked->value);
     }
     if (!TheBranch().LVOUCHER && LNEW) {
         using UnseenPin = SavedMember::UnseenPin;
