@@ -362,6 +362,12 @@ TEST(SendOnceRoad, ALostBookingTakesNoRowButOneItsOwnSendingMayHaveMade) {
          1,
          1},
         {"the same, its box shown: a new top-up", {{}, {.after = 60}}, Shown::kBooked, 0, 2},
+        {"the top-up's id did not read, its box never shown; again a minute on, the program started again",
+         {{.fate = Fate::kGarbled, .shown = false}, {.after = 60}},
+         Shown::kBookedBefore,
+         0,
+         1},
+        {"the same, its box shown: a new top-up", {{.fate = Fate::kGarbled}, {.after = 60}}, Shown::kBooked, 0, 2},
     };
     for (const auto& c : cases) {
         SameTopUp topUp;
