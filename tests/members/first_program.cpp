@@ -61,12 +61,7 @@ TEST(FirstProgram, SendsARequestWhoseAnswerIsLostAndEnds) {
         kind = booked->kind;
         text = booked->text;
     } else {
-        DBMEMBER member;
-        member.CNAMA = what;
-        member.CALAMAT = "Jl. Restart";
-        member.DTGLLAHIR = Date::FromYMD(1990, 1, 31);
-        member.WJENISKEL = 1;
-        const auto saved = SaveMemberOnce(Session(), true, 0, member, no);
+        const auto saved = SaveMemberOnce(Session(), true, 0, FirstProgramMember(what), no);
         ASSERT_TRUE(saved);
         kind = saved->kind;
         text = saved->text;
@@ -75,6 +70,15 @@ TEST(FirstProgram, SendsARequestWhoseAnswerIsLostAndEnds) {
 }
 
 }  // namespace
+
+DBMEMBER FirstProgramMember(const std::string& name) {
+    DBMEMBER member;
+    member.CNAMA = name;
+    member.CALAMAT = "Jl. Restart";
+    member.DTGLLAHIR = Date::FromYMD(1990, 1, 31);
+    member.WJENISKEL = 1;
+    return member;
+}
 
 DWORD RunFirstProgram(const FirstProgramTask& task) {
     char exe[MAX_PATH] = {};

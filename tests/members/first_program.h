@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "link/records/member_record.h"
 #include "platform/runtime/services.h"
 #include "platform/win32/windows_api.h"
 
@@ -23,6 +24,9 @@ struct FirstProgramTask {
     std::string what;
     int sent = 0;  // the requests of the request's page served before it
 };
+
+// The new member the first program saves under `name`.
+DBMEMBER FirstProgramMember(const std::string& name);
 
 // Runs the first program; answers its exit code.
 DWORD RunFirstProgram(const FirstProgramTask& task);

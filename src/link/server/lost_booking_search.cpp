@@ -30,8 +30,10 @@ bool SameBooking(const HistoryRow& row, const SentRequest& sent) {
            ServerTrimmed(row.computer) == ServerTrimmed(sent.booking.computer);
 }
 
-// Whether a piece of evidence places a row after the sending: nothing when it cannot tell.
-using Placing = std::optional<bool>;
+// Where a piece of evidence places a row: after the sending, before it, or nowhere (it cannot tell).
+enum class Placing { kAfter, kBefore, kCannotTell };
+
+Placing After(bool after) { return after ? Placing::kAfter : Placing::kBefore; }
 
 // Where the rows read before the sending place the rows now: the index after
 // which they stand after it. Nothing when nothing was read, or the last row
@@ -77,16 +79,16 @@ LostBookingFound FindLostBooking(const std::vector<HistoryRow>& rows, const Sent
     for (std::ptrdiff_t at = 0; at < std::ptrdiff_t(rows.size()); ++at) {
         const HistoryRow& row = rows[at];
         if (!SameBooking(row, sent) || notIt.contains(row.id)) continue;
-        const Placing byPlace = placedAfter ? Placing(at > *placedAfter) : std::nullopt;
-        const Placing byId = read ? Placing(row.id > before.highest) : std::nullopt;
-        if (byPlace == false && byId == false) continue;  // it was there before the sending
+        const Placing byPlace = placedAfter ? After(at > *placedAfter) : Placing::kCannotTell;
+        const Placing byId = read ? After(row.id > before.highest) : Placing::kCannotTell;
+        if (byPlace == Placing::kBefore && byId == Placing::kBefore) continue;  // it was there before the sending
         const std::optional<long long> minutes = RowMinutes(row);
-        const Placing byTime =
-            minutes && sent.serverMinutes ? Placing(*minutes >= *sent.serverMinutes - kRowSlackMinutes) : std::nullopt;
+        const Placing byTime = minutes && sent.serverMinutes ? After(*minutes >= *sent.serverMinutes - kRowSlackMinutes)
+                                                             : Placing::kCannotTell;
         ++mayBeCount;
         if (!mayBe || row.id > mayBe->id) {
             mayBe = &row;
-            placed = byPlace == true && byId == true && byTime == true;
+            placed = byPlace == Placing::kAfter && byId == Placing::kAfter && byTime == Placing::kAfter;
         }
     }
     LostBookingFound found;

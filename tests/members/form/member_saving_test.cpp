@@ -12,6 +12,7 @@
 #include "live_server.h"
 #include "members/form/member_form.h"
 #include "link/records/member_record.h"
+#include "link/server/member_save_once.h"
 #include "platform/gui/handle_registry.h"
 #include "platform/runtime/national_format.h"
 #include "link/server/server_session.h"
@@ -69,12 +70,12 @@ protected:
         form.ODCTIPEPEMBAYARAN->SHOW();
     }
     static std::string History(int32_t id) { return Post("/jsphp/mutasilist.php", {{"id", Value(id)}}); }
-    // Saves a new member named `name` in a new form, ended once `boxes` boxes came.
-    void SaveNewMember(const std::string& name, size_t boxes) {
+    // Saves a new member named `name` (at `address`) in a new form, ended once `boxes` boxes came.
+    void SaveNewMember(const std::string& name, size_t boxes, const std::string& address = "") {
         WINMEMBERBARU form;
         EXPECT_TRUE(form.INIT(nullptr));
         std::vector<Step> steps{
-            SetText(form, WINMEMBER::kIdNama, name), ClickSave(form),
+            SetText(form, WINMEMBER::kIdNama, name), SetText(form, WINMEMBER::kIdAlamat, address), ClickSave(form),
             WaitUntil([&] { return seam.messageBoxes.size() >= boxes && ::IsWindowEnabled(form.HANDLE()); },
                       "the boxes"),
             [&] {
@@ -82,6 +83,15 @@ protected:
                 return true;
             }};
         RunModal(form, std::move(steps));
+    }
+    // A member with the entries of `name` at `address` registered before
+    // the test's own: the search before its save lists it, which places a
+    // member registered after it. Its boxes are forgotten.
+    void SaveNamesake(const std::string& name, const std::string& address = "") {
+        const size_t boxes = seam.messageBoxes.size();
+        SaveNewMember(name, boxes + 3, address);  // the Save question, its PIN, the top-up offer
+        ASSERT_EQ(MembersNamed(name), "{\"records\":1") << "the namesake";
+        seam.messageBoxes.resize(boxes);
     }
 };
 
@@ -614,6 +624,8 @@ TEST_F(MemberSaving, ANewMemberWhoseSaveAnswerWasLostIsLookedUpBeforeItIsSavedAg
     Settings("membernocode=1");
     TheBranch().LMEMBERNOKODE = true;
     AnswerSaveQuestionsYes();
+    SaveNamesake("Lost Answer", "Jl. Hilang 1");
+    const int registered = Requests("/jsphp/pelangedit.php");
     WINMEMBERBARU form;
     ASSERT_TRUE(form.INIT(nullptr));
     LoseAnswersOf("/jsphp/pelangedit.php", true, "slow");  // it reaches the page five seconds later
@@ -630,7 +642,7 @@ TEST_F(MemberSaving, ANewMemberWhoseSaveAnswerWasLostIsLookedUpBeforeItIsSavedAg
             LoseAnswersOf("/jsphp/pelangedit.php", false);
             return true;
         },
-        WaitUntil([] { return MembersNamed("Lost Answer") == "{\"records\":1"; }, "the late registration", 20000),
+        WaitUntil([] { return MembersNamed("Lost Answer") == "{\"records\":2"; }, "the late registration", 20000),
         ClickSave(form),
         WaitUntil([&] { return TextOf(form.HANDLE(), WINMEMBER::kIdNama).empty(); }, "the form reset"),
         [&] {
@@ -638,7 +650,7 @@ TEST_F(MemberSaving, ANewMemberWhoseSaveAnswerWasLostIsLookedUpBeforeItIsSavedAg
             return true;
         }};
     EXPECT_EQ(RunModal(form, std::move(steps)), 0);
-    EXPECT_EQ(requests, 1) << "not sent again while it may still arrive";
+    EXPECT_EQ(requests, registered + 1) << "not sent again while it may still arrive";
     const std::vector<std::string> refusals = Refusals();
     ASSERT_EQ(refusals.size(), 4u) << ::testing::PrintToString(refusals);
     EXPECT_EQ(refusals[0].rfind(LostLead("Lost Answer") + "HTTP: ", 0), 0u) << "lost: " << refusals[0];
@@ -648,8 +660,8 @@ TEST_F(MemberSaving, ANewMemberWhoseSaveAnswerWasLostIsLookedUpBeforeItIsSavedAg
         << refusals[1];
     EXPECT_EQ(refusals[2], kPinLost);
     EXPECT_EQ(refusals[3], "Top Up Value ?") << "saved, so the first top-up is offered";
-    EXPECT_EQ(Requests("/jsphp/pelangedit.php"), 1) << "registered once";
-    EXPECT_EQ(MembersNamed("Lost Answer"), "{\"records\":1") << "one member";
+    EXPECT_EQ(Requests("/jsphp/pelangedit.php"), registered + 1) << "registered once";
+    EXPECT_EQ(MembersNamed("Lost Answer"), "{\"records\":2") << "the namesake and the new member";
 }
 
 // The server keeps the entries without the tabs and line ends around them
@@ -659,6 +671,7 @@ TEST_F(MemberSaving, ANewMemberPastedWithTabsIsFoundWhenItsSaveAnswerIsLost) {
     Settings("membernocode=1");
     TheBranch().LMEMBERNOKODE = true;
     AnswerSaveQuestionsYes();
+    SaveNamesake("Tab Member", "Jl. Tab 1");
     WINMEMBERBARU form;
     ASSERT_TRUE(form.INIT(nullptr));
     LoseAnswersOf("/jsphp/pelangedit.php");  // registered, its answer held past the time-out
@@ -672,8 +685,8 @@ TEST_F(MemberSaving, ANewMemberPastedWithTabsIsFoundWhenItsSaveAnswerIsLost) {
     EXPECT_EQ(RunModal(form, std::move(steps)), 0);
     LoseAnswersOf("/jsphp/pelangedit.php", false);
     EXPECT_EQ(Refusals(), (std::vector<std::string>{kPinLost, "Top Up Value ?"}));
-    EXPECT_EQ(Requests("/jsphp/pelangedit.php"), 1) << "registered once";
-    EXPECT_EQ(MembersNamed("Tab Member"), "{\"records\":1") << "one member";
+    EXPECT_EQ(Requests("/jsphp/pelangedit.php"), 2) << "the namesake, and the new member once";
+    EXPECT_EQ(MembersNamed("Tab Member"), "{\"records\":2") << "the namesake and the new member";
 }
 
 // A namesake registered before (the same entries, codes from the server) is
@@ -726,6 +739,51 @@ TEST_F(MemberSaving, ANamesakeRegisteredBeforeIsNeverTakenForANewMemberWhoseSave
     EXPECT_EQ(MembersNamed("Twin"), "{\"records\":2") << "two members";
 }
 
+// A member with the entries registered before ("Citra E1" at "Jl. Mawar 1"),
+// a search before the save that answers none (a short read: a cache, a
+// stale replica), and a save answered blank that never reached the server.
+// The member the search shows after the loss may be that namesake: it is
+// never taken for the new member on its own, nor given its first top-up.
+// The operator is asked, the question naming the member by its id, code and
+// entries, and No registers nothing.
+TEST_F(MemberSaving, ANamesakeIsNeverTakenForANewMemberWhenTheSearchBeforeItsSaveWasShort) {
+    Settings("membernocode=1");
+    TheBranch().LMEMBERNOKODE = true;
+    AnswerSaveQuestionsYes();
+    SaveNamesake("Citra E1", "Jl. Mawar 1");
+    const int searches = Requests("/jsphp/pelangcari.php");
+    const int saves = Requests("/jsphp/pelangedit.php");
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangcari.php", "text", "{\"records\":0,\"rows\":[]}"), "Ok:1");
+    // The search before answered short once, then the save answered blank once; each switched as its answer came.
+    int faultsLeft = 2;
+    Session().SetMessagePump([&] {
+        if (faultsLeft == 2 && Requests("/jsphp/pelangcari.php") > searches) {
+            EXPECT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangcari.php", "", ""), "Ok:1");
+            EXPECT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangedit.php", "text", " "), "Ok:1");
+            faultsLeft = 1;
+        } else if (faultsLeft == 1 && Requests("/jsphp/pelangedit.php") > saves) {
+            EXPECT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangedit.php", "", ""), "Ok:1");
+            faultsLeft = 0;
+        }
+        ApplicationExec(1);
+    });
+    SaveNewMember("Citra E1", 2, "Jl. Mawar 1");  // the Save question, the lost answer
+    Session().SetMessagePump([] { ApplicationExec(1); });
+    EXPECT_EQ(faultsLeft, 0);
+    SaveNewMember("Citra E1", 4, "Jl. Mawar 1");  // the Save question, the question: No
+    const std::vector<std::string> texts = Refusals();
+    ASSERT_EQ(texts.size(), 2u) << ::testing::PrintToString(texts);
+    EXPECT_EQ(texts[0].rfind(LostLead("Citra E1"), 0), 0u) << texts[0];
+    EXPECT_EQ(texts[1].rfind("The new member \"Citra E1\" saved at ", 0), 0u) << texts[1];
+    EXPECT_NE(texts[1].find(" got no answer and may have been registered; the member search shows member "),
+              std::string::npos)
+        << texts[1];
+    EXPECT_NE(texts[1].find("\": \"Citra E1\", Jl. Mawar 1) with its entries"), std::string::npos) << texts[1];
+    EXPECT_TRUE(texts[1].ends_with("\r\n\r\nSave this member now ?")) << texts[1];
+    EXPECT_EQ(Requests("/jsphp/pelangedit.php"), saves + 1) << "the blank answer's only";
+    EXPECT_EQ(MembersNamed("Citra E1"), "{\"records\":1") << "the namesake alone";
+}
+
 // A typed code and its entries held by a member already: a save of them
 // that never reached the server (which would have refused the code) is not
 // taken for that member, whose PIN the operator would then be told to reset.
@@ -772,6 +830,8 @@ TEST_F(MemberSaving, ANewMemberWhoseAnswerIsNotTheServersOwnIsFoundNotRegistered
         SCOPED_TRACE(answer);
         seam.messageBoxes.clear();
         const std::string name = "Gateway " + std::to_string(++sent);
+        SaveNamesake(name);
+        ++sent;
         ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangedit.php", "replaced", answer), "Ok:1");
         WINMEMBERBARU form;
         ASSERT_TRUE(form.INIT(nullptr));
@@ -784,7 +844,7 @@ TEST_F(MemberSaving, ANewMemberWhoseAnswerIsNotTheServersOwnIsFoundNotRegistered
         EXPECT_EQ(RunModal(form, std::move(steps)), 0);
         EXPECT_EQ(Refusals(), (std::vector<std::string>{kPinLost, "Top Up Value ?"})) << "found at once";
         EXPECT_EQ(Requests("/jsphp/pelangedit.php"), sent);
-        EXPECT_EQ(MembersNamed(name), "{\"records\":1") << "one member";
+        EXPECT_EQ(MembersNamed(name), "{\"records\":2") << "the namesake and the new member";
     }
 }
 
@@ -798,6 +858,7 @@ TEST_F(MemberSaving, AnUnreadNewMemberIsNotRegisteredAgainWithoutTheOperator) {
     Settings("membernocode=1");
     TheBranch().LMEMBERNOKODE = true;
     AnswerSaveQuestionsYes();
+    SaveNamesake("Unread Member");
     ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangedit.php", "replaced", "200 {answer}x"), "Ok:1");
     SaveNewMember("Unread Member", 2);  // registered, its PIN unreadable
     ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangedit.php", "", ""), "Ok:1");
@@ -819,8 +880,8 @@ TEST_F(MemberSaving, AnUnreadNewMemberIsNotRegisteredAgainWithoutTheOperator) {
         << texts[1];
     EXPECT_EQ(texts[2], kPinUnread);
     EXPECT_EQ(texts[3], "Top Up Value ?") << "saved, so the first top-up is offered";
-    EXPECT_EQ(Requests("/jsphp/pelangedit.php"), 1);
-    EXPECT_EQ(MembersNamed("Unread Member"), "{\"records\":1") << "one member";
+    EXPECT_EQ(Requests("/jsphp/pelangedit.php"), 2);
+    EXPECT_EQ(MembersNamed("Unread Member"), "{\"records\":2") << "the namesake and the new member";
 }
 
 // A new member whose save got no answer two days ago, found registered
@@ -831,6 +892,7 @@ TEST_F(MemberSaving, ANewMemberLostDaysAgoAndFoundIsKeptWhenTheOperatorSaysNo) {
     Settings("membernocode=1");
     TheBranch().LMEMBERNOKODE = true;
     AnswerSaveQuestionsYes();
+    SaveNamesake("Days Member");
     const std::string now = Post("/jsphp/getserverdatetime.php", {});
     ASSERT_GE(now.size(), 12u) << now;
     const Date day = DateFromDigits(now.substr(0, 8)).AddDays(-2);
@@ -839,7 +901,7 @@ TEST_F(MemberSaving, ANewMemberLostDaysAgoAndFoundIsKeptWhenTheOperatorSaysNo) {
     LoseAnswersOf("/jsphp/pelangedit.php", true, "slow");  // it reaches the page five seconds later
     SaveNewMember("Days Member", 2);                       // its answer lost, not registered yet
     LoseAnswersOf("/jsphp/pelangedit.php", false);
-    ASSERT_TRUE(WithinSeconds(20, [] { return MembersNamed("Days Member") == "{\"records\":1"; })) << "the held save";
+    ASSERT_TRUE(WithinSeconds(20, [] { return MembersNamed("Days Member") == "{\"records\":2"; })) << "the held save";
     ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/getserverdatetime.php", "", ""), "Ok:1");
     NewSession("WINETEST");  // days later, the program starts again
     testing::LogIn(Session(), Scope());
@@ -855,8 +917,8 @@ TEST_F(MemberSaving, ANewMemberLostDaysAgoAndFoundIsKeptWhenTheOperatorSaysNo) {
         << texts[0];
     EXPECT_EQ(texts[1], kPinLost);
     EXPECT_EQ(texts[2], "Top Up Value ?") << "saved, so the first top-up is offered";
-    EXPECT_EQ(Requests("/jsphp/pelangedit.php"), 1);
-    EXPECT_EQ(MembersNamed("Days Member"), "{\"records\":1") << "one member";
+    EXPECT_EQ(Requests("/jsphp/pelangedit.php"), 2);
+    EXPECT_EQ(MembersNamed("Days Member"), "{\"records\":2") << "the namesake and the new member";
 }
 
 // A new member whose save got no answer is remembered across the program's
@@ -873,12 +935,16 @@ TEST_F(MemberSaving, ANewMemberLostWhenItsProgramEndedIsFoundByTheNextProgram) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         const std::string name = "Restart " + std::to_string(++restart);
+        // A namesake registered before: the first program's search before its save lists it.
+        const auto namesake =
+            SaveMemberOnce(Session(), true, 0, FirstProgramMember(name), [](const std::string&) { return false; });
+        ASSERT_TRUE(namesake && namesake->Ok());
         const int sentBefore = Requests("/jsphp/pelangedit.php");
         // The save reaches the page after the first program gave up on it.
         ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangedit.php", "slow", "5"), "Ok:1");
         EXPECT_EQ(RunFirstProgram({c.mode, "member", Scope(), name, sentBefore}), c.exitCode);
         ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangedit.php", "", ""), "Ok:1");
-        ASSERT_TRUE(WithinSeconds(20, [&] { return MembersNamed(name) == "{\"records\":1"; })) << "the held save";
+        ASSERT_TRUE(WithinSeconds(20, [&] { return MembersNamed(name) == "{\"records\":2"; })) << "the held save";
 
         seam.now = ComputerClockNow();
         NewSession("WINETEST");  // the program starts again
@@ -898,7 +964,7 @@ TEST_F(MemberSaving, ANewMemberLostWhenItsProgramEndedIsFoundByTheNextProgram) {
         EXPECT_EQ(RunModal(form, std::move(steps)), 0);
         EXPECT_EQ(Refusals(), (std::vector<std::string>{kPinLost, "Top Up Value ?"}));
         EXPECT_EQ(Requests("/jsphp/pelangedit.php"), sentBefore + 1) << "sent by the first program only";
-        EXPECT_EQ(MembersNamed(name), "{\"records\":1") << "one member";
+        EXPECT_EQ(MembersNamed(name), "{\"records\":2") << "the namesake and the first program's member";
     }
 }
 

@@ -28,14 +28,14 @@ protected:
         return history.substr(0, history.find(','));
     }
     static void SwitchClock(bool readable) { Refuse(kClockPage, !readable); }
-    // The server books a top-up of `amount` for the member `kode`, and its
-    // answer is lost while the history cannot tell: the next Save meets it lost.
-    void LoseATopUp(const char* kode, int amount) {
-        Refuse(kHistoryPage);
-        LoseAnswersOf(kBookingPage);
+    // The server books a top-up of `amount` for the member `kode` (of id
+    // `id`) after the program gave up on its answer, so the look-up at once
+    // does not find it: the next Save meets it lost.
+    void LoseATopUp(const char* kode, int32_t id, int amount) {
+        LoseAnswersOf(kBookingPage, true, "slow");
         EXPECT_EQ(SaveAmount<WINTOPUP>(kode, amount, false).first, 0);
         LoseAnswersOf(kBookingPage, false);
-        Refuse(kHistoryPage, false);
+        ASSERT_TRUE(WithinSeconds(20, [&] { return BookingsOf(id) == "{\"records\":1"; })) << "the held top-up";
     }
     // `page` answers "Not allowed !" (or its own answer again).
     static void Refuse(const std::string& page, bool refused = true) {
@@ -83,11 +83,9 @@ TEST_F(LostBooking, ATopUpLostWhenItsProgramEndedIsFoundByTheNextProgram) {
         const std::string kode = "R-" + std::to_string(++member);
         const int32_t id = AddMember(kode, "Restart");
         const int sentBefore = Requests(kBookingPage);
-        // The server books, then holds its answer past the first program's time-out.
-        ASSERT_EQ(testing::SwitchFault(Scope(), kBookingPage, "late", "5"), "Ok:1");
-        Refuse(kHistoryPage);  // the first program cannot tell at once
+        // The server books after the first program's time-out: it cannot tell at once.
+        ASSERT_EQ(testing::SwitchFault(Scope(), kBookingPage, "slow", "5"), "Ok:1");
         EXPECT_EQ(RunFirstProgram({c.mode, "top-up", Scope(), std::to_string(id), sentBefore}), c.exitCode);
-        Refuse(kHistoryPage, false);
         ASSERT_EQ(testing::SwitchFault(Scope(), kBookingPage, "", ""), "Ok:1");
         ASSERT_TRUE(WithinSeconds(10, [&] { return BookingsOf(id) == "{\"records\":1"; }))
             << "the first program's booking";
@@ -156,8 +154,9 @@ TEST_F(LostBooking, ATopUpWhoseBoxTheProgramsEndCutShortIsFoundByTheNextProgram)
     EXPECT_EQ(BookingsOf(id), "{\"records\":2");
 }
 
-// The operator books again a top-up the history could not tell of (neither
-// the server's clock nor the history read before it places its row); that
+// The operator books again a top-up the history could not tell of (the
+// server's clock could not be read, so the time its row bears places it
+// nowhere); that
 // repeat is lost too, before the server had it. The first booking's row was
 // there before the repeat went, so it never stands for the repeat: the next
 // Save finds the repeat not booked and, as it may still reach the server,
@@ -165,7 +164,7 @@ TEST_F(LostBooking, ATopUpWhoseBoxTheProgramsEndCutShortIsFoundByTheNextProgram)
 TEST_F(LostBooking, ARowThereBeforeARepeatWentNeverStandsForIt) {
     const int32_t id = AddMember("Y-1", "Yes");
     SwitchClock(false);
-    LoseATopUp("Y-1", 4000);
+    LoseATopUp("Y-1", id, 4000);
     ASSERT_EQ(testing::SwitchFault(Scope(), kBookingPage, "drop", ""), "Ok:1");
     seam.messageBoxScript.assign(1, [](const MessageBoxRequest&) { return IDYES; });
     EXPECT_EQ(SaveAmount<WINTOPUP>("Y-1", 4000, false, "", 2).first, 0);  // the question; Yes, lost unbooked
@@ -283,7 +282,7 @@ TEST_F(LostBooking, ATopUpLostDaysAgoIsBookedAgainOnlyOnYes) {
         ASSERT_EQ(testing::SwitchFault(Scope(), kClockPage, "text", twoDaysAgo), "Ok:1");
         NewSession("WINETEST");  // a session that reads that clock
         testing::LogIn(Session(), Scope());
-        LoseATopUp(c.kode, 100000);
+        LoseATopUp(c.kode, id, 100000);
         SwitchClock(true);
         NewSession("WINETEST");  // days later, the program starts again
         testing::LogIn(Session(), Scope());
@@ -323,7 +322,7 @@ TEST_F(LostBooking, ATopUpLostDaysAgoIsBookedAgainOnlyOnYes) {
 // still found, and nothing is booked twice.
 TEST_F(LostBooking, ATopUpIsFoundWhateverTheComputersClockDidSinceItWasSent) {
     const int32_t id = AddMember("C-1", "Clock");
-    LoseATopUp("C-1", 4000);
+    LoseATopUp("C-1", id, 4000);
     const std::string later = ServerClockIn(5);
     ASSERT_FALSE(later.empty());
     if (later.substr(8, 4) < "0010") GTEST_SKIP() << "five minutes from now is another day on the server";
@@ -344,7 +343,7 @@ TEST_F(LostBooking, ATopUpIsFoundWhateverTheComputersClockDidSinceItWasSent) {
 // answer the Save on its own. The operator is asked, and Yes books anew.
 TEST_F(LostBooking, ATopUpFoundAnHourAfterItWentIsNoAnswerWithoutTheOperator) {
     const int32_t id = AddMember("A-1", "An hour");
-    LoseATopUp("A-1", 4000);
+    LoseATopUp("A-1", id, 4000);
     const std::string later = ServerClockIn(60);
     ASSERT_FALSE(later.empty());
     ASSERT_EQ(testing::SwitchFault(Scope(), kClockPage, "text", later), "Ok:1");
@@ -373,7 +372,7 @@ TEST_F(LostBooking, ATopUpFoundAnHourAfterItWentIsNoAnswerWithoutTheOperator) {
 // address it went to; No books nothing.
 TEST_F(LostBooking, ATopUpLostUnderAnotherNameOfTheServerIsPutToTheOperator) {
     const int32_t id = AddMember("N-1", "Name");
-    LoseATopUp("N-1", 4000);
+    LoseATopUp("N-1", id, 4000);
     const std::string address = testing::ScopedServer(Scope());  // 127.0.0.1:PORT/scope
     NewSession("WINETEST");                                      // the program starts again, its server named otherwise
     testing::LogIn(Session(), Scope());
@@ -398,7 +397,7 @@ TEST_F(LostBooking, ATopUpLostUnderAnotherNameOfTheServerIsPutToTheOperator) {
 // kept, and found; nothing is booked again.
 TEST_F(LostBooking, ALostTopUpIsKeptWhileTheServersClockCannotBeRead) {
     const int32_t id = AddMember("W-1", "Week");
-    LoseATopUp("W-1", 4000);
+    LoseATopUp("W-1", id, 4000);
     SwitchClock(false);
     seam.now.date = seam.now.date.AddDays(8);
     NewSession("WINETEST");  // the program starts again, and cannot read the server's clock
@@ -421,7 +420,7 @@ TEST_F(LostBooking, ALostTopUpIsKeptWhileTheServersClockCannotBeRead) {
 // before the next booking, and No books nothing.
 TEST_F(LostBooking, ALostTopUpWhoseRecordNoLongerReadsIsPutToTheOperator) {
     const int32_t id = AddMember("R-1", "Record");
-    LoseATopUp("R-1", 4000);
+    LoseATopUp("R-1", id, 4000);
     const std::vector<std::string> records = RegistrySectionSubkeys("SentRequests");
     ASSERT_EQ(records.size(), 1u);
     QZREGWRITESTRING("SentRequests\\" + records[0], "Member", std::to_string(id) + "?");

@@ -368,8 +368,7 @@ TEST_F(TopUpDeduct, NothingEndsTheDialogWhileItsSaveIsUnderWay) {
 // in both boxes and printed with 700.
 TEST_F(TopUpDeduct, ItsBoxesAndReceiptNameTheBookingSentNotTheAmountShownAfterIt) {
     const int32_t id = AddMember("A-1", "Amount");
-    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/mutasilist.php", "text", "Not allowed !"), "Ok:1");
-    LoseAnswersOf("/jsphp/mutasidebet.php");
+    LoseAnswersOf("/jsphp/mutasidebet.php", true, "slow");  // booked after the program gave up on it
     WINTOPUP dialog;
     ASSERT_TRUE(dialog.INIT(nullptr, ServerMember("A-1")));
     dialog.ODCTOPUP->VALUE(Value(700));
@@ -389,10 +388,11 @@ TEST_F(TopUpDeduct, ItsBoxesAndReceiptNameTheBookingSentNotTheAmountShownAfterIt
                   "the lost answer"),
         [&] {
             LoseAnswersOf("/jsphp/mutasidebet.php", false);
-            EXPECT_EQ(testing::SwitchFault(Scope(), "/jsphp/mutasilist.php", "", ""), "Ok:1");
             dialog.ODCTOPUP->VALUE(Value(700));
             return true;
         },
+        WaitUntil([&] { return HistoryAnswer(id).find("\"saldo\":700,") != std::string::npos; }, "the held top-up",
+                  20000),
         saveAndRetype};
     EXPECT_EQ(RunModal(dialog, Then(std::move(steps), CloseReceipt(receipt))), 1);
     Session().SetMessagePump([] { ApplicationExec(1); });
@@ -470,26 +470,40 @@ TEST_F(TopUpDeduct, ATopUpLostBeforeItWasBookedIsBookedOnTheNextSave) {
 }
 
 // The clock page gives the date and the hour only ("2024013109"): the
-// time of the sending is not known, so the member's history is read before
-// the top-up goes, and its last row places what came after it. A top-up
-// whose answer was lost is found booked at once, and a row alike there
-// before is not taken for it.
-TEST_F(TopUpDeduct, ATopUpLostUnderAServerClockWithoutMinutesIsFoundAfterTheRowReadBeforeIt) {
+// time of the sending is not known to the minute, so the time a row bears
+// cannot put it after the sending (a short read before may have left out a
+// booking made just before). A top-up whose answer was lost is put to the
+// operator, the question naming its row and never the row alike there
+// before, and No books nothing.
+TEST_F(TopUpDeduct, ATopUpLostUnderAServerClockWithoutMinutesIsPutToTheOperatorNamingItsRow) {
     const int32_t id = AddMember("H-1", "Hour");
     ASSERT_EQ(Book("/jsphp/mutasidebet.php", id, "700").rfind("Ok:", 0), 0u);
     const std::string now = Post("/jsphp/getserverdatetime.php", {});
     ASSERT_GE(now.size(), 10u) << now;
     ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/getserverdatetime.php", "text", now.substr(0, 10)), "Ok:1");
+    NewSession("WINETEST");  // a session that reads that clock
+    testing::LogIn(Session(), Scope());
     LoseAnswersOf("/jsphp/mutasidebet.php");
-    const auto [result, recorded] = SaveAmount<WINTOPUP>("H-1", 700, true);
+    EXPECT_EQ(SaveAmount<WINTOPUP>("H-1", 700, false).first, 0);  // booked, its answer lost
     LoseAnswersOf("/jsphp/mutasidebet.php", false);
+    EXPECT_EQ(SaveAmount<WINTOPUP>("H-1", 700, false).first, 0);  // the question, No
     ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/getserverdatetime.php", "", ""), "Ok:1");
-    EXPECT_EQ(result, 1);
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Data successfully recorded !"}) << "found at once";
-    EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 2) << "the one before, and the top-up once";
-    ASSERT_NE(recorded, nullptr);
-    EXPECT_DOUBLE_EQ(recorded->FSALDO, 1400) << "its own row, not the one before";
+    const std::vector<std::string> texts = BoxTexts();
+    ASSERT_EQ(texts.size(), 2u) << ::testing::PrintToString(texts);
+    EXPECT_EQ(texts[0].rfind(LostTopUpLead("700,00"), 0), 0u) << texts[0];
+    EXPECT_EQ(texts[1].rfind("The top-up of 700,00 for this member sent at ", 0), 0u) << texts[1];
     const std::string history = HistoryAnswer(id);
+    const size_t second = history.find("\"saldo\":1400,");
+    ASSERT_NE(second, std::string::npos) << history;
+    const size_t time = history.rfind("\"pukul\":\"", second);
+    ASSERT_NE(time, std::string::npos) << history;
+    EXPECT_NE(
+        texts[1].find(" got no answer and may have been booked; the member's history shows one alike booked on " +
+                      DateToText(DateFromDigits(now.substr(0, 8))) + " at " + history.substr(time + 9, 5) + "; check"),
+        std::string::npos)
+        << "its own row: " << texts[1] << "\n"
+        << history;
+    EXPECT_EQ(Requests("/jsphp/mutasidebet.php"), 2) << "the one before, and the top-up once";
     EXPECT_NE(history.find("\"saldo\":1400,"), std::string::npos) << history;
     EXPECT_EQ(history.find("\"saldo\":2100,"), std::string::npos) << history;
 }
@@ -577,11 +591,13 @@ TEST_F(TopUpDeduct, ALostBookingThatCannotBeCheckedIsBookedOnlyWhenTheOperatorSa
 TEST_F(TopUpDeduct, ALostTopUpOutlivesADeductBetweenAndIsNeverBookedTwice) {
     const int32_t id = AddMember("B-1", "Between");
     ASSERT_EQ(Book("/jsphp/mutasidebet.php", id, "1000").rfind("Ok:", 0), 0u);
-    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/mutasilist.php", "text", "Not allowed !"), "Ok:1");
 
-    LoseAnswersOf("/jsphp/mutasidebet.php");
+    LoseAnswersOf("/jsphp/mutasidebet.php", true, "slow");  // booked after the program gave up on it
     EXPECT_EQ(SaveAmount<WINTOPUP>("B-1", 4000, false).first, 0);
     LoseAnswersOf("/jsphp/mutasidebet.php", false);
+    ASSERT_TRUE(WithinSeconds(20, [&] { return HistoryAnswer(id).find("\"saldo\":5000,") != std::string::npos; }))
+        << "the held top-up";
+    ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/mutasilist.php", "text", "Not allowed !"), "Ok:1");
     ASSERT_EQ(seam.messageBoxes.size(), 1u);
     EXPECT_EQ(seam.messageBoxes[0].text.rfind(LostTopUpLead("4.000,00") + "HTTP: ", 0), 0u)
         << "lost: " << seam.messageBoxes[0].text;
