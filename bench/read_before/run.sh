@@ -6,8 +6,9 @@
 # the new one (plain rows), RUNS timed runs each (default 9) taking turns in
 # the client (read_before_bench.cpp). Before and after the client, curl asks
 # the same page of the same server RUNS times: the server's own page time,
-# the mean of both. Each of ROUNDS rounds (default 3) prints its figures and
-# the check: the new read at most twice the server's page time.
+# the mean of both. The client also reads the page's answer in memory both
+# ways: each read's own share. Each of ROUNDS rounds (default 3) prints its
+# figures and the check: the new read at most twice the server's page time.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 rounds=${1:-3}
@@ -24,8 +25,8 @@ measure() {
   for round in $(seq "$rounds"); do
     echo "round $round, load $(uptime | sed 's/.*load average: //')"
     for member in $members; do before[${member%%:*}]=$(page_time "${member#*:}"); done
-    while read -r rows bytes page old new; do
-      client[$rows]="$bytes $page $old $new"
+    while read -r rows bytes page old new oldReading newReading; do
+      client[$rows]="$bytes $page $old $new $oldReading $newReading"
     done < <(wine "$root/build/win64/tests/link/server/read_before_bench.exe" "$scope" "$runs" $members | tr -d '\r')
     for member in $members; do after[${member%%:*}]=$(page_time "${member#*:}"); done
     for member in $members; do
@@ -60,11 +61,12 @@ page_time() {
   rm -f "$answer"
 }
 
-# Lines "ROUND ROWS BYTES PAGE OLD NEW SERVER_BEFORE SERVER_AFTER".
+# Lines "ROUND ROWS BYTES PAGE OLD NEW OLD_READING NEW_READING SERVER_BEFORE SERVER_AFTER".
 report() {
-  awk '{ s = ($7 + $8) / 2
-    printf "  %5d rows, %8d bytes: server page %6.1f ms (%.1f before, %.1f after)\n", $2, $3, s, $7, $8
+  awk '{ s = ($9 + $10) / 2
+    printf "  %5d rows, %8d bytes: server page %6.1f ms (%.1f before, %.1f after)\n", $2, $3, s, $9, $10
     printf "    page alone %6.1f ms, old read %6.1f ms, new read %6.1f ms; new - page alone %6.1f ms, old - new %6.1f ms\n", $4, $5, $6, $6 - $4, $5 - $6
+    printf "    the answer in memory read the old way %6.1f ms, the new way %6.1f ms\n", $7, $8
     printf "    new <= 2 x server page (%.1f ms): %s (new / server page %.2f)\n", 2 * s, ($6 <= 2 * s ? "met" : "MISSED"), $6 / s }'
 }
 
@@ -77,10 +79,11 @@ summary() {
       if (!n) return
       printf "  %d rows, %d rounds, the check met in %d:\n", rows, n, met
       show("server page", s, n); show("page alone", p, n); show("old read", o, n); show("new read", w, n)
-      show("new - page alone", d, n); show("old - new", g, n)
+      show("new - page alone", d, n); show("old - new", g, n); show("old reading", ro, n); show("new reading", rn, n)
       n = 0; met = 0 }
-    $2 != rows { flush(); rows = $2 }
-    { ++n; s[n] = ($7 + $8) / 2; p[n] = $4; o[n] = $5; w[n] = $6; d[n] = $6 - $4; g[n] = $5 - $6; met += $6 <= 2 * s[n] }
+    NR == 1 || $2 != rows { flush(); rows = $2 }
+    { ++n; s[n] = ($9 + $10) / 2; p[n] = $4; o[n] = $5; w[n] = $6; d[n] = $6 - $4; g[n] = $5 - $6; ro[n] = $7; rn[n] = $8
+      met += $6 <= 2 * s[n] }
     END { flush() }'
 }
 
