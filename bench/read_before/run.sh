@@ -3,7 +3,7 @@
 # under Wine against the test server, for members with 0, 1,000 and 10,000
 # bookings (seed_histories.php writes them into the scope's database):
 # the page alone, the old read before (into the windows' history table) and
-# the new one (plain rows), RUNS timed runs each (default 9) taking turns in
+# the new one (plain rows), RUNS timed runs each (default 15) taking turns in
 # the client (read_before_bench.cpp). Before and after the client, curl asks
 # the same page of the same server RUNS times: the server's own page time,
 # the mean of both. The client also reads the page's answer in memory both
@@ -12,22 +12,24 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 rounds=${1:-3}
-runs=${2:-9}
+runs=${2:-15}
 
 "$root/scripts/build-program.sh" 4 read_before_bench >/dev/null
 
 measure() {
   set -euo pipefail
-  local scope=readbefore members round member rows figures
+  local scope=readbefore members round member rows figures lines
   local -A before after client
   figures=$(mktemp)
   members=$(BRI_SERVER_DATA=$BRI_TEST_SERVER_DATA php "$root/bench/read_before/seed_histories.php" "$scope" 0 1000 10000)
   for round in $(seq "$rounds"); do
     echo "round $round, load $(uptime | sed 's/.*load average: //')"
     for member in $members; do before[${member%%:*}]=$(page_time "${member#*:}"); done
+    # The client fails when a read did not list a history whole: no figures then.
+    lines=$(wine "$root/build/win64/tests/link/server/read_before_bench.exe" "$scope" "$runs" $members | tr -d '\r')
     while read -r rows bytes page old new oldReading newReading; do
       client[$rows]="$bytes $page $old $new $oldReading $newReading"
-    done < <(wine "$root/build/win64/tests/link/server/read_before_bench.exe" "$scope" "$runs" $members | tr -d '\r')
+    done <<<"$lines"
     for member in $members; do after[${member%%:*}]=$(page_time "${member#*:}"); done
     for member in $members; do
       rows=${member%%:*}
