@@ -830,6 +830,7 @@ TEST_F(MemberSaving, ANewMemberWhoseAnswerIsNotTheServersOwnIsFoundNotRegistered
         SCOPED_TRACE(answer);
         seam.messageBoxes.clear();
         const std::string name = "Gateway " + std::to_string(++sent);
+        ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangedit.php", "", ""), "Ok:1");
         SaveNamesake(name);
         ++sent;
         ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/pelangedit.php", "replaced", answer), "Ok:1");
@@ -898,9 +899,15 @@ TEST_F(MemberSaving, ANewMemberLostDaysAgoAndFoundIsKeptWhenTheOperatorSaysNo) {
     const Date day = DateFromDigits(now.substr(0, 8)).AddDays(-2);
     ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/getserverdatetime.php", "text", DateToDigits(day) + now.substr(8)),
               "Ok:1");
+    NewSession("WINETEST");  // a session that reads that clock, and this computer's two days back
+    testing::LogIn(Session(), Scope());
+    TheBranch().LMEMBERNOKODE = true;
+    const LocalTime today = seam.now;
+    seam.now.date = today.date.AddDays(-2);
     LoseAnswersOf("/jsphp/pelangedit.php", true, "slow");  // it reaches the page five seconds later
     SaveNewMember("Days Member", 2);                       // its answer lost, not registered yet
     LoseAnswersOf("/jsphp/pelangedit.php", false);
+    seam.now = today;
     ASSERT_TRUE(WithinSeconds(20, [] { return MembersNamed("Days Member") == "{\"records\":2"; })) << "the held save";
     ASSERT_EQ(testing::SwitchFault(Scope(), "/jsphp/getserverdatetime.php", "", ""), "Ok:1");
     NewSession("WINETEST");  // days later, the program starts again
@@ -910,7 +917,9 @@ TEST_F(MemberSaving, ANewMemberLostDaysAgoAndFoundIsKeptWhenTheOperatorSaysNo) {
     SaveNewMember("Days Member", 4);  // the question, No: its PIN box and the top-up offer
     const std::vector<std::string> texts = Refusals();
     ASSERT_EQ(texts.size(), 3u) << ::testing::PrintToString(texts);
-    EXPECT_EQ(texts[0].rfind("The new member \"Days Member\" saved on " + DateToText(day) + " at ", 0), 0u) << texts[0];
+    EXPECT_EQ(
+        texts[0].rfind("The new member \"Days Member\" saved on " + DateToText(today.date.AddDays(-2)) + " at ", 0), 0u)
+        << texts[0];
     EXPECT_TRUE(
         texts[0].ends_with(" with its entries was registered after it: No keeps that member as this one "
                            "and registers nothing now\r\n\r\nSave this member now ?"))

@@ -261,6 +261,44 @@ std::string ServerClockIn(long long minutes) {
     return text;
 }
 
+// The history read before a top-up answers short (an empty list: a cache, a
+// stale replica), and the top-up is lost before the server had it. A top-up
+// alike booked earlier then stands after what was read, but its time (the
+// server's clock as the program read it) puts it before the sending: it is
+// never taken for the lost one. Saved again, the operator is asked, the
+// question naming that row; No books nothing.
+TEST_F(LostBooking, AnEarlierTopUpAlikeIsNeverTakenForOneLostAfterAShortRead) {
+    const int32_t id = AddMember("S-1", "Short");
+    ASSERT_EQ(Book(kBookingPage.c_str(), id, "4000").rfind("Ok:", 0), 0u);
+    const std::string earlier = HistoryAnswer(id);
+    const size_t time = earlier.find("\"pukul\":\"");
+    ASSERT_NE(time, std::string::npos) << earlier;
+    // The program reads the server's clock five minutes on (set back since): the row bears an earlier time.
+    const std::string later = ServerClockIn(5);
+    ASSERT_FALSE(later.empty());
+    ASSERT_EQ(testing::SwitchFault(Scope(), kClockPage, "text", later), "Ok:1");
+    NewSession("WINETEST");  // a session that reads that clock
+    testing::LogIn(Session(), Scope());
+    ASSERT_EQ(testing::SwitchFault(Scope(), kHistoryPage, "text", "{\"records\":0,\"rows\":[]}"), "Ok:1");
+    ASSERT_EQ(testing::SwitchFault(Scope(), kBookingPage, "drop", ""), "Ok:1");
+    EXPECT_EQ(SaveAmount<WINTOPUP>("S-1", 4000, false).first, 0);  // lost
+    Refuse(kHistoryPage, false);
+    ASSERT_EQ(testing::SwitchFault(Scope(), kBookingPage, "", ""), "Ok:1");
+    seam.messageBoxScript.assign(1, [](const MessageBoxRequest&) { return IDNO; });
+    EXPECT_EQ(SaveAmount<WINTOPUP>("S-1", 4000, false).first, 0);  // the question, No
+    SwitchClock(true);
+    const std::vector<std::string> texts = BoxTexts();
+    ASSERT_EQ(texts.size(), 2u) << ::testing::PrintToString(texts);
+    EXPECT_EQ(texts[0].rfind(LostTopUpLead("4.000,00"), 0), 0u) << texts[0];
+    EXPECT_EQ(texts[1].rfind("The top-up of 4.000,00 for this member sent at ", 0), 0u) << texts[1];
+    EXPECT_NE(texts[1].find(" got no answer and may have been booked; the member's history shows one alike booked on "),
+              std::string::npos)
+        << texts[1];
+    EXPECT_NE(texts[1].find(" at " + earlier.substr(time + 9, 5) + "; check"), std::string::npos)
+        << "the earlier row: " << texts[1];
+    EXPECT_EQ(BookingsOf(id), "{\"records\":1") << "the earlier top-up alone";
+}
+
 // A top-up lost two days ago, never saved again, is found in the history
 // and put to the operator with the day it was sent and the row found. No
 // keeps that booking as this one: "Booked before" with its receipt, nothing
@@ -280,9 +318,12 @@ TEST_F(LostBooking, ATopUpLostDaysAgoIsBookedAgainOnlyOnYes) {
         const std::string twoDaysAgo = ServerClockIn(-2 * 1440);
         ASSERT_FALSE(twoDaysAgo.empty());
         ASSERT_EQ(testing::SwitchFault(Scope(), kClockPage, "text", twoDaysAgo), "Ok:1");
-        NewSession("WINETEST");  // a session that reads that clock
+        NewSession("WINETEST");  // a session that reads that clock, and this computer's two days back
         testing::LogIn(Session(), Scope());
+        const LocalTime today = seam.now;
+        seam.now.date = today.date.AddDays(-2);
         LoseATopUp(c.kode, id, 100000);
+        seam.now = today;
         SwitchClock(true);
         NewSession("WINETEST");  // days later, the program starts again
         testing::LogIn(Session(), Scope());
@@ -292,8 +333,8 @@ TEST_F(LostBooking, ATopUpLostDaysAgoIsBookedAgainOnlyOnYes) {
         const auto [result, recorded] = SaveAmount<WINTOPUP>(c.kode, 100000, true);
         EXPECT_EQ(result, 1) << "the dialog ends either way";
         ASSERT_EQ(seam.messageBoxes.size(), 2u) << ::testing::PrintToString(BoxTexts());
-        const std::string sentOn = "on " + DateToText(DateFromDigits(twoDaysAgo.substr(0, 8))) + " at " +
-                                   twoDaysAgo.substr(8, 2) + ":" + twoDaysAgo.substr(10, 2);
+        // On this computer's clock, the one the operator reads.
+        const std::string sentOn = "on " + DateToText(today.date.AddDays(-2)) + " at 10:20";
         const std::string& question = seam.messageBoxes[0].text;
         EXPECT_EQ(question.rfind("The top-up of 100.000,00 for this member sent " + sentOn +
                                      " got no answer; the member's history shows it booked on ",
