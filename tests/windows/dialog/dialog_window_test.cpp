@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "choices/buttons/framework_push_button.h"
 #include "core/objects/object_additions.h"
@@ -209,6 +211,23 @@ TEST(DialogBase, NoRoadEndsTheDialogWhileItsWorkIsUnderWay) {
         road.take(dialog, ID_BUTTON_A);
         EXPECT_FALSE(dialog.ACTIVE()) << road.name << ", the work over";
     }
+}
+
+// Work under way inside other work (a step of a Save that guards itself):
+// the step ending leaves the Save's guard standing.
+TEST(DialogBase, AnInnerWorkEndingLeavesTheDialogRefusingItsClose) {
+    BASEDIALOG dialog;
+    ASSERT_TRUE(dialog.Create(nullptr, "BaseDialog", false));
+    dialog.buttonA->NAMESYM("BUTTONTUTUP"_sym);
+    dialog.SHOW();
+    {
+        const _DIALOGWINDOW::WorkUnderWay save(dialog);
+        { const _DIALOGWINDOW::WorkUnderWay step(dialog); }
+        EXPECT_TRUE(dialog.IsWorkUnderWay());
+        EXPECT_EQ(testing::RoadsThatEnded(dialog, ID_BUTTON_A, "the step over"), std::vector<std::string>{});
+    }
+    EXPECT_EQ(testing::RoadsThatEnded(dialog, ID_BUTTON_A, "the Save over"),
+              std::vector<std::string>{"the Save over: a click sent to Close"});
 }
 
 TEST(DialogBase, AfterActiveHookRunsExactlyOnceWhenModalDialogIsActive) {
