@@ -78,6 +78,9 @@ TEST(WaitWindow, ShowReturnsWithTheTextPaintedAndTheOwnerUsable) {
         EXPECT_TRUE(wait.ISVISIBLE()) << c.language;
         EXPECT_TRUE(::IsWindowEnabled(owner.form.HANDLE())) << c.language;
         EXPECT_EQ(TextOf(wait.HANDLE(), WINTUNGGU::kIdInfo), c.text);
+        char name[64] = {};
+        ::GetWindowTextA(wait.HANDLE(), name, sizeof name);
+        EXPECT_STREQ(name, c.text) << "its name in a window list and to a screen reader";
         HWND text = ::GetDlgItem(wait.HANDLE(), WINTUNGGU::kIdInfo);
         EXPECT_GT(PixelsOf(text, RGB(128, 255, 128)), 0) << c.language;
         EXPECT_GT(PixelsOf(text, RGB(0, 0, 0)), 0) << c.language;

@@ -5,6 +5,7 @@
 #include "core/helpers/string_helpers.h"
 #include "platform/gui/app.h"
 #include "platform/gui/window.h"
+#include "platform/runtime/scoped_flag.h"
 
 namespace brinsolate {
 namespace {
@@ -72,9 +73,9 @@ void _SINGLELINEEDIT::KeepIfNotEmpty() {
 }
 
 Value _SINGLELINEEDIT::VALUESYSTEMENTRY(const Value& x) {
-    systemEntry_ = true;
+    // The edit's own checks run inside, and may throw or make a system entry of their own.
+    const ScopedFlag systemEntry(systemEntry_);
     VALUE(x);
-    systemEntry_ = false;
     return x;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/helpers/number_helpers.h"
+#include "platform/runtime/scoped_flag.h"
 
 namespace brinsolate {
 
@@ -61,9 +62,8 @@ bool _LVCHILD::DISPATCHDELETEALL(EVENT& e) {
 
 template <class Step>
 void _LVCHILD::Untracked(Step step) {
-    noDeleteTrack_ = true;
+    const ScopedFlag untracked(noDeleteTrack_);  // a column's own sort order may throw
     step();
-    noDeleteTrack_ = false;
 }
 
 void _LVCHILD::MOVINGITEMUP() {

@@ -81,7 +81,7 @@ std::optional<RequestExchange> RequestThread::Exchange(HINTERNET request, std::s
     worker->body.assign(body);
     worker->maxAnswer = maxAnswer;
     bool ended = false;
-    {
+    try {
         const ScopedFlag exchanging(exchanging_);  // what Cancel may give up while the pump runs
         const DWORD start = ::GetTickCount();
         ::SetEvent(worker->wake.get());
@@ -94,11 +94,19 @@ std::optional<RequestExchange> RequestThread::Exchange(HINTERNET request, std::s
             ended = woken == WAIT_OBJECT_0;
             if (ended || woken != WAIT_OBJECT_0 + 1 || Since(start) >= timeoutMs) break;
         }
+    } catch (...) {
+        // The thread may still be sending: the next exchange must not hand it another request.
+        Abandon(worker);
+        throw;
     }
     if (ended) return std::move(worker->result);
+    Abandon(worker);
+    return std::nullopt;
+}
+
+void RequestThread::Abandon(const std::shared_ptr<Worker>& worker) {
     GiveUp(*worker);
     if (worker_ == worker) worker_.reset();
-    return std::nullopt;
 }
 
 }  // namespace brinsolate

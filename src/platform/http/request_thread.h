@@ -28,8 +28,8 @@ public:
     // the exchange is given up, and so is its thread, which may still wait in
     // WinINet (Wine wakes no blocked read when its handle closes). The caller
     // then closes the request's handles; the next exchange runs on a new
-    // thread. When no thread can be made, the exchange runs here, without
-    // messages.
+    // thread. So it is too when the pump throws. When no thread can be made,
+    // the exchange runs here, without messages.
     std::optional<RequestExchange> Exchange(HINTERNET request, std::string_view body, std::size_t maxAnswer,
                                             const std::function<void()>& pump, uint32_t timeoutMs);
 
@@ -43,6 +43,8 @@ private:
     static DWORD WINAPI Serve(void* worker);
     static std::shared_ptr<Worker> Start();
     static void GiveUp(Worker& worker);
+    // Gives up the exchange's worker, which the next exchange then does not use.
+    void Abandon(const std::shared_ptr<Worker>& worker);
 
     std::shared_ptr<Worker> worker_;
     bool exchanging_ = false;

@@ -20,7 +20,6 @@ bool WINTUNGGU::INIT(WINDOW* oOwner) {
     ODCINFO->BACKGROUND(std::make_shared<BRUSH>(COLOR(0)));
     ODCINFO->TEXTCOLOR(COLOR(128, 255, 128));
     ODCINFO->FONT(std::make_shared<class FONT>(8, "Microsoft Sans Serif", true));
-    CAPTION("Dialog Caption");
     HyperLabel(HYPERLABEL("WINTUNGGU"_sym, "Dialog Caption"));
     BACKGROUND(std::make_shared<BRUSH>(COLOR(0)));
     POSTINIT(Value(RefTo(oOwner)), Value());
@@ -30,6 +29,7 @@ bool WINTUNGGU::INIT(WINDOW* oOwner) {
 void WINTUNGGU::POSTINIT(const Value& uArg1, const Value& uArg2) {
     _DIALOGWINDOW::POSTINIT(uArg1, uArg2);
     if (LANGUAGEGET() == 2) ODCINFO->CAPTION("PLEASE WAIT, IN PROCESS...");
+    CAPTION(ODCINFO->CAPTION());  // its name in a window list and to a screen reader
     POINTER(::brinsolate::POINTER(::brinsolate::POINTER::kBusy));
 }
 

@@ -22,7 +22,8 @@ class WINTUNGGU : public _DIALOGWINDOW {
     // Creates the window, hidden, from the template "WinTunggu"; FALSE when
     // Windows refuses it.
     bool INIT(WINDOW* oOwner);
-    // The English text when the language is English; the busy pointer.
+    // The English text when the language is English, the text also the
+    // window's own; the busy pointer.
     using _DIALOGWINDOW::POSTINIT;
     void POSTINIT(const Value& uArg1, const Value& uArg2) override;
     ~WINTUNGGU() override;

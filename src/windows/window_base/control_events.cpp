@@ -2,6 +2,7 @@
 
 #include "core/boxes/message_boxes.h"
 #include "platform/gui/controls/tab_control.h"
+#include "platform/runtime/scoped_flag.h"
 #include "windows/window_base/control_contracts.h"
 
 namespace brinsolate {
@@ -9,10 +10,9 @@ namespace brinsolate {
 void MandatoryFieldCheck::Check(WINDOW& window, CONTROL& edit) {
     const auto* hooks = dynamic_cast<const SingleLineEditHooks*>(&edit);
     if (boxUp_ || !hooks || !hooks->NOTALLOWEMPTY() || !edit.VALUE().Empty()) return;
-    boxUp_ = true;
+    const ScopedFlag boxUp(boxUp_);
     BOXERROR(&window, "This field cannot be empty !");
     edit.SETFOCUS();
-    boxUp_ = false;
 }
 
 void MarkSelectedTab(CONTROL* tabControl, int image) {

@@ -2,6 +2,12 @@
 // listeners, on real windows with real keys and clicks.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
 #include "edits_test_windows.h"
 #include "platform/gui/brush.h"
 #include "platform/runtime/error.h"
@@ -227,6 +233,38 @@ TEST(SingleLineEdit, LeavingTheFocusPutsTitleCaseBackgroundsAndHides) {
     EXPECT_EQ(value, Value("John Of"));
     EXPECT_FALSE(visible);
     EXPECT_TRUE(leftBrush);
+}
+
+// An edit whose own value check runs the test's step once.
+class CHECKEDEDIT : public _SINGLELINEEDIT {
+public:
+    using _SINGLELINEEDIT::_SINGLELINEEDIT;
+    void CHECKVALUE() override {
+        _SINGLELINEEDIT::CHECKVALUE();
+        if (const auto step = std::exchange(onCheck, nullptr)) step(*this);
+    }
+    std::function<void(CHECKEDEDIT&)> onCheck;
+};
+
+// SYSTEMENTRY stands for the whole of VALUESYSTEMENTRY's assignment, also
+// after a system entry that the edit's own check made inside it, and falls
+// on every way out of it.
+TEST(SingleLineEdit, SystemEntryStandsForTheWholeAssignment) {
+    EDITSDIALOG dialog;
+    ASSERT_TRUE(dialog.Create(false));
+    auto& edit = *dialog.OwnControl(std::make_unique<CHECKEDEDIT>(&dialog, 990, POINT{0, 0}, DIMENSION{100, 20}));
+    std::vector<bool> afterInnerEntry;
+    edit.onCheck = [&](CHECKEDEDIT& e) {
+        e.VALUESYSTEMENTRY(Value("corrected"));
+        afterInnerEntry.push_back(e.SYSTEMENTRY());
+    };
+    EXPECT_EQ(edit.VALUESYSTEMENTRY(Value("typed")), Value("typed"));
+    EXPECT_EQ(afterInnerEntry, std::vector<bool>{true});
+    EXPECT_FALSE(edit.SYSTEMENTRY());
+
+    edit.onCheck = [](CHECKEDEDIT&) { throw std::runtime_error("check failed"); };
+    EXPECT_THROW(edit.VALUESYSTEMENTRY(Value("again")), std::runtime_error);
+    EXPECT_FALSE(edit.SYSTEMENTRY()) << "after a check that threw";
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "link/server/answer_kind.h"
 #include "link/server/paged_list_request.h"
 #include "live_server.h"
+#include "loopback_listener.h"
+#include "platform/gui/app.h"
 
 namespace brinsolate {
 namespace {
@@ -359,6 +361,29 @@ TEST_F(LiveServer, SecondRequestWhileOneRunsIsRefused) {
     ASSERT_FALSE(nested.empty());
     for (const auto& answer : nested) EXPECT_EQ(answer, CHTTP::kBusyText);
     EXPECT_TRUE(Matches(Post(session, "/jsphp/mutasilist.php", {{"id", Value(1)}}), "^\\{\"records\":1,"));
+}
+
+// A pump that throws while a request waits (a handler of a message it ran)
+// leaves that request's thread behind, perhaps still sending: the next
+// request goes on a thread of its own and gets its answer.
+TEST_F(LiveServer, TheRequestAfterAPumpThatThrewGetsItsAnswer) {
+    struct PumpFault {};
+    test::LoopbackListener silent;  // takes the request and never answers
+    ASSERT_NE(silent.Port(), 0);
+    CHTTP http("BrinsolateTest");
+    http.SetTimeout(10000);
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, nullptr);  // wakes the wait, so the pump looks again
+    http.SetMessagePump([&] {
+        ApplicationExec(1);
+        if (silent.Called()) throw PumpFault{};  // the request is out
+    });
+    const std::string silentServer = "127.0.0.1:" + std::to_string(silent.Port());
+    EXPECT_THROW(http.GETDOCUMENTBYFORM(silentServer, "/jsphp/getserverdatetime.php", "id=1"), PumpFault)
+        << "the request never reached the silent port";
+    ::KillTimer(nullptr, timer);
+    http.SetMessagePump([] {});
+    EXPECT_EQ(http.GETDOCUMENTBYFORM(testing::ScopedServer(Scope()), "/jsphp/getserverdatetime.php", ""),
+              "Invalid process code !");
 }
 
 TEST_F(LiveServer, GetVariantSendsNoForm) {

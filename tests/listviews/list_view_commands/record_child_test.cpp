@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <stdexcept>
 
 #include "commands_window.h"
 #include "listviews/record_child/lv_child.h"
+#include "platform/gui/lists/list_view_column.h"
 #include "platform/gui/lists/list_view_item.h"
 
 namespace brinsolate::test {
@@ -82,6 +85,18 @@ TEST_F(RecordChild, OffersTheRecordsOfRowsThatLeftTheList) {
         c.act(t);
         EXPECT_EQ(t.ToBeDeleted(), c.offered) << c.name;
     }
+}
+
+// A sort cut short by a column's own order that throws leaves the notes on:
+// a row that leaves the list afterwards is offered.
+TEST_F(RecordChild, ASortThatThrowsLeavesTheRemovalsNoted) {
+    ChildDialog t;
+    t.Fill();
+    t.child->ADDCOLUMN(std::make_shared<LISTVIEWCOLUMN>(4, "Own", "OWN"_sym),
+                       CodeBlock([](const Args&) -> Value { throw std::runtime_error("no order"); }));
+    EXPECT_THROW(t.child->SORTING("OWN"_sym, 1), std::runtime_error);
+    t.child->DELETEITEM(2);
+    EXPECT_EQ(t.ToBeDeleted(), std::vector<Value>{Value(12)});
 }
 
 TEST_F(RecordChild, ANumberLeftAgainStaysNotedUntilAReset) {

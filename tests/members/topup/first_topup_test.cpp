@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "booking_fixture.h"
-#include "dialog_ending_roads.h"
 #include "edits/single_line/single_line_edit.h"
 #include "link/records/member_record.h"
 #include "members/form/member_form.h"
@@ -13,11 +12,13 @@
 #include "platform/gui/app.h"
 #include "reader/card_image.h"
 #include "link/server/server_session.h"
+#include "windows/testing/dialog_ending_roads.h"
 
 namespace brinsolate::test {
 namespace {
 
 using FirstTopUp = BookingTest;
+using testing::RoadsThatEnded;
 
 TEST_F(FirstTopUp, ANewMemberIsOfferedATopUpWithThePaymentTypes) {
     seam.messageBoxScript.assign(10, [](const MessageBoxRequest& box) {

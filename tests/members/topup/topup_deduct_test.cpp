@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "booking_fixture.h"
-#include "dialog_ending_roads.h"
 #include "devices/display_forwarders.h"
 #include "devices/port_display.h"
 #include "edits/single_line/single_line_edit.h"
@@ -24,9 +23,12 @@
 #include "printed_pages.h"
 #include "link/server/request_form.h"
 #include "link/server/server_session.h"
+#include "windows/testing/dialog_ending_roads.h"
 
 namespace brinsolate::test {
 namespace {
+
+using testing::RoadsThatEnded;
 
 Step FocusOnItem(const WINDOW& dialog, int id) {
     return [&dialog, id] {

@@ -3,6 +3,7 @@
 
 #include "dialog_test_windows.h"
 #include "platform/runtime/testing/recording_services.h"
+#include "windows/window_base/control_events.h"
 
 namespace brinsolate::test {
 namespace {
@@ -62,6 +63,20 @@ TEST(DialogEvents, LeavingAnEmptyMandatoryEditShowsOneBoxAndTakesTheFocusBack) {
     ::SetWindowTextA(dialog.editA->HANDLE(), "  ");
     LoseFocus(dialog, *dialog.editA);
     EXPECT_EQ(seam.messageBoxes.size(), 2u) << "blank text is empty";
+}
+
+// A box that does not come back (the program ended from it) leaves the
+// check ready for the next empty mandatory edit.
+TEST(DialogEvents, TheEmptyFieldCheckWorksAgainAfterABoxThatThrew) {
+    RecordingServices seam;
+    BASEDIALOG dialog;
+    ASSERT_TRUE(dialog.Create(nullptr, "BaseDialog", false));
+    dialog.editA->notAllowEmpty = true;
+    seam.messageBoxScript.push_back([](const MessageBoxRequest&) -> int { throw ProgramEnded(1); });
+    MandatoryFieldCheck check;
+    EXPECT_THROW(check.Check(dialog, *dialog.editA), ProgramEnded);
+    check.Check(dialog, *dialog.editA);
+    EXPECT_EQ(seam.messageBoxes.size(), 2u) << "no box the second time";
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
+#include <string>
+#include <vector>
 
 #include "choices/buttons/framework_push_button.h"
 #include "core/objects/object_additions.h"
@@ -14,6 +15,7 @@
 #include "platform/gui/testing/modal_script.h"
 #include "platform/runtime/testing/recording_services.h"
 #include "platform/win32/handles.h"
+#include "windows/testing/dialog_ending_roads.h"
 #include "windows/window_base/unbound_buttons.h"
 
 namespace brinsolate::test {
@@ -193,19 +195,7 @@ TEST(DialogBase, EscEndsTheDialogOnlyWhenAllowed) {
 // While its work is under way (a Save that lets the queue run), no road
 // ends the dialog; once the work is over, each ends it again.
 TEST(DialogBase, NoRoadEndsTheDialogWhileItsWorkIsUnderWay) {
-    struct Road {
-        const char* name;
-        std::function<void(BASEDIALOG&)> take;
-    };
-    const Road roads[] = {
-        {"a click on Close", [](BASEDIALOG& d) { ::SendMessageA(d.buttonA->HANDLE(), BM_CLICK, 0, 0); }},
-        {"ENDDIALOG", [](BASEDIALOG& d) { d.ENDDIALOG(1); }},
-        {"Esc", [](BASEDIALOG& d) { d.ESCEXIT(); }},
-        {"Alt+F4 or the system menu's Close",
-         [](BASEDIALOG& d) { ::SendMessageA(d.HANDLE(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
-        {"WM_CLOSE", [](BASEDIALOG& d) { ::SendMessageA(d.HANDLE(), WM_CLOSE, 0, 0); }},
-    };
-    for (const Road& road : roads) {
+    for (const testing::DialogEndingRoad& road : testing::DialogEndingRoads()) {
         BASEDIALOG dialog;
         ASSERT_TRUE(dialog.Create(nullptr, "BaseDialog", false));
         dialog.buttonA->NAMESYM("BUTTONTUTUP"_sym);
@@ -213,14 +203,31 @@ TEST(DialogBase, NoRoadEndsTheDialogWhileItsWorkIsUnderWay) {
         {
             const _DIALOGWINDOW::WorkUnderWay work(dialog);
             EXPECT_TRUE(dialog.IsWorkUnderWay());
-            road.take(dialog);
+            road.take(dialog, ID_BUTTON_A);
             EXPECT_TRUE(dialog.ACTIVE()) << road.name;
             EXPECT_FALSE(dialog.DIALOGENDED()) << road.name;
         }
         EXPECT_FALSE(dialog.IsWorkUnderWay());
-        road.take(dialog);
+        road.take(dialog, ID_BUTTON_A);
         EXPECT_FALSE(dialog.ACTIVE()) << road.name << ", the work over";
     }
+}
+
+// Work under way inside other work (a step of a Save that guards itself):
+// the step ending leaves the Save's guard standing.
+TEST(DialogBase, AnInnerWorkEndingLeavesTheDialogRefusingItsClose) {
+    BASEDIALOG dialog;
+    ASSERT_TRUE(dialog.Create(nullptr, "BaseDialog", false));
+    dialog.buttonA->NAMESYM("BUTTONTUTUP"_sym);
+    dialog.SHOW();
+    {
+        const _DIALOGWINDOW::WorkUnderWay save(dialog);
+        { const _DIALOGWINDOW::WorkUnderWay step(dialog); }
+        EXPECT_TRUE(dialog.IsWorkUnderWay());
+        EXPECT_EQ(testing::RoadsThatEnded(dialog, ID_BUTTON_A, "the step over"), std::vector<std::string>{});
+    }
+    EXPECT_EQ(testing::RoadsThatEnded(dialog, ID_BUTTON_A, "the Save over"),
+              std::vector<std::string>{"the Save over: a click sent to Close"});
 }
 
 TEST(DialogBase, AfterActiveHookRunsExactlyOnceWhenModalDialogIsActive) {

@@ -69,9 +69,9 @@ bool ShowFileDialog(FileDialogRequest& request, BOOL(WINAPI* show)(LPOPENFILENAM
 }  // namespace
 
 int WindowsServices::ShowMessageBox(const MessageBoxRequest& request) {
-    // Windows enables the box's owner when the box ends, also one that held
-    // its input before it (a form whose request goes on after the operator's
-    // answer): it is left as the box found it.
+    // Windows enables the top-level window of the box's owner when the box
+    // ends, also one that held its input before it (a form whose request
+    // goes on after the operator's answer): it is left as the box found it.
     HWND owner = Window(request.owner);
     HWND held = owner ? ::GetAncestor(owner, GA_ROOT) : nullptr;
     if (held && ::IsWindowEnabled(held)) held = nullptr;
