@@ -60,8 +60,6 @@ def pass_answer(php, client):
     while HEAD_END not in head:
         data = php.recv(CHUNK)
         if not data:
-            if not head:
-                log("PHP's server closed a connection without an answer")
             client.sendall(head)
             return
         head += data
