@@ -69,4 +69,12 @@ wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/
 # someone to close Wine's crash dialog until ctest's time-out.
 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
 
-"$@"
+status=0
+"$@" || status=$?
+# A server that stopped answering during the run tells why in its log.
+if ! "$root/tests/server/answers.sh" "$BRI_TEST_SERVER"; then
+  echo "with-wine: the test web server ($BRI_TEST_SERVER) no longer answers; the end of its log:" >&2
+  tail -n 20 "$session/server/server.log" >&2
+  [ "$status" -ne 0 ] || status=1
+fi
+exit "$status"

@@ -12,6 +12,10 @@
 
 require_once __DIR__ . '/lib/frame.php';
 
+// The front (front.py) closes the client's connection, without passing the
+// answer on, when the answer's head carries this header: the worker lives on.
+const CLOSE_CONNECTION = 'X-Bri-Close-Connection: 1';
+
 $path = parse_url($_SERVER['REQUEST_URI'], PHP_URL_PATH) ?? '';
 $pattern = '#^(?:/([A-Za-z0-9_-]{1,64}))?(/_getcode\.php|/_fault\.php|/_settings\.php|/jsphp/[a-z0-9]+\.php|/database/[a-z]+\.php|/chat\.php)$#';
 $test_switches = ['/_fault.php', '/_settings.php'];
@@ -50,8 +54,9 @@ function play_fault(string $page): void
         case 'phperror': // the page dies with PHP's own error text
             ini_set('display_errors', '1');
             bri_undefined_function();
-        case 'drop':    // the connection closes without any answer
-            posix_kill(getmypid(), SIGKILL);
+        case 'drop':    // the connection closes without any answer, before the page does anything
+            header(CLOSE_CONNECTION);
+            exit;
         case 'trickle': // a status line at once, then one byte every 0.2 s for "arg" seconds
             header('Content-Type: text/plain');
             while (ob_get_level()) { // each byte leaves as it is written
@@ -67,8 +72,8 @@ function play_fault(string $page): void
         case 'big':     // an answer of "arg" bytes
             answer_text(str_repeat('x', (int)$fault['arg']));
         case 'lost':    // the page does its work, then the connection closes before its answer
-            ob_start();
-            register_shutdown_function(fn() => posix_kill(getmypid(), SIGKILL));
+            ob_start();     // holds the head, and the mark in it, until the page ends
+            header(CLOSE_CONNECTION);
             return;
         case 'late':    // the page does its work, then its answer waits "arg" seconds (the worker lives on)
             ob_start();

@@ -6,7 +6,9 @@
 // Settings, each only when posted: voucher, memberpin, membernocode,
 // useacr120 ("1" or "0"), acr120code, valuepict, datetime (texts; a datetime
 // is the one the list pages answer instead of the clock's), vouchervalue (a
-// number). Answers "Ok:1".
+// number), historyorder ("id", the default, or "time": a member's history
+// lists the bookings by date and time, those of the same minute the newest
+// first, instead of in booking order). Answers "Ok:1".
 // "paymenttypes": the scope's payment types become that many ("Type 1", ...).
 // "requests": answers "Ok:" + the requests served for that page (as
 // "/jsphp/luntiplist.php") since the scope was made; nothing else is done.
@@ -17,6 +19,7 @@
 const SETTING_FLAGS = ['voucher', 'memberpin', 'membernocode', 'useacr120'];
 const SETTING_TEXTS = ['acr120code', 'valuepict', 'datetime'];
 const MENU_RIGHTS = ['newmember', 'editmember', 'topup', 'deduct', 'resetpin'];
+const HISTORY_ORDERS = ['id', 'time'];
 
 function posted(string $name): bool
 {
@@ -64,6 +67,12 @@ if (posted('vouchervalue')) {
         answer_text('Invalid value of vouchervalue !');
     }
     $settings['vouchervalue'] = field('vouchervalue');
+}
+if (posted('historyorder')) {
+    if (!in_array(field('historyorder'), HISTORY_ORDERS, true)) {
+        answer_text('Invalid value of historyorder !');
+    }
+    $settings['historyorder'] = field('historyorder');
 }
 
 $operator = null;

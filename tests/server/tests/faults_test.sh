@@ -63,4 +63,31 @@ check "a fault on the code exchange" "$(post_raw /_getcode.php -X POST --data-bi
 fault /_getcode.php "" >/dev/null
 fault /jsphp/getserverdatetime.php "" >/dev/null
 check_match "the server lives on after a drop" "$(post /jsphp/getserverdatetime.php)" '^[0-9]{14}$'
+
+# A closed connection costs the server nothing: many of them leave every
+# request that follows, a batch at once included, its answer.
+for kind in drop lost; do
+  fault /jsphp/getserverdatetime.php "$kind" >/dev/null
+  # Eight at a time; curl's exit code 52 is a connection closed without an answer.
+  closed=$(for _ in $(seq 300); do echo "url = http://$SERVER/jsphp/getserverdatetime.php"; done |
+    curl -s -Z --parallel-max 8 --data-binary '' -w '%{exitcode}\n' -K - 2>/dev/null | grep -cx 52)
+  check "300 connections closed by $kind" "$closed" 300
+  fault /jsphp/getserverdatetime.php "" >/dev/null
+  for i in $(seq 24); do post /jsphp/getserverdatetime.php >"$state/answer$i" 2>/dev/null & done
+  wait
+  answered=0
+  for i in $(seq 24); do [[ $(cat "$state/answer$i") =~ ^[0-9]{14}$ ]] && answered=$((answered + 1)); done
+  check "after 300 connections closed by $kind, 24 requests at once are answered" "$answered" 24
+done
+
+# A server whose PHP side went says so, to the client and in its log,
+# instead of leaving it to "cannot connect".
+kill $(pgrep -g "$(cat "$state/pid")" -x php)
+for _ in $(seq 50); do "$here/../answers.sh" "$base" || break; sleep 0.1; done
+check "the server no longer answers once PHP's server ended" "$("$here/../answers.sh" "$base" && echo answers)" ""
+check_match "a PHP server gone is a 502 naming it" \
+  "$(post_raw /_getcode.php -X POST --data-binary '' -w ' %{http_code}')" \
+  "^Test web server: PHP's server on 127\.0\.0\.1:[0-9]+ takes no connection \(Connection refused\).* 502$"
+check_match "and is logged" "$(cat "$state/server.log")" \
+  "front.py: PHP's server on 127\.0\.0\.1:[0-9]+ takes no connection \(Connection refused\)"
 finish

@@ -49,6 +49,26 @@ check "requests are counted per page and scope" \
   "$(settings requests=/jsphp/luntiplist.php),$(SERVER=$base/settings2 settings requests=/jsphp/luntiplist.php)" "Ok:2,Ok:0"
 check "a seed count is a number" "$(settings paymenttypes=x)" "Invalid value of paymenttypes !"
 
+# A member's history by date and time: three bookings whose times are not in
+# their order, two of them in one minute.
+history=$base/history
+SERVER=$history USERID=1 post /jsphp/pelangedit.php new=1 id=0 kode=H1 nama=Hal >/dev/null
+for _ in 1 2 3; do SERVER=$history USERID=1 post /jsphp/mutasidebet.php id=1 luntip=1 nilai=1 catatan=x >/dev/null; done
+php -r '$db = new PDO("sqlite:" . $argv[1]);
+        $at = $db->prepare("UPDATE mutations SET tanggal = ?, pukul = ? WHERE id = ?");
+        foreach ([[1, "20240105", "10:00"], [2, "20240104", "09:30"], [3, "20240105", "10:00"]] as [$id, $day, $time]) {
+            $at->execute([$day, $time, $id]);
+        }' "$state/data/history.sqlite"
+history_ids() {
+  SERVER=$history post /jsphp/mutasilist.php id=1 |
+    php -r 'echo implode(",", array_column(json_decode(stream_get_contents(STDIN), true)["rows"], "id"));'
+}
+check "a history in booking order" "$(history_ids)" "1,2,3"
+check "a history by time" "$(SERVER=$history settings historyorder=time),$(history_ids)" "Ok:1,2,3,1"
+check "a history order is id or time" "$(SERVER=$history settings historyorder=date),$(history_ids)" \
+  "Invalid value of historyorder !,2,3,1"
+check "a history by booking order again" "$(SERVER=$history settings historyorder=id),$(history_ids)" "Ok:1,1,2,3"
+
 quiet=$(mktemp -d /tmp/bri-server-test.XXXXXX)
 quiet_server=$(BRI_SERVER_FAULTS= "$here/../start.sh" "$quiet")
 check_match "without the test switches the page is not served" \
