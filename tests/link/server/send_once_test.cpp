@@ -172,6 +172,7 @@ TEST(SendOnceRoad, ALostBookingTakesNoRowButOneItsOwnSendingMayHaveMade) {
         Shown shown;
         int questions;
         int bookings;
+        bool historyByTime = false;  // the server lists a member's history by date and time
     } cases[] = {
         {"the first's id did not read; the second lost a minute on",
          {{.fate = Fate::kGarbled}, {.after = 60, .fate = Fate::kLostBefore}},
@@ -375,44 +376,28 @@ TEST(SendOnceRoad, ALostBookingTakesNoRowButOneItsOwnSendingMayHaveMade) {
          0,
          1},
         {"the same, its box shown: a new top-up", {{.fate = Fate::kGarbled}, {.after = 60}}, Shown::kBooked, 0, 2},
-    };
-    for (const auto& c : cases) {
-        SameTopUp topUp;
-        Shown shown = Shown::kNothing;
-        for (const TopUpStep& step : c.steps) shown = topUp.Book(step);
-        EXPECT_EQ(shown, c.shown) << c.what;
-        EXPECT_EQ(topUp.questions, c.questions) << c.what;
-        EXPECT_EQ(topUp.Bookings(), c.bookings) << c.what;
-    }
-}
-
-// A history listed by date and time: a booking made after the read before,
-// on a server whose clock was set back since the program read it, stands
-// before the rows read then. Its id still places it after them, so it can
-// no longer be "not there"; its place and time do not, so it cannot be told.
-TEST(SendOnceRoad, AHistoryListedByDateAndTimeHidesNoLostBooking) {
-    const struct {
-        const char* what;
-        std::initializer_list<TopUpStep> steps;
-        Shown shown;
-        int questions;
-        int bookings;
-    } cases[] = {
-        {"the server's clock set ten minutes back; the top-up lost after the server; again six minutes on: No",
+        // A history listed by date and time: a booking made after the read before, on a server whose clock was
+        // set back since the program read it, stands before the rows read then. Its id still places it after
+        // them, so it can no longer be "not there"; its place and time do not, so it cannot be told.
+        {"listed by date and time, the server's clock set ten minutes back; the top-up lost after the server; again "
+         "six minutes on: No",
          {{.amount = 100},
           {.after = 120, .sameRun = true, .serverClockSet = -600, .fate = Fate::kLostAfter},
           {.after = 360, .sameRun = true, .yes = false}},
          Shown::kNothing,
          1,
-         2},
-        {"the server's clock set ten minutes on; the top-up lost after the server, found at once",
+         2,
+         true},
+        {"listed by date and time, the server's clock set ten minutes on; the top-up lost after the server, found at "
+         "once",
          {{.amount = 100}, {.after = 120, .sameRun = true, .serverClockSet = 600, .fate = Fate::kLostAfter}},
          Shown::kBooked,
          0,
-         2},
+         2,
+         true},
     };
     for (const auto& c : cases) {
-        SameTopUp topUp(true);
+        SameTopUp topUp(c.historyByTime);
         Shown shown = Shown::kNothing;
         for (const TopUpStep& step : c.steps) shown = topUp.Book(step);
         EXPECT_EQ(shown, c.shown) << c.what;
