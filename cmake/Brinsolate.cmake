@@ -267,14 +267,21 @@ endfunction()
 set(BRI_XLS_TEMPLATE ${CMAKE_BINARY_DIR}/resources/QZXLS.TEM)
 
 # Copies the template workbook "QZXLS.TEM" beside a program or test, where
-# the list views' Excel export looks for it.
+# the list views' Excel export looks for it. The copy is a file of the build,
+# not a step of the link: a build puts it back when it is missing.
 function(bri_xls_template target)
   if(NOT TARGET ${target})
     return()
   endif()
-  add_dependencies(${target} bri_xls_template)
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${BRI_XLS_TEMPLATE} $<TARGET_FILE_DIR:${target}>/QZXLS.TEM
+  get_target_property(folder ${target} RUNTIME_OUTPUT_DIRECTORY)
+  if(NOT folder)
+    get_target_property(folder ${target} BINARY_DIR)
+  endif()
+  add_custom_command(OUTPUT ${folder}/QZXLS.TEM
+    COMMAND ${CMAKE_COMMAND} -E copy ${BRI_XLS_TEMPLATE} ${folder}/QZXLS.TEM
+    DEPENDS ${BRI_XLS_TEMPLATE} bri_xls_template
     VERBATIM)
+  add_custom_target(${target}_xls_template DEPENDS ${folder}/QZXLS.TEM)
+  add_dependencies(${target} ${target}_xls_template)
 endfunction()
 
