@@ -212,12 +212,20 @@ function(bri_test name)
   if(NOT T_PORTABLE)
     _bri_use_pch(${name} test)
   endif()
+  # A Windows test program runs from a copy of its folder of the run's own:
+  # what the program keeps beside itself, and what the test changes there,
+  # is never another run's (scripts/run-from-private-copy.sh).
+  set(private_copy)
+  if(BRI_WINDOWS)
+    set(private_copy bash ${PROJECT_SOURCE_DIR}/scripts/run-from-private-copy.sh $<TARGET_FILE:${name}>)
+  endif()
   if(T_WRAPPER)
     # A wrapper script sets up what the test needs outside the program (for
     # example linked pseudo-terminals) and runs the program with the emulator.
-    add_test(NAME ${name} COMMAND bash ${T_WRAPPER} ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}> --gtest_brief=1)
+    add_test(NAME ${name} COMMAND ${private_copy} bash ${T_WRAPPER} ${CMAKE_CROSSCOMPILING_EMULATOR}
+                                  $<TARGET_FILE:${name}> --gtest_brief=1)
   else()
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    add_test(NAME ${name} COMMAND ${private_copy} ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}> --gtest_brief=1)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT 300)
 endfunction()
