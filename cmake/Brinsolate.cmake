@@ -212,12 +212,20 @@ function(bri_test name)
   if(NOT T_PORTABLE)
     _bri_use_pch(${name} test)
   endif()
+  # A Windows test program runs from a copy of its folder of the run's own:
+  # what the program keeps beside itself, and what the test changes there,
+  # is never another run's (scripts/run-from-private-copy.sh).
+  set(private_copy)
+  if(BRI_WINDOWS)
+    set(private_copy bash ${PROJECT_SOURCE_DIR}/scripts/run-from-private-copy.sh $<TARGET_FILE:${name}>)
+  endif()
   if(T_WRAPPER)
     # A wrapper script sets up what the test needs outside the program (for
     # example linked pseudo-terminals) and runs the program with the emulator.
-    add_test(NAME ${name} COMMAND bash ${T_WRAPPER} ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}> --gtest_brief=1)
+    add_test(NAME ${name} COMMAND ${private_copy} bash ${T_WRAPPER} ${CMAKE_CROSSCOMPILING_EMULATOR}
+                                  $<TARGET_FILE:${name}> --gtest_brief=1)
   else()
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    add_test(NAME ${name} COMMAND ${private_copy} ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}> --gtest_brief=1)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT 300)
 endfunction()
@@ -267,14 +275,21 @@ endfunction()
 set(BRI_XLS_TEMPLATE ${CMAKE_BINARY_DIR}/resources/QZXLS.TEM)
 
 # Copies the template workbook "QZXLS.TEM" beside a program or test, where
-# the list views' Excel export looks for it.
+# the list views' Excel export looks for it. The copy is a file of the build,
+# not a step of the link: a build puts it back when it is missing.
 function(bri_xls_template target)
   if(NOT TARGET ${target})
     return()
   endif()
-  add_dependencies(${target} bri_xls_template)
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${BRI_XLS_TEMPLATE} $<TARGET_FILE_DIR:${target}>/QZXLS.TEM
+  get_target_property(folder ${target} RUNTIME_OUTPUT_DIRECTORY)
+  if(NOT folder)
+    get_target_property(folder ${target} BINARY_DIR)
+  endif()
+  add_custom_command(OUTPUT ${folder}/QZXLS.TEM
+    COMMAND ${CMAKE_COMMAND} -E copy ${BRI_XLS_TEMPLATE} ${folder}/QZXLS.TEM
+    DEPENDS ${BRI_XLS_TEMPLATE} bri_xls_template
     VERBATIM)
+  add_custom_target(${target}_xls_template DEPENDS ${folder}/QZXLS.TEM)
+  add_dependencies(${target} ${target}_xls_template)
 endfunction()
 

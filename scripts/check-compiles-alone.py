@@ -18,8 +18,10 @@ in both: the Windows branches of a portable file (`#ifdef _WIN32`), and what
 the Windows system headers bring in, are seen by the Windows build alone.
 
 It fails on a file that does not compile on its own, on a header that no
-build includes and on a source that no build compiles, save the sources
-that a build compiles one at a time by a command of its own (SEPARATE).
+build includes and on a source that no build compiles. A source that a
+build compiles by a command of its own (the fuzz targets' clang commands,
+the build tools' host compiler), which compile_commands.json does not list,
+is found in the commands ninja runs for the build: it is built, and alone.
 
     check-compiles-alone.py [-j JOBS] BUILD_DIR...
 
@@ -27,7 +29,6 @@ The build folders are built ones: their compile commands, their unity
 batches and ninja's record of each object's headers are read.
 """
 import argparse
-import fnmatch
 import json
 import os
 import re
@@ -40,12 +41,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OWN_FOLDERS = tuple(os.path.join(ROOT, folder) + os.sep for folder in ("src", "tests", "bench", "tools"))
 UNITY_INCLUDE = re.compile(r'^#include "(.+)"$', re.M)
 WINDOWS_API = os.path.join(ROOT, "src", "platform", "win32", "windows_api.h")
-# Sources that compile_commands.json does not list: a build compiles each of
-# them alone, by a command of its own.
-SEPARATE = (
-    "tests/*/fuzz/*_fuzz.cpp",  # fuzz targets: clang, in the native build (cmake/BrinsolateFuzz.cmake)
-    "tools/*/main.cpp",  # build tools: the host compiler, in the Windows builds (resources/CMakeLists.txt)
-)
+# Every suffix a C++ source or header may have (".C" in upper case only: ".c" is C).
+SOURCE_SUFFIXES = (".cpp", ".cc", ".cxx", ".c++", ".C")
+HEADER_SUFFIXES = (".h", ".hpp", ".hh", ".hxx")
 
 
 def own(path):
@@ -97,7 +95,7 @@ def object_headers(build):
             current = headers.setdefault(line.split(":", 1)[0], [])
         elif line.strip() and current is not None:
             path = os.path.normpath(os.path.join(build, line.strip()))
-            if path.endswith(".h") and own(path):
+            if path.endswith(HEADER_SUFFIXES) and own(path):
                 current.append(path)
     return headers
 
@@ -134,7 +132,7 @@ def read_build(build):
     ranks = {}  # header -> header_command_rank of its command
     for entry in commands:
         unit = entry["file"]
-        if not unit.endswith((".cpp", ".cxx", ".cc")):
+        if not unit.endswith(SOURCE_SUFFIXES):
             continue  # resources
         arguments = shlex.split(entry["command"])
         output = arguments[arguments.index("-o") + 1]
@@ -155,6 +153,24 @@ def read_build(build):
     return sources, headers, alone
 
 
+def sources_in_commands(build):
+    """The project's sources named in the commands ninja runs for the build.
+
+    Besides the compile commands, these are the commands of its own by which
+    the build compiles a source that compile_commands.json does not list (the
+    fuzz targets' clang commands, the build tools' host compiler); CMake
+    writes each source's full path."""
+    commands = subprocess.run(["ninja", "-C", build, "-t", "commands"], capture_output=True, text=True,
+                              check=True).stdout
+    named = set()
+    for command in commands.splitlines():
+        for word in shlex.split(command):
+            path = os.path.normpath(os.path.join(build, word))
+            if path.endswith(SOURCE_SUFFIXES) and own(path) and os.path.isfile(path):
+                named.add(path)
+    return named
+
+
 def checks_of(build, sources, headers, alone):
     """(file, build, folder, arguments, stdin) for each file the build compiles, and not alone already."""
     checks = []
@@ -172,18 +188,14 @@ def checks_of(build, sources, headers, alone):
     return checks
 
 
-def own_files(suffix):
+def own_files(suffixes):
     return {
         os.path.join(folder, name)
         for top in OWN_FOLDERS
         for folder, _, names in os.walk(top)
         for name in names
-        if name.endswith(suffix)
+        if name.endswith(suffixes)
     }
-
-
-def separate(source):
-    return any(fnmatch.fnmatch(os.path.relpath(source, ROOT), pattern) for pattern in SEPARATE)
 
 
 def run(check):
@@ -202,10 +214,10 @@ def main():
     for build in args.builds:
         sources, headers, alone = read_build(os.path.abspath(build))
         checks += checks_of(build, sources, headers, alone)
-        compiled |= set(sources)
+        compiled |= set(sources) | sources_in_commands(os.path.abspath(build))
         included |= set(headers)
-    unreached_headers = sorted(own_files(".h") - included)
-    unbuilt_sources = sorted(source for source in own_files(".cpp") - compiled if not separate(source))
+    unreached_headers = sorted(own_files(HEADER_SUFFIXES) - included)
+    unbuilt_sources = sorted(own_files(SOURCE_SUFFIXES) - compiled)
     failed = []
     with ThreadPoolExecutor(args.jobs) as pool:
         for what, build, code, errors in pool.map(run, checks):

@@ -38,16 +38,9 @@ cleanup() {
 trap cleanup EXIT
 
 if [ -z "${DISPLAY:-}" ]; then
-  for n in $(seq 90 190); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    mkdir -p "$run"
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$run/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-    if kill -0 "$xvfb_pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then export DISPLAY=":$n"; break; fi
-    xvfb_pid=""
-  done
-  [ -n "${DISPLAY:-}" ] || { echo "run: no display, and Xvfb could not start" >&2; exit 1; }
+  mkdir -p "$run"
+  source "$root/scripts/private-display.sh"
+  start_private_display 90 1280x1024x24 "$run/xvfb.log" || { echo "run: no display, and Xvfb could not start" >&2; exit 1; }
   echo "== no display: the program runs on the virtual display $DISPLAY (Xvfb)"
   echo "   to watch it:  x11vnc -display $DISPLAY -localhost  (Debian package x11vnc), then a VNC viewer on localhost:5900"
   # Not xwd: it draws a window that lies wholly inside another one (the

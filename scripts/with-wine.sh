@@ -21,7 +21,6 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEARCH=win64
 export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
 
-display=""
 xvfb_pid=""
 cleanup() {
   "$root/tests/server/stop.sh" "$session/tls"
@@ -33,16 +32,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for n in $(seq 90 190); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$session/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-  if kill -0 "$xvfb_pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-  xvfb_pid=""
-done
-[ -n "$display" ] || { echo "with-wine: could not start Xvfb" >&2; exit 1; }
-export DISPLAY="$display"
+source "$root/scripts/private-display.sh"
+start_private_display 90 1280x1024x24 "$session/xvfb.log" || { echo "with-wine: could not start Xvfb" >&2; exit 1; }
 
 BRI_TEST_SERVER=$(BRI_SERVER_FAULTS=1 "$root/tests/server/start.sh" "$session/server")
 demo() { php -r 'echo parse_ini_file($argv[1])[$argv[2]];' "$root/tests/server/demo.ini" "$1"; }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# scratch_test.sh TABLES_BENCH: two runs of the bench at once, beside a file
-# another run left in the folder every run used to share, each keep to a
-# scratch folder of their own: both end well, the other run's file is still
-# there, and neither leaves its folder behind.
+# scratch_test.sh TABLES_BENCH: two runs of the bench at once, with a folder
+# "bri_tables_bench" in the temporary folder (the stem of the bench's scratch
+# folders, without a process id and count) that holds another run's
+# ENGINE.DBF, each keep to a scratch folder of their own: both end well, the
+# other run's file is still there, and neither leaves its folder behind.
 set -uo pipefail
 bench=$1
 tmp=$(mktemp -d)

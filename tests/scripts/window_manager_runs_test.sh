@@ -6,10 +6,10 @@ set -uo pipefail
 root=$1
 check="$root/scripts/window-manager-runs.py"
 work=$(mktemp -d)
-xvfb="" holder=""
+xvfb_pid="" holder=""
 cleanup() {
   [ -n "$holder" ] && kill "$holder" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -20,15 +20,8 @@ expect() {  # what, exit code wanted
   if [ "$got" -ne "$2" ]; then echo "FAILED: $1: exit $got, wanted $2"; failures=$((failures + 1)); fi
 }
 
-for n in $(seq 150 250); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 320x240x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-  if kill -0 "$xvfb" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then export DISPLAY=":$n"; break; fi
-  xvfb=""
-done
-[ -n "$xvfb" ] || { echo "FAILED: no Xvfb"; exit 1; }
+source "$root/scripts/private-display.sh"
+start_private_display 150 320x240x24 /dev/null || { echo "FAILED: no Xvfb"; exit 1; }
 
 expect "a bare display" 1
 
