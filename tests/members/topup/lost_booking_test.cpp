@@ -299,6 +299,38 @@ TEST_F(LostBooking, AnEarlierTopUpAlikeIsNeverTakenForOneLostAfterAShortRead) {
     EXPECT_EQ(BookingsOf(id), "{\"records\":1") << "the earlier top-up alone";
 }
 
+// The server lists a history by date and time (one minute's bookings the
+// newest first) and its clock is ten minutes behind the one the program
+// read: a top-up it booked after the program gave up stands before the row
+// read before the sending, or after it with a time before the sending.
+// Saved again, it is put to the operator naming its row, and No books
+// nothing: one row, never a second booking unasked.
+TEST_F(LostBooking, ATopUpLostUnderAHistoryListedByTimeIsPutToTheOperator) {
+    Settings("historyorder=time");
+    const int32_t id = AddMember("H-1", "ByTime");
+    ASSERT_EQ(Book(kBookingPage.c_str(), id, "1000").rfind("Ok:", 0), 0u);
+    const std::string later = ServerClockIn(10);
+    ASSERT_FALSE(later.empty());
+    ASSERT_EQ(testing::SwitchFault(Scope(), kClockPage, "text", later), "Ok:1");
+    NewSession("WINETEST");  // a session that reads that clock
+    testing::LogIn(Session(), Scope());
+    LoseAnswersOf(kBookingPage, true, "slow");
+    EXPECT_EQ(SaveAmount<WINTOPUP>("H-1", 4000, false).first, 0);
+    LoseAnswersOf(kBookingPage, false);
+    ASSERT_TRUE(WithinSeconds(20, [&] { return BookingsOf(id) == "{\"records\":2"; })) << "the held top-up";
+    seam.messageBoxScript.assign(1, [](const MessageBoxRequest&) { return IDNO; });
+    EXPECT_EQ(SaveAmount<WINTOPUP>("H-1", 4000, false).first, 0);  // the question, No
+    SwitchClock(true);
+    const std::vector<std::string> texts = BoxTexts();
+    ASSERT_EQ(texts.size(), 2u) << ::testing::PrintToString(texts);
+    EXPECT_EQ(texts[0].rfind(LostTopUpLead("4.000,00"), 0), 0u) << texts[0];
+    EXPECT_NE(texts[1].find(" got no answer and may have been booked; the member's history shows one alike booked on "),
+              std::string::npos)
+        << texts[1];
+    EXPECT_EQ(Requests(kBookingPage), 2) << "the earlier row's and the lost one's";
+    EXPECT_EQ(BookingsOf(id), "{\"records\":2");
+}
+
 // A top-up lost two days ago, never saved again, is found in the history
 // and put to the operator with the day it was sent and the row found. No
 // keeps that booking as this one: "Booked before" with its receipt, nothing
