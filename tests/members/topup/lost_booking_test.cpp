@@ -20,12 +20,33 @@ const std::string kBookingPage = "/jsphp/mutasidebet.php";
 const std::string kClockPage = "/jsphp/getserverdatetime.php";
 const std::string kHistoryPage = "/jsphp/mutasilist.php";
 
+// The server's clock as its page writes it, `minutes` from now on it.
+std::string ServerClockIn(long long minutes) {
+    const std::string now = testing::PostForm(Session(), kClockPage, {});
+    const std::optional<ServerClock> clock = ReadServerClock(now);
+    if (!clock || !ClockMinutes(*clock)) return "";
+    const long long then = *ClockMinutes(*clock) + minutes;
+    char text[16];
+    const Date day = Date::FromYMD(1970, 1, 1).AddDays(then / 1440);
+    std::snprintf(text, sizeof text, "%04d%02d%02d%02lld%02lld00", day.Year(), day.Month(), day.Day(), then % 1440 / 60,
+                  then % 60);
+    return text;
+}
+
 class LostBooking : public BookingTest {
 protected:
     // Bookings of the member's history, as its answer counts them.
     static std::string BookingsOf(int32_t id) {
         const std::string history = HistoryAnswer(id);
         return history.substr(0, history.find(','));
+    }
+    // A new session whose login read the server's clock as `clock` (a
+    // text of ServerClockIn): the clock page answers it until SwitchClock(true).
+    static void LogInUnderServerClock(const std::string& clock) {
+        ASSERT_FALSE(clock.empty()) << "the server's clock does not read";
+        ASSERT_EQ(testing::SwitchFault(Scope(), kClockPage, "text", clock), "Ok:1");
+        NewSession("WINETEST");
+        testing::LogIn(Session(), Scope());
     }
     static void SwitchClock(bool readable) { Refuse(kClockPage, !readable); }
     // The server books a top-up of `amount` for the member `kode` (of id
@@ -248,19 +269,6 @@ TEST_F(LostBooking, ATopUpHeldOnTheWayIsNotSentAgainWhileItMayStillArrive) {
     EXPECT_EQ(BookingsOf(id), "{\"records\":1");
 }
 
-// The server's clock as its page writes it, `minutes` from now on it.
-std::string ServerClockIn(long long minutes) {
-    const std::string now = testing::PostForm(Session(), kClockPage, {});
-    const std::optional<ServerClock> clock = ReadServerClock(now);
-    if (!clock || !ClockMinutes(*clock)) return "";
-    const long long then = *ClockMinutes(*clock) + minutes;
-    char text[16];
-    const Date day = Date::FromYMD(1970, 1, 1).AddDays(then / 1440);
-    std::snprintf(text, sizeof text, "%04d%02d%02d%02lld%02lld00", day.Year(), day.Month(), day.Day(), then % 1440 / 60,
-                  then % 60);
-    return text;
-}
-
 // The history read before a top-up answers short (an empty list: a cache, a
 // stale replica), and the top-up is lost before the server had it. A top-up
 // alike booked earlier then stands after what was read, but its time (the
@@ -274,11 +282,7 @@ TEST_F(LostBooking, AnEarlierTopUpAlikeIsNeverTakenForOneLostAfterAShortRead) {
     const size_t time = earlier.find("\"pukul\":\"");
     ASSERT_NE(time, std::string::npos) << earlier;
     // The program reads the server's clock five minutes on (set back since): the row bears an earlier time.
-    const std::string later = ServerClockIn(5);
-    ASSERT_FALSE(later.empty());
-    ASSERT_EQ(testing::SwitchFault(Scope(), kClockPage, "text", later), "Ok:1");
-    NewSession("WINETEST");  // a session that reads that clock
-    testing::LogIn(Session(), Scope());
+    ASSERT_NO_FATAL_FAILURE(LogInUnderServerClock(ServerClockIn(5)));
     ASSERT_EQ(testing::SwitchFault(Scope(), kHistoryPage, "text", "{\"records\":0,\"rows\":[]}"), "Ok:1");
     ASSERT_EQ(testing::SwitchFault(Scope(), kBookingPage, "drop", ""), "Ok:1");
     EXPECT_EQ(SaveAmount<WINTOPUP>("S-1", 4000, false).first, 0);  // lost
@@ -309,11 +313,7 @@ TEST_F(LostBooking, ATopUpLostUnderAHistoryListedByTimeIsPutToTheOperator) {
     Settings("historyorder=time");
     const int32_t id = AddMember("H-1", "ByTime");
     ASSERT_EQ(Book(kBookingPage.c_str(), id, "1000").rfind("Ok:", 0), 0u);
-    const std::string later = ServerClockIn(10);
-    ASSERT_FALSE(later.empty());
-    ASSERT_EQ(testing::SwitchFault(Scope(), kClockPage, "text", later), "Ok:1");
-    NewSession("WINETEST");  // a session that reads that clock
-    testing::LogIn(Session(), Scope());
+    ASSERT_NO_FATAL_FAILURE(LogInUnderServerClock(ServerClockIn(10)));
     LoseAnswersOf(kBookingPage, true, "slow");
     EXPECT_EQ(SaveAmount<WINTOPUP>("H-1", 4000, false).first, 0);
     LoseAnswersOf(kBookingPage, false);
@@ -347,11 +347,7 @@ TEST_F(LostBooking, ATopUpLostDaysAgoIsBookedAgainOnlyOnYes) {
         SCOPED_TRACE(c.kode);
         const int32_t id = AddMember(c.kode, "Days");
         const int sentBefore = Requests(kBookingPage);
-        const std::string twoDaysAgo = ServerClockIn(-2 * 1440);
-        ASSERT_FALSE(twoDaysAgo.empty());
-        ASSERT_EQ(testing::SwitchFault(Scope(), kClockPage, "text", twoDaysAgo), "Ok:1");
-        NewSession("WINETEST");  // a session that reads that clock, and this computer's two days back
-        testing::LogIn(Session(), Scope());
+        ASSERT_NO_FATAL_FAILURE(LogInUnderServerClock(ServerClockIn(-2 * 1440)));
         const LocalTime today = seam.now;
         seam.now.date = today.date.AddDays(-2);
         LoseATopUp(c.kode, id, 100000);
@@ -399,9 +395,7 @@ TEST_F(LostBooking, ATopUpIsFoundWhateverTheComputersClockDidSinceItWasSent) {
     const std::string later = ServerClockIn(5);
     ASSERT_FALSE(later.empty());
     if (later.substr(8, 4) < "0010") GTEST_SKIP() << "five minutes from now is another day on the server";
-    ASSERT_EQ(testing::SwitchFault(Scope(), kClockPage, "text", later), "Ok:1");
-    NewSession("WINETEST");
-    testing::LogIn(Session(), Scope());
+    ASSERT_NO_FATAL_FAILURE(LogInUnderServerClock(later));
 
     EXPECT_EQ(SaveAmount<WINTOPUP>("C-1", 4000, true).first, 1);
     const std::vector<std::string> texts = BoxTexts();
@@ -417,11 +411,7 @@ TEST_F(LostBooking, ATopUpIsFoundWhateverTheComputersClockDidSinceItWasSent) {
 TEST_F(LostBooking, ATopUpFoundAnHourAfterItWentIsNoAnswerWithoutTheOperator) {
     const int32_t id = AddMember("A-1", "An hour");
     LoseATopUp("A-1", id, 4000);
-    const std::string later = ServerClockIn(60);
-    ASSERT_FALSE(later.empty());
-    ASSERT_EQ(testing::SwitchFault(Scope(), kClockPage, "text", later), "Ok:1");
-    NewSession("WINETEST");  // a session that reads that clock
-    testing::LogIn(Session(), Scope());
+    ASSERT_NO_FATAL_FAILURE(LogInUnderServerClock(ServerClockIn(60)));
 
     seam.messageBoxes.clear();
     seam.messageBoxScript.assign(1, [](const MessageBoxRequest&) { return IDYES; });
