@@ -48,6 +48,23 @@ protected:
         NewSession("WINETEST");
         testing::LogIn(Session(), Scope());
     }
+    // Saves the top-up of 4.000 for `kode` again, with No to its question,
+    // and answers the texts of the Save's boxes: the lost box first, then a
+    // question naming a row alike that nothing places as this one.
+    std::vector<std::string> SaveAgainAskedForARowAlike(const char* kode) {
+        seam.messageBoxScript.assign(1, [](const MessageBoxRequest&) { return IDNO; });
+        EXPECT_EQ(SaveAmount<WINTOPUP>(kode, 4000, false).first, 0);
+        SwitchClock(true);
+        const std::vector<std::string> texts = BoxTexts();
+        EXPECT_EQ(texts.size(), 2u) << ::testing::PrintToString(texts);
+        if (texts.size() != 2) return texts;
+        EXPECT_EQ(texts[0].rfind(LostTopUpLead("4.000,00"), 0), 0u) << texts[0];
+        EXPECT_NE(
+            texts[1].find(" got no answer and may have been booked; the member's history shows one alike booked on "),
+            std::string::npos)
+            << texts[1];
+        return texts;
+    }
     static void SwitchClock(bool readable) { Refuse(kClockPage, !readable); }
     // The server books a top-up of `amount` for the member `kode` (of id
     // `id`) after the program gave up on its answer, so the look-up at once
@@ -288,16 +305,9 @@ TEST_F(LostBooking, AnEarlierTopUpAlikeIsNeverTakenForOneLostAfterAShortRead) {
     EXPECT_EQ(SaveAmount<WINTOPUP>("S-1", 4000, false).first, 0);  // lost
     Refuse(kHistoryPage, false);
     ASSERT_EQ(testing::SwitchFault(Scope(), kBookingPage, "", ""), "Ok:1");
-    seam.messageBoxScript.assign(1, [](const MessageBoxRequest&) { return IDNO; });
-    EXPECT_EQ(SaveAmount<WINTOPUP>("S-1", 4000, false).first, 0);  // the question, No
-    SwitchClock(true);
-    const std::vector<std::string> texts = BoxTexts();
-    ASSERT_EQ(texts.size(), 2u) << ::testing::PrintToString(texts);
-    EXPECT_EQ(texts[0].rfind(LostTopUpLead("4.000,00"), 0), 0u) << texts[0];
+    const std::vector<std::string> texts = SaveAgainAskedForARowAlike("S-1");
+    ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[1].rfind("The top-up of 4.000,00 for this member sent at ", 0), 0u) << texts[1];
-    EXPECT_NE(texts[1].find(" got no answer and may have been booked; the member's history shows one alike booked on "),
-              std::string::npos)
-        << texts[1];
     EXPECT_NE(texts[1].find(" at " + earlier.substr(time + 9, 5) + "; check"), std::string::npos)
         << "the earlier row: " << texts[1];
     EXPECT_EQ(BookingsOf(id), "{\"records\":1") << "the earlier top-up alone";
@@ -318,15 +328,7 @@ TEST_F(LostBooking, ATopUpLostUnderAHistoryListedByTimeIsPutToTheOperator) {
     EXPECT_EQ(SaveAmount<WINTOPUP>("H-1", 4000, false).first, 0);
     LoseAnswersOf(kBookingPage, false);
     ASSERT_TRUE(WithinSeconds(20, [&] { return BookingsOf(id) == "{\"records\":2"; })) << "the held top-up";
-    seam.messageBoxScript.assign(1, [](const MessageBoxRequest&) { return IDNO; });
-    EXPECT_EQ(SaveAmount<WINTOPUP>("H-1", 4000, false).first, 0);  // the question, No
-    SwitchClock(true);
-    const std::vector<std::string> texts = BoxTexts();
-    ASSERT_EQ(texts.size(), 2u) << ::testing::PrintToString(texts);
-    EXPECT_EQ(texts[0].rfind(LostTopUpLead("4.000,00"), 0), 0u) << texts[0];
-    EXPECT_NE(texts[1].find(" got no answer and may have been booked; the member's history shows one alike booked on "),
-              std::string::npos)
-        << texts[1];
+    SaveAgainAskedForARowAlike("H-1");
     EXPECT_EQ(Requests(kBookingPage), 2) << "the earlier row's and the lost one's";
     EXPECT_EQ(BookingsOf(id), "{\"records\":2");
 }
